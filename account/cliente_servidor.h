@@ -1,0 +1,59 @@
+#pragma once
+// The single client of the school's web service. Every request of every screen is built and sent
+// here; screens await the request inside a timed step sequence and read the result.
+//
+// Addresses: URL_LAB is "https://" + host + ":" + port + "/zeltoqesknew/" and URL_Executa is URL_LAB +
+// "ws/executa.aspx?", formed once whenever the host setting changes. A command address is
+// URL_Executa + "comando=" + command, then "&name=value" for each parameter in order. Every value is
+// percent-encoded exactly once, so a typed '&', '=', '+', '#' or '%' reaches the service as typed
+// and cannot add, cut or change parameters.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/http.h"
+
+namespace account {
+
+using Parametros = std::vector<std::pair<std::string, std::string>>;
+
+class ClienteServidor {
+ public:
+  // Settings: host of the web service, its port (175 unless a local run or a test gives another)
+  // and the address of the reachability probe.
+  static void configura(const std::string& host, int porta = 175);
+  static void configuraSonda(const std::string& endereco);
+  static const std::string& host();
+  static int porta();
+  static const std::string& URL_LAB();
+  static const std::string& URL_Executa();
+  static const std::string& enderecoSonda();
+
+  // The address of a command, values encoded once.
+  static std::string enderecoComando(const std::string& comando, const Parametros& params);
+  // An HTTP GET of a command address.
+  static plat::HttpRequestPtr comando(const std::string& comando, const Parametros& params);
+  // An HTTP GET of URL_LAB followed by a relative path (each path character encoded as needed).
+  static plat::HttpRequestPtr arquivo(const std::string& caminho, bool binario = false);
+  // The one form upload: a POST of one form field to a command address.
+  static plat::HttpRequestPtr enviaFormulario(const std::string& endereco, const std::string& campo,
+                                              const std::string& texto);
+  // The reachability probe: online when it completes with an empty error text.
+  static plat::HttpRequestPtr sonda();
+  static bool online(const plat::HttpResult& r) { return r.error.empty(); }
+
+  // The payload of a reply page: the text after the first "Label1"> up to the next '<' (or the end).
+  // A page without the marker gives the empty payload.
+  static std::string pegaRespostaServidor(const std::string& corpo);
+  // True when the error text says the service refused the data ("400 Bad Request").
+  static bool credenciaisErradas(const std::string& erro);
+  // Failure in the error-text form: any non-empty error text.
+  static bool falhou(const plat::HttpResult& r) { return !r.error.empty(); }
+  // Failure in the network-flag form: only when no answer came; an error status is an answer.
+  static bool falhouRede(const plat::HttpResult& r) { return r.networkFailure; }
+
+  // "No internet connection." in the language index given (0 Portuguese, 1 English, other Spanish).
+  static std::string semInternet(int idioma);
+};
+
+}  // namespace account

@@ -1,0 +1,47 @@
+#include "engine/grava_didaticos.h"
+
+#include "engine/uteis.h"
+#include "platform/engine.h"
+#include "platform/localtime.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/statics.h"
+
+namespace engine {
+namespace {
+
+// The start record is the only writer of these statics.
+const bool registered = plat::Statics::add([] {
+  Uteis::hini.clear();
+  Uteis::Licao.clear();
+});
+
+}  // namespace
+
+std::string prefixoAlunoLivro() {
+  plat::Prefs& p = plat::prefs();
+  return std::to_string(p.getInt("livroEscolhido")) + p.getString("CodAluno");
+}
+
+void gravaDidaticos::Start() {
+  plat::Prefs& p = plat::prefs();
+  HoraIni = plat::format(plat::now(), "HH:mm:ss");
+  p.setInt(prefixoAlunoLivro() + siglaLivro + "_jogoSelecionado", Game);
+  Uteis::hini = Uteis::pegaHora();
+  Uteis::Licao = std::to_string(Game);
+  p.setInt("totalJogo", 0);
+  p.setInt("NumeroJogoAtv", Game);
+}
+
+void gravaPremiacao::Start() {
+  plat::GameObject* controle = plat::engine().find("controle");
+  scriptGrDid = controle ? controle->get<gravaDidaticos>() : nullptr;
+  if (!scriptGrDid) return;
+  plat::log("SIGLA LIVRO É: " + scriptGrDid->siglaLivro);
+  const std::string chave =
+      prefixoAlunoLivro() + scriptGrDid->siglaLivro + (dinheiro ? "_premiacao_dinheiro" : "_premiacao_moeda");
+  plat::Prefs& p = plat::prefs();
+  p.setInt(chave, p.getInt(chave) + 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// Speed of the frame loop and of scene loads.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+#include "platform/statics.h"
+
+using namespace plat;
+
+namespace {
+
+struct Spinner : Component {
+  float angle = 0;
+  void Update() override { angle += 1.5f; }
+};
+
+struct Waiter : Component {
+  Seq loop() {
+    for (;;) co_await wait(3600);
+  }
+};
+
+void BM_Frame_1000Objects_200Sequences(benchmark::State& state) {
+  Engine eng;
+  Registry::addScene("big", [](Scene& s) {
+    auto* root = s.create("root");
+    for (int i = 0; i < 1000; ++i) s.create("o" + std::to_string(i), root)->add<Spinner>();
+    for (int i = 0; i < 200; ++i) s.create("w" + std::to_string(i))->add<Waiter>();
+  });
+  eng.loadSceneNow("big");
+  for (auto* w : eng.findObjectsOfType<Waiter>()) w->start(w->loop());
+  eng.runFrames(2);
+  for (auto _ : state) eng.frame(20000);
+  Registry::clear();
+}
+BENCHMARK(BM_Frame_1000Objects_200Sequences)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadAdditive_500Objects(benchmark::State& state) {
+  Engine eng;
+  Registry::addScene("base", [](Scene& s) { s.create("base"); });
+  Registry::addScene("five", [](Scene& s) {
+    auto* root = s.create("root");
+    for (int i = 0; i < 500; ++i) {
+      auto* o = s.create("o" + std::to_string(i), root);
+      o->add<Spinner>();
+    }
+  });
+  eng.loadSceneNow("base");
+  for (auto _ : state) {
+    eng.loadSceneNow("five", LoadMode::Additive);
+    state.PauseTiming();
+    eng.unloadScene("five");
+    eng.frame(20000);
+    state.ResumeTiming();
+  }
+  Registry::clear();
+}
+BENCHMARK(BM_LoadAdditive_500Objects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,85 @@
+#pragma once
+// The preference store: 32-bit integers, reals and texts under text keys. Every value is typed: a key
+// never written, or written as another type, reads the caller's default. Reads come from an in-memory
+// map; an implementation persists each change before `set` returns.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace plat {
+
+class Prefs {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+  virtual ~Prefs() = default;
+
+  int getInt(const std::string& key, int def = 0) const;
+  void setInt(const std::string& key, int32_t v) { put(key, Value(v)); }
+  float getFloat(const std::string& key, float def = 0) const;
+  void setFloat(const std::string& key, float v) { put(key, Value(v)); }
+  std::string getString(const std::string& key, const std::string& def = "") const;
+  void setString(const std::string& key, std::string v) { put(key, Value(std::move(v))); }
+  bool has(const std::string& key) const { return cache_.count(key) != 0; }
+  // The stored value of a key, if any (the runner's `prefs` command).
+  const Value* value(const std::string& key) const {
+    auto it = cache_.find(key);
+    return it == cache_.end() ? nullptr : &it->second;
+  }
+  // Every key, sorted.
+  std::vector<std::string> keys() const;
+  void erase(const std::string& key);
+  void eraseAll();
+
+ protected:
+  // Persistence hooks, called after the cache has changed.
+  virtual void stored(const std::string& key, const Value& v) = 0;
+  virtual void erased(const std::string& key) = 0;
+  virtual void erasedAll() = 0;
+  std::unordered_map<std::string, Value> cache_;
+
+ private:
+  void put(const std::string& key, Value v);
+};
+
+// Keeps values in memory only (tests, and the default store).
+class MemoryPrefs : public Prefs {
+ protected:
+  void stored(const std::string&, const Value&) override {}
+  void erased(const std::string&) override {}
+  void erasedAll() override {}
+};
+
+// Backed by an SQLite file in WAL mode. A value survives a crash of the process once `set` returns
+// (not a power loss). When the file cannot be opened the store logs one line and keeps memory only.
+class SqlitePrefs : public Prefs {
+ public:
+  explicit SqlitePrefs(const std::string& path);
+  ~SqlitePrefs() override;
+  SqlitePrefs(const SqlitePrefs&) = delete;
+  SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+  bool isOpen() const { return db_ != nullptr; }
+
+ protected:
+  void stored(const std::string& key, const Value& v) override;
+  void erased(const std::string& key) override;
+  void erasedAll() override;
+
+ private:
+  bool open(const std::string& path);
+  void close();
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* clear_ = nullptr;
+};
+
+// The process-wide current store; nullptr goes back to the default (a static MemoryPrefs).
+Prefs& prefs();
+void setPrefs(Prefs* p);
+
+}  // namespace plat

@@ -1,0 +1,431 @@
+#include "schoolsvc/db.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace schoolsvc {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// ---------- statements ----------
+
+Stmt::Stmt(sqlite3* db, std::string_view sql) : db_(db) {
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st_, nullptr) != SQLITE_OK)
+    throw std::runtime_error(std::string("sqlite prepare: ") + sqlite3_errmsg(db_));
+}
+
+Stmt::~Stmt() { sqlite3_finalize(st_); }
+
+Stmt& Stmt::bind(std::string_view text) {
+  sqlite3_bind_text(st_, next_++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  return *this;
+}
+
+Stmt& Stmt::bind(long long value) {
+  sqlite3_bind_int64(st_, next_++, value);
+  return *this;
+}
+
+Stmt& Stmt::bindBlob(const std::vector<unsigned char>& blob) {
+  sqlite3_bind_blob(st_, next_++, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+  return *this;
+}
+
+bool Stmt::step() {
+  int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  throw std::runtime_error(std::string("sqlite step: ") + sqlite3_errmsg(db_));
+}
+
+void Stmt::run() {
+  while (step()) {
+  }
+}
+
+std::string Stmt::text(int col) const {
+  const unsigned char* p = sqlite3_column_text(st_, col);
+  int n = sqlite3_column_bytes(st_, col);
+  return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+}
+
+long long Stmt::integer(int col) const { return sqlite3_column_int64(st_, col); }
+
+std::vector<unsigned char> Stmt::blob(int col) const {
+  const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(st_, col));
+  int n = sqlite3_column_bytes(st_, col);
+  return p ? std::vector<unsigned char>(p, p + n) : std::vector<unsigned char>();
+}
+
+bool Stmt::isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+
+// ---------- database ----------
+
+Db::Db(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    sqlite3_close(db_);
+    throw std::runtime_error("cannot open " + path + ": " + msg);
+  }
+  sqlite3_busy_timeout(db_, 5000);
+  execFixed("PRAGMA journal_mode=WAL");
+  execFixed("PRAGMA synchronous=NORMAL");
+}
+
+Db::~Db() { sqlite3_close(db_); }
+
+void Db::execFixed(const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = err ? err : "unknown error";
+    sqlite3_free(err);
+    throw std::runtime_error("sqlite: " + msg);
+  }
+}
+
+long long Db::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+int Db::changes() const { return sqlite3_changes(db_); }
+
+bool Db::ensureSchema() {
+  execFixed(R"sql(
+CREATE TABLE IF NOT EXISTS meta(k TEXT PRIMARY KEY, v TEXT);
+CREATE TABLE IF NOT EXISTS accounts(
+  codigo TEXT PRIMARY KEY, usuario TEXT NOT NULL UNIQUE, salt BLOB NOT NULL, hash BLOB NOT NULL,
+  iterations INTEGER NOT NULL, tipo TEXT NOT NULL, nome TEXT NOT NULL, unidade TEXT NOT NULL,
+  pais INTEGER NOT NULL, sexo TEXT NOT NULL, email TEXT NOT NULL, nascimento TEXT NOT NULL DEFAULT '01/01/2001',
+  nivel TEXT NOT NULL DEFAULT '0', compartilhar TEXT NOT NULL DEFAULT '1');
+CREATE TABLE IF NOT EXISTS books(codigo TEXT, pos INTEGER, id INTEGER, nome TEXT, PRIMARY KEY(codigo, pos));
+CREATE TABLE IF NOT EXISTS codes(codigo TEXT PRIMARY KEY, email TEXT NOT NULL, professor INTEGER NOT NULL,
+  usado INTEGER NOT NULL, unidade TEXT NOT NULL, pais INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS code_books(codigo TEXT, pos INTEGER, id INTEGER, nome TEXT, PRIMARY KEY(codigo, pos));
+CREATE TABLE IF NOT EXISTS avatars(id INTEGER PRIMARY KEY, id_aluno TEXT NOT NULL UNIQUE,
+  nome TEXT NOT NULL UNIQUE COLLATE NOCASE, classe INTEGER NOT NULL, evolucao INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS points(id_aluno TEXT PRIMARY KEY, cha INTEGER NOT NULL, dic INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS dados(vlr TEXT PRIMARY KEY, texto TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS scores(vlr TEXT PRIMARY KEY, tipo TEXT NOT NULL, id_aluno TEXT NOT NULL,
+  pontos INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS works(id INTEGER PRIMARY KEY, id_aluno TEXT NOT NULL, dia TEXT NOT NULL,
+  hora TEXT NOT NULL, trabalho TEXT NOT NULL, saida TEXT NOT NULL, livro TEXT NOT NULL, score TEXT NOT NULL,
+  nivel TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, quando TEXT NOT NULL, de TEXT NOT NULL,
+  para TEXT NOT NULL, texto TEXT NOT NULL, lida TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS groups_(id INTEGER PRIMARY KEY, nome TEXT NOT NULL, professor TEXT NOT NULL,
+  unidade TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS group_members(grupo INTEGER, id_aluno TEXT, PRIMARY KEY(grupo, id_aluno));
+CREATE TABLE IF NOT EXISTS config(campo TEXT PRIMARY KEY, valor TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS recordings(nome TEXT PRIMARY KEY, dados TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS email_updates(email TEXT PRIMARY KEY COLLATE NOCASE);
+)sql");
+  Stmt q = prepare("SELECT v FROM meta WHERE k = 'seeded'");
+  return !q.step();
+}
+
+void Db::markSeeded() { prepare("INSERT OR REPLACE INTO meta(k, v) VALUES ('seeded', '1')").run(); }
+
+Transaction::Transaction(Db& db) : db_(db) { db_.execFixed("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (!done_) {
+    try {
+      db_.execFixed("ROLLBACK");
+    } catch (...) {
+    }
+  }
+}
+
+void Transaction::commit() {
+  db_.execFixed("COMMIT");
+  done_ = true;
+}
+
+// ---------- passwords ----------
+
+namespace {
+constexpr int kIterations = 20000;
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHashBytes = 32;
+
+std::vector<unsigned char> derive(std::string_view password, const std::vector<unsigned char>& salt, int iterations) {
+  std::vector<unsigned char> out(kHashBytes);
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+                        iterations, EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)
+    throw std::runtime_error("PBKDF2 failed");
+  return out;
+}
+}  // namespace
+
+PasswordHash hashPassword(std::string_view password) {
+  PasswordHash h;
+  h.salt.resize(kSaltBytes);
+  if (RAND_bytes(h.salt.data(), static_cast<int>(h.salt.size())) != 1) throw std::runtime_error("no random bytes");
+  h.iterations = kIterations;
+  h.hash = derive(password, h.salt, h.iterations);
+  return h;
+}
+
+bool verifyPassword(std::string_view password, const PasswordHash& stored) {
+  if (stored.iterations <= 0 || stored.hash.size() != kHashBytes) return false;
+  std::vector<unsigned char> h = derive(password, stored.salt, stored.iterations);
+  return CRYPTO_memcmp(h.data(), stored.hash.data(), h.size()) == 0;
+}
+
+// ---------- seeding ----------
+
+namespace {
+
+json readJson(const fs::path& file, bool required) {
+  std::ifstream in(file);
+  if (!in) {
+    if (required) throw std::runtime_error("seed file missing: " + file.string());
+    return json();
+  }
+  try {
+    return json::parse(in);
+  } catch (const json::exception& e) {
+    throw std::runtime_error("seed file " + file.string() + ": " + e.what());
+  }
+}
+
+// A member that may be written as text or as a number; `def` when absent or null.
+std::string textOf(const json& o, const char* key, const std::string& def = "") {
+  auto it = o.find(key);
+  if (it == o.end() || it->is_null()) return def;
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<long long>());
+  if (it->is_boolean()) return it->get<bool>() ? "S" : "N";
+  return it->dump();
+}
+
+long long intOf(const json& o, const char* key, long long def = 0) {
+  auto it = o.find(key);
+  if (it == o.end() || it->is_null()) return def;
+  if (it->is_number_integer()) return it->get<long long>();
+  if (it->is_string()) {
+    try {
+      return std::stoll(it->get<std::string>());
+    } catch (...) {
+      return def;
+    }
+  }
+  return def;
+}
+
+bool boolOf(const json& o, const char* key) {
+  auto it = o.find(key);
+  if (it == o.end()) return false;
+  if (it->is_boolean()) return it->get<bool>();
+  if (it->is_number()) return it->get<double>() != 0;
+  if (it->is_string()) {
+    std::string s = it->get<std::string>();
+    return s == "S" || s == "s" || s == "1" || s == "true";
+  }
+  return false;
+}
+
+const json& arrayOf(const json& doc, const fs::path& file) {
+  if (!doc.is_array()) throw std::runtime_error("seed file " + file.string() + ": an array is expected");
+  return doc;
+}
+
+void insertBooks(Db& db, const char* table, const std::string& owner, const json& o) {
+  auto it = o.find("livros");
+  if (it == o.end() || !it->is_array()) return;
+  int pos = 0;
+  for (const json& b : *it) {
+    std::string sql = std::string("INSERT INTO ") + table + "(codigo, pos, id, nome) VALUES (?, ?, ?, ?)";
+    db.prepare(sql).bind(owner).bind(pos++).bind(intOf(b, "id")).bind(textOf(b, "nome")).run();
+  }
+}
+
+void seedAccounts(Db& db, const fs::path& dir) {
+  fs::path file = dir / "accounts.json";
+  json doc = readJson(file, true);
+  for (const json& a : arrayOf(doc, file)) {
+    std::string usuario = textOf(a, "usuario");
+    std::string senha = textOf(a, "senha");
+    std::string codigo = textOf(a, "codigo");
+    if (usuario.empty() || codigo.empty())
+      throw std::runtime_error("seed file " + file.string() + ": every account needs usuario and codigo");
+    PasswordHash h = hashPassword(senha);
+    db.prepare(
+          "INSERT INTO accounts(codigo, usuario, salt, hash, iterations, tipo, nome, unidade, pais, sexo, email) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bind(codigo)
+        .bind(usuario)
+        .bindBlob(h.salt)
+        .bindBlob(h.hash)
+        .bind(h.iterations)
+        .bind(textOf(a, "tipo", "N"))
+        .bind(textOf(a, "nome", usuario))
+        .bind(textOf(a, "unidade", "0"))
+        .bind(intOf(a, "pais"))
+        .bind(textOf(a, "sexo", "1"))
+        .bind(textOf(a, "email"))
+        .run();
+    insertBooks(db, "books", codigo, a);
+  }
+}
+
+void seedCodes(Db& db, const fs::path& dir) {
+  fs::path file = dir / "codes.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& c : arrayOf(doc, file)) {
+    std::string codigo = textOf(c, "codigo");
+    db.prepare("INSERT INTO codes(codigo, email, professor, usado, unidade, pais) VALUES (?, ?, ?, ?, ?, ?)")
+        .bind(codigo)
+        .bind(textOf(c, "email"))
+        .bind(boolOf(c, "professor") ? 1 : 0)
+        .bind(boolOf(c, "usado") ? 1 : 0)
+        .bind(textOf(c, "unidade", "0"))
+        .bind(intOf(c, "pais"))
+        .run();
+    insertBooks(db, "code_books", codigo, c);
+  }
+}
+
+void seedAvatars(Db& db, const fs::path& dir) {
+  fs::path file = dir / "avatars.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& a : arrayOf(doc, file)) {
+    Stmt s = a.contains("id")
+                 ? db.prepare("INSERT INTO avatars(id, id_aluno, nome, classe, evolucao) VALUES (?, ?, ?, ?, ?)")
+                 : db.prepare("INSERT INTO avatars(id_aluno, nome, classe, evolucao) VALUES (?, ?, ?, ?)");
+    if (a.contains("id")) s.bind(intOf(a, "id"));
+    s.bind(textOf(a, "id_aluno")).bind(textOf(a, "nome")).bind(intOf(a, "classe", 1)).bind(intOf(a, "evolucao"));
+    s.run();
+  }
+}
+
+void seedRankings(Db& db, const fs::path& dir) {
+  fs::path file = dir / "rankings.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& r : arrayOf(doc, file))
+    db.prepare("INSERT OR REPLACE INTO points(id_aluno, cha, dic) VALUES (?, ?, ?)")
+        .bind(textOf(r, "id_aluno"))
+        .bind(intOf(r, "cha"))
+        .bind(intOf(r, "dic"))
+        .run();
+}
+
+void seedObjectMap(Db& db, const fs::path& file, const char* sql) {
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  if (!doc.is_object()) throw std::runtime_error("seed file " + file.string() + ": an object is expected");
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    std::string value = it->is_string() ? it->get<std::string>() : it->dump();
+    db.prepare(sql).bind(it.key()).bind(value).run();
+  }
+}
+
+// Converts "dd/MM/yyyy" to "yyyy-mm-dd" for ordering; "" when it is not such a date.
+std::string isoDate(const std::string& ddmmyyyy) {
+  if (ddmmyyyy.size() != 10 || ddmmyyyy[2] != '/' || ddmmyyyy[5] != '/') return "";
+  return ddmmyyyy.substr(6, 4) + "-" + ddmmyyyy.substr(3, 2) + "-" + ddmmyyyy.substr(0, 2);
+}
+
+void seedWorks(Db& db, const fs::path& dir) {
+  fs::path file = dir / "works.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& w : arrayOf(doc, file)) {
+    std::string dia = isoDate(textOf(w, "data"));
+    if (dia.empty()) throw std::runtime_error("seed file " + file.string() + ": data must be dd/MM/yyyy");
+    db.prepare(
+          "INSERT INTO works(id_aluno, dia, hora, trabalho, saida, livro, score, nivel) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .bind(textOf(w, "id_aluno"))
+        .bind(dia)
+        .bind(textOf(w, "hora"))
+        .bind(textOf(w, "trabalho"))
+        .bind(textOf(w, "saida"))
+        .bind(textOf(w, "livro"))
+        .bind(textOf(w, "score"))
+        .bind(textOf(w, "nivel"))
+        .run();
+  }
+}
+
+void seedMessages(Db& db, const fs::path& dir) {
+  fs::path file = dir / "messages.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& m : arrayOf(doc, file))
+    db.prepare("INSERT INTO messages(quando, de, para, texto, lida) VALUES (?, ?, ?, ?, ?)")
+        .bind(textOf(m, "data"))
+        .bind(textOf(m, "de"))
+        .bind(textOf(m, "para"))
+        .bind(textOf(m, "texto"))
+        .bind(boolOf(m, "lida") ? "S" : "N")
+        .run();
+}
+
+void seedGroups(Db& db, const fs::path& dir) {
+  fs::path file = dir / "groups.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& g : arrayOf(doc, file)) {
+    long long id = intOf(g, "id");
+    db.prepare("INSERT INTO groups_(id, nome, professor, unidade) VALUES (?, ?, ?, ?)")
+        .bind(id)
+        .bind(textOf(g, "nome"))
+        .bind(textOf(g, "professor"))
+        .bind(textOf(g, "unidade", "0"))
+        .run();
+    auto it = g.find("alunos");
+    if (it != g.end() && it->is_array())
+      for (const json& a : *it)
+        db.prepare("INSERT OR IGNORE INTO group_members(grupo, id_aluno) VALUES (?, ?)")
+            .bind(id)
+            .bind(a.is_string() ? a.get<std::string>() : a.dump())
+            .run();
+  }
+}
+
+void seedEmailUpdates(Db& db, const fs::path& dir) {
+  fs::path file = dir / "email_updates.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  for (const json& e : arrayOf(doc, file))
+    if (e.is_string()) db.prepare("INSERT OR IGNORE INTO email_updates(email) VALUES (?)").bind(e.get<std::string>()).run();
+}
+
+void seedAll(Db& db, const fs::path& dir) {
+  seedAccounts(db, dir);
+  seedCodes(db, dir);
+  seedAvatars(db, dir);
+  seedRankings(db, dir);
+  seedObjectMap(db, dir / "config.json", "INSERT OR REPLACE INTO config(campo, valor) VALUES (?, ?)");
+  seedObjectMap(db, dir / "completion.json", "INSERT OR REPLACE INTO dados(vlr, texto) VALUES (?, ?)");
+  seedWorks(db, dir);
+  seedMessages(db, dir);
+  seedGroups(db, dir);
+  seedEmailUpdates(db, dir);
+}
+
+}  // namespace
+
+void seedDatabase(Db& db, const std::string& seedDir) {
+  fs::path dir(seedDir);
+  if (!fs::is_directory(dir)) throw std::runtime_error("no seed folder " + seedDir);
+  Transaction tx(db);
+  try {
+    seedAll(db, dir);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("seeding from " + seedDir + ": " + e.what());
+  }
+  db.markSeeded();
+  tx.commit();
+}
+
+}  // namespace schoolsvc

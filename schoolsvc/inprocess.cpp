@@ -1,0 +1,65 @@
+#include "schoolsvc/inprocess.h"
+
+#include <string>
+
+#include "platform/encoding.h"
+#include "schoolsvc/service.h"
+
+namespace schoolsvc {
+namespace {
+
+// "https://host:port/path?query" to "/path?query"; false for any other kind of address.
+bool targetOf(const std::string& url, std::string& target) {
+  size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return false;
+  std::string s = url.substr(0, scheme);
+  if (s != "https" && s != "http") return false;
+  size_t path = url.find_first_of("/?#", scheme + 3);
+  target = path == std::string::npos ? "/" : url.substr(path);
+  if (size_t hash = target.find('#'); hash != std::string::npos) target.erase(hash);
+  if (target.empty() || target[0] != '/') target.insert(0, "/");
+  return true;
+}
+
+}  // namespace
+
+InProcessTransport::InProcessTransport(Service& service) : service_(service) {}
+
+void InProcessTransport::start(const plat::HttpRequestPtr& req) { queue_.push_back(req); }
+
+void InProcessTransport::poll() {
+  std::vector<plat::HttpRequestPtr> due;
+  due.swap(queue_);
+  for (const plat::HttpRequestPtr& req : due) {
+    if (req->cancelled) continue;
+    plat::HttpResult res;
+    Call call;
+    call.method = req->method.empty() ? "GET" : req->method;
+    if (!targetOf(req->url, call.target)) {
+      res.networkFailure = true;
+      res.error = "Unsupported protocol";
+    } else {
+      if (call.method == "POST") {
+        call.body = req->formField + "=" + plat::percentEncode(req->formValue);
+        call.contentType = "application/x-www-form-urlencoded";
+      }
+      Reply rep = service_.handle(call);
+      if (rep.status == 0) {
+        res.networkFailure = true;
+        res.error = "Server returned nothing (no headers, no data)";
+      } else {
+        res.status = rep.status;
+        res.body = std::move(rep.body);
+        if (rep.status >= 400) {
+          res.error = std::to_string(rep.status);
+          std::string reason = reasonPhrase(rep.status);
+          if (!reason.empty()) res.error += " " + reason;
+        }
+      }
+    }
+    req->result = std::move(res);
+    req->done = true;
+  }
+}
+
+}  // namespace schoolsvc

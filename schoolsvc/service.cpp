@@ -1,0 +1,707 @@
+#include "schoolsvc/service.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/encoding.h"
+#include "platform/localtime.h"
+#include "platform/regex.h"
+#include "platform/text.h"
+#include "schoolsvc/db.h"
+
+namespace schoolsvc {
+namespace fs = std::filesystem;
+
+// ---------- wire helpers ----------
+
+namespace {
+
+std::vector<std::string> splitAll(std::string_view s, char sep) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (true) {
+    size_t at = s.find(sep, start);
+    if (at == std::string_view::npos) {
+      out.emplace_back(s.substr(start));
+      return out;
+    }
+    out.emplace_back(s.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+std::string asciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool isPasswordParam(std::string_view name) {
+  std::string n = asciiLower(name);
+  return n.find("senha") != std::string::npos || n.find("password") != std::string::npos;
+}
+
+std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
+  size_t at = 0;
+  while ((at = s.find(from, at)) != std::string::npos) {
+    s.replace(at, from.size(), to);
+    at += to.size();
+  }
+  return s;
+}
+
+constexpr std::string_view kRoot = "/zeltoqesknew/";
+constexpr std::string_view kCommandPage = "ws/executa.aspx";
+constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr size_t kLogLimit = 10000;
+constexpr size_t kLoggedFormValue = 4096;
+
+Reply page(std::string_view payload, int status = 200) { return {status, replyPage(payload), kHtml}; }
+
+Reply errorPage(int status) {
+  std::string title = std::to_string(status) + " " + reasonPhrase(status);
+  return {status, "<html><head><title>" + title + "</title></head><body><h1>" + title + "</h1></body></html>", kHtml};
+}
+
+Reply failureReply(Failure f) {
+  switch (f) {
+    case Failure::NoAnswer:
+      return {0, "", ""};
+    case Failure::Status500:
+      return errorPage(500);
+    case Failure::NoMarker:
+      return {200, "<html><body><form><span id=\"Label2\">1</span></form></body></html>", kHtml};
+    case Failure::None:
+      break;
+  }
+  return errorPage(500);
+}
+
+std::string contentTypeFor(const fs::path& p) {
+  std::string ext = asciiLower(p.extension().string());
+  if (ext == ".txt") return "text/plain; charset=utf-8";
+  if (ext == ".png") return "image/png";
+  if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
+  if (ext == ".wav") return "audio/wav";
+  if (ext == ".mp3") return "audio/mpeg";
+  if (ext == ".ogg") return "audio/ogg";
+  if (ext == ".mp4") return "video/mp4";
+  if (ext == ".json") return "application/json";
+  if (ext == ".html" || ext == ".htm") return kHtml;
+  return "application/octet-stream";
+}
+
+// Folder segments below a fixed root; empty when any segment could leave it.
+std::optional<std::vector<std::string>> safeSegments(std::string_view rel) {
+  std::vector<std::string> out;
+  for (std::string& seg : splitAll(rel, '/')) {
+    if (seg.empty()) continue;  // doubled slashes
+    if (seg == "." || seg == ".." || seg.find('\\') != std::string::npos || seg.find('\0') != std::string::npos ||
+        seg.find(':') != std::string::npos)
+      return std::nullopt;
+    out.push_back(std::move(seg));
+  }
+  return out;
+}
+
+// True when `p` (after resolving links) lies inside `root`.
+bool inside(const fs::path& root, const fs::path& p) {
+  std::error_code ec;
+  fs::path r = fs::weakly_canonical(root, ec);
+  if (ec) return false;
+  fs::path c = fs::weakly_canonical(p, ec);
+  if (ec) return false;
+  auto [ri, ci] = std::mismatch(r.begin(), r.end(), c.begin(), c.end());
+  return ri == r.end();
+}
+
+// "dd/MM/yyyy" to "yyyy-mm-dd" ("" when it is not a real date).
+std::string isoDate(std::string_view text) {
+  auto d = plat::parseDate(text);
+  if (!d) return "";
+  return plat::format(*d, "yyyy-MM-dd");
+}
+
+std::string displayDate(const std::string& iso) {
+  if (iso.size() != 10) return iso;
+  return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+}
+
+}  // namespace
+
+Params parseQuery(std::string_view query) {
+  Params out;
+  for (const std::string& piece : splitAll(query, '&')) {
+    if (piece.empty()) continue;
+    size_t eq = piece.find('=');
+    if (eq == std::string::npos)
+      out.emplace_back(plat::percentDecode(piece), "");
+    else
+      out.emplace_back(plat::percentDecode(std::string_view(piece).substr(0, eq)),
+                       plat::percentDecode(std::string_view(piece).substr(eq + 1)));
+  }
+  return out;
+}
+
+std::string reasonPhrase(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "";
+  }
+}
+
+std::string replyPage(std::string_view payload) {
+  std::string clean;
+  clean.reserve(payload.size());
+  for (char c : payload)
+    if (c != '<') clean += c;
+  return "<html><head><meta charset=\"utf-8\"><title>executa</title></head><body><form method=\"post\" "
+         "action=\"executa.aspx\"><span id=\"Label1\">" +
+         clean + "</span></form></body></html>";
+}
+
+std::string LoggedCall::param(std::string_view name) const {
+  for (const auto& [k, v] : params)
+    if (k == name) return v;
+  return "";
+}
+
+// ---------- the service ----------
+
+namespace detail {
+
+struct Req {
+  std::string method;
+  std::string command;
+  Params params;
+  Params form;  // POST body fields
+  std::string get(std::string_view name) const {
+    for (const auto& [k, v] : params)
+      if (k == name) return v;
+    for (const auto& [k, v] : form)
+      if (k == name) return v;
+    return "";
+  }
+  bool has(std::string_view name) const {
+    for (const auto& p : params)
+      if (p.first == name) return true;
+    return false;
+  }
+};
+
+}  // namespace detail
+
+using detail::Req;
+
+namespace {
+
+// Query shapes the app sends through the "select" command; nothing else is accepted.
+const plat::Regex& avatarCountShape() {
+  static const plat::Regex re(
+      R"(^\s*SELECT\s+COUNT\s*\(\s*\*\s*\)\s+(?:AS\s+)?(\w+)\s+FROM\s+avatar\s+WHERE\s+nome\s*=\s*'([^']*)'\s*;?\s*$)",
+      true);
+  return re;
+}
+const plat::Regex& configShape() {
+  static const plat::Regex re(R"(^\s*SELECT\s+\*\s+FROM\s+configuracoes\s*;?\s*$)", true);
+  return re;
+}
+constexpr size_t kSelectLimit = 1000;
+
+std::string todayIso() { return plat::format(plat::now(), "yyyy-MM-dd"); }
+
+// ---- commands that need nothing but the database ----
+
+std::string pegaAvatar(Db& db, const Req& r) {
+  Stmt q = db.prepare("SELECT id, nome, classe, evolucao FROM avatars WHERE id_aluno = ?");
+  q.bind(r.get("id_aluno"));
+  if (!q.step()) return "0";
+  return std::to_string(q.integer(0)) + "|" + q.text(1) + "|" + std::to_string(q.integer(2)) + "|" +
+         std::to_string(q.integer(3));
+}
+
+std::string pegaRank(Db& db, const Req& r) {
+  Stmt a = db.prepare("SELECT id_aluno FROM avatars WHERE id = ?");
+  a.bind(r.get("id_avatar"));
+  if (!a.step()) return "0";
+  std::string aluno = a.text(0);
+  long long cha = 0, dic = 0;
+  Stmt base = db.prepare("SELECT cha, dic FROM points WHERE id_aluno = ?");
+  base.bind(aluno);
+  if (base.step()) {
+    cha = base.integer(0);
+    dic = base.integer(1);
+  }
+  Stmt s = db.prepare(
+      "SELECT COALESCE(SUM(CASE WHEN tipo = 'cha' THEN pontos END), 0), "
+      "COALESCE(SUM(CASE WHEN tipo = 'dic' THEN pontos END), 0) FROM scores WHERE id_aluno = ?");
+  s.bind(aluno);
+  if (s.step()) {
+    cha += s.integer(0);
+    dic += s.integer(1);
+  }
+  return std::to_string(cha) + "|" + std::to_string(dic) + "|" + std::to_string(cha + dic);
+}
+
+std::string existe(Db& db, const Req& r) {
+  std::string usuario = r.get("usuario");
+  if (usuario.empty()) return "1";
+  Stmt q = db.prepare("SELECT 1 FROM accounts WHERE usuario = ?");
+  q.bind(usuario);
+  return q.step() ? "1" : "0";
+}
+
+std::string vejaCodigo(Db& db, const Req& r) {
+  Stmt q = db.prepare("SELECT email, professor, usado FROM codes WHERE codigo = ?");
+  q.bind(r.get("codigo"));
+  if (!q.step()) return "0";
+  std::string kind = q.integer(1) ? "S" : "N";
+  if (q.integer(2)) return "0*" + kind;
+  return q.text(0) + "*" + kind;
+}
+
+std::string cadastra(Db& db, const Req& r) {
+  std::string codigo = r.get("codigo"), usuario = r.get("usuario"), senha = r.get("senha");
+  Stmt code = db.prepare("SELECT email, professor, usado, unidade, pais FROM codes WHERE codigo = ?");
+  code.bind(codigo);
+  if (!code.step()) return "-2";  // no such code
+  if (code.integer(2)) return "0";
+  if (usuario.empty() || senha.empty()) return "-3";
+  Stmt taken = db.prepare("SELECT 1 FROM accounts WHERE usuario = ?");
+  taken.bind(usuario);
+  if (taken.step()) return "-3";
+
+  std::string email = r.get("email").empty() ? code.text(0) : r.get("email");
+  Transaction tx(db);
+  Stmt next = db.prepare("SELECT COALESCE(MAX(CAST(codigo AS INTEGER)), 1000) + 1 FROM accounts");
+  next.step();
+  std::string novo = std::to_string(next.integer(0));
+  PasswordHash h = hashPassword(senha);
+  db.prepare(
+        "INSERT INTO accounts(codigo, usuario, salt, hash, iterations, tipo, nome, unidade, pais, sexo, email, "
+        "nascimento, nivel, compartilhar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+      .bind(novo)
+      .bind(usuario)
+      .bindBlob(h.salt)
+      .bindBlob(h.hash)
+      .bind(h.iterations)
+      .bind(code.integer(1) ? "S" : "N")
+      .bind(usuario)
+      .bind(code.text(3))
+      .bind(code.integer(4))
+      .bind(r.get("sexo").empty() ? "1" : r.get("sexo"))
+      .bind(email)
+      .bind(r.get("cpf"))
+      .bind(r.get("nivel"))
+      .bind(r.get("compartilhar"))
+      .run();
+  db.prepare("INSERT INTO books(codigo, pos, id, nome) SELECT ?, pos, id, nome FROM code_books WHERE codigo = ?")
+      .bind(novo)
+      .bind(codigo)
+      .run();
+  db.prepare("UPDATE codes SET usado = 1 WHERE codigo = ?").bind(codigo).run();
+  tx.commit();
+  return "1";
+}
+
+std::string cadastraAvatar(Db& db, const Req& r) {
+  std::string aluno = r.get("id_aluno"), nome = r.get("nome");
+  if (aluno.empty() || nome.empty()) return "0";
+  Stmt acc = db.prepare("SELECT 1 FROM accounts WHERE codigo = ?");
+  acc.bind(aluno);
+  if (!acc.step()) return "0";
+  Stmt other = db.prepare("SELECT 1 FROM avatars WHERE nome = ? AND id_aluno <> ?");
+  other.bind(nome).bind(aluno);
+  if (other.step()) return "0";
+  long long classe = plat::text::toInt(r.get("classe"), 1);
+  long long evolucao = plat::text::toInt(r.get("evolucao"), 0);
+  db.prepare(
+        "INSERT INTO avatars(id_aluno, nome, classe, evolucao) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT(id_aluno) DO UPDATE SET nome = excluded.nome, classe = excluded.classe, "
+        "evolucao = excluded.evolucao")
+      .bind(aluno)
+      .bind(nome)
+      .bind(classe)
+      .bind(evolucao)
+      .run();
+  return "1";
+}
+
+std::string enviaEmail(Db& db, const Req& r, int& status) {
+  std::string email = r.get("email");
+  Stmt upd = db.prepare("SELECT 1 FROM email_updates WHERE email = ?");
+  upd.bind(email);
+  if (upd.step()) return "-1";
+  Stmt acc = db.prepare("SELECT 1 FROM accounts WHERE email = ? COLLATE NOCASE AND email <> ''");
+  acc.bind(email);
+  if (acc.step()) return "1";
+  status = 400;
+  return "0";
+}
+
+std::string validaEmail(Db& db, const Req& r) {
+  std::string email = r.get("email");
+  Stmt q = db.prepare(
+      "SELECT 1 FROM codes WHERE email = ? COLLATE NOCASE AND email <> '' UNION ALL "
+      "SELECT 1 FROM accounts WHERE email = ? COLLATE NOCASE AND email <> ''");
+  q.bind(email).bind(email);
+  return q.step() ? "1" : "0";
+}
+
+std::string pegaDados(Db& db, const Req& r) {
+  Stmt q = db.prepare("SELECT texto FROM dados WHERE vlr = ?");
+  q.bind(r.get("vlr"));
+  return q.step() ? q.text(0) : "0";
+}
+
+void storeDados(Db& db, const std::string& vlr, const std::string& texto) {
+  db.prepare("INSERT INTO dados(vlr, texto) VALUES (?, ?) ON CONFLICT(vlr) DO UPDATE SET texto = excluded.texto")
+      .bind(vlr)
+      .bind(texto)
+      .run();
+}
+
+// Three forms: a report flag with its ranking points ("cha_"/"dic_" keys with pontosRankCha or
+// pontosRankDic), a worksheet entry "key=value" kept in the name's '|'-separated entry list, and a
+// whole value list that replaces what is stored.
+std::string gravaDados(Db& db, const Req& r) {
+  std::string vlr = r.get("vlr"), texto = r.get("texto_gravar");
+  if (vlr.empty()) return "0";
+  bool cha = r.has("pontosRankCha"), dic = r.has("pontosRankDic");
+  Transaction tx(db);
+  if (cha || dic) {
+    storeDados(db, vlr, texto);
+    std::vector<std::string> parts = splitAll(vlr, '_');
+    std::string aluno = parts.size() > 1 ? parts[1] : "";
+    int pontos = plat::text::toInt(r.get(cha ? "pontosRankCha" : "pontosRankDic"), 0);
+    db.prepare(
+          "INSERT INTO scores(vlr, tipo, id_aluno, pontos) VALUES (?, ?, ?, ?) "
+          "ON CONFLICT(vlr) DO UPDATE SET tipo = excluded.tipo, id_aluno = excluded.id_aluno, pontos = excluded.pontos")
+        .bind(vlr)
+        .bind(cha ? "cha" : "dic")
+        .bind(aluno)
+        .bind(pontos)
+        .run();
+  } else if (size_t eq = texto.find('='); eq != std::string::npos) {
+    std::string key = texto.substr(0, eq);
+    std::vector<std::string> entries;
+    Stmt q = db.prepare("SELECT texto FROM dados WHERE vlr = ?");
+    q.bind(vlr);
+    bool replaced = false;
+    if (q.step() && !q.text(0).empty()) {
+      for (std::string& e : splitAll(q.text(0), '|')) {
+        if (e.substr(0, e.find('=')) == key) {
+          e = texto;
+          replaced = true;
+        }
+        entries.push_back(std::move(e));
+      }
+    }
+    if (!replaced) entries.push_back(texto);
+    std::string joined;
+    for (size_t i = 0; i < entries.size(); ++i) joined += (i ? "|" : "") + entries[i];
+    storeDados(db, vlr, joined);
+  } else {
+    storeDados(db, vlr, texto);
+  }
+  tx.commit();
+  return "1";
+}
+
+std::string trabalhoAluno(Db& db, const Req& r) {
+  std::string aluno = r.get("id_aluno");
+  if (aluno.empty()) return "0";
+  std::string hini = r.get("hini");
+  if (hini.empty()) hini = plat::format(plat::now(), "HH:mm:ss");
+  db.prepare(
+        "INSERT INTO works(id_aluno, dia, hora, trabalho, saida, livro, score, nivel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+      .bind(aluno)
+      .bind(todayIso())
+      .bind(hini)
+      .bind(r.get("trabalho"))
+      .bind(r.get("hfim"))
+      .bind(r.get("livro"))
+      .bind(r.get("score"))
+      .bind(r.get("nivel"))
+      .run();
+  return "1";
+}
+
+// Records "date|time|work|exit|book|score|level", each followed by "*$".
+std::string trabalhosAluno(Db& db, const Req& r) {
+  std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
+  if (from.empty()) from = "0000-00-00";
+  if (to.empty()) to = "9999-99-99";
+  Stmt q = db.prepare(
+      "SELECT dia, hora, trabalho, saida, livro, score, nivel FROM works WHERE id_aluno = ? AND dia >= ? AND dia <= ? "
+      "ORDER BY dia, hora, id");
+  q.bind(r.get("usuario")).bind(from).bind(to);
+  std::string out;
+  while (q.step())
+    out += displayDate(q.text(0)) + "|" + q.text(1) + "|" + q.text(2) + "|" + q.text(3) + "|" + q.text(4) + "|" +
+           q.text(5) + "|" + q.text(6) + "*$";
+  return out.empty() ? "0" : out;
+}
+
+// Records "id|date time|sender id|sender name|recipient id|text|read flag", each followed by "*".
+std::string mensagensRecebidas(Db& db, const Req& r) {
+  Stmt q = db.prepare(
+      "SELECT m.id, m.quando, m.de, COALESCE(a.nome, ''), m.para, m.texto, m.lida FROM messages m "
+      "LEFT JOIN accounts a ON a.codigo = m.de WHERE m.para = ? ORDER BY m.id");
+  q.bind(r.get("codigo"));
+  std::string out;
+  while (q.step())
+    out += std::to_string(q.integer(0)) + "|" + q.text(1) + "|" + q.text(2) + "|" + q.text(3) + "|" + q.text(4) + "|" +
+           q.text(5) + "|" + q.text(6) + "*";
+  return out.empty() ? "0" : out;
+}
+
+std::string pegaAudio(Db& db, const Req& r) {
+  Stmt q = db.prepare("SELECT dados FROM recordings WHERE nome = ?");
+  q.bind(r.get("nome"));
+  return q.step() ? q.text(0) : "0";
+}
+
+// The two query shapes of the "select" command. The quoted name moves into a bound parameter.
+std::string selectCommand(Db& db, const Req& r) {
+  std::string sql = r.get("select"), campo = r.get("campo");
+  if (sql.size() > kSelectLimit) return "0";
+  sql = replaceAll(sql, "%20", " ");  // blanks may travel written as %20
+  if (std::vector<std::string> g = avatarCountShape().groups(sql); !g.empty()) {
+    if (asciiLower(g[1]) != asciiLower(campo)) return "0";
+    Stmt q = db.prepare("SELECT COUNT(*) FROM avatars WHERE nome = ?");
+    q.bind(g[2]);
+    q.step();
+    return std::to_string(q.integer(0));
+  }
+  if (configShape().fullMatch(sql)) {
+    Stmt q = db.prepare("SELECT valor FROM config WHERE campo = ?");
+    q.bind(campo);
+    return q.step() ? q.text(0) : "0";
+  }
+  return "0";
+}
+
+}  // namespace
+
+Service::Service(const std::string& dataDir, const std::string& seedDir) : dataDir_(dataDir) {
+  std::error_code ec;
+  // The database holds password hashes: a folder made here is for its owner only.
+  if (fs::create_directories(dataDir_, ec)) fs::permissions(dataDir_, fs::perms::owner_all, ec);
+  if (!fs::is_directory(dataDir_)) throw std::runtime_error("cannot create data folder " + dataDir_);
+  db_ = std::make_unique<Db>((fs::path(dataDir_) / "schoolsvc.db").string());
+  if (db_->ensureSchema()) {
+    seedDatabase(*db_, seedDir);
+    fs::path seedFiles = fs::path(seedDir) / "files";
+    if (fs::is_directory(seedFiles)) {
+      fs::copy(seedFiles, filesDir(), fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+      if (ec) throw std::runtime_error("cannot copy " + seedFiles.string() + ": " + ec.message());
+    }
+  }
+  fs::create_directories(filesDir(), ec);
+}
+
+Service::~Service() = default;
+
+std::string Service::filesDir() const { return (fs::path(dataDir_) / "files").string(); }
+
+std::vector<LoggedCall> Service::requestLog() const {
+  std::lock_guard<std::mutex> lock(mu_);
+  return log_;
+}
+
+void Service::clearRequestLog() {
+  std::lock_guard<std::mutex> lock(mu_);
+  log_.clear();
+}
+
+void Service::failCommand(const std::string& command, Failure f) {
+  std::lock_guard<std::mutex> lock(mu_);
+  if (f == Failure::None)
+    failures_.erase(command);
+  else
+    failures_[command] = f;
+}
+
+void Service::record(LoggedCall entry) {
+  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + static_cast<long>(kLogLimit / 10));
+  log_.push_back(std::move(entry));
+}
+
+Reply Service::handle(const Call& call) {
+  std::string_view target = call.target;
+  size_t q = target.find('?');
+  std::string path = plat::percentDecode(target.substr(0, q));
+  std::string_view query = q == std::string_view::npos ? std::string_view() : target.substr(q + 1);
+
+  std::unique_lock<std::mutex> lock(mu_);
+  LoggedCall entry;
+  entry.method = call.method;
+
+  if (path.compare(0, kRoot.size(), kRoot) != 0) {
+    entry.path = path;
+    Reply rep = errorPage(404);
+    entry.status = rep.status;
+    record(std::move(entry));
+    return rep;
+  }
+  std::string rel = path.substr(kRoot.size());
+  rel.erase(0, rel.find_first_not_of('/'));
+
+  if (rel != kCommandPage) {
+    entry.path = rel;
+    auto f = failures_.find(kFiles);
+    Reply rep = f != failures_.end() ? failureReply(f->second)
+                : call.method == "GET" ? files(rel)
+                                       : errorPage(405);
+    entry.status = rep.status;
+    record(std::move(entry));
+    return rep;
+  }
+
+  Req r;
+  r.method = call.method;
+  r.params = parseQuery(query);
+  if (call.method == "POST") r.form = parseQuery(call.body);
+  r.command = r.get("comando");
+  entry.command = r.command;
+  for (const auto& [k, v] : r.params) entry.params.emplace_back(k, isPasswordParam(k) ? "***" : v);
+  for (const auto& [k, v] : r.form)
+    entry.params.emplace_back(k, isPasswordParam(k)      ? "***"
+                                 : v.size() <= kLoggedFormValue ? v
+                                                                : v.substr(0, kLoggedFormValue) + "...[" +
+                                                                      std::to_string(v.size()) + " bytes]");
+
+  Reply rep;
+  if (auto f = failures_.find(r.command); f != failures_.end()) {
+    rep = failureReply(f->second);
+  } else {
+    try {
+      int status = 200;
+      std::string payload;
+      const std::string& c = r.command;
+      Db& db = *db_;
+      if (c == "login") payload = login(r, status, lock);
+      else if (c == "pega_avatar") payload = pegaAvatar(db, r);
+      else if (c == "pega_rank") payload = pegaRank(db, r);
+      else if (c == "existe") payload = existe(db, r);
+      else if (c == "veja_codigo") payload = vejaCodigo(db, r);
+      else if (c == "select") payload = selectCommand(db, r);
+      else if (c == "cadastra") payload = cadastra(db, r);
+      else if (c == "cadastra_avatar") payload = cadastraAvatar(db, r);
+      else if (c == "envia_email") payload = enviaEmail(db, r, status);
+      else if (c == "cadastro_validaEmail") payload = validaEmail(db, r);
+      else if (c == "pegaDados") payload = pegaDados(db, r);
+      else if (c == "gravaDados") payload = gravaDados(db, r);
+      else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r);
+      else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r);
+      else if (c == "pega_mensagens_recebidas") payload = mensagensRecebidas(db, r);
+      else if (c == "pega_pasta") payload = pegaPasta(r);
+      else if (c == "gravaAudio") payload = gravaAudio(r);
+      else if (c == "pegaAudio") payload = pegaAudio(db, r);
+      else payload = "0";
+      rep = page(payload, status);
+    } catch (const std::exception&) {
+      rep = errorPage(500);
+    }
+  }
+  entry.status = rep.status;
+  record(std::move(entry));
+  return rep;
+}
+
+// The login record: code*kind*name*unit*user name*country*birth date*sex*level*sharing*e-mail*, then
+// one "#id|title" section per book.
+std::string Service::login(const Req& r, int& status, std::unique_lock<std::mutex>& lock) {
+  status = 400;
+  Stmt q = db_->prepare(
+      "SELECT salt, hash, iterations, codigo, tipo, nome, unidade, usuario, pais, nascimento, sexo, nivel, "
+      "compartilhar, email FROM accounts WHERE usuario = ?");
+  q.bind(r.get("usuario"));
+  if (!q.step()) return "0";
+  PasswordHash stored{q.blob(0), q.blob(1), static_cast<int>(q.integer(2))};
+  std::string record;
+  for (int col = 3; col <= 13; ++col) record += (col == 8 ? std::to_string(q.integer(col)) : q.text(col)) + "*";
+  std::string codigo = q.text(3);
+
+  // Hashing is the slow part; other calls go on meanwhile.
+  std::string senha = r.get("senha");
+  lock.unlock();
+  bool ok = verifyPassword(senha, stored);
+  lock.lock();
+  if (!ok) return "0";
+
+  Stmt b = db_->prepare("SELECT id, nome FROM books WHERE codigo = ? ORDER BY pos");
+  b.bind(codigo);
+  while (b.step()) record += "#" + std::to_string(b.integer(0)) + "|" + b.text(1);
+  status = 200;
+  return record;
+}
+
+Reply Service::files(const std::string& rel) {
+  auto segs = safeSegments(rel);
+  if (!segs || segs->empty()) return errorPage(404);
+  fs::path root(filesDir());
+  fs::path p = root;
+  for (const std::string& s : *segs) p /= s;
+  std::error_code ec;
+  if (!inside(root, p) || !fs::is_regular_file(p, ec)) return errorPage(404);
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return errorPage(404);
+  std::ostringstream data;
+  data << in.rdbuf();
+  return {200, data.str(), contentTypeFor(p)};
+}
+
+// Lists a folder below the module-sound root the app names by its disk path: subfolders with dir=S,
+// files otherwise; names joined by '*', "0" when there is nothing.
+std::string Service::pegaPasta(const Req& r) {
+  static constexpr std::string_view kSoundRoot = "D:/inetpub/wwwroot/zezuvirer/sounds/";
+  std::string pasta = r.get("pasta");
+  if (pasta.compare(0, kSoundRoot.size(), kSoundRoot) != 0) return "0";
+  auto segs = safeSegments(std::string_view(pasta).substr(kSoundRoot.size()));
+  if (!segs || segs->empty()) return "0";
+  fs::path root = fs::path(filesDir()) / "sounds";
+  fs::path dir = root;
+  for (const std::string& s : *segs) dir /= s;
+  std::error_code ec;
+  if (!inside(root, dir) || !fs::is_directory(dir, ec)) return "0";
+  bool folders = r.get("dir") == "S";
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    bool isDir = e.is_directory(ec), isFile = e.is_regular_file(ec);
+    if (folders ? !isDir : !isFile) continue;
+    std::string name = e.path().filename().string();
+    if (name.empty() || name[0] == '.' || name.find_first_of("*<") != std::string::npos) continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) out += (i ? "*" : "") + names[i];
+  return out.empty() ? "0" : out;
+}
+
+// The recording upload: the name in the query, the data in the one form field of the body.
+std::string Service::gravaAudio(const Req& r) {
+  std::string nome = r.get("nome");
+  if (nome.empty() || r.method != "POST" || r.form.empty()) return "0";
+  db_->prepare("INSERT INTO recordings(nome, dados) VALUES (?, ?) ON CONFLICT(nome) DO UPDATE SET dados = excluded.dados")
+      .bind(nome)
+      .bind(r.form.front().second)
+      .run();
+  return "1";
+}
+
+}  // namespace schoolsvc

@@ -1,0 +1,256 @@
+// The service over TLS on loopback: certificates, commands, uploads, dropped connections, a bounded
+// load of concurrent clients, and the executable's start and stop.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "schoolsvc/certs.h"
+#include "schoolsvc/server.h"
+#include "schoolsvc/service.h"
+
+namespace schoolsvc {
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kSeed = std::string(ZELTO_SOURCE_DIR) + "/schoolsvc/seed";
+
+std::string payloadOf(const std::string& page) {
+  size_t at = page.find("\"Label1\">");
+  if (at == std::string::npos) return "<no marker>";
+  at += 9;
+  return page.substr(at, page.find('<', at) - at);
+}
+
+std::string tempDir() {
+  std::string t = (fs::temp_directory_path() / "schoolsvc-tls-XXXXXX").string();
+  if (!::mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
+  return t;
+}
+
+std::string cmd(const std::string& command, const std::string& rest = "") {
+  return "/zeltoqesknew/ws/executa.aspx?comando=" + command + rest;
+}
+
+class ServerTest : public ::testing::Test {
+ protected:
+  // Certificates and the seeded data are made once; each test serves a copy of the data.
+  static void SetUpTestSuite() {
+    certDir_ = new std::string(tempDir());
+    makeCertificates(*certDir_);
+    seeded_ = new std::string(tempDir());
+    Service first(*seeded_, kSeed);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*certDir_);
+    fs::remove_all(*seeded_);
+    delete certDir_;
+    delete seeded_;
+  }
+  void SetUp() override {
+    dataDir_ = tempDir();
+    fs::copy(*seeded_, dataDir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    svc_ = std::make_unique<Service>(dataDir_, kSeed);
+    server_ = std::make_unique<Server>(*svc_);
+    port_ = server_->start(0, *certDir_);
+  }
+  void TearDown() override {
+    server_.reset();
+    svc_.reset();
+    fs::remove_all(dataDir_);
+  }
+  std::unique_ptr<httplib::SSLClient> client(const std::string& host = "127.0.0.1") const {
+    auto c = std::make_unique<httplib::SSLClient>(host, port_);
+    c->set_ca_cert_path((*certDir_ + "/ca.pem").c_str());
+    c->enable_server_certificate_verification(true);
+    c->set_read_timeout(30, 0);
+    c->set_write_timeout(30, 0);
+    c->set_tcp_nodelay(true);
+    return c;
+  }
+
+  static std::string* certDir_;
+  static std::string* seeded_;
+  std::string dataDir_;
+  std::unique_ptr<Service> svc_;
+  std::unique_ptr<Server> server_;
+  int port_ = 0;
+};
+std::string* ServerTest::certDir_ = nullptr;
+std::string* ServerTest::seeded_ = nullptr;
+
+TEST_F(ServerTest, CertificatesNameLoopbackAndKeepTheKeyPrivate) {
+  struct stat st {};
+  ASSERT_EQ(::stat((*certDir_ + "/server.key").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    auto res = client(host)->Get(cmd("pega_avatar", "&id_aluno=1001"));
+    ASSERT_TRUE(res) << host << ": " << httplib::to_string(res.error());
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(payloadOf(res->body), "1|CaptainAna|2|1");
+  }
+  // A client that does not trust our authority refuses the server.
+  httplib::SSLClient stranger("127.0.0.1", port_);
+  stranger.enable_server_certificate_verification(true);
+  stranger.set_ca_cert_path((*certDir_ + "/server.pem").c_str());  // not an authority
+  auto res = stranger.Get(cmd("pega_avatar", "&id_aluno=1001"));
+  EXPECT_FALSE(res);
+}
+
+TEST_F(ServerTest, CommandsFilesAndUploadOverTls) {
+  auto c = client();
+  auto ok = c->Get(cmd("login", "&usuario=bruno.lima&senha=orvik-bruno"));
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->status, 200);
+  EXPECT_TRUE(payloadOf(ok->body).rfind("1002*N*Bruno Lima*", 0) == 0) << ok->body;
+
+  auto refused = c->Get(cmd("login", "&usuario=bruno.lima&senha=nope"));
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 400);
+  EXPECT_EQ(payloadOf(refused->body), "0");
+
+  auto lab = c->Get("/zeltoqesknew//ws/executa.aspx?comando=pegaDados&vlr=511002CHALLENGE_Comp");
+  ASSERT_TRUE(lab);
+  EXPECT_EQ(payloadOf(lab->body).substr(0, 5), "65,0,");
+
+  auto sound = c->Get("/zeltoqesknew//sounds/modulo47/Unit2/song3.wav");
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->status, 200);
+  EXPECT_EQ(sound->get_header_value("Content-Type"), "audio/wav");
+  EXPECT_EQ(sound->body.substr(0, 4), "RIFF");
+  auto outside = c->Get("/zeltoqesknew/%2e%2e/schoolsvc.db");
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->status, 404);
+
+  // A recording far larger than a small form.
+  std::string data = "data:audio/wav;base64," + std::string(200000, 'A') + "+/==";
+  auto up = c->Post(cmd("gravaAudio", "&nome=lab3_item1_1002"), "imageData=" + plat::percentEncode(data),
+                    "application/x-www-form-urlencoded");
+  ASSERT_TRUE(up) << httplib::to_string(up.error());
+  EXPECT_EQ(payloadOf(up->body), "1");
+  auto back = c->Get(cmd("pegaAudio", "&nome=lab3_item1_1002"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(payloadOf(back->body), data);
+}
+
+TEST_F(ServerTest, InjectedFailuresOnTheWire) {
+  auto c = client();
+  svc_->failCommand("pega_rank", Failure::NoAnswer);
+  auto none = c->Get(cmd("pega_rank", "&id_avatar=1"));
+  EXPECT_FALSE(none);  // the connection was cut without an answer
+  svc_->failCommand("pega_rank", Failure::Status500);
+  auto err = c->Get(cmd("pega_rank", "&id_avatar=1"));
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->status, 500);
+  EXPECT_EQ(payloadOf(err->body), "<no marker>");
+  svc_->failCommand("pega_rank", Failure::None);
+  auto fine = c->Get(cmd("pega_rank", "&id_avatar=1"));
+  ASSERT_TRUE(fine);
+  EXPECT_EQ(payloadOf(fine->body), "150|60|210");
+}
+
+TEST_F(ServerTest, ConcurrentClientsAreAllAnswered) {
+  constexpr int kThreads = 50, kRequests = 40;
+  std::atomic<int> answered{0}, wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      auto c = client();
+      c->set_keep_alive(true);
+      for (int i = 0; i < kRequests; ++i) {
+        std::string key = "load_" + std::to_string(t) + "_" + std::to_string(i);
+        bool write = i % 2 == 0;
+        auto res = write ? c->Get(cmd("gravaDados", "&vlr=" + key + "&texto_gravar=" + std::to_string(t * 1000 + i) + ","))
+                         : c->Get(cmd("pega_avatar", "&id_aluno=1001"));
+        if (!res) continue;
+        ++answered;
+        if (res->status != 200 || payloadOf(res->body) != (write ? "1" : "1|CaptainAna|2|1")) ++wrong;
+      }
+      c->stop();
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(answered.load(), kThreads * kRequests);
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(svc_->requestLog().size(), static_cast<size_t>(kThreads * kRequests));
+  // Every write is stored.
+  auto c = client();
+  for (int t = 0; t < kThreads; t += 7)
+    for (int i = 0; i < kRequests; i += 2) {
+      auto res = c->Get(cmd("pegaDados", "&vlr=load_" + std::to_string(t) + "_" + std::to_string(i)));
+      ASSERT_TRUE(res);
+      EXPECT_EQ(payloadOf(res->body), std::to_string(t * 1000 + i) + ",");
+    }
+}
+
+TEST_F(ServerTest, PortInUseAndStop) {
+  Server second(*svc_);
+  EXPECT_THROW(second.start(port_, *certDir_), std::runtime_error);
+  Server noCert(*svc_);
+  EXPECT_THROW(noCert.start(0, dataDir_), std::runtime_error);
+
+  server_->stop();
+  server_->stop();
+  auto res = client()->Get(cmd("pega_avatar", "&id_aluno=1001"));
+  EXPECT_FALSE(res);
+}
+
+// The executable: prints its address once ready, answers, and ends cleanly on SIGTERM.
+TEST(SchoolsvcProgram, ServesUntilTerminated) {
+  std::string exe = std::string(ZELTO_BIN_DIR) + "/schoolsvc";
+  if (!fs::exists(exe)) GTEST_SKIP() << "schoolsvc not built";
+  std::string dir = tempDir();
+  ASSERT_EQ(std::system((exe + " make-cert " + dir + "/cert >/dev/null").c_str()), 0);
+
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    std::string data = dir + "/data", cert = dir + "/cert";
+    ::execl(exe.c_str(), exe.c_str(), "serve", "--data", data.c_str(), "--port", "0", "--cert", cert.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  FILE* f = ::fdopen(out[0], "r");
+  char line[256] = {};
+  bool got = std::fgets(line, sizeof line, f) != nullptr;
+  std::string first = got ? line : "";
+  int port = 0;
+  ASSERT_EQ(std::sscanf(first.c_str(), "listening on 127.0.0.1:%d", &port), 1) << first;
+
+  httplib::SSLClient c("127.0.0.1", port);
+  c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());
+  c.enable_server_certificate_verification(true);
+  auto res = c.Get(cmd("login", "&usuario=clara.melo&senha=grendo-clara"));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(payloadOf(res->body).substr(0, 5), "1003*");
+  c.stop();
+
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::string rest;
+  while (std::fgets(line, sizeof line, f)) rest += line;
+  std::fclose(f);
+  EXPECT_EQ(rest.find("grendo-clara"), std::string::npos);  // no password on the output
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace schoolsvc

@@ -1,0 +1,474 @@
+// The service in-process: payloads of every command on the demo seed, the stored data, the guards
+// against request text reaching SQL or the disk, the request log and the in-process transport.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/localtime.h"
+#include "platform/text.h"
+#include "schoolsvc/inprocess.h"
+#include "schoolsvc/service.h"
+
+namespace schoolsvc {
+namespace {
+namespace fs = std::filesystem;
+
+const std::string kSeed = std::string(ZELTO_SOURCE_DIR) + "/schoolsvc/seed";
+constexpr const char* kSoundRoot = "D:/inetpub/wwwroot/zezuvirer/sounds/";
+
+std::string payloadOf(const std::string& page) {
+  size_t at = page.find("\"Label1\">");
+  if (at == std::string::npos) return "<no marker>";
+  at += 9;
+  return page.substr(at, page.find('<', at) - at);
+}
+
+std::string tempDir() {
+  std::string t = (fs::temp_directory_path() / "schoolsvc-test-XXXXXX").string();
+  if (!::mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
+  return t;
+}
+
+// A command address with every value percent-encoded once, as the app sends it.
+std::string commandTarget(const std::string& command, const Params& params) {
+  std::string t = "/zeltoqesknew/ws/executa.aspx?comando=" + command;
+  for (const auto& [k, v] : params) t += "&" + k + "=" + plat::percentEncode(v);
+  return t;
+}
+
+class ServiceTest : public ::testing::Test {
+ protected:
+  // Seeding hashes every demo password, so it runs once; each test gets a copy of the result.
+  static void SetUpTestSuite() {
+    seeded_ = new std::string(tempDir());
+    Service first(*seeded_, kSeed);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*seeded_);
+    delete seeded_;
+  }
+  void SetUp() override {
+    dir_ = tempDir();
+    fs::copy(*seeded_, dir_, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    svc_ = std::make_unique<Service>(dir_, kSeed);
+  }
+  void TearDown() override {
+    svc_.reset();
+    fs::remove_all(dir_);
+    plat::useWallClock();
+  }
+  Reply get(const std::string& target) { return svc_->handle({"GET", target, "", ""}); }
+  Reply call(const std::string& command, const Params& params = {}) { return get(commandTarget(command, params)); }
+  std::string payload(const std::string& command, const Params& params = {}) {
+    return payloadOf(call(command, params).body);
+  }
+  std::string avatarCount(const std::string& name) {
+    return payload("select", {{"select", "SELECT COUNT(*) AS conta FROM avatar WHERE nome = '" + name + "'"},
+                              {"campo", "conta"}});
+  }
+
+  static std::string* seeded_;
+  std::string dir_;
+  std::unique_ptr<Service> svc_;
+};
+std::string* ServiceTest::seeded_ = nullptr;
+
+TEST_F(ServiceTest, LoginGivesTheRecordWithTheBooksInOrder) {
+  Reply r = call("login", {{"usuario", "ana.souza"}, {"senha", "orvik-ana"}});
+  EXPECT_EQ(r.status, 200);
+  std::string rec = payloadOf(r.body);
+  std::vector<std::string> f = plat::text::split(rec, '*');
+  ASSERT_GE(f.size(), 12u) << rec;
+  EXPECT_EQ(f[0], "1001");
+  EXPECT_EQ(f[1], "N");
+  EXPECT_EQ(f[2], "Ana Souza");
+  EXPECT_EQ(f[3], "3");
+  EXPECT_EQ(f[5], "1");
+  EXPECT_EQ(f[7], "2");
+  EXPECT_EQ(f[10], "ana.souza@example.com");
+  std::vector<std::string> sections = plat::text::split(rec, '#');
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_EQ(sections[1], "52|New Orvik 2");
+  EXPECT_EQ(sections[2], "47|Grendo 1");
+
+  std::string staff = payload("login", {{"usuario", "coord.paulo"}, {"senha", "coord-paulo"}});
+  EXPECT_EQ(plat::text::split(staff, '*')[1], "O");
+  EXPECT_EQ(staff.find('#'), std::string::npos);
+}
+
+TEST_F(ServiceTest, RefusedLoginIsStatus400WithPayloadZero) {
+  for (const auto& [user, pw] : std::vector<std::pair<std::string, std::string>>{
+           {"ana.souza", "wrong"}, {"ana.souza", ""}, {"nobody", "orvik-ana"}, {"ANA.SOUZA", "orvik-ana"}}) {
+    Reply r = call("login", {{"usuario", user}, {"senha", pw}});
+    EXPECT_EQ(r.status, 400) << user << " / " << pw;
+    EXPECT_EQ(payloadOf(r.body), "0");
+  }
+}
+
+TEST_F(ServiceTest, CommandPayloadsOnTheDemoSeed) {
+  struct Case {
+    std::string command;
+    Params params;
+    std::string payload;
+    int status = 200;
+  };
+  const std::string root = kSoundRoot;
+  const std::vector<Case> cases = {
+      {"pega_avatar", {{"id_aluno", "1001"}}, "1|CaptainAna|2|1"},
+      {"pega_avatar", {{"id_aluno", "9999"}}, "0"},
+      {"pega_rank", {{"id_avatar", "1"}}, "150|60|210"},
+      {"pega_rank", {{"id_avatar", "4"}}, "0|0|0"},
+      {"pega_rank", {{"id_avatar", "77"}}, "0"},
+      {"existe", {{"usuario", "ana.souza"}}, "1"},
+      {"existe", {{"usuario", "someone.new"}}, "0"},
+      {"veja_codigo", {{"codigo", "ZK51NEW"}}, "new.student@example.com*N"},
+      {"veja_codigo", {{"codigo", "ZKPROF77"}}, "new.teacher@example.com*S"},
+      {"veja_codigo", {{"codigo", "ZK52USED"}}, "0*N"},
+      {"veja_codigo", {{"codigo", "NOPE"}}, "0"},
+      {"select", {{"select", "SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'CaptainAna'"}, {"campo", "conta"}}, "1"},
+      {"select", {{"select", "select count(*) as conta from avatar where nome='captainana'"}, {"campo", "conta"}}, "1"},
+      {"select", {{"select", "SELECT%20COUNT(*)%20AS%20conta%20FROM%20avatar%20WHERE%20nome%20=%20'Nobody%20Here'"},
+                  {"campo", "conta"}}, "0"},
+      {"select", {{"select", "SELECT * FROM configuracoes"}, {"campo", "PTS_EVOLUIR_BASE_2"}}, "300"},
+      {"select", {{"select", "SELECT * FROM configuracoes"}, {"campo", "PTS_EVOLUIR_BASE_9"}}, "0"},
+      {"envia_email", {{"eAluno", "S"}, {"email", "ana.souza@example.com"}}, "1"},
+      {"envia_email", {{"eAluno", "S"}, {"email", "old.address@example.com"}}, "-1"},
+      {"envia_email", {{"eAluno", "S"}, {"email", "stranger@example.com"}}, "0", 400},
+      {"envia_email", {{"eAluno", "S"}, {"email", ""}}, "0", 400},
+      {"cadastro_validaEmail", {{"email", "new.student@example.com"}}, "1"},
+      {"cadastro_validaEmail", {{"email", "stranger@example.com"}}, "0"},
+      {"pegaDados", {{"vlr", "511002CHALLENGE_Comp"}},
+       "65,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"},
+      {"pegaDados", {{"vlr", "511002DICTATION_Comp"}}, "0"},
+      {"trabalhos_aluno", {{"usuario", "1001"}, {"data1", "05/03/2024"}, {"data2", "05/03/2024"}},
+       "05/03/2024|18:10:00|Zelto Dictation|18:15:12|New Orvik 2|80%|Lesson 2*$"},
+      {"trabalhos_aluno", {{"usuario", "1003"}, {"data1", "13/01/2015"}, {"data2", "31/12/2030"}}, "0"},
+      {"pega_mensagens_recebidas", {{"codigo", "2001"}},
+       "4|12/03/2024 15:00:00|1001|Ana Souza|2001|Obrigada, professora!|N*"},
+      {"pega_mensagens_recebidas", {{"codigo", "1003"}}, "0"},
+      {"pega_pasta", {{"pasta", root + "modulo47"}, {"dir", "S"}}, "Unit1*Unit2"},
+      {"pega_pasta", {{"pasta", root + "modulo47/Unit1"}, {"dir", "N"}}, "song1.wav*song2.wav"},
+      {"pega_pasta", {{"pasta", root + "modulo48"}, {"dir", "S"}}, "0"},
+      {"pegaAudio", {{"nome", "never_recorded"}}, "0"},
+      {"no_such_command", {{"x", "1"}}, "0"},
+  };
+  for (const Case& c : cases) {
+    Reply r = call(c.command, c.params);
+    EXPECT_EQ(r.status, c.status) << c.command << " " << c.params.front().second;
+    EXPECT_EQ(payloadOf(r.body), c.payload) << c.command << " " << c.params.front().second;
+  }
+}
+
+TEST_F(ServiceTest, WorkHistoryAndMessagesHoldWhatTheMenusCount) {
+  std::string all = payload("trabalhos_aluno", {{"usuario", "1001"}, {"data1", "13/01/2015"}, {"data2", "31/12/2030"}});
+  ASSERT_TRUE(plat::text::endsWith(all, "*$"));
+  std::vector<std::string> records = plat::text::split(all.substr(0, all.size() - 2), '$');
+  EXPECT_EQ(records.size(), 3u) << all;
+  for (const std::string& r : plat::text::split(all, '*'))
+    if (r != "$" && !r.empty()) {
+      EXPECT_GE(plat::text::split(r, '|').size(), 7u) << r;
+    }
+
+  std::string inbox = payload("pega_mensagens_recebidas", {{"codigo", "1001"}});
+  int unread = 0, count = 0;
+  for (const std::string& r : plat::text::split(inbox, '*')) {
+    if (r.empty()) continue;
+    ++count;
+    std::vector<std::string> f = plat::text::split(r, '|');
+    EXPECT_EQ(f.size(), 7u) << r;
+    if (f.back() == "N") ++unread;
+  }
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(unread, 2);
+}
+
+TEST_F(ServiceTest, SignUpCreatesAnAccountThatLogsIn) {
+  Params form = {{"cpf", "01/01/2001"}, {"codigo", "ZK51NEW"},    {"usuario", "nova.aluna"}, {"senha", "s3nh@ Nova"},
+                 {"email", "new.student@example.com"}, {"compartilhar", "1"}, {"nivel", "2"}, {"sexo", "2"}};
+  EXPECT_EQ(payload("cadastra", form), "1");
+  EXPECT_EQ(payload("cadastra", form), "0");  // the code is used now
+  EXPECT_EQ(payload("veja_codigo", {{"codigo", "ZK51NEW"}}), "0*N");
+  EXPECT_EQ(payload("existe", {{"usuario", "nova.aluna"}}), "1");
+
+  std::string rec = payload("login", {{"usuario", "nova.aluna"}, {"senha", "s3nh@ Nova"}});
+  std::vector<std::string> f = plat::text::split(rec, '*');
+  ASSERT_GE(f.size(), 11u) << rec;
+  EXPECT_EQ(f[1], "N");
+  EXPECT_EQ(f[8], "2");
+  EXPECT_TRUE(plat::text::endsWith(rec, "#51|New Orvik 1")) << rec;
+
+  EXPECT_EQ(avatarCount("Nova Heroina"), "0");
+  EXPECT_EQ(payload("cadastra_avatar", {{"id_aluno", f[0]}, {"nome", "Nova Heroina"}, {"classe", "2"}, {"evolucao", "0"}}),
+            "1");
+  EXPECT_EQ(avatarCount("Nova Heroina"), "1");
+  EXPECT_EQ(payload("pega_avatar", {{"id_aluno", f[0]}}).substr(1), "|Nova Heroina|2|0");
+  // An avatar name is taken whatever its case; an unknown student gets none.
+  EXPECT_EQ(payload("cadastra_avatar", {{"id_aluno", f[0]}, {"nome", "captainana"}, {"classe", "1"}, {"evolucao", "0"}}),
+            "0");
+  EXPECT_EQ(payload("cadastra_avatar", {{"id_aluno", "424242"}, {"nome", "Somebody"}, {"classe", "1"}, {"evolucao", "0"}}),
+            "0");
+
+  Params teacher = form;
+  teacher[1].second = "ZKPROF77";
+  teacher[2].second = "novo.professor";
+  EXPECT_EQ(payload("cadastra", teacher), "1");
+  EXPECT_EQ(plat::text::split(payload("login", {{"usuario", "novo.professor"}, {"senha", "s3nh@ Nova"}}), '*')[1], "S");
+
+  Params unknownCode = form;
+  unknownCode[1].second = "NOPE";
+  std::string refused = payload("cadastra", unknownCode);
+  EXPECT_TRUE(refused != "0" && refused != "1" && refused != "-1") << refused;
+}
+
+TEST_F(ServiceTest, SelectAnswersOnlyTheTwoKnownShapes) {
+  const std::vector<std::pair<std::string, std::string>> attacks = {
+      {"SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'x' OR 1=1 --'", "conta"},
+      {"SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'x' OR '1'='1'", "conta"},
+      {"SELECT COUNT(*) AS conta FROM avatar WHERE nome = ''; DROP TABLE avatars; --'", "conta"},
+      {"SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'a'; DELETE FROM accounts", "conta"},
+      {"SELECT COUNT(*) AS conta FROM accounts WHERE usuario = 'ana.souza'", "conta"},
+      {"SELECT COUNT(*) AS senha FROM avatar WHERE nome = 'CaptainAna'", "conta"},
+      {"SELECT * FROM configuracoes; DELETE FROM config", "PTS_EVOLUIR_BASE_1"},
+      {"SELECT * FROM configuracoes WHERE 1=1 UNION SELECT senha FROM accounts", "PTS_EVOLUIR_BASE_1"},
+      {"SELECT hash FROM accounts", "hash"},
+      {"DELETE FROM avatars", "conta"},
+      {"", "conta"},
+      {"SELECT COUNT(*) AS conta FROM avatar WHERE nome = '" + std::string(5000, 'a') + "'", "conta"},
+  };
+  for (const auto& [sql, campo] : attacks) EXPECT_EQ(payload("select", {{"select", sql}, {"campo", campo}}), "0") << sql;
+
+  // Nothing was changed and everything still answers.
+  EXPECT_EQ(avatarCount("CaptainAna"), "1");
+  EXPECT_EQ(payload("select", {{"select", "SELECT * FROM configuracoes"}, {"campo", "PTS_EVOLUIR_BASE_1"}}), "100");
+  EXPECT_EQ(payload("pega_avatar", {{"id_aluno", "1002"}}), "2|BrunoBolt|1|0");
+  EXPECT_EQ(call("login", {{"usuario", "bruno.lima"}, {"senha", "orvik-bruno"}}).status, 200);
+  // A name that looks like SQL but has no quote is just a name.
+  EXPECT_EQ(avatarCount("Robert DROP TABLE avatars"), "0");
+}
+
+TEST_F(ServiceTest, FoldersAndFilesNeverLeaveTheDataFolder) {
+  fs::create_directory_symlink(dir_, fs::path(svc_->filesDir()) / "sounds" / "escape");
+  const std::string root = kSoundRoot;
+  for (const std::string& pasta : {root + "modulo47/..", root + "modulo47/../../..", root + "../", root + "..",
+                                   root + "modulo47/Unit1/../../modulo47", root + "modulo47\\..\\..", root + "escape",
+                                   std::string("C:/Windows"), std::string("/etc"), std::string("modulo47"),
+                                   std::string("D:/inetpub/wwwroot/zezuvirer/soundsX/modulo47")})
+    for (const char* d : {"S", "N"}) EXPECT_EQ(payload("pega_pasta", {{"pasta", pasta}, {"dir", d}}), "0") << pasta;
+
+  for (const char* target :
+       {"/zeltoqesknew/../schoolsvc.db", "/zeltoqesknew/videos/%2e%2e/%2e%2e/schoolsvc.db",
+        "/zeltoqesknew/sounds/..%2f..%2fschoolsvc.db", "/zeltoqesknew/sounds/escape/schoolsvc.db",
+        "/zeltoqesknew/..\\schoolsvc.db", "/schoolsvc.db", "/zeltoqesknew/sounds/modulo47", "/zeltoqesknew/",
+        "/zeltoqesknew/videos/modulo51/missing.mp4"})
+    EXPECT_EQ(get(target).status, 404) << target;
+}
+
+TEST_F(ServiceTest, FilesComeFromTheDataFolder) {
+  Reply list = get("/zeltoqesknew/videos/modulo51/lista.txt");
+  EXPECT_EQ(list.status, 200);
+  EXPECT_EQ(list.body,
+            "1;Lesson 1 - Lição 1;{hello_Greetings_1,colors_Colours_1|2;Lesson 2 - Lição 2;{family_My Family!_2");
+  Reply thumb = get("/zeltoqesknew/videos/modulo51/tumb_family_My%20Family!_2.png");
+  EXPECT_EQ(thumb.status, 200);
+  EXPECT_EQ(thumb.contentType, "image/png");
+  EXPECT_EQ(thumb.body.substr(1, 3), "PNG");
+  Reply sound = get("/zeltoqesknew//sounds/modulo47/Unit1/song1.wav");
+  EXPECT_EQ(sound.status, 200);
+  EXPECT_EQ(sound.body.substr(0, 4), "RIFF");
+  EXPECT_EQ(get("/zeltoqesknew/videos/modulo51/family_MyFamily_2.mp4").contentType, "video/mp4");
+}
+
+TEST_F(ServiceTest, StoredValuesComeBackInEachForm) {
+  // A completion list replaces what is stored.
+  const std::string list = "70,0,100,";
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "511002DICTATION_Comp"}, {"texto_gravar", list}}), "1");
+  EXPECT_EQ(payload("pegaDados", {{"vlr", "511002DICTATION_Comp"}}), list);
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "511002DICTATION_Comp"}, {"texto_gravar", "80,"}}), "1");
+  EXPECT_EQ(payload("pegaDados", {{"vlr", "511002DICTATION_Comp"}}), "80,");
+
+  // A report flag also counts its points for the ranking, once per key.
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "cha_1001_52_4-6"}, {"texto_gravar", "S"}, {"pontosRankCha", "75"}}), "1");
+  EXPECT_EQ(payload("pegaDados", {{"vlr", "cha_1001_52_4-6"}}), "S");
+  EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "225|60|285");
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "cha_1001_52_4-6"}, {"texto_gravar", "S"}, {"pontosRankCha", "80"}}), "1");
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "dic_1001_52_3"}, {"texto_gravar", "N"}, {"pontosRankDic", "69"}}), "1");
+  EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "230|129|359");
+
+  // A worksheet entry joins the entries of its storage name, replacing one of the same key.
+  const std::string sheet = "LabWorksheet3-1001";
+  EXPECT_EQ(payload("gravaDados", {{"vlr", sheet}, {"texto_gravar", "ex1=the cat"}}), "1");
+  EXPECT_EQ(payload("gravaDados", {{"vlr", sheet}, {"texto_gravar", "ex2=blue"}}), "1");
+  EXPECT_EQ(payload("pegaDados", {{"vlr", sheet}}), "ex1=the cat|ex2=blue");
+  EXPECT_EQ(payload("gravaDados", {{"vlr", sheet}, {"texto_gravar", "ex1=a dog"}}), "1");
+  EXPECT_EQ(payload("pegaDados", {{"vlr", sheet}}), "ex1=a dog|ex2=blue");
+
+  // Everything survives a restart, and the seed is not loaded twice.
+  svc_.reset();
+  svc_ = std::make_unique<Service>(dir_, kSeed);
+  EXPECT_EQ(payload("pegaDados", {{"vlr", sheet}}), "ex1=a dog|ex2=blue");
+  EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "230|129|359");
+  EXPECT_EQ(payload("pega_mensagens_recebidas", {{"codigo", "2001"}}),
+            "4|12/03/2024 15:00:00|1001|Ana Souza|2001|Obrigada, professora!|N*");
+}
+
+TEST_F(ServiceTest, ReportUploadShowsInTheWorkHistoryOfThatDay) {
+  plat::setFixedNow({2024, 5, 20, 10, 4, 11});
+  // Exactly the text the report upload places after "comando=".
+  Reply r = get(
+      "/zeltoqesknew/ws/executa.aspx?comando=trabalho_aluno&id_aluno=1002&trabalho=Zelto%20Challenge&livro=New%20Orvik%201"
+      "&score=75%25&hini=10:00:00&hfim=10:04:10&nivel=Lessons%204-6");
+  EXPECT_EQ(payloadOf(r.body), "1");
+  EXPECT_EQ(payload("trabalhos_aluno", {{"usuario", "1002"}, {"data1", "20/05/2024"}, {"data2", "20/05/2024"}}),
+            "20/05/2024|10:00:00|Zelto Challenge|10:04:10|New Orvik 1|75%|Lessons 4-6*$");
+  EXPECT_EQ(payload("trabalhos_aluno", {{"usuario", "1002"}, {"data1", "13/01/2015"}, {"data2", "19/05/2024"}}),
+            "07/03/2024|09:00:00|Zelto Challenge|09:12:00|New Orvik 1|65%|Lessons 1-3*$");
+}
+
+TEST_F(ServiceTest, RecordingUploadKeepsTheFieldExactly) {
+  std::string data = "data:audio/wav;base64,UklGRiQAAABXQVZF+/+/==";
+  Reply up = svc_->handle({"POST", commandTarget("gravaAudio", {{"nome", "lab12_item3_1001"}}),
+                           "imageData=" + plat::percentEncode(data), "application/x-www-form-urlencoded"});
+  EXPECT_EQ(payloadOf(up.body), "1");
+  EXPECT_EQ(payload("pegaAudio", {{"nome", "lab12_item3_1001"}}), data);
+}
+
+TEST_F(ServiceTest, DecodedValuesArriveUnchanged) {
+  const std::vector<std::string> values = {"João Ção", "a&b=c#d", "100%", "x+y", "%41", "  two  blanks ", "ç", "",
+                                           "'quoted'", "*|#$"};
+  for (const std::string& v : values) call("existe", {{"usuario", v}});
+  // Values written straight on the wire are decoded once; '+' is no blank.
+  get("/zeltoqesknew/ws/executa.aspx?comando=existe&usuario=a+b%2Bc%20d%zz");
+
+  std::vector<LoggedCall> log = svc_->requestLog();
+  ASSERT_EQ(log.size(), values.size() + 1);
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(log[i].command, "existe");
+    EXPECT_EQ(log[i].param("usuario"), values[i]);
+  }
+  EXPECT_EQ(log.back().param("usuario"), "a+b+c d%zz");
+}
+
+TEST_F(ServiceTest, PasswordsNeverReachTheRequestLog) {
+  const std::string secret = "Segredo-1234";
+  call("login", {{"usuario", "ana.souza"}, {"senha", secret}});
+  call("cadastra", {{"codigo", "ZK51NEW"}, {"usuario", "nova.pessoa"}, {"senha", secret}});
+  get("/zeltoqesknew/ws/executa.aspx?comando=login&Senha=" + secret + "&senhaNova=" + secret);
+  svc_->failCommand("login", Failure::Status500);
+  call("login", {{"usuario", "ana.souza"}, {"senha", secret}});
+  for (const LoggedCall& c : svc_->requestLog())
+    for (const auto& [k, v] : c.params) {
+      EXPECT_EQ(v.find(secret), std::string::npos) << c.command << " " << k;
+      if (plat::text::startsWith(plat::text::lower(k), "senha")) {
+        EXPECT_EQ(v, "***");
+      }
+    }
+}
+
+TEST_F(ServiceTest, InjectedFailures) {
+  svc_->failCommand("pega_avatar", Failure::Status500);
+  Reply r = call("pega_avatar", {{"id_aluno", "1001"}});
+  EXPECT_EQ(r.status, 500);
+  EXPECT_EQ(payloadOf(r.body), "<no marker>");
+  svc_->failCommand("pega_avatar", Failure::NoMarker);
+  r = call("pega_avatar", {{"id_aluno", "1001"}});
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(payloadOf(r.body), "<no marker>");
+  svc_->failCommand("pega_avatar", Failure::NoAnswer);
+  EXPECT_EQ(call("pega_avatar", {{"id_aluno", "1001"}}).status, 0);
+  EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "150|60|210");  // other commands unaffected
+  svc_->failCommand("pega_avatar", Failure::None);
+  EXPECT_EQ(payload("pega_avatar", {{"id_aluno", "1001"}}), "1|CaptainAna|2|1");
+
+  svc_->failCommand(Service::kFiles, Failure::Status500);
+  EXPECT_EQ(get("/zeltoqesknew/videos/modulo51/lista.txt").status, 500);
+  svc_->failCommand(Service::kFiles, Failure::None);
+  EXPECT_EQ(get("/zeltoqesknew/videos/modulo51/lista.txt").status, 200);
+
+  // Failed calls are logged with what they answered.
+  std::vector<LoggedCall> log = svc_->requestLog();
+  EXPECT_EQ(log[0].status, 500);
+  EXPECT_EQ(log[2].status, 0);
+}
+
+// A school's own seed folder: accounts alone, members written as numbers or texts.
+TEST(ServiceSeed, OwnAccountsAndBrokenSeeds) {
+  std::string seed = tempDir(), data = tempDir();
+  auto write = [&](const std::string& json) { std::ofstream(seed + "/accounts.json") << json; };
+  write(R"([{"usuario": "maria ç", "senha": "p&ss=w#rd%", "codigo": 77, "tipo": "N", "nome": "Maria",
+             "unidade": "12", "pais": 2, "sexo": 1, "email": "m@example.com", "livros": [{"id": 4, "nome": "Orvik 3"}]}])");
+  {
+    Service svc(data + "/ok", seed);
+    Reply r = svc.handle({"GET", commandTarget("login", {{"usuario", "maria ç"}, {"senha", "p&ss=w#rd%"}}), "", ""});
+    EXPECT_EQ(payloadOf(r.body), "77*N*Maria*12*maria ç*2*01/01/2001*1*0*1*m@example.com*#4|Orvik 3");
+    Reply none = svc.handle({"GET", commandTarget("pega_avatar", {{"id_aluno", "77"}}), "", ""});
+    EXPECT_EQ(payloadOf(none.body), "0");
+  }
+  write(R"([{"usuario": "a", "senha": "1", "codigo": "1"}, {"usuario": "a", "senha": "2", "codigo": "2"}])");
+  EXPECT_THROW(Service(data + "/duplicate", seed), std::runtime_error);
+  write("[{\"usuario\": ");
+  EXPECT_THROW(Service(data + "/broken", seed), std::runtime_error);
+  fs::remove(seed + "/accounts.json");
+  EXPECT_THROW(Service(data + "/missing", seed), std::runtime_error);
+  // A failed seeding leaves nothing half done: the next start seeds again.
+  write(R"([{"usuario": "b", "senha": "2", "codigo": "5"}])");
+  Service retry(data + "/missing", seed);
+  EXPECT_EQ(payloadOf(retry.handle({"GET", commandTarget("existe", {{"usuario", "b"}}), "", ""}).body), "1");
+  fs::remove_all(seed);
+  fs::remove_all(data);
+}
+
+// ---- the in-process transport ----
+
+plat::HttpRequestPtr request(const std::string& method, const std::string& url) {
+  auto r = std::make_shared<plat::HttpRequest>();
+  r->method = method;
+  r->url = url;
+  return r;
+}
+
+TEST_F(ServiceTest, InProcessTransportAnswersAtTheNextPoll) {
+  InProcessTransport t(*svc_);
+  const std::string base = "https://127.0.0.1:175/zeltoqesknew/ws/executa.aspx?comando=";
+  auto ok = request("GET", base + "pega_avatar&id_aluno=1001");
+  auto refused = request("GET", base + "login&usuario=ana.souza&senha=wrong");
+  auto dropped = request("GET", base + "pega_rank&id_avatar=1");
+  auto cancelled = request("GET", base + "existe&usuario=x");
+  auto other = request("GET", "file:///etc/passwd");
+  auto upload = request("POST", base + "gravaAudio&nome=rec_1");
+  upload->formField = "imageData";
+  upload->formValue = "data:audio/wav;base64,A+B/C= &x=y";
+  svc_->failCommand("pega_rank", Failure::NoAnswer);
+  for (auto& r : {ok, refused, dropped, cancelled, other, upload}) t.start(r);
+  cancelled->cancelled = true;
+  EXPECT_FALSE(ok->done);
+  EXPECT_EQ(t.pending(), 6u);
+  t.poll();
+  EXPECT_EQ(t.pending(), 0u);
+
+  ASSERT_TRUE(ok->done);
+  EXPECT_EQ(ok->result.error, "");
+  EXPECT_EQ(ok->result.status, 200);
+  EXPECT_EQ(payloadOf(ok->result.body), "1|CaptainAna|2|1");
+  EXPECT_EQ(refused->result.error, "400 Bad Request");
+  EXPECT_FALSE(refused->result.networkFailure);
+  EXPECT_EQ(payloadOf(refused->result.body), "0");
+  EXPECT_TRUE(dropped->done);
+  EXPECT_TRUE(dropped->result.networkFailure);
+  EXPECT_NE(dropped->result.error, "");
+  EXPECT_EQ(dropped->result.status, 0);
+  EXPECT_FALSE(cancelled->done);
+  EXPECT_TRUE(other->result.networkFailure);
+  EXPECT_EQ(payloadOf(upload->result.body), "1");
+  EXPECT_EQ(payload("pegaAudio", {{"nome", "rec_1"}}), upload->formValue);
+
+  // The cancelled request never reached the service.
+  for (const LoggedCall& c : svc_->requestLog()) EXPECT_NE(c.command, "existe");
+}
+
+}  // namespace
+}  // namespace schoolsvc
