@@ -569,22 +569,22 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener {
     std::vector<Event> out;
     std::set<PairKey> curT = findTriggers();
     for (const PairKey& k : triggers)
-      if (!curT.count(k)) out.push_back({TriggerExit, k.first, k.second, {}, {}, {}});
+      if (!curT.count(k)) out.push_back({TriggerExit, k.first, k.second, {}, b2Vec2(0, 0), b2Vec2(0, 0)});
     for (const PairKey& k : curT)
-      if (!triggers.count(k)) out.push_back({TriggerEnter, k.first, k.second, {}, {}, {}});
+      if (!triggers.count(k)) out.push_back({TriggerEnter, k.first, k.second, {}, b2Vec2(0, 0), b2Vec2(0, 0)});
     for (const PairKey& k : curT)
-      if (triggers.count(k)) out.push_back({TriggerStay, k.first, k.second, {}, {}, {}});
+      if (triggers.count(k)) out.push_back({TriggerStay, k.first, k.second, {}, b2Vec2(0, 0), b2Vec2(0, 0)});
     triggers = std::move(curT);
 
     std::map<PairKey, Contact> curC = findCollisions();
     for (const PairKey& k : collisions)
       if (!curC.count(k)) {
-        out.push_back({CollisionExit, k.first, k.second, {}, {}, {}});
+        out.push_back({CollisionExit, k.first, k.second, {}, b2Vec2(0, 0), b2Vec2(0, 0)});
         velocities(out.back());
       }
     for (auto& [k, c] : curC)
       if (!collisions.count(k)) {
-        out.push_back({CollisionEnter, k.first, k.second, c.points, {}, {}});
+        out.push_back({CollisionEnter, k.first, k.second, c.points, b2Vec2(0, 0), b2Vec2(0, 0)});
         if (auto it = impact.find(k); it != impact.end()) {
           out.back().va = it->second.first;
           out.back().vb = it->second.second;
@@ -594,7 +594,7 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener {
       }
     for (auto& [k, c] : curC)
       if (collisions.count(k)) {
-        out.push_back({CollisionStay, k.first, k.second, c.points, {}, {}});
+        out.push_back({CollisionStay, k.first, k.second, c.points, b2Vec2(0, 0), b2Vec2(0, 0)});
         velocities(out.back());
       }
     collisions.clear();

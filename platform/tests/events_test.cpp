@@ -282,11 +282,12 @@ TEST_F(EventsTest, DragReportsBeginMovesDropAndEnd) {
 TEST_F(EventsTest, DragInScrollViewCancelsTheButtonsClick) {
   int clicks = 0;
   GameObject* content = nullptr;
+  ScrollRect* sr = nullptr;
   load("S", [&](Scene& s) {
     GameObject* canvas = makeCanvas(s, "Canvas");
     GameObject* view = s.createUI("View", canvas, {0, 0, 400, 200});
     view->add<Image>();
-    ScrollRect* sr = view->add<ScrollRect>();
+    sr = view->add<ScrollRect>();
     content = s.createUI("Content", view, {0, -400, 400, 1000});
     sr->content = content;
     sr->horizontal = false;
@@ -294,6 +295,7 @@ TEST_F(EventsTest, DragInScrollViewCancelsTheButtonsClick) {
   });
   tap({960, 590});
   EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 1) << "the content's top shows";
 
   auto& es = eventSystem();
   es.pointerDown({960, 590});
@@ -307,6 +309,9 @@ TEST_F(EventsTest, DragInScrollViewCancelsTheButtonsClick) {
   EXPECT_EQ(clicks, 1) << "the press went to the scroll view's drag";
   EXPECT_FLOAT_EQ(content->position().y, 140 + 100);
   EXPECT_FLOAT_EQ(content->position().x, 960) << "horizontal scrolling is off";
+  EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 700.0f / 800);
+  sr->setVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(content->worldRect().y, 440) << "the content's bottom meets the view's";
 }
 
 // ------------------------------------------------------------------ enter / exit

@@ -1,0 +1,116 @@
+#pragma once
+// The login screen, scene "menu": the app's door.
+//
+// Two components sit on the object "ScriptsMenu" of the scene:
+//  - AnimacaoMenu plays the opening, the moving background and the panel animations, and decides at
+//    start whether a saved login lets the user in without typing;
+//  - AcoesMenu performs the login typed on the login panel (and, on the same object, the sign-up
+//    and the password recovery that other screens of the account add).
+//
+// A login that the service accepts stores the login record and its copies (account/registro_login.h),
+// saves the credentials (the password only in plat::secrets()), fetches the avatar name and, 1 s after
+// the entry animation begins, loads "menuLogado" alone.
+//
+// The saved login checks the saved pair with the service for students and staff alike. An offline
+// device (no answer, an error other than 400, or a page that is not the service's) enters with the
+// record stored at the last full login. An explicit refusal (status 400, or a reply page whose payload
+// is not a login record, "0" included) ends the saved login: "loginSalvo" becomes "nao", the saved
+// password leaves the credential store and the login panel is shown.
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/seq.h"
+#include "platform/ui.h"
+
+namespace account {
+
+class AcoesMenu;
+
+class AnimacaoMenu : public plat::Component {
+ public:
+  plat::Comp<AcoesMenu> scriptAcoesMenu;
+  plat::Obj PnlAbertura;
+  plat::Obj PnlLogin;
+  plat::Obj PnlRecuperarSenha;
+  plat::Obj PnlAviso;
+  plat::Obj fundoNuvem;
+  std::vector<plat::Obj> NuvensDireita;
+  std::vector<plat::Obj> NuvensEsquerda;
+  std::vector<plat::Obj> NuvensAnimadas;  // filled when the component starts
+  plat::Obj chao1, chao2;
+  plat::Obj PnlBalaoPrincipal, PnlBalao, PnlBalao2, PnlBalao3;
+  plat::Obj TxtZelto, TxtQesk, TxtMikos;
+  plat::Obj PnlLoadBarra;  // not used here
+  plat::Obj LoadBarra, LoadBorda;
+  plat::Obj TelaLoad;
+  plat::Obj txtTituloLogin, TxtEmail, TxtSenha, BtnEsqueceuSenha, BtnCriarConta, BtnEntrar;
+  plat::Obj txtTituloRecuperarSenha, telaRecuperaCodigo;  // not used here
+  plat::Obj pnlAvisoFundo;
+  plat::Obj pnlCriarConta1, pnlCriarConta2, pnlCriarConta3, pnlCriarConta4;
+  bool IniciarAnimacao = false;
+  bool podeAnimarChao = true;
+  plat::Obj posiNuvem;
+  plat::Comp<plat::Text> alerta;  // not used here
+
+  void Start() override;
+  void Update() override;
+
+  plat::Seq Abertura();
+  // Saved login or the login panel.
+  void TelaLogin();
+  // The login panel back at its place, its fields and buttons at scale zero, ready for TelaLogin.
+  void ResetarTelaLogin();
+  // Field 1 of the stored record is not "N".
+  bool SeForProfessor() const;
+  // The saved login: checks the saved pair with the service, then enters or shows the panel.
+  plat::Seq Logar();
+  // The entry into "menuLogado".
+  plat::Seq AnimacaoEntrar();
+  void gravaTipoUsuario();
+  // The right ("direita") or left opening clouds, inward or, with sumirDaTela, off the screen.
+  void moverNuvemInicial(std::string posicaoPainelNuvem, bool sumirDaTela);
+  // One step of the cloud drift (called every frame once the opening has ended).
+  void AnimarNuvensFundo();
+  // One cycle of the ground strips (2 s).
+  plat::Seq AnimarChao();
+
+ private:
+  void mostraPainelLogin();
+  plat::Seq trilhaAlpha(plat::Obj go, float tempo, float espera, float destino, bool doEstadoAtual, float inicio,
+                        bool ocultarObj);
+  std::vector<plat::Vec3> posicoesIniciais_;  // the opening clouds' world positions at the start
+};
+
+class AcoesMenu : public plat::Component {
+ public:
+  plat::Comp<AnimacaoMenu> animacaoMenu;
+  plat::Obj TelaLoad;
+  plat::Comp<plat::InputField> txtLogUser;
+  plat::Comp<plat::InputField> txtLogPassword;
+  plat::Comp<plat::Button> btLogin;  // not used here
+  plat::Obj Alerta;
+  int numIdioma = 0;
+
+  void Start() override;
+  void OnEnable() override { logando_ = false; }
+
+  // The Enter button: starts Logar unless a login is already under way.
+  void clickBotaoEntrar();
+  plat::Seq Logar();
+  // Builds and stores the book lists of `resposta`; true when it holds an Orvik book.
+  bool seLivroCadastrado(std::string resposta);
+  void SalvarLogin(std::string resposta, std::string usuario, std::string senha);
+  // A login started and not yet ended (refused, failed, or left for the main menu).
+  bool logando() const { return logando_; }
+
+  // The login messages in the language index given (0 Portuguese, 1 English, other Spanish).
+  static std::string msgRecusado(int idioma);
+  static std::string msgSemLivro(int idioma);
+
+ private:
+  void mostraAlerta(const std::string& texto);
+  bool logando_ = false;
+};
+
+}  // namespace account
