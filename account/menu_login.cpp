@@ -1,0 +1,339 @@
+#include "account/menu_login.h"
+
+#include <optional>
+
+#include "account/cliente_servidor.h"
+#include "account/registro_login.h"
+#include "platform/engine.h"
+#include "platform/http.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/net.h"
+#include "platform/prefs.h"
+#include "platform/secrets.h"
+#include "platform/tween.h"
+
+namespace account {
+
+using plat::Ease;
+using plat::Obj;
+using plat::Vec3;
+
+namespace {
+
+void ativa(const Obj& o, bool on) {
+  if (o) o->setActive(on);
+}
+
+void escala(const Obj& o, float tempo, float espera, Vec3 destino, Ease tipo) {
+  if (o) plat::tweenScale(o.get(), destino, tempo).setDelay(espera).setEase(tipo);
+}
+
+void posicao(const Obj& o, float tempo, float espera, Vec3 destino, Ease tipo) {
+  if (o) plat::tweenLocalMove(o.get(), destino, tempo).setDelay(espera).setEase(tipo);
+}
+
+plat::Graphic* grafico(const Obj& o) { return o ? o->get<plat::Graphic>() : nullptr; }
+
+plat::Text* textoDe(const Obj& o) {
+  if (!o) return nullptr;
+  if (auto* t = o->get<plat::Text>()) return t;
+  return o->getInChildren<plat::Text>(true);
+}
+
+// How the service answered a saved login.
+enum class RespostaSalva {
+  Offline,   // no answer, an error other than 400, or a page that is not the service's
+  Recusada,  // 400, or the service's page with a payload that is no login record ("0" included)
+  Registro,  // a login record
+};
+
+RespostaSalva classifica(const plat::HttpResult& r, const std::string& payload) {
+  if (ClienteServidor::falhou(r))
+    return ClienteServidor::credenciaisErradas(r.error) ? RespostaSalva::Recusada : RespostaSalva::Offline;
+  // A captive portal or a proxy answers with a page of its own: that is no word from the service.
+  if (r.body.find("\"Label1\">") == std::string::npos) return RespostaSalva::Offline;
+  return ehRegistro(payload) ? RespostaSalva::Registro : RespostaSalva::Recusada;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- AnimacaoMenu
+
+void AnimacaoMenu::Start() {
+  // Full screen. (Re-applying the resolution applies to iOS only, which this build does not serve.)
+  plat::Input::setFullScreen(true);
+  NuvensAnimadas.clear();
+  plat::engine().visitAll([this](plat::GameObject& o) {
+    if (o.activeInHierarchy() && o.name().find("nuvem") != std::string::npos) NuvensAnimadas.push_back(o.handle());
+  });
+  start(Abertura());
+}
+
+void AnimacaoMenu::Update() {
+  if (!IniciarAnimacao) return;
+  AnimarNuvensFundo();
+  if (podeAnimarChao) {
+    podeAnimarChao = false;
+    start(AnimarChao());
+  }
+}
+
+plat::Seq AnimacaoMenu::trilhaAlpha(Obj go, float tempo, float espera, float destino, bool doEstadoAtual,
+                                    float inicio, bool ocultarObj) {
+  if (!doEstadoAtual)
+    if (auto* g = grafico(go)) g->setRenderAlpha(inicio);
+  co_await plat::wait(espera);
+  if (!go) co_return;
+  go->setActive(true);
+  if (auto* g = grafico(go)) g->crossFadeAlpha(destino, tempo);
+  if (ocultarObj) {
+    co_await plat::wait(tempo);
+    ativa(go, false);
+  }
+}
+
+plat::Seq AnimacaoMenu::Abertura() {
+  posicoesIniciais_.clear();
+  std::vector<Obj> nuvens = NuvensDireita;
+  nuvens.insert(nuvens.end(), NuvensEsquerda.begin(), NuvensEsquerda.end());
+  for (const Obj& n : nuvens) posicoesIniciais_.push_back(n ? n->position() : Vec3{});
+
+  posicao(fundoNuvem, 2.1f, 0, {-0.25f, -250, 1}, Ease::Linear);
+  moverNuvemInicial("direita", false);
+  moverNuvemInicial("esquerda", false);
+  escala(PnlBalao, 0.7f, 0.2f, Vec3::one(), Ease::Linear);
+  escala(PnlBalao2, 0.2f, 0.7f, Vec3::one(), Ease::InBack);
+  escala(PnlBalao3, 0.2f, 0.85f, Vec3::one(), Ease::InBack);
+  start(trilhaAlpha(TxtQesk, 0.2f, 1, 1, false, 0, false));
+  escala(TxtMikos, 2, 1, Vec3::one(), Ease::OutElastic);
+  escala(PnlBalaoPrincipal, 0.5f, 1.5f, Vec3::one(), Ease::Linear);
+  posicao(PnlBalaoPrincipal, 0.5f, 1.5f, {0, 0, 0}, Ease::Linear);
+  start(trilhaAlpha(LoadBorda, 0.15f, 2.1f, 1, false, 0, false));
+  escala(LoadBarra, 2, 2.1f, Vec3::one(), Ease::Linear);
+  start(trilhaAlpha(LoadBorda, 0.2f, 4.1f, 0, true, 0, true));
+  posicao(fundoNuvem, 0.5f, 4.1f, {-0.25f, 580, 1}, Ease::Linear);
+  for (size_t i = 0; i < nuvens.size(); ++i) {
+    Vec3 p = posicoesIniciais_[i];
+    posicao(nuvens[i], 0.2f, 4.1f, {100 * p.x, 100 * p.y, 1}, Ease::Linear);
+  }
+  escala(PnlBalaoPrincipal, 0.5f, 4.3f, {0, 0, 0}, Ease::InOutBack);
+
+  co_await plat::wait(5);
+  IniciarAnimacao = true;
+  ativa(PnlAbertura, false);
+  TelaLogin();
+}
+
+void AnimacaoMenu::moverNuvemInicial(std::string posicaoPainelNuvem, bool sumirDaTela) {
+  const bool direita = posicaoPainelNuvem == "direita";
+  for (const Obj& n : direita ? NuvensDireita : NuvensEsquerda) {
+    if (!n) continue;
+    Vec3 p = n->position();
+    if (sumirDaTela)
+      posicao(n, 0.2f, 0, {100 * p.x, 100 * p.y, 1}, Ease::Linear);
+    else if (direita)
+      posicao(n, 2, 0, {0.5f * p.x, 1.2f * p.y, 1}, Ease::Linear);
+    else
+      posicao(n, 2, 0, {-0.08f * p.x, 1.2f * p.y, 1}, Ease::Linear);
+  }
+}
+
+void AnimacaoMenu::AnimarNuvensFundo() {
+  for (const Obj& n : NuvensAnimadas) {
+    if (!n) continue;
+    posiNuvem = n;
+    Vec3 p = n->localPosition();
+    if (p.x < -900) p.x = 1000;
+    p.x -= 2;
+    n->setLocalPosition(p);
+  }
+}
+
+plat::Seq AnimacaoMenu::AnimarChao() {
+  posicao(chao2, 1, 0, {-0.25f, -951.5f, 0}, Ease::Linear);
+  posicao(chao1, 1, 0, {-0.25f, -940.5f, 0}, Ease::Linear);
+  co_await plat::wait(1);
+  posicao(chao2, 1, 0, {-0.25f, -891.5f, 0}, Ease::Linear);
+  posicao(chao1, 1, 0, {-0.25f, -956, 0}, Ease::Linear);
+  co_await plat::wait(1);
+  podeAnimarChao = true;
+}
+
+void AnimacaoMenu::TelaLogin() {
+  if (temLoginSalvo()) {
+    start(Logar());
+    return;
+  }
+  mostraPainelLogin();
+}
+
+void AnimacaoMenu::mostraPainelLogin() {
+  ativa(PnlLogin, true);
+  // The panel may come back several times (after a sign-up, a recovery, a refused saved login):
+  // Enter is bound here, and only here, so that one press starts one login.
+  if (BtnEntrar)
+    if (auto* b = BtnEntrar->get<plat::Button>()) {
+      b->onClick.removeAll();
+      b->onClick.add([c = scriptAcoesMenu] {
+        if (c) c->clickBotaoEntrar();
+      });
+    }
+  escala(TxtEmail, 0.3f, 0, Vec3::one(), Ease::InOutBack);
+  escala(TxtSenha, 0.3f, 0.2f, Vec3::one(), Ease::InOutBack);
+  escala(BtnEsqueceuSenha, 0.3f, 0.3f, Vec3::one(), Ease::InOutBack);
+  escala(BtnEntrar, 0.3f, 0.4f, Vec3::one(), Ease::InOutBack);
+  escala(BtnCriarConta, 0.3f, 0.5f, Vec3::one(), Ease::InOutBack);
+}
+
+void AnimacaoMenu::ResetarTelaLogin() {
+  if (PnlLogin) PnlLogin->setLocalPosition({0, 0, 0});
+  for (const Obj& o : {TxtEmail, TxtSenha, BtnEsqueceuSenha, BtnEntrar, BtnCriarConta})
+    if (o) o->setLocalScale({0, 0, 0});
+}
+
+bool AnimacaoMenu::SeForProfessor() const { return account::SeForProfessor(); }
+
+void AnimacaoMenu::gravaTipoUsuario() { account::gravaTipoUsuario(); }
+
+plat::Seq AnimacaoMenu::Logar() {
+  std::optional<std::string> senha = plat::secrets().get(segredo::senhaMikos);
+  if (!senha) {
+    // Without the saved password the saved login cannot be checked: it ends here.
+    plat::log("==> login salvo sem senha guardada: painel de login");
+    encerraLoginSalvo();
+    mostraPainelLogin();
+    co_return;
+  }
+  const bool professor = SeForProfessor();
+  ativa(TelaLoad, true);
+  plat::HttpRequestPtr req = ClienteServidor::comando("login", {{"usuario", usuarioSalvo()}, {"senha", *senha}});
+  senha.reset();
+  plat::HttpResult r = co_await req;
+  ativa(TelaLoad, false);
+  std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
+  switch (classifica(r, payload)) {
+    case RespostaSalva::Recusada:
+      plat::log("==> login salvo recusado pelo servidor: painel de login");
+      encerraLoginSalvo();
+      plat::secrets().erase(segredo::senhaMikos);
+      mostraPainelLogin();
+      co_return;
+    case RespostaSalva::Registro:
+      if (!professor) atualizaLivrosLoginSalvo(payload);
+      break;
+    case RespostaSalva::Offline:
+      plat::log("==> login salvo sem resposta do servidor: entra com o registro gravado");
+      break;
+  }
+  co_await AnimacaoEntrar();
+}
+
+plat::Seq AnimacaoMenu::AnimacaoEntrar() {
+  plat::prefs().setString(chave::loginSalvo, "sim");
+  for (const Obj& o : {BtnEntrar, BtnCriarConta, BtnEsqueceuSenha})
+    if (o)
+      if (auto* b = o->get<plat::Button>()) b->interactable = false;
+  for (const Obj& o : {TxtEmail, TxtSenha})
+    if (o)
+      if (auto* f = o->get<plat::InputField>()) f->interactable = false;
+  for (const Obj& o : {TxtEmail, TxtSenha, BtnCriarConta, txtTituloLogin, BtnEsqueceuSenha, BtnEntrar})
+    if (auto* g = grafico(o)) g->crossFadeAlpha(0, 1);
+  gravaTipoUsuario();
+  co_await plat::wait(1);
+  plat::engine().loadScene("menuLogado");
+}
+
+// ---------------------------------------------------------------- AcoesMenu
+
+std::string AcoesMenu::msgRecusado(int idioma) {
+  if (idioma == 0) return "Senha ou usuário incorreto.";
+  if (idioma == 1) return "Incorrect username or password.";
+  return "Nombre de usuario o contraseña incorrectos.";
+}
+
+std::string AcoesMenu::msgSemLivro(int idioma) {
+  if (idioma == 0) return "Livro não cadastrado.";
+  if (idioma == 1) return "Book not registered.";
+  return "Libro no registrado.";
+}
+
+void AcoesMenu::Start() {
+  if (!animacaoMenu) animacaoMenu = go().get<AnimacaoMenu>();
+}
+
+void AcoesMenu::clickBotaoEntrar() {
+  if (logando_) return;  // a second press while the first login runs
+  start(Logar());
+}
+
+void AcoesMenu::mostraAlerta(const std::string& texto) {
+  ativa(Alerta, true);
+  if (auto* t = textoDe(Alerta)) t->text = texto;
+}
+
+bool AcoesMenu::seLivroCadastrado(std::string resposta) { return account::seLivroCadastrado(resposta); }
+
+void AcoesMenu::SalvarLogin(std::string resposta, std::string usuario, std::string senha) {
+  account::SalvarLogin(resposta, usuario, senha);
+}
+
+plat::Seq AcoesMenu::Logar() {
+  logando_ = true;
+  auto termina = [this] {
+    ativa(TelaLoad, false);
+    logando_ = false;
+  };
+  ativa(TelaLoad, true);
+  std::string usuario = txtLogUser ? txtLogUser->text() : std::string();
+  std::string senha = txtLogPassword ? txtLogPassword->text() : std::string();
+  plat::HttpRequestPtr req = ClienteServidor::comando("login", {{"usuario", usuario}, {"senha", senha}});
+  plat::HttpResult r = co_await req;
+
+  if (ClienteServidor::falhou(r)) {
+    numIdioma = idioma();
+    if (ClienteServidor::credenciaisErradas(r.error)) {
+      mostraAlerta(msgRecusado(numIdioma));
+    } else {
+      plat::log("==> login sem conexão: " + plat::maskSecrets(r.error));
+      mostraAlerta(ClienteServidor::semInternet(numIdioma));
+    }
+    termina();
+    co_return;
+  }
+  std::string p = ClienteServidor::pegaRespostaServidor(r.body);
+  if (!ehRegistro(p)) {
+    numIdioma = idioma();
+    mostraAlerta(msgRecusado(numIdioma));
+    termina();
+    co_return;
+  }
+  RegistroLogin registro = RegistroLogin::ler(p);
+  gravaRegistro(registro);
+  if (registro.aluno() && !seLivroCadastrado(p)) {
+    numIdioma = idioma();
+    mostraAlerta(msgSemLivro(numIdioma));
+    termina();
+    co_return;
+  }
+
+  if (auto* t = textoDe(Alerta)) {
+    t->crossFadeAlpha(0, 1);
+    t->text = "";
+  }
+  for (const auto& f : {txtLogUser, txtLogPassword})
+    if (f && f->textComponent) f->textComponent->crossFadeAlpha(0, 1);
+  SalvarLogin(p, usuario, senha);
+  senha.clear();
+
+  plat::HttpRequestPtr av = ClienteServidor::comando("pega_avatar", {{"id_aluno", registro.codAluno()}});
+  plat::HttpResult ra = co_await av;
+  // By now the login is stored and saved; without an avatar name the menu shows the one it has.
+  if (ClienteServidor::falhou(ra) || !gravaNomeAvatar(ClienteServidor::pegaRespostaServidor(ra.body)))
+    plat::log("==> pega_avatar sem nome de avatar");
+
+  if (animacaoMenu) animacaoMenu->start(animacaoMenu->AnimacaoEntrar());
+  ativa(TelaLoad, false);  // the login stays marked as under way: the screen is left
+}
+
+}  // namespace account

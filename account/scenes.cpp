@@ -1,0 +1,213 @@
+#include "account/scenes.h"
+
+#include <string>
+#include <vector>
+
+#include "account/idioma_login_splash.h"
+#include "account/menu_login.h"
+#include "engine/dlgs.h"
+#include "platform/ui_build.h"
+
+namespace account {
+
+namespace ui = plat::ui;
+using plat::Color;
+using plat::GameObject;
+using plat::Obj;
+using plat::Vec3;
+
+namespace {
+
+const Color kCeu{0.55f, 0.8f, 0.97f, 1};
+
+// A decoration: drawn, never takes a tap.
+plat::Image* enfeite(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& sprite,
+                     Color cor = Color::white()) {
+  plat::Image* img = ui::image(pai, nome, r, sprite, cor);
+  img->raycastTarget = false;
+  return img;
+}
+
+// Texts that follow the current language.
+void dialogo(GameObject* o, std::vector<std::string> textos) {
+  if (o) o->add<engine::Dialogo>()->Textos = std::move(textos);
+}
+
+GameObject* painelOculto(GameObject* pai, const std::string& nome, Color cor = {1, 1, 1, 0.92f}) {
+  GameObject* p = &ui::panel(pai, nome, cor)->go();
+  p->setActive(false);
+  return p;
+}
+
+}  // namespace
+
+void buildMenu(plat::Scene& s) {
+  s.create("controle");
+  GameObject* scripts = s.create("ScriptsMenu");
+  auto* anim = scripts->add<AnimacaoMenu>();
+  auto* acoes = scripts->add<AcoesMenu>();
+
+  GameObject* canvas = ui::canvas(s);
+  ui::panel(canvas, "Fundo", kCeu)->raycastTarget = false;
+
+  // Clouds that drift across the sky once the opening has ended (their names hold "nuvem").
+  const float nuvemX[] = {-800, -250, 350, 900};
+  const float nuvemY[] = {330, 410, 300, 380};
+  for (int i = 0; i < 4; ++i)
+    enfeite(canvas, "nuvem" + std::to_string(i + 1), {nuvemX[i], nuvemY[i], 260, 120}, "nuvem");
+  GameObject* chao2 = &enfeite(canvas, "chao2", {-0.25f, -891.5f, 2000, 1000}, "chao2")->go();
+  GameObject* chao1 = &enfeite(canvas, "chao1", {-0.25f, -956, 2000, 1000}, "chao1")->go();
+
+  // The login panel: its fields and buttons start at scale zero and scale in when it is shown.
+  GameObject* pnlLogin = &ui::image(canvas, "PnlLogin", {0, -20, 720, 660}, "painelLogin", {1, 1, 1, 0.92f})->go();
+  GameObject* titulo = &ui::text(pnlLogin, "txtTituloLogin", {0, 260, 620, 70}, "Entrar na conta", 40)->go();
+  dialogo(titulo, {"Entrar na conta", "Sign in", "Iniciar sesión"});
+  titulo->get<plat::Text>()->raycastTarget = false;
+  auto* email = ui::inputField(pnlLogin, "TxtEmail", {0, 150, 560, 70}, "Usuário");
+  dialogo(email->go().findChild("Placeholder"), {"Usuário", "Username", "Usuario"});
+  auto* senha = ui::inputField(pnlLogin, "TxtSenha", {0, 50, 560, 70}, "Senha", plat::ContentType::Password);
+  dialogo(senha->go().findChild("Placeholder"), {"Senha", "Password", "Contraseña"});
+  auto* esqueceu = ui::button(pnlLogin, "BtnEsqueceuSenha", {0, -35, 420, 50}, "Esqueceu a senha?");
+  dialogo(esqueceu->go().findChild("Text"), {"Esqueceu a senha?", "Forgot your password?", "¿Olvidó su contraseña?"});
+  auto* entrar = ui::button(pnlLogin, "BtnEntrar", {0, -125, 300, 80}, "Entrar");
+  dialogo(entrar->go().findChild("Text"), {"Entrar", "Enter", "Entrar"});
+  auto* criar = ui::button(pnlLogin, "BtnCriarConta", {0, -215, 300, 60}, "Criar conta");
+  dialogo(criar->go().findChild("Text"), {"Criar conta", "Create account", "Crear cuenta"});
+  for (GameObject* o : {&email->go(), &senha->go(), &esqueceu->go(), &entrar->go(), &criar->go()})
+    o->setLocalScale({0, 0, 0});
+  auto* alerta = ui::text(pnlLogin, "Alerta", {0, -290, 680, 50}, "", 26);
+  alerta->color = {0.8f, 0.1f, 0.1f, 1};
+  alerta->raycastTarget = false;
+  alerta->go().setActive(false);
+  pnlLogin->setActive(false);
+
+  // Panels of the sign-up, the recovery and the notices (filled by those screens).
+  GameObject* recuperar = painelOculto(canvas, "PnlRecuperarSenha");
+  GameObject* avisoFundo = painelOculto(canvas, "pnlAvisoFundo", {0, 0, 0, 0.5f});
+  GameObject* aviso = painelOculto(canvas, "PnlAviso");
+  GameObject* criar1 = painelOculto(canvas, "pnlCriarConta1");
+  GameObject* criar2 = painelOculto(canvas, "pnlCriarConta2");
+  GameObject* criar3 = painelOculto(canvas, "pnlCriarConta3");
+  GameObject* criar4 = painelOculto(canvas, "pnlCriarConta4");
+
+  // The language flags.
+  GameObject* bandeiras = ui::node(canvas, "Bandeiras", {760, 470, 360, 80});
+  auto* idiomas = bandeiras->add<loginMudaIdioma>();
+  const char* nomes[] = {"BandeiraPortugues", "BandeiraIngles", "BandeiraEspanhol"};
+  const char* sprites[] = {"bandeira_br", "bandeira_us", "bandeira_es"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = ui::button(bandeiras, nomes[i], {-120.0f + 120.0f * i, 0, 100, 64}, "", sprites[i]);
+    b->onClick.add([c = idiomas->handle<loginMudaIdioma>(), i] {
+      if (c) c->clicaBandeiras(i);
+    });
+  }
+
+  // The opening: covers the screen for its 5 s, then hides.
+  GameObject* abertura = &ui::panel(canvas, "PnlAbertura", kCeu)->go();
+  GameObject* fundoNuvem = &enfeite(abertura, "fundoNuvem", {-0.25f, 300, 2200, 1400}, "fundoNuvem")->go();
+  std::vector<Obj> direita, esquerda;
+  for (int i = 0; i < 2; ++i) {
+    direita.push_back(&enfeite(abertura, "NuvemDireita" + std::to_string(i + 1),
+                               {500.0f + 250 * i, 200.0f - 250 * i, 420, 200}, "nuvemGrande")->go());
+    esquerda.push_back(&enfeite(abertura, "NuvemEsquerda" + std::to_string(i + 1),
+                                {-500.0f - 250 * i, 200.0f - 250 * i, 420, 200}, "nuvemGrande")->go());
+  }
+  GameObject* balaoPrincipal = &enfeite(abertura, "PnlBalaoPrincipal", {0, -300, 900, 420}, "balaoPrincipal")->go();
+  balaoPrincipal->setLocalScale({0.3f, 0.3f, 1});
+  auto* txtZelto = ui::text(balaoPrincipal, "TxtZelto", {0, 120, 700, 100}, "Zelto", 72);
+  auto* txtQesk = ui::text(balaoPrincipal, "TxtQesk", {0, 10, 700, 90}, "Qesk", 60);
+  auto* txtMikos = ui::text(balaoPrincipal, "TxtMikos", {0, -110, 700, 110}, "Mikos", 80);
+  for (plat::Text* t : {txtZelto, txtQesk, txtMikos}) t->raycastTarget = false;
+  txtMikos->go().setLocalScale({0, 0, 0});
+  GameObject* balao = &enfeite(abertura, "PnlBalao", {-620, 280, 300, 200}, "balao")->go();
+  GameObject* balao2 = &enfeite(abertura, "PnlBalao2", {-380, 340, 160, 110}, "balao")->go();
+  GameObject* balao3 = &enfeite(abertura, "PnlBalao3", {-250, 400, 90, 60}, "balao")->go();
+  for (GameObject* b : {balao, balao2, balao3}) b->setLocalScale({0, 0, 0});
+  GameObject* pnlLoad = ui::node(abertura, "PnlLoadBarra", {0, -430, 800, 40});
+  GameObject* loadBorda = &enfeite(pnlLoad, "LoadBorda", {0, 0, 800, 40}, "loadBorda")->go();
+  GameObject* loadBarra = &enfeite(pnlLoad, "LoadBarra", {-390, 0, 780, 30}, "loadBarra", {1, 0.8f, 0.1f, 1})->go();
+  loadBarra->tf().pivot = {0, 0.5f};
+  loadBarra->setLocalScale({0, 1, 1});
+
+  // The loading overlay, above everything.
+  GameObject* telaLoad = &ui::panel(canvas, "TelaLoad", {0, 0, 0, 0.6f})->go();
+  auto* carregando = ui::text(telaLoad, "TxtCarregando", {0, 0, 600, 80}, "Carregando...", 40);
+  carregando->raycastTarget = false;
+  carregando->color = Color::white();
+  dialogo(&carregando->go(), {"Carregando...", "Loading...", "Cargando..."});
+  telaLoad->setActive(false);
+
+  anim->scriptAcoesMenu = acoes;
+  anim->PnlAbertura = abertura;
+  anim->PnlLogin = pnlLogin;
+  anim->PnlRecuperarSenha = recuperar;
+  anim->PnlAviso = aviso;
+  anim->fundoNuvem = fundoNuvem;
+  anim->NuvensDireita = direita;
+  anim->NuvensEsquerda = esquerda;
+  anim->chao1 = chao1;
+  anim->chao2 = chao2;
+  anim->PnlBalaoPrincipal = balaoPrincipal;
+  anim->PnlBalao = balao;
+  anim->PnlBalao2 = balao2;
+  anim->PnlBalao3 = balao3;
+  anim->TxtZelto = &txtZelto->go();
+  anim->TxtQesk = &txtQesk->go();
+  anim->TxtMikos = &txtMikos->go();
+  anim->PnlLoadBarra = pnlLoad;
+  anim->LoadBarra = loadBarra;
+  anim->LoadBorda = loadBorda;
+  anim->TelaLoad = telaLoad;
+  anim->txtTituloLogin = titulo;
+  anim->TxtEmail = &email->go();
+  anim->TxtSenha = &senha->go();
+  anim->BtnEsqueceuSenha = &esqueceu->go();
+  anim->BtnCriarConta = &criar->go();
+  anim->BtnEntrar = &entrar->go();
+  anim->pnlAvisoFundo = avisoFundo;
+  anim->pnlCriarConta1 = criar1;
+  anim->pnlCriarConta2 = criar2;
+  anim->pnlCriarConta3 = criar3;
+  anim->pnlCriarConta4 = criar4;
+  anim->alerta = alerta;
+
+  acoes->animacaoMenu = anim;
+  acoes->TelaLoad = telaLoad;
+  acoes->txtLogUser = email;
+  acoes->txtLogPassword = senha;
+  acoes->btLogin = entrar;
+  acoes->Alerta = &alerta->go();
+}
+
+void buildLoginAntigo(plat::Scene& s) {
+  GameObject* canvas = ui::canvas(s);
+  ui::panel(canvas, "Fundo", kCeu)->raycastTarget = false;
+  auto* usuario = ui::inputField(canvas, "txtLogUser", {0, 120, 560, 70}, "Usuário");
+  auto* senha = ui::inputField(canvas, "txtLogPassword", {0, 20, 560, 70}, "Senha", plat::ContentType::Password);
+  auto* botao = ui::button(canvas, "btLogin", {0, -90, 300, 80}, "Entrar");
+  auto* alerta = ui::text(canvas, "Alerta", {0, -190, 680, 50}, "", 26);
+  alerta->color = {0.8f, 0.1f, 0.1f, 1};
+  alerta->raycastTarget = false;
+  alerta->go().setActive(false);
+
+  auto* l = s.create("login")->add<login>();
+  l->txtLogUser = usuario;
+  l->txtLogPassword = senha;
+  l->btLogin = botao;
+  l->Alerta = &alerta->go();
+}
+
+void buildInicio(plat::Scene& s) {
+  GameObject* canvas = ui::canvas(s);
+  ui::panel(canvas, "Fundo", kCeu)->raycastTarget = false;
+  enfeite(canvas, "LogoZelto", {0, 0, 600, 300}, "logoZelto");
+  s.create("inicio")->add<inicio>();
+}
+
+void registerScenes() {
+  plat::Registry::addScene("menu", &buildMenu);
+  plat::Registry::addScene("login", &buildLoginAntigo);
+  plat::Registry::addScene("inicio", &buildInicio);
+}
+
+}  // namespace account

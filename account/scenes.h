@@ -1,0 +1,20 @@
+#pragma once
+// The scenes of the account screens.
+//
+//   "menu"   the login screen (AnimacaoMenu, AcoesMenu on "ScriptsMenu"; language flags on "Bandeiras").
+//            Objects a script taps: "TxtEmail" and "TxtSenha" (user name and password fields),
+//            "BtnEntrar", "BtnEsqueceuSenha", "BtnCriarConta", "BandeiraPortugues", "BandeiraIngles",
+//            "BandeiraEspanhol"; it reads "Alerta" (login messages) and "TelaLoad" (loading overlay).
+//   "login"  the older login screen: "txtLogUser", "txtLogPassword", "btLogin", "Alerta".
+//   "inicio" the splash: loads "menuLogado" alone after 4 s.
+#include "platform/engine.h"
+
+namespace account {
+
+void registerScenes();
+
+void buildMenu(plat::Scene& s);
+void buildLoginAntigo(plat::Scene& s);
+void buildInicio(plat::Scene& s);
+
+}  // namespace account
