@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/var_padrao.h"
+#include "platform/audio.h"
 #include "platform/localtime.h"
+#include "platform/math.h"
 #include "platform/object.h"
+#include "platform/seq.h"
 
 namespace engine {
 
@@ -43,7 +47,62 @@ class Uteis {
   // The current hour, minute and second in decimal without leading zeros: "9:5:7" at 09:05:07.
   static std::string pegaHora() { return plat::format(plat::now(), "H:m:s"); }
 
-  // ---- game-end and scene utilities ----
+  // ---- game-end and scene utilities (uteis.cpp) ----
+  // Question and answer slots are the objects "Pergunta<i>" and "Resposta<i>" (i from 0) of the
+  // loaded scenes; a slot that is missing is skipped. Placing an entry on a slot sets the slot's
+  // first text (on it or below it) to the entry's Pergunta or Resposta, its own raw image (or image)
+  // to ImagemPerg or ImagemResp when the entry has one (a picture the manifest lacks is placed all
+  // the same and logged once by the manifest), and its PosicaoPergResp to the entry's Posicao.
+  using Entrada = IPerguntasPadrao::DeParaPerguntas;
+  static constexpr const char* kCenaChamada = "CenaChamada";
+
+  // QuantDePerguntas distinct entries of the bank at random, in the drawn order (every entry, in
+  // random order, when the bank is smaller). Each chosen bank entry gets Posicao = its index in the
+  // bank, and the returned copies carry it too.
+  static std::vector<Entrada> SelecionarPerguntas(IPerguntasPadrao& configPerguntas);
+  // The same from `listaPerguntas` with `quantDePerguntas` entries.
+  static std::vector<Entrada> SelecionarPerguntasFixas(std::vector<Entrada>& listaPerguntas,
+                                                       int32_t quantDePerguntas);
+  // Slot i of the side ("Pergunta" or "Resposta") shows entry shuffled[i] of the list...
+  static void AlterarPosicoesPergResp(const std::string& PergOuResp, const std::vector<Entrada>& listaPergEmJogo);
+  // ...or entry i.
+  static void ManterPosicoesPergResp(const std::string& PergOuResp, const std::vector<Entrada>& listaPergEmJogo);
+  // Deals a fresh set of answers: the entry asked now (listaPergEmJogo[numQuestao]) and further
+  // distinct entries drawn from the whole bank, shuffled over the "Resposta" slots. `quantidade`
+  // answers in all (QuantDePerguntas when negative), never more than the bank holds.
+  static void EmbaralharPosicoesResp(int32_t numQuestao, const std::vector<Entrada>& listaPergEmJogo,
+                                     const IPerguntasPadrao& configPerguntas, int32_t quantidade = -1);
+
+  // The score rules. Standard: acertos x 10 / quantDePerguntas, truncated (0 questions give 0), and
+  // a 7 with exactly 4 errors counts 6. Win or lose: 10 when every question of every turn was hit.
+  static int32_t PontosCalculoPadrao(int32_t acertos, int32_t erros, int32_t quantDePerguntas);
+  static int32_t PontosGanharPerder(int32_t acertos, int32_t quantDePerguntas, int32_t quantTurno);
+  // Scores by CalculoEscolhido, keeps it under PlayerPrefPontuacao when higher than what is stored
+  // there, and hands over to the score scene: unloads the scene named under "CenaChamada", stores
+  // NomeCenaScore there and loads NomeCenaScore additively. An unknown rule does nothing.
+  static void CalcularPontosLicao(const IVarPadrao& configPadrao, const IPerguntasPadrao& configPerguntas,
+                                  int32_t acertos, int32_t erros);
+  static void GravarScoreCalculo(int32_t acertos, int32_t erros, const IVarPadrao& configPadrao,
+                                 const IPerguntasPadrao& configPerguntas);
+  static void GravarVitOuDerr(int32_t acertos, const IVarPadrao& configPadrao, const IPerguntasPadrao& configPerguntas);
+  // Sets the key `pontuacao` to 0 and opens the activity's scene anew: `cena` is unloaded and loaded
+  // again additively, so the scenes underneath stay and "CenaChamada" still names it. Without
+  // `cena`, the scene named under "CenaChamada" when it is loaded, else the active scene.
+  static void ReiniciarJogo(const std::string& pontuacao, const std::string& cena = "");
+  // Sets the key `pontuacao` to 0; no scene changes.
+  static void VoltarCena(const std::string& pontuacao, const std::string& nomeCena);
+  // Shows pnlEspera, plays `som` once on `tocador`, waits the clip's length and hides pnlEspera.
+  static plat::Seq TocarSom(plat::Comp<plat::AudioSource> tocador, plat::AudioClip som, plat::Obj pnlEspera);
+  static void AtivarObj(plat::Obj Obj);
+  static void InativarObj(plat::Obj Obj);
+  // True when the screen point lies in the UI element's screen rectangle, both read with y turned
+  // over (screen height - y): x <= px < x + w and y <= py < y + h.
+  static bool Colidiu(const plat::GameObject& objeto1, plat::Vec2 objeto2);
+
+ private:
+  // x = world x - half the unscaled rect width, y = screen height - world y, size = rect size x
+  // world scale.
+  static plat::Rect RectTransformToScreenSpace(const plat::GameObject& transform);
 };
 
 class Util : public plat::Component {
@@ -53,7 +112,30 @@ class Util : public plat::Component {
   static std::vector<int32_t> Embaralharlista(std::vector<int32_t>& lista);
   static std::vector<std::string> Embaralharlista(std::vector<std::string>& lista);
 
-  // ---- stand-alone end of game ----
+  // ---- stand-alone end of game (uteis.cpp) ----
+  // Score (acertos - erros, at least 0) x 10 / numeroQuestao, truncated (0 questions give 0); then
+  // passaScore.
+  static void AcabouJogoGenerico(int32_t acertos, int32_t erros, int32_t numeroQuestao, const std::string& chave);
+  // Plays somFinal once at `posicao`, waits its length, then as above.
+  static plat::Seq AcabouJogoGenerico(int32_t acertos, int32_t erros, int32_t numeroQuestao, std::string chave,
+                                      plat::AudioClip somFinal, plat::Vec3 posicao);
+  static int32_t PontosGenerico(int32_t acertos, int32_t erros, int32_t numeroQuestao);
+  static void AcabouJogoPersonalizado(int32_t pontos, const std::string& chave);
+  // Plays somFinal once at `posicao`, waits its length, hides pnlEspera; then, only when
+  // `finalizar`, passaScore.
+  static plat::Seq AcabouJogoPersonalizado(int32_t pontos, std::string chave, plat::AudioClip somFinal,
+                                           plat::Vec3 posicao, bool finalizar, plat::Obj pnlEspera);
+  static plat::Seq pausa(float tempo);
+  // Plays `som` once at `posicao` and waits its length.
+  static plat::Seq TocarSom(plat::AudioClip som, plat::Vec3 posicao);
+
+  static constexpr const char* kChaveJogador = "nomeJogador_in1Carregado";
+  static constexpr const char* kChavePontoFinal = "pontoFinalJogoInmediato1";
+
+ private:
+  // Raises the best score under chave + the text under "nomeJogador_in1Carregado" to `pontos`,
+  // stores `pontos` under "pontoFinalJogoInmediato1" and loads the scene "score" alone.
+  static void passaScore(int32_t pontos, const std::string& chave);
 };
 
 class uteis {

@@ -118,7 +118,10 @@ CurlTransport::CurlTransport(CurlSettings settings) : impl_(std::make_unique<Imp
   impl_->multi = curl_multi_init();
   // Without a fixed size curl shrinks its cache as transfers end and closes connections that a
   // burst of requests would reuse.
-  if (impl_->multi) curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, impl_->settings.keepConnections);
+  if (impl_->multi) {
+    curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, impl_->settings.keepConnections);
+    curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, impl_->settings.maxHostConnections);
+  }
   for (const auto& entry : impl_->settings.resolve) impl_->resolve = curl_slist_append(impl_->resolve, entry.c_str());
   impl_->headers = curl_slist_append(nullptr, "Expect:");
 }

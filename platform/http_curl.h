@@ -15,6 +15,8 @@ struct CurlSettings {
   std::string caFile;                // PEM file of trusted CAs; empty: the system bundle
   std::vector<std::string> resolve;  // "host:port:address" entries (CURLOPT_RESOLVE), for tests
   long keepConnections = 32;         // open connections kept for reuse (CURLMOPT_MAXCONNECTS)
+  long maxHostConnections = 6;       // at most this many connections to one host; the rest queue
+                                     // and reuse them (CURLMOPT_MAX_HOST_CONNECTIONS)
 };
 
 class CurlTransport : public HttpTransport {

@@ -53,8 +53,11 @@ int Server::start(int port, const std::string& certDir) {
   auto http = std::make_unique<TlsServer>(cert.c_str(), key.c_str());
   if (!http->is_valid()) throw std::runtime_error("cannot load " + cert + " and " + key);
 
-  http->new_task_queue = [] { return new httplib::ThreadPool(16); };
-  http->set_keep_alive_max_count(100);
+  // A worker stays with a kept-alive connection until it closes or idles out: enough workers for
+  // many clients, and a short idle time, so that queued connections are not left waiting.
+  http->new_task_queue = [] { return new httplib::ThreadPool(64); };
+  http->set_keep_alive_max_count(1000);
+  http->set_keep_alive_timeout(1);
   http->set_tcp_nodelay(true);
   // httplib's default also sets SO_REUSEPORT, which would let a second server share the port.
   http->set_socket_options([](socket_t sock) {

@@ -1,10 +1,9 @@
 #include "schoolsvc/service.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -22,38 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> splitAll(std::string_view s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (true) {
-    size_t at = s.find(sep, start);
-    if (at == std::string_view::npos) {
-      out.emplace_back(s.substr(start));
-      return out;
-    }
-    out.emplace_back(s.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
-std::string asciiLower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool isPasswordParam(std::string_view name) {
-  std::string n = asciiLower(name);
+  std::string n = plat::text::lower(name);
   return n.find("senha") != std::string::npos || n.find("password") != std::string::npos;
-}
-
-std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
-  size_t at = 0;
-  while ((at = s.find(from, at)) != std::string::npos) {
-    s.replace(at, from.size(), to);
-    at += to.size();
-  }
-  return s;
 }
 
 constexpr std::string_view kRoot = "/zeltoqesknew/";
@@ -84,7 +54,7 @@ Reply failureReply(Failure f) {
 }
 
 std::string contentTypeFor(const fs::path& p) {
-  std::string ext = asciiLower(p.extension().string());
+  std::string ext = plat::text::lower(p.extension().string());
   if (ext == ".txt") return "text/plain; charset=utf-8";
   if (ext == ".png") return "image/png";
   if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
@@ -100,7 +70,7 @@ std::string contentTypeFor(const fs::path& p) {
 // Folder segments below a fixed root; empty when any segment could leave it.
 std::optional<std::vector<std::string>> safeSegments(std::string_view rel) {
   std::vector<std::string> out;
-  for (std::string& seg : splitAll(rel, '/')) {
+  for (std::string& seg : plat::text::split(rel, '/')) {
     if (seg.empty()) continue;  // doubled slashes
     if (seg == "." || seg == ".." || seg.find('\\') != std::string::npos || seg.find('\0') != std::string::npos ||
         seg.find(':') != std::string::npos)
@@ -117,8 +87,7 @@ bool inside(const fs::path& root, const fs::path& p) {
   if (ec) return false;
   fs::path c = fs::weakly_canonical(p, ec);
   if (ec) return false;
-  auto [ri, ci] = std::mismatch(r.begin(), r.end(), c.begin(), c.end());
-  return ri == r.end();
+  return std::mismatch(r.begin(), r.end(), c.begin(), c.end()).first == r.end();
 }
 
 // "dd/MM/yyyy" to "yyyy-mm-dd" ("" when it is not a real date).
@@ -137,7 +106,7 @@ std::string displayDate(const std::string& iso) {
 
 Params parseQuery(std::string_view query) {
   Params out;
-  for (const std::string& piece : splitAll(query, '&')) {
+  for (const std::string& piece : plat::text::split(query, '&')) {
     if (piece.empty()) continue;
     size_t eq = piece.find('=');
     if (eq == std::string::npos)
@@ -383,7 +352,7 @@ std::string gravaDados(Db& db, const Req& r) {
   Transaction tx(db);
   if (cha || dic) {
     storeDados(db, vlr, texto);
-    std::vector<std::string> parts = splitAll(vlr, '_');
+    std::vector<std::string> parts = plat::text::split(vlr, '_');
     std::string aluno = parts.size() > 1 ? parts[1] : "";
     int pontos = plat::text::toInt(r.get(cha ? "pontosRankCha" : "pontosRankDic"), 0);
     db.prepare(
@@ -401,7 +370,7 @@ std::string gravaDados(Db& db, const Req& r) {
     q.bind(vlr);
     bool replaced = false;
     if (q.step() && !q.text(0).empty()) {
-      for (std::string& e : splitAll(q.text(0), '|')) {
+      for (std::string& e : plat::text::split(q.text(0), '|')) {
         if (e.substr(0, e.find('=')) == key) {
           e = texto;
           replaced = true;
@@ -478,9 +447,9 @@ std::string pegaAudio(Db& db, const Req& r) {
 std::string selectCommand(Db& db, const Req& r) {
   std::string sql = r.get("select"), campo = r.get("campo");
   if (sql.size() > kSelectLimit) return "0";
-  sql = replaceAll(sql, "%20", " ");  // blanks may travel written as %20
+  sql = plat::text::replaceAll(sql, "%20", " ");  // blanks may travel written as %20
   if (std::vector<std::string> g = avatarCountShape().groups(sql); !g.empty()) {
-    if (asciiLower(g[1]) != asciiLower(campo)) return "0";
+    if (plat::text::lower(g[1]) != plat::text::lower(campo)) return "0";
     Stmt q = db.prepare("SELECT COUNT(*) FROM avatars WHERE nome = ?");
     q.bind(g[2]);
     q.step();

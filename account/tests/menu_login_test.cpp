@@ -1,0 +1,516 @@
+// The login screen "menu", driven as a person would: typed logins against canned replies and against
+// the stand-in school service, and the saved login at the next start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "account/menu_login.h"
+#include "account/registro_login.h"
+#include "account/scenes.h"
+#include "platform/driver.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/secrets.h"
+#include "platform/testkit.h"
+#include "platform/ui_build.h"
+#include "schoolsvc/inprocess.h"
+#include "schoolsvc/service.h"
+
+namespace fs = std::filesystem;
+using plat::ScriptedTransport;
+using R = ScriptedTransport::Reply;
+
+namespace {
+
+const std::string kSenha = "Kq7-segredo!";
+const std::string kBruno =
+    "1002*N*Bruno Lima*3*bruno.lima*1*12/05/2012*1*0*1*bruno.lima@example.com*#51|New Orvik 1#47|Grendo 1";
+const std::string kMarta = "2001*S*Marta Rocha*3*prof.marta*1*x*2*0*0*marta@example.com*";
+const std::string kClara = "1003*N*Clara Melo*3*clara.melo*1*x*2*0*1*clara@example.com*#47|Grendo 1";
+
+R pagina(const std::string& payload) { return R{.body = ScriptedTransport::page(payload)}; }
+
+std::string pref(const char* k) { return plat::prefs().getString(k); }
+bool temSenhaSalva() { return plat::secrets().get(account::segredo::senhaMikos).has_value(); }
+
+fs::path pastaTemporaria(const std::string& nome) {
+  std::random_device rd;
+  fs::path p = fs::temp_directory_path() / ("zelto-h10-" + nome + "-" + std::to_string(rd()));
+  fs::create_directories(p);
+  return p;
+}
+
+// The login screen on a fresh app, with a stand-in main menu.
+struct TelaMenu {
+  plat::TestApp app;
+  plat::Driver d{app};
+
+  TelaMenu() {
+    account::registerScenes();
+    plat::Registry::addScene("menuLogado", [](plat::Scene& s) {
+      plat::ui::text(plat::ui::canvas(s), "MenuPrincipal", {0, 0, 400, 80}, "menu principal");
+    });
+  }
+  ~TelaMenu() { plat::Registry::clear(); }
+
+  // Starts the screen and waits for the opening (5 s) and the panel's parts to scale in.
+  void abre() {
+    app.load("menu");
+    app.advance(5.9);
+  }
+  std::string cena() {
+    plat::Scene* s = app.eng().activeScene();
+    return s ? s->name() : "";
+  }
+  bool carregando() const { return d.visible("TelaLoad"); }
+  // Types the credentials, presses Enter and waits until the loading overlay is gone.
+  void entra(const std::string& usuario, const std::string& senha) {
+    if (!usuario.empty()) {
+      ASSERT_TRUE(d.type("TxtEmail", usuario)) << "user name";
+    }
+    if (!senha.empty()) {
+      ASSERT_TRUE(d.type("TxtSenha", senha)) << "password";
+    }
+    ASSERT_TRUE(d.tap("BtnEntrar"));
+    ASSERT_TRUE(app.runUntil([&] { return !carregando(); }, 5));
+  }
+  account::AnimacaoMenu* anim() { return app.eng().find("ScriptsMenu")->get<account::AnimacaoMenu>(); }
+  account::AcoesMenu* acoes() { return app.eng().find("ScriptsMenu")->get<account::AcoesMenu>(); }
+};
+
+// ---------------------------------------------------------------- typed login
+
+TEST(LoginDigitado, AcceptedLoginStoresTheAccountAndEntersOneSecondLater) {
+  struct Caso {
+    const char* nome;
+    std::string usuario, registro, codigo, tipo;
+    std::string ids, titulos;  // the book lists afterwards ("OLD" when a staff login keeps them)
+  };
+  const Caso casos[] = {
+      {"student with Orvik and Grendo books", "bruno.lima", kBruno, "1002", "N", "51|47", "New Orvik 1|Grendo 1"},
+      {"student whose only book is Orvik 3", "rui", "1005*N*Rui*4*rui*1*x*1*0*1*rui@example.com*#4|Orvik 3", "1005",
+       "N", "4", "Orvik 3"},
+      {"staff: book lists untouched", "prof.marta", kMarta, "2001", "S", "OLD", "OLD"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TelaMenu t;
+    plat::prefs().setString("IdLivrosCadastrados", "OLD");
+    plat::prefs().setString("NomeLivrosCadastrados", "OLD");
+    t.app.net().reply("login", {{"usuario", c.usuario}, {"senha", kSenha}}, pagina(c.registro));
+    t.app.net().reply("pega_avatar", {{"id_aluno", c.codigo}}, pagina("7|Avatar" + c.codigo + "|2|0"));
+    t.abre();
+    t.entra(c.usuario, kSenha);
+
+    // The entry has begun: the user kind is written, the menu is not loaded yet.
+    EXPECT_EQ(pref("tipoUsuario"), c.tipo);
+    EXPECT_EQ(pref("AlunoLogado"), c.registro);
+    EXPECT_EQ(pref("CodAluno"), c.codigo);
+    EXPECT_EQ(pref("IdUnidade"), account::campoRegistro(c.registro, 3));
+    EXPECT_EQ(pref("IdLivrosCadastrados"), c.ids);
+    EXPECT_EQ(pref("NomeLivrosCadastrados"), c.titulos);
+    EXPECT_EQ(pref("Nome"), account::campoRegistro(c.registro, 2));
+    EXPECT_EQ(pref("email"), account::campoRegistro(c.registro, 10));
+    EXPECT_EQ(pref("usuarioMikos"), c.usuario);
+    EXPECT_EQ(pref("loginSalvo"), "sim");
+    EXPECT_EQ(plat::secrets().get("senhaMikos").value_or(""), kSenha);
+    EXPECT_FALSE(plat::prefs().has("senhaMikos"));
+    EXPECT_EQ(pref("NomeAvatar"), "Avatar" + c.codigo);
+    auto log = t.app.net().log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].command, "login");
+    EXPECT_EQ(log[1].command, "pega_avatar");
+    EXPECT_EQ(log[1].params, (ScriptedTransport::Params{{"id_aluno", c.codigo}}));
+
+    EXPECT_FALSE(t.d.find("BtnEntrar")->get<plat::Button>()->interactable);
+    t.app.advance(0.9);
+    EXPECT_EQ(t.cena(), "menu");
+    t.app.advance(0.2);
+    EXPECT_EQ(t.cena(), "menuLogado");
+    EXPECT_EQ(t.app.eng().sceneCount(), 1);
+  }
+}
+
+TEST(LoginDigitado, RefusalsAndFailuresShowTheirTextInEachLanguage) {
+  enum Msg { Recusado, SemInternet, SemLivro };
+  const std::string textos[3][3] = {
+      {"Senha ou usuário incorreto.", "Incorrect username or password.", "Nombre de usuario o contraseña incorrectos."},
+      {"Sem conexão com a internet.", "No internet connection.", "No hay conexión a internet."},
+      {"Livro não cadastrado.", "Book not registered.", "Libro no registrado."},
+  };
+  struct Caso {
+    const char* nome;
+    R resposta;
+    Msg msg;
+  };
+  const Caso casos[] = {
+      {"payload 0", pagina("0"), Recusado},
+      {"status 400", R{.status = 400, .body = ScriptedTransport::page("0")}, Recusado},
+      {"no answer", R{.noAnswer = true}, SemInternet},
+      {"student without an Orvik book", pagina(kClara), SemLivro},
+  };
+  const char* bandeiras[3] = {"BandeiraPortugues", "BandeiraIngles", "BandeiraEspanhol"};
+  for (const Caso& c : casos)
+    for (int idioma = 0; idioma < 3; ++idioma) {
+      SCOPED_TRACE(std::string(c.nome) + ", language " + std::to_string(idioma));
+      TelaMenu t;
+      t.app.net().setDefault(c.resposta);
+      t.abre();
+      ASSERT_TRUE(t.d.tap(bandeiras[idioma]));
+      t.entra("clara.melo", kSenha);
+      EXPECT_TRUE(t.d.visible("Alerta"));
+      EXPECT_EQ(t.d.text("Alerta"), textos[c.msg][idioma]);
+      EXPECT_EQ(t.app.net().count("pega_avatar"), 0u);
+      EXPECT_NE(pref("loginSalvo"), "sim");
+      EXPECT_FALSE(temSenhaSalva());
+      if (c.msg == SemLivro) {  // the record is kept, the login is not saved
+        EXPECT_EQ(pref("AlunoLogado"), kClara);
+        EXPECT_EQ(pref("IdLivrosCadastrados"), "47");
+      } else {
+        EXPECT_EQ(pref("AlunoLogado"), "");
+      }
+      t.app.advance(2);
+      EXPECT_EQ(t.cena(), "menu");
+      EXPECT_TRUE(t.d.find("BtnEntrar")->get<plat::Button>()->isInteractable());
+    }
+}
+
+TEST(LoginDigitado, SecondPressWhileLoadingStartsNoSecondLogin) {
+  TelaMenu t;
+  t.app.net().reply("login", {}, R{.body = ScriptedTransport::page(kBruno), .delaySeconds = 2});
+  t.abre();
+  ASSERT_TRUE(t.d.type("TxtEmail", "bruno.lima"));
+  ASSERT_TRUE(t.d.type("TxtSenha", kSenha));
+  ASSERT_TRUE(t.d.tap("BtnEntrar"));
+  ASSERT_TRUE(t.carregando());
+  EXPECT_FALSE(t.d.tap("BtnEntrar")) << "the overlay takes the tap";
+  t.acoes()->clickBotaoEntrar();  // as any other binding of the button would
+  t.app.advance(0.5);
+  t.acoes()->clickBotaoEntrar();
+  ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 5));
+  EXPECT_EQ(t.app.net().count("login"), 1u);
+  EXPECT_EQ(t.app.net().count("pega_avatar"), 1u);
+}
+
+TEST(LoginDigitado, PanelShownAgainThenOnePressSendsOneRequest) {
+  TelaMenu t;
+  t.app.net().reply("login", {{"senha", "errada"}}, pagina("0"));
+  t.app.net().reply("login", {{"senha", kSenha}}, pagina(kBruno));
+  t.abre();
+  t.entra("bruno.lima", "errada");
+  EXPECT_EQ(t.d.text("Alerta"), "Senha ou usuário incorreto.");
+  // Twice back from other panels (a sign-up, a recovery).
+  for (int i = 0; i < 2; ++i) {
+    t.anim()->ResetarTelaLogin();
+    EXPECT_EQ(t.d.find("BtnEntrar")->localScale(), (plat::Vec3{0, 0, 0}));
+    t.anim()->TelaLogin();
+    t.app.advance(0.9);
+  }
+  EXPECT_EQ(t.d.find("BtnEntrar")->get<plat::Button>()->onClick.count(), 1u);
+  t.app.net().clearLog();
+  t.d.find("TxtSenha")->get<plat::InputField>()->setText("");
+  t.entra("", kSenha);
+  ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 3));
+  EXPECT_EQ(t.app.net().count("login"), 1u);
+}
+
+TEST(LoginDigitado, BadInputIsRefusedOrReadAsEmptyNeverACrash) {
+  const std::string longo(10000, 'u');
+  struct Caso {
+    const char* nome;
+    std::string usuario, senha;
+    R resposta;
+    std::string alerta;  // "" when the login enters
+  };
+  const Caso casos[] = {
+      {"record with missing fields", "bruno.lima", kSenha, pagina("1002*N#51|New Orvik 1"), ""},
+      {"empty user name", "", kSenha, pagina("0"), "Senha ou usuário incorreto."},
+      {"empty password", "bruno.lima", "", pagina("0"), "Senha ou usuário incorreto."},
+      {"user name of 10,000 characters", longo, kSenha, R{.status = 400, .body = ScriptedTransport::page("0")},
+       "Senha ou usuário incorreto."},
+      {"page without the payload marker", "bruno.lima", kSenha, R{.body = "<html>Service Unavailable</html>"},
+       "Senha ou usuário incorreto."},
+      {"payload too short for a record", "bruno.lima", kSenha, pagina("abc"), "Senha ou usuário incorreto."},
+      {"empty reply", "bruno.lima", kSenha, R{.body = ""}, "Senha ou usuário incorreto."},
+      {"status 500", "bruno.lima", kSenha, R{.status = 500, .body = "oops"}, "Sem conexão com a internet."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TelaMenu t;
+    t.app.net().setDefault(c.resposta);
+    t.abre();
+    t.entra(c.usuario, c.senha);
+    auto log = t.app.net().log();
+    ASSERT_GE(log.size(), 1u);
+    EXPECT_EQ(log[0].command, "login");
+    ASSERT_EQ(log[0].params.size(), 2u);
+    EXPECT_EQ(log[0].params[0], (std::pair<std::string, std::string>{"usuario", c.usuario}));
+    if (c.alerta.empty()) {
+      ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 3));
+      EXPECT_EQ(pref("CodAluno"), "1002");
+      EXPECT_EQ(pref("IdLivrosCadastrados"), "51");
+      EXPECT_EQ(pref("Nome"), "");
+      EXPECT_EQ(pref("sexo"), "");
+      EXPECT_EQ(pref("email"), "");
+      EXPECT_EQ(pref("IdUnidade"), "");
+    } else {
+      EXPECT_EQ(t.d.text("Alerta"), c.alerta);
+      EXPECT_EQ(pref("AlunoLogado"), "");
+      t.app.advance(1.5);
+      EXPECT_EQ(t.cena(), "menu");
+    }
+  }
+}
+
+// ---------------------------------------------------------------- saved login
+
+// A saved login as a full login leaves it.
+void preparaLoginSalvo(const std::string& registro, bool comSenha) {
+  account::gravaRegistro(account::RegistroLogin::ler(registro));
+  plat::prefs().setString("IdLivrosCadastrados", "51|47");
+  plat::prefs().setString("NomeLivrosCadastrados", "New Orvik 1|Grendo 1");
+  plat::prefs().setString("usuarioMikos", "bruno.lima");
+  plat::prefs().setString("loginSalvo", "sim");
+  if (comSenha) plat::secrets().put("senhaMikos", kSenha);
+}
+
+TEST(LoginSalvo, ServiceAnswerDecidesBetweenEntryAndLoginPanel) {
+  struct Caso {
+    const char* nome;
+    std::string registro;
+    bool comSenha;
+    R resposta;
+    bool entra;
+    std::string ids;  // the book id list afterwards
+  };
+  const Caso casos[] = {
+      {"student, record with new books", kBruno, true, pagina("1002*N*Bruno*3*#52|New Orvik 2"), true, "52"},
+      {"student, record without books", kBruno, true, pagina("1002*N*Bruno*3*"), true, ""},
+      {"student, no answer", kBruno, true, R{.noAnswer = true}, true, "51|47"},
+      {"student, status 500", kBruno, true, R{.status = 500, .body = "x"}, true, "51|47"},
+      {"student, a page that is not the service's", kBruno, true, R{.body = "<html>wifi login</html>"}, true,
+       "51|47"},
+      {"student, payload 0", kBruno, true, pagina("0"), false, "51|47"},
+      {"student, status 400", kBruno, true, R{.status = 400, .body = ScriptedTransport::page("0")}, false, "51|47"},
+      {"student, no saved password", kBruno, false, pagina(kBruno), false, "51|47"},
+      {"staff, record", kMarta, true, pagina(kMarta), true, "51|47"},
+      {"staff, no answer", kMarta, true, R{.noAnswer = true}, true, "51|47"},
+      {"staff, status 400", kMarta, true, R{.status = 400, .body = ScriptedTransport::page("0")}, false, "51|47"},
+      {"staff, payload 0", kMarta, true, pagina("0"), false, "51|47"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TelaMenu t;
+    preparaLoginSalvo(c.registro, c.comSenha);
+    t.app.net().reply("login", {{"usuario", "bruno.lima"}, {"senha", kSenha}}, c.resposta);
+    t.app.load("menu");
+    bool viuPainel = false;
+    bool viuCarregando = false;
+    t.app.runUntil(
+        [&] {
+          viuPainel |= t.d.visible("BtnEntrar");
+          viuCarregando |= t.carregando();
+          return t.cena() == "menuLogado";
+        },
+        8);
+    EXPECT_EQ(t.app.net().count("login"), c.comSenha ? 1u : 0u);
+    EXPECT_EQ(viuCarregando, c.comSenha);
+    EXPECT_EQ(pref("IdLivrosCadastrados"), c.ids);
+    EXPECT_EQ(pref("AlunoLogado"), c.registro);
+    if (c.entra) {
+      EXPECT_EQ(t.cena(), "menuLogado");
+      EXPECT_FALSE(viuPainel);
+      EXPECT_EQ(pref("tipoUsuario"), account::campoRegistro(c.registro, 1));
+      EXPECT_EQ(pref("loginSalvo"), "sim");
+      EXPECT_TRUE(temSenhaSalva());
+    } else {
+      EXPECT_EQ(t.cena(), "menu");
+      EXPECT_TRUE(viuPainel);
+      EXPECT_FALSE(t.carregando());
+      EXPECT_EQ(pref("loginSalvo"), "nao");
+      EXPECT_FALSE(temSenhaSalva());
+      EXPECT_EQ(t.app.net().count("pega_avatar"), 0u);
+    }
+  }
+}
+
+// Three starts of the app on the same stores on disk: a typed login, a start offline, a start after
+// the password was changed on the service.
+TEST(LoginSalvo, NextStartsOnTheSameStoresKeepThePasswordOutOfPrefsAndLog) {
+  fs::path dir = pastaTemporaria("saved");
+  std::vector<std::string> linhas;
+  auto inicia = [&](const std::function<void(TelaMenu&)>& corpo) {
+    plat::SqlitePrefs prefs((dir / "prefs.db").string());
+    plat::FileSecrets secrets((dir / "vault").string());
+    TelaMenu t;
+    plat::setPrefs(&prefs);
+    plat::setSecrets(&secrets);
+    corpo(t);
+    linhas.insert(linhas.end(), plat::logLines().begin(), plat::logLines().end());
+    for (const auto& h : plat::http().history()) linhas.push_back(h.url);
+  };
+
+  inicia([](TelaMenu& t) {
+    t.app.net().reply("login", {{"usuario", "bruno.lima"}, {"senha", kSenha}}, pagina(kBruno));
+    t.abre();
+    t.entra("bruno.lima", kSenha);
+    ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 3));
+    EXPECT_EQ(plat::secrets().get("senhaMikos").value_or(""), kSenha);
+  });
+
+  inicia([](TelaMenu& t) {
+    t.app.net().setDefault(R{.noAnswer = true});
+    t.app.load("menu");
+    bool viuPainel = false;
+    ASSERT_TRUE(t.app.runUntil(
+        [&] {
+          viuPainel |= t.d.visible("BtnEntrar");
+          return t.cena() == "menuLogado";
+        },
+        8));
+    EXPECT_FALSE(viuPainel);
+    EXPECT_EQ(t.app.net().count("login"), 1u);
+    EXPECT_EQ(pref("IdLivrosCadastrados"), "51|47");
+    EXPECT_EQ(pref("NomeLivrosCadastrados"), "New Orvik 1|Grendo 1");
+    EXPECT_EQ(pref("AlunoLogado"), kBruno);
+  });
+
+  inicia([](TelaMenu& t) {
+    t.app.net().reply("login", {{"senha", kSenha}},
+                      R{.status = 400, .body = ScriptedTransport::page("0"), .sticky = true});
+    t.app.net().reply("login", {{"senha", "outra-senha"}}, R{.noAnswer = true, .sticky = true});
+    t.app.load("menu");
+    ASSERT_TRUE(t.app.runUntil([&] { return t.d.visible("BtnEntrar"); }, 8));
+    t.app.advance(2);
+    EXPECT_EQ(t.cena(), "menu");
+    EXPECT_EQ(pref("loginSalvo"), "nao");
+    EXPECT_FALSE(temSenhaSalva());
+    // The user types the new password while the connection drops: the panel stays usable.
+    t.entra("bruno.lima", "outra-senha");
+    EXPECT_EQ(t.d.text("Alerta"), "Sem conexão com a internet.");
+  });
+
+  ASSERT_FALSE(linhas.empty());
+  for (const std::string& l : linhas) {
+    EXPECT_EQ(l.find(kSenha), std::string::npos) << l;
+    EXPECT_EQ(l.find("outra-senha"), std::string::npos) << l;
+    for (size_t p = l.find("senha="); p != std::string::npos; p = l.find("senha=", p + 1))
+      EXPECT_EQ(l.compare(p, 9, "senha=***"), 0) << l;
+  }
+  for (const char* arquivo : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+    std::ifstream in(dir / arquivo, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str().find(kSenha), std::string::npos) << arquivo;
+    EXPECT_EQ(bytes.str().find("outra-senha"), std::string::npos) << arquivo;
+  }
+  fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- against the stand-in school service
+
+struct ServicoEscola {
+  fs::path dir;
+  std::unique_ptr<schoolsvc::Service> svc;
+  std::unique_ptr<plat::HttpClient> cliente;
+  // Seeded from the demo seed; `muda` may edit the accounts first.
+  explicit ServicoEscola(const std::function<void(nlohmann::json&)>& muda = {}) : dir(pastaTemporaria("svc")) {
+    fs::path seed = fs::path(ZELTO_SOURCE_DIR) / "schoolsvc" / "seed";
+    if (muda) {
+      fs::copy(seed, dir / "seed", fs::copy_options::recursive);
+      seed = dir / "seed";
+      nlohmann::json contas;
+      std::ifstream(seed / "accounts.json") >> contas;
+      muda(contas);
+      std::ofstream(seed / "accounts.json") << contas.dump(1);
+    }
+    svc = std::make_unique<schoolsvc::Service>((dir / "data").string(), seed.string());
+    cliente = std::make_unique<plat::HttpClient>(std::make_unique<schoolsvc::InProcessTransport>(*svc));
+    plat::setHttp(cliente.get());
+  }
+  ~ServicoEscola() {
+    plat::setHttp(nullptr);
+    cliente.reset();
+    svc.reset();
+    fs::remove_all(dir);
+  }
+};
+
+TEST(LoginComServico, DemoAccountsThenPasswordChangedOnTheService) {
+  TelaMenu t;
+  {
+    ServicoEscola servico;
+    struct Caso {
+      const char* usuario;
+      const char* senha;
+      std::string alerta;  // "" when the login enters
+    };
+    const Caso casos[] = {
+        {"clara.melo", "grendo-clara", "Livro não cadastrado."},
+        {"bruno.lima", "senha-errada", "Senha ou usuário incorreto."},
+        {"ninguem", "x", "Senha ou usuário incorreto."},
+        {"bruno.lima", "orvik-bruno", ""},
+    };
+    t.abre();
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.usuario);
+      t.d.find("TxtEmail")->get<plat::InputField>()->setText("");
+      t.d.find("TxtSenha")->get<plat::InputField>()->setText("");
+      t.entra(c.usuario, c.senha);
+      if (!c.alerta.empty()) {
+        EXPECT_EQ(t.d.text("Alerta"), c.alerta);
+      }
+    }
+    ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 3));
+    EXPECT_EQ(pref("CodAluno"), "1002");
+    EXPECT_EQ(pref("IdLivrosCadastrados"), "51|4|5");
+    EXPECT_EQ(pref("NomeLivrosCadastrados"), "New Orvik 1|Orvik 3|Orvik 4");
+    EXPECT_EQ(pref("NomeAvatar"), "BrunoBolt");
+    EXPECT_EQ(pref("tipoUsuario"), "N");
+    EXPECT_EQ(pref("loginSalvo"), "sim");
+    auto pedidos = servico.svc->requestLog();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_EQ(pedidos[0].param("usuario"), "clara.melo");
+    EXPECT_EQ(pedidos[0].param("senha"), "***");
+  }
+  {
+    // The school changed Bruno's password; the app starts again with the saved login.
+    ServicoEscola servico([](nlohmann::json& contas) {
+      for (auto& c : contas)
+        if (c["usuario"] == "bruno.lima") c["senha"] = "nova-senha";
+    });
+    t.app.load("menu");
+    ASSERT_TRUE(t.app.runUntil([&] { return t.d.visible("BtnEntrar"); }, 8));
+    t.app.advance(2);
+    EXPECT_EQ(t.cena(), "menu");
+    EXPECT_EQ(pref("loginSalvo"), "nao");
+    EXPECT_FALSE(temSenhaSalva());
+    t.entra("bruno.lima", "nova-senha");
+    ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 3));
+    EXPECT_EQ(plat::secrets().get("senhaMikos").value_or(""), "nova-senha");
+  }
+}
+
+TEST(LoginComServico, StaffSavedLoginIsCheckedWithTheService) {
+  TelaMenu t;
+  ServicoEscola servico;
+  t.abre();
+  t.entra("prof.marta", "teacher-marta");
+  ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 3));
+  EXPECT_EQ(pref("tipoUsuario"), "S");
+  servico.svc->clearRequestLog();
+  t.app.load("menu");
+  ASSERT_TRUE(t.app.runUntil([&] { return t.cena() == "menuLogado"; }, 8));
+  auto pedidos = servico.svc->requestLog();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].command, "login");
+  EXPECT_EQ(pedidos[0].param("usuario"), "prof.marta");
+  EXPECT_EQ(pedidos[0].status, 200);
+}
+
+}  // namespace

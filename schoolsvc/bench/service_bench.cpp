@@ -1,0 +1,85 @@
+// Requests per second of the app's HTTP client against the stand-in school service over TLS on
+// loopback (1 and 32 requests in flight), and the login round trip.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http.h"
+#include "platform/http_curl.h"
+#include "schoolsvc/certs.h"
+#include "schoolsvc/server.h"
+#include "schoolsvc/service.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Fixture {
+  fs::path dir = fs::temp_directory_path() / ("zelto-bench-" + std::to_string(::getpid()));
+  std::unique_ptr<schoolsvc::Service> service;
+  std::unique_ptr<schoolsvc::Server> server;
+  int port = 0;
+  Fixture() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    schoolsvc::makeCertificates((dir / "cert").string());
+    service = std::make_unique<schoolsvc::Service>((dir / "data").string(), ZELTO_SEED_DIR);
+    server = std::make_unique<schoolsvc::Server>(*service);
+    port = server->start(0, (dir / "cert").string());
+  }
+  ~Fixture() {
+    server.reset();
+    service.reset();
+    fs::remove_all(dir);
+  }
+  std::string base() const { return "https://127.0.0.1:" + std::to_string(port) + "/zeltoqesknew/ws/executa.aspx?"; }
+  std::unique_ptr<plat::HttpClient> client() const {
+    plat::CurlSettings s;
+    s.caFile = (dir / "cert" / "ca.pem").string();
+    return std::make_unique<plat::HttpClient>(std::make_unique<plat::CurlTransport>(s));
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+size_t runBatch(plat::HttpClient& client, const std::string& url, size_t n) {
+  std::vector<plat::HttpRequestPtr> reqs;
+  for (size_t i = 0; i < n; ++i) reqs.push_back(client.get(url));
+  while (client.inFlight() > 0) client.poll();
+  size_t failures = 0;
+  for (const auto& r : reqs) failures += r->result.error.empty() ? 0 : 1;
+  return failures;
+}
+
+void BM_HttpSchoolsvc(benchmark::State& state) {
+  auto& f = fixture();
+  auto client = f.client();
+  const size_t n = static_cast<size_t>(state.range(0));
+  const std::string url = f.base() + "comando=existe&usuario=ana.souza";
+  f.service->clearRequestLog();
+  size_t failures = 0;
+  for (auto _ : state) failures += runBatch(*client, url, n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * n));
+  if (failures) state.SkipWithError((std::to_string(failures) + " requests failed").c_str());
+}
+BENCHMARK(BM_HttpSchoolsvc)->Arg(1)->Arg(32)->UseRealTime();
+
+void BM_LoginRoundTrip(benchmark::State& state) {
+  auto& f = fixture();
+  auto client = f.client();
+  const std::string url = f.base() + "comando=login&usuario=ana.souza&senha=orvik-ana";
+  size_t failures = 0;
+  for (auto _ : state) failures += runBatch(*client, url, 1);
+  if (failures) state.SkipWithError("login failed");
+}
+BENCHMARK(BM_LoginRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
