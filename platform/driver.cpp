@@ -22,28 +22,6 @@ bool hasShownGraphic(GameObject& o) {
   return shown;
 }
 
-std::string kindOf(GameObject& o) {
-  if (o.get<Button>()) return "Button";
-  if (o.get<Toggle>()) return "Toggle";
-  if (o.get<InputField>()) return "InputField";
-  if (o.get<Dropdown>()) return "Dropdown";
-  if (o.get<Text>()) return "Text";
-  if (o.get<Image>()) return "Image";
-  if (o.get<RawImage>()) return "RawImage";
-  if (o.get<LineGraphic>()) return "Line";
-  return "Graphic";
-}
-
-std::string ownText(GameObject& o) {
-  if (auto* f = o.get<InputField>()) return f->displayText();
-  if (auto* t = o.get<Text>()) return t->text;
-  if (auto* d = o.get<Dropdown>())
-    if (d->captionText) return d->captionText->text;
-  if (o.get<Selectable>())
-    if (auto* t = o.getInChildren<Text>()) return t->text;
-  return "";
-}
-
 }  // namespace
 
 std::string ScreenItem::line() const {
@@ -214,8 +192,8 @@ std::vector<ScreenItem> Driver::screen() const {
     ScreenItem it;
     it.object = o;
     it.path = o->path();
-    it.kind = kindOf(*o);
-    it.text = ownText(*o);
+    it.kind = uiKind(*o);
+    it.text = uiText(*o);
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
     out.push_back(std::move(it));
   }

@@ -15,7 +15,7 @@ class TestApp;
 
 struct ScreenItem {
   std::string path;  // "Canvas/Painel/BtnEntrar"
-  std::string kind;  // Button, Toggle, InputField, Dropdown, Text, Image, RawImage, Line, Graphic
+  std::string kind;  // Button, Toggle, InputField, Dropdown, ScrollRect, Text, Image, RawImage, LineGraphic
   std::string text;  // the text shown (a button's or field's label)
   bool interactable = true;
   GameObject* object = nullptr;

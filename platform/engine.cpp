@@ -203,6 +203,11 @@ void Engine::componentAdded(Component* c) {
   if (building()) return;
   GameObject* o = c->owner_;
   if (!o->activeInHierarchy_) return;
+  wakeAndEnable(c);
+}
+
+void Engine::wakeAndEnable(Component* c) {
+  GameObject* o = c->owner_;
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
@@ -222,18 +227,7 @@ void Engine::componentEnabledChanged(Component* c) {
   GameObject* o = c->owner_;
   if (!o || !o->activeInHierarchy_) return;
   if (c->enabled_) {
-    if (!c->awoken_) {
-      c->awoken_ = true;
-      c->Awake();
-    }
-    if (!c->onEnabledCalled_ && c->enabled_) {
-      c->onEnabledCalled_ = true;
-      c->OnEnable();
-    }
-    if (!c->started_ && !c->startQueued_) {
-      c->startQueued_ = true;
-      pendingStart_.push_back(c->handle());
-    }
+    wakeAndEnable(c);
   } else if (c->onEnabledCalled_) {
     c->onEnabledCalled_ = false;
     c->OnDisable();
@@ -256,19 +250,7 @@ void Engine::setActiveTree(GameObject* o, bool parentActive) {
   if (now) {
     for (auto& h : comps) {
       Component* c = h.get();
-      if (!c || !o->activeInHierarchy_) continue;
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        c->Awake();
-      }
-      if (c->enabled_ && !c->onEnabledCalled_ && o->activeInHierarchy_ && !c->destroyed()) {
-        c->onEnabledCalled_ = true;
-        c->OnEnable();
-        if (!c->started_ && !c->startQueued_) {
-          c->startQueued_ = true;
-          pendingStart_.push_back(c->handle());
-        }
-      }
+      if (c && o->activeInHierarchy_) wakeAndEnable(c);
     }
   } else {
     for (auto& h : comps) {

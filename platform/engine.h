@@ -185,6 +185,7 @@ class Engine {
     Micros due;
   };
   void startPass();
+  void wakeAndEnable(Component* c);
   void runUpdates(unsigned kind);
   void endOfFrameOps();
   void freeGraveyard();
