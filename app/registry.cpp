@@ -1,11 +1,11 @@
 #include "app/registry.h"
 
-#include "platform/engine.h"
+#include "account/scenes.h"
 
 namespace app {
 
 void registerAll() {
-  // Subsystems add their scene and template builders here as they are built.
+  account::registerScenes();
 }
 
 }  // namespace app

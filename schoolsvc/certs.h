@@ -1,12 +1,11 @@
 #pragma once
+// `schoolsvc make-cert DIR`: ca.pem, server.pem (127.0.0.1 and localhost) and server.key (0600).
 #include <string>
+
+#include "platform/tls_certs.h"
 
 namespace schoolsvc {
 
-// Writes into `dir` (created when missing): ca.pem, a self-signed certificate authority;
-// server.pem, a certificate for 127.0.0.1 and localhost (subject alternative names) signed by it;
-// server.key, the server's private key (mode 0600). Existing files are replaced.
-// Throws std::runtime_error on failure.
-void makeCertificates(const std::string& dir);
+inline void makeCertificates(const std::string& dir) { plat::makeLocalCertificates(dir); }
 
 }  // namespace schoolsvc

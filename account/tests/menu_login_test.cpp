@@ -79,9 +79,43 @@ struct TelaMenu {
     ASSERT_TRUE(d.tap("BtnEntrar"));
     ASSERT_TRUE(app.runUntil([&] { return !carregando(); }, 5));
   }
+  // Any object of the loaded scenes by name, switched off or not.
+  plat::GameObject* objeto(const std::string& nome) {
+    plat::GameObject* achado = nullptr;
+    app.eng().visitAll([&](plat::GameObject& o) {
+      if (!achado && o.name() == nome) achado = &o;
+    });
+    return achado;
+  }
   account::AnimacaoMenu* anim() { return app.eng().find("ScriptsMenu")->get<account::AnimacaoMenu>(); }
   account::AcoesMenu* acoes() { return app.eng().find("ScriptsMenu")->get<account::AcoesMenu>(); }
 };
+
+// ---------------------------------------------------------------- opening
+
+TEST(Abertura, CoversFiveSecondsThenThePanelScalesInAndCloudsWrap) {
+  TelaMenu t;
+  t.app.load("menu");
+  t.app.advance(4.9);
+  EXPECT_TRUE(t.d.visible("PnlAbertura"));
+  EXPECT_FALSE(t.objeto("PnlLogin")->activeSelf());
+  EXPECT_FALSE(t.objeto("LoadBorda")->activeSelf()) << "hidden after its fade-out at 4.1 s + 0.2 s";
+  t.app.advance(0.2);
+  EXPECT_FALSE(t.d.visible("PnlAbertura"));
+  EXPECT_TRUE(t.objeto("PnlLogin")->activeSelf());
+  EXPECT_EQ(t.d.find("BtnCriarConta")->localScale(), (plat::Vec3{0, 0, 0})) << "scales in after 0.5 s";
+  t.app.advance(0.8);
+  EXPECT_EQ(t.d.find("BtnCriarConta")->localScale(), plat::Vec3::one());
+  EXPECT_EQ(t.app.net().log().size(), 0u) << "no saved login: no request";
+
+  plat::GameObject* nuvem = t.d.find("nuvem1");
+  float x = nuvem->localPosition().x;
+  t.app.runFrames(1);
+  EXPECT_FLOAT_EQ(nuvem->localPosition().x, x - 2);
+  nuvem->setLocalPosition({-901, nuvem->localPosition().y, 0});
+  t.app.runFrames(1);
+  EXPECT_FLOAT_EQ(nuvem->localPosition().x, 998);
+}
 
 // ---------------------------------------------------------------- typed login
 

@@ -1,4 +1,4 @@
-#include "schoolsvc/certs.h"
+#include "platform/tls_certs.h"
 
 #include <fcntl.h>
 #include <openssl/bn.h>
@@ -15,7 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace schoolsvc {
+namespace plat {
 namespace {
 
 struct Free {
@@ -92,7 +92,7 @@ void writeCert(const std::filesystem::path& p, X509* cert) {
 
 }  // namespace
 
-void makeCertificates(const std::string& dir) {
+void makeLocalCertificates(const std::string& dir) {
   namespace fs = std::filesystem;
   fs::create_directories(dir);
 
@@ -124,4 +124,4 @@ void makeCertificates(const std::string& dir) {
   check(std::fflush(f.get()) == 0, "writing the key");
 }
 
-}  // namespace schoolsvc
+}  // namespace plat
