@@ -1,11 +1,56 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "engine/scenes.h"
+#include "navigation/scenes.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/ui_build.h"
 
 namespace app {
 
+namespace {
+
+// Stand-ins for scenes whose own screens are not built yet; a real builder registered by its
+// subsystem replaces them.
+
+// The main menu: signing in arrives at an empty scene.
+void placeholderMenuLogado(plat::Scene& s) { s.create("controleBase"); }
+
+// The book-47 reward scene as the activities see it: it reads the sticker number under "GG" and
+// its back button unloads the scene named under "CenaChamada" (the reward scene itself).
+struct ScorePlaceholder : plat::Component {
+  plat::Comp<plat::Text> rotulo;
+  void Start() override {
+    if (rotulo) rotulo->text = std::to_string(plat::prefs().getInt("GG"));
+  }
+  void btnVoltar() {
+    std::string cena = plat::prefs().getString("CenaChamada");
+    if (!cena.empty()) plat::engine().unloadScene(cena);
+  }
+};
+void placeholderGameScore(plat::Scene& s) {
+  auto* canvas = plat::ui::canvas(s, "Canvas", 20);
+  plat::ui::panel(canvas, "Fundo", {0, 0, 0, 0.8f});
+  auto* score = canvas->add<ScorePlaceholder>();
+  score->rotulo = plat::ui::text(canvas, "Figurinha", {0, 100, 400, 80}, "");
+  plat::ui::button(canvas, "btnVoltar", {0, -200, 300, 80}, "Voltar")->onClick.add([h = score->handle<ScorePlaceholder>()] {
+    if (h) h->btnVoltar();
+  });
+}
+
+void placeholder(const std::string& name, plat::SceneBuilder b) {
+  if (!plat::Registry::scene(name)) plat::Registry::addScene(name, std::move(b));
+}
+
+}  // namespace
+
 void registerAll() {
+  engine::registerScenes();
   account::registerScenes();
+  navigation::registerScenes();
+  placeholder("menuLogado", &placeholderMenuLogado);
+  placeholder("GameScore", &placeholderGameScore);
 }
 
 }  // namespace app

@@ -22,6 +22,17 @@ plat::GameObject* acha(const std::string& nome) {
   return plat::Engine::exists() ? plat::engine().find(nome) : nullptr;
 }
 
+// The object "controle" of the scene that `o` belongs to (a scene underneath may have its own),
+// else the first one loaded.
+plat::GameObject* controleDe(const plat::GameObject& o) {
+  plat::GameObject* achado = nullptr;
+  if (plat::Scene* cena = o.scene())
+    cena->visit([&](plat::GameObject& g) {
+      if (!achado && g.activeInHierarchy() && !g.destroyed() && g.name() == kNomeControle) achado = &g;
+    });
+  return achado ? achado : acha(kNomeControle);
+}
+
 // The click relay of a slot.
 void rele(plat::GameObject* o, bool ligado) {
   if (!o) return;
@@ -74,8 +85,8 @@ struct BaseCtrl::Ocupado {
 // ------------------------------------------------------------------ access
 
 plat::GameObject* BaseCtrl::controle() const {
-  if (plat::GameObject* c = acha(kNomeControle)) return c;
-  return gameObject();
+  if (go().get<VarPadraoObj>()) return gameObject();
+  return controleDe(go());
 }
 
 IVarPadrao* BaseCtrl::configPadrao() const { return vp_ ? &vp_->Padrao : nullptr; }
@@ -133,7 +144,8 @@ void BaseCtrl::selecionarEColocar() {
     }
   }
   if (banco.EhEmbaralharPerg) {
-    if (!banco.UsarPergRespAleatorio) ListaPergEmJogo = Uteis::SelecionarPerguntasFixas(ListaPergEmJogo, quantNoTurno());
+    if (!banco.UsarPergRespAleatorio)
+      ListaPergEmJogo = Uteis::SelecionarPerguntasFixas(ListaPergEmJogo, quantNoTurno());
     Uteis::AlterarPosicoesPergResp("Pergunta", ListaPergEmJogo);
   } else {
     Uteis::ManterPosicoesPergResp("Pergunta", ListaPergEmJogo);
@@ -176,7 +188,10 @@ bool BaseCtrl::confereSeAcabou() {
   if (fimIniciado_) return true;
   const IPerguntasPadrao* banco = configPerguntas();
   if (!banco) return false;
-  if (Erros == banco->QuantErrosPermitidos || turnosTerminados_ == banco->QuantTurno || semPerguntas_) {
+  // Errors grow one at a time, so "at or past the limit" is "at the limit", except for a limit of 0
+  // met by a wrong first answer, which must end the game too. A negative limit is never reached.
+  const bool errosEsgotados = banco->QuantErrosPermitidos >= 0 && Erros >= banco->QuantErrosPermitidos;
+  if (errosEsgotados || turnosTerminados_ == banco->QuantTurno || semPerguntas_) {
     fimIniciado_ = true;
     start(fimDeJogo());
     return true;
@@ -500,7 +515,7 @@ void BaseCtrl::VoltarCena() {
 // ------------------------------------------------------------------ relay
 
 void BaseCtrlTrigger::DispararTrigger() {
-  plat::GameObject* c = acha(kNomeControle);
+  plat::GameObject* c = controleDe(go());
   VarPadraoObj* vp = c ? c->get<VarPadraoObj>() : nullptr;
   BaseCtrl* ctrl = c ? c->get<BaseCtrl>() : nullptr;
   auto* pos = go().get<PosicaoPergResp>();
@@ -513,7 +528,7 @@ void BaseCtrlTrigger::DispararTrigger() {
 
 void BaseCtrlTrigger::DispararTriggerResp() {
   if (!contem(name(), "Resposta")) return;
-  plat::GameObject* c = acha(kNomeControle);
+  plat::GameObject* c = controleDe(go());
   VarPadraoObj* vp = c ? c->get<VarPadraoObj>() : nullptr;
   BaseCtrl* ctrl = c ? c->get<BaseCtrl>() : nullptr;
   if (!vp || !ctrl || vp->Padrao.TiposJogos != Tipo::SOMCLICAR) return;
@@ -524,7 +539,8 @@ BaseCtrlTrigger* BaseCtrlTrigger::Instalar(plat::GameObject* slot) {
   auto* gatilho = slot->add<BaseCtrlTrigger>();
   auto* relay = slot->add<plat::EventTrigger>();
   const bool resposta = contem(slot->name(), "Resposta");
-  relay->add(plat::EventTriggerType::PointerClick, [h = gatilho->handle<BaseCtrlTrigger>(), resposta](plat::PointerEvent&) {
+  auto h = gatilho->handle<BaseCtrlTrigger>();
+  relay->add(plat::EventTriggerType::PointerClick, [h, resposta](plat::PointerEvent&) {
     if (!h) return;
     if (resposta)
       h->DispararTriggerResp();

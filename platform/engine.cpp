@@ -420,8 +420,13 @@ Scene* Engine::buildScene(const std::string& name, LoadMode mode) {
   ++buildDepth_;
   (*b)(*raw);
   --buildDepth_;
-  if (buildDepth_ == 0)
-    for (auto& r : raw->roots_) activateBuilt(r.get());
+  if (buildDepth_ == 0) {
+    // A root may destroy itself (or another) while it wakes: walk handles, not the list.
+    std::vector<Obj> roots;
+    for (auto& r : raw->roots_) roots.push_back(r->handle());
+    for (auto& r : roots)
+      if (r) activateBuilt(r.get());
+  }
   return raw;
 }
 

@@ -127,3 +127,37 @@ TEST(RunnerOptions, ParsesAndRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunnerSample, SampleActivityPlaysToItsScoreHandOver) {
+  auto dir = std::filesystem::temp_directory_path() / ("zelto-sample-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ostringstream script;
+  // A person who does not know the words taps every picture in turn until the game ends.
+  for (int i = 0; i < 12; ++i)
+    for (int r = 0; r < 3; ++r) script << "tap Resposta" << r << "\nwait 3\n";
+  script << "scenes\nprefs PontosGuardados\nprefs CenaChamada\nscreen\n";
+  std::ofstream(dir / "s.txt") << script.str();
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "SampleOuvirClicar"}, o, err));
+  std::string out;
+  {
+    app::Runner r(o);
+    std::ifstream in(dir / "s.txt");
+    std::ostringstream os;
+    r.run(in, os);
+    out = os.str();
+  }
+  EXPECT_NE(out.find("0 GameScore"), std::string::npos) << out;
+  EXPECT_NE(out.find("CenaChamada = \"GameScore\""), std::string::npos) << out;
+  EXPECT_NE(out.find("PontosGuardados = \""), std::string::npos) << out;
+  EXPECT_NE(out.find("Canvas/Figurinha Text \"3\""), std::string::npos) << "the score scene reads GG\n" << out;
+  plat::Registry::clear();
+  plat::Statics::resetAll();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

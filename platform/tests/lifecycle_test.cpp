@@ -221,3 +221,22 @@ TEST_F(LifecycleTest, StaticsResetThroughOneRegistry) {
 }
 
 }  // namespace
+
+namespace {
+struct SelfDestroying : plat::Component {
+  void Awake() override { plat::engine().destroy(gameObject()); }
+};
+TEST(LifecycleDestroy, RootDestroyingItselfWhileTheSceneWakes) {
+  plat::Engine eng;
+  plat::Registry::addScene("S", [](plat::Scene& s) {
+    s.create("camera")->add<SelfDestroying>();
+    s.create("after")->add<Probe>()->id = "after";
+  });
+  g_calls.clear();
+  eng.loadSceneNow("S");
+  EXPECT_EQ(eng.find("camera"), nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"after.awake", "after.enable"}));
+  eng.runFrames(2);
+  plat::Registry::clear();
+}
+}  // namespace
