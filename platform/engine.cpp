@@ -388,6 +388,7 @@ AsyncOp Engine::unloadSceneAt(int position) {
 }
 
 void Engine::runSceneOp(SceneOp& op, std::vector<std::pair<Scene*, LoadMode>>& loaded) {
+  missesLogged_.clear();
   if (op.kind == SceneOp::Load) {
     if (Scene* s = buildScene(op.name, op.mode)) loaded.push_back({s, op.mode});
   } else {
@@ -525,12 +526,19 @@ GameObject* Engine::find(const std::string& nameOrPath) const {
       GameObject* c = o.findChild(rest);
       if (c && c->activeInHierarchy()) found = c;
     });
+    if (!found) logMiss(nameOrPath);
     return found;
   }
   visitAll([&](GameObject& o) {
     if (!found && o.activeInHierarchy() && o.name() == nameOrPath) found = &o;
   });
+  if (!found) logMiss(nameOrPath);
   return found;
+}
+
+void Engine::logMiss(const std::string& name) const {
+  // One line per name until the scenes change, so that a lookup made every frame does not flood.
+  if (missesLogged_.insert(name).second) log("object not found: " + name);
 }
 
 GameObject* Engine::findWithTag(const std::string& tag) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -196,6 +197,7 @@ class Engine {
   void unloadNow(Scene* s);
   void setActiveTree(GameObject* o, bool parentActive);
   void freeObject(std::unique_ptr<GameObject> o);
+  void logMiss(const std::string& name) const;
 
   Micros now_ = 0;
   Micros dt_ = 0;
@@ -219,6 +221,7 @@ class Engine {
   std::map<std::type_index, Module*> modules_;
   std::vector<std::unique_ptr<Module>> moduleOrder_;
   Engine* previous_ = nullptr;
+  mutable std::set<std::string> missesLogged_;
 };
 
 inline Engine& engine() { return Engine::current(); }

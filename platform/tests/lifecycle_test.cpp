@@ -127,7 +127,10 @@ TEST_F(LifecycleTest, FindSeesActiveObjectsOnlyAndPaths) {
   EXPECT_EQ(eng.find("A/B/C"), eng.find("C"));
   EXPECT_EQ(eng.findWithTag("alvo"), eng.find("C"));
   EXPECT_EQ(eng.find("hidden"), nullptr);
+  clearLog();
   EXPECT_EQ(eng.find("nothing"), nullptr);
+  EXPECT_EQ(eng.find("nothing"), nullptr);
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"object not found: nothing"}));  // once, not per lookup
   eng.find("B")->setActive(false);
   EXPECT_EQ(eng.find("C"), nullptr);
   EXPECT_EQ(eng.find("A")->findChild("B/C")->name(), "C");  // children are found even when inactive
