@@ -69,7 +69,7 @@ WaitAwaiter nextFrame() { return WaitAwaiter{WaitSpec{WaitSpec::NextFrame, 0, {}
 WaitAwaiter endOfFrame() { return WaitAwaiter{WaitSpec{WaitSpec::EndOfFrame, 0, {}}}; }
 WaitAwaiter until(std::function<bool()> pred) { return WaitAwaiter{WaitSpec{WaitSpec::Until, 0, std::move(pred)}}; }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) { engine().scheduler().suspendCurrent(h, std::move(spec)); }
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) { engine().scheduler().suspendCurrent(h, std::move(what)); }
 
 // ---------------------------------------------------------------- Scheduler
 
@@ -143,14 +143,14 @@ void Scheduler::killOwnedBy(Component* c) {
   c->tasks_.clear();
 }
 
-void Scheduler::suspendCurrent(std::coroutine_handle<> h, WaitSpec spec) {
+void Scheduler::suspendCurrent(std::coroutine_handle<> h, WaitSpec what) {
   SeqTask* t = g_current;
   if (!t) {
     log("a wait was awaited outside a running sequence; it never resumes");
     return;
   }
   t->resumeAt = h;
-  t->wait = std::move(spec);
+  t->wait = std::move(what);
   t->serial = nextSerial_++;
   t->suspendFrame = Engine::exists() ? engine().frameCount() : 0;
   t->enqueued = true;

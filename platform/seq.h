@@ -81,7 +81,7 @@ struct WaitSpec {
 // The awaitables. Each suspends at least until the next frame (end-of-frame waits: until the end
 // of the current frame when asked before it).
 struct WaitAwaiter {
-  WaitSpec spec;
+  WaitSpec what;
   bool await_ready() const noexcept { return false; }
   void await_suspend(std::coroutine_handle<> h);
   void await_resume() const noexcept {}
@@ -146,7 +146,7 @@ class Scheduler {
 
   // Used by the awaitables.
   static SeqTask* current();
-  void suspendCurrent(std::coroutine_handle<> h, WaitSpec spec);
+  void suspendCurrent(std::coroutine_handle<> h, WaitSpec what);
   void markCurrentFailed();
 
  private:
