@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
+#include "platform/fileio.h"
+
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -95,20 +96,7 @@ bool FileStore::write(std::string_view rel, std::string_view bytes) {
     log("files: cannot write \"" + std::string(rel) + "\" (no such folder, or a folder)");
     return false;
   }
-  static std::atomic<unsigned> counter{0};
-  const std::string tmp = *p + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  bool ok = fd >= 0;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(n);
-  }
-  if (fd >= 0) ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(tmp.c_str(), p->c_str()) == 0) return true;
-  ::unlink(tmp.c_str());
+  if (fileio::writeAtomic(*p, bytes, 0600)) return true;
   log("files: cannot write \"" + std::string(rel) + "\"");
   return false;
 }
@@ -117,15 +105,7 @@ std::optional<std::string> FileStore::read(std::string_view rel) const {
   auto p = resolve(rel);
   std::error_code ec;
   if (!p || !fs::is_regular_file(*p, ec)) return std::nullopt;
-  int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string out;
-  char buf[65536];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-  ::close(fd);
-  if (n < 0) return std::nullopt;
-  return out;
+  return fileio::readAll(*p);
 }
 
 std::vector<std::string> FileStore::list(std::string_view rel, bool dirs) const {

@@ -1,5 +1,7 @@
 #include "platform/secrets.h"
 
+#include "platform/fileio.h"
+
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -42,38 +44,6 @@ struct Wiped {
   ~Wiped() { OPENSSL_cleanse(s.data(), s.size()); }
 };
 
-std::optional<std::string> readFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string out;
-  char buf[4096];
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-  ::close(fd);
-  if (n < 0) return std::nullopt;
-  return out;
-}
-
-// Writes `bytes` to `path` with `mode`: to a temporary file first, synced, then renamed over.
-bool writeAtomic(const std::string& path, const std::string& bytes, mode_t mode) {
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
-  ::unlink(tmp.c_str());
-  return false;
-}
-
 void putU32(std::string& out, size_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
@@ -98,14 +68,14 @@ FileSecrets::FileSecrets(std::string folder) : folder_(std::move(folder)) {
 }
 
 bool FileSecrets::key(std::string& out) {
-  if (auto k = readFile(keyPath()); k && k->size() == kKeyLen) {
+  if (auto k = fileio::readAll(keyPath()); k && k->size() == kKeyLen) {
     out = std::move(*k);
     return true;
   }
   // No key yet (or a damaged one, which also leaves the old vault unreadable): make a new one.
   out.assign(kKeyLen, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), kKeyLen) != 1 ||
-      !writeAtomic(keyPath(), out, 0600)) {
+      !fileio::writeAtomic(keyPath(), out, 0600, true)) {
     log("secrets: cannot make the vault key");
     return false;
   }
@@ -114,7 +84,7 @@ bool FileSecrets::key(std::string& out) {
 
 FileSecrets::Entries FileSecrets::load() {
   Entries entries;
-  auto file = readFile(vaultPath());
+  auto file = fileio::readAll(vaultPath());
   if (!file) return entries;
   Wiped k;
   const std::string& f = *file;
@@ -180,7 +150,7 @@ bool FileSecrets::save(const Entries& entries) {
                               static_cast<int>(plain.s.size())) == 1 &&
             EVP_EncryptFinal_ex(ctx.get(), body + n, &fin) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLen, body + n + fin) == 1 &&
-            writeAtomic(vaultPath(), out, 0600);
+            fileio::writeAtomic(vaultPath(), out, 0600, true);
   if (!ok) log("secrets: cannot write the vault");
   return ok;
 }
