@@ -448,12 +448,7 @@ plat::Seq BaseCtrl::ChecarRespSomClicar() {
   // Right when every pick of this turn was right.
   const bool certo = Acertos - baseAcertos_ == NumQuestao;
   if (certo) {
-    double t = tocarClip(configPadrao()->SomAcerto);
-    if (t > 0) co_await plat::wait(t);
-    start(animacaoResposta());
-    const float tempoAnim = configPerguntas()->TempoAnimacaoResposta;
-    if (tempoAnim > 0) co_await plat::wait(tempoAnim);
-    verificacoesFinais();
+    co_await checagemCerta(false);
     co_return;
   }
   double t = tocarClip(configPadrao()->SomErro);
@@ -465,6 +460,21 @@ plat::Seq BaseCtrl::ChecarRespSomClicar() {
   liberarTodos();
   t = audioPergunta();
   if (t > 0) co_await plat::wait(t);
+  verificacoesFinais();
+}
+
+// A passed check: the right sound, optionally the answer's audio, the answer animation, then the
+// end-of-turn and end-of-game tests.
+plat::Seq BaseCtrl::checagemCerta(bool comAudioResposta) {
+  double t = tocarClip(configPadrao()->SomAcerto);
+  if (t > 0) co_await plat::wait(t);
+  if (comAudioResposta) {
+    t = audioResposta();
+    if (t > 0) co_await plat::wait(t);
+  }
+  start(animacaoResposta());
+  const float tempoAnim = configPerguntas()->TempoAnimacaoResposta;
+  if (tempoAnim > 0) co_await plat::wait(tempoAnim);
   verificacoesFinais();
 }
 
@@ -480,14 +490,7 @@ plat::Seq BaseCtrl::checagemDoCompanheiro(bool ligar) {
   Ocupado ocupado(ocupado_);
   const bool certo = tipo_->ConferirChecagem(*this);
   if (certo) {
-    double t = tocarClip(configPadrao()->SomAcerto);
-    if (t > 0) co_await plat::wait(t);
-    t = audioResposta();
-    if (t > 0) co_await plat::wait(t);
-    start(animacaoResposta());
-    const float tempoAnim = configPerguntas()->TempoAnimacaoResposta;
-    if (tempoAnim > 0) co_await plat::wait(tempoAnim);
-    verificacoesFinais();
+    co_await checagemCerta(true);
     co_return;
   }
   double t = tocarClip(configPadrao()->SomErro);

@@ -137,6 +137,7 @@ class BaseCtrl : public plat::Component {
   plat::Seq erroImediato(plat::Obj objClicado);
   plat::Seq escolhaComChecar(plat::Obj objClicado, bool certo);
   plat::Seq checagemDoCompanheiro(bool ligar);
+  plat::Seq checagemCerta(bool comAudioResposta);
   plat::Seq fimDeJogo();
 
   plat::Comp<VarPadraoObj> vp_;
