@@ -19,25 +19,17 @@
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"
+#include "schoolsvc/tests/support/testutil.h"
 
 namespace schoolsvc {
 namespace {
 namespace fs = std::filesystem;
 
-const std::string kSeed = std::string(ZELTO_SOURCE_DIR) + "/schoolsvc/seed";
+const std::string kSeed = testutil::seedDir();
+using testutil::payloadOf;
 
-std::string payloadOf(const std::string& page) {
-  size_t at = page.find("\"Label1\">");
-  if (at == std::string::npos) return "<no marker>";
-  at += 9;
-  return page.substr(at, page.find('<', at) - at);
-}
 
-std::string tempDir() {
-  std::string t = (fs::temp_directory_path() / "schoolsvc-tls-XXXXXX").string();
-  if (!::mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
-  return t;
-}
+std::string tempDir() { return testutil::tempDir("tls"); }
 
 std::string cmd(const std::string& command, const std::string& rest = "") {
   return "/zeltoqesknew/ws/executa.aspx?comando=" + command + rest;

@@ -13,26 +13,18 @@
 #include "platform/text.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
+#include "schoolsvc/tests/support/testutil.h"
 
 namespace schoolsvc {
 namespace {
 namespace fs = std::filesystem;
 
-const std::string kSeed = std::string(ZELTO_SOURCE_DIR) + "/schoolsvc/seed";
+const std::string kSeed = testutil::seedDir();
+using testutil::payloadOf;
 constexpr const char* kSoundRoot = "D:/inetpub/wwwroot/zezuvirer/sounds/";
 
-std::string payloadOf(const std::string& page) {
-  size_t at = page.find("\"Label1\">");
-  if (at == std::string::npos) return "<no marker>";
-  at += 9;
-  return page.substr(at, page.find('<', at) - at);
-}
 
-std::string tempDir() {
-  std::string t = (fs::temp_directory_path() / "schoolsvc-test-XXXXXX").string();
-  if (!::mkdtemp(t.data())) throw std::runtime_error("mkdtemp");
-  return t;
-}
+std::string tempDir() { return testutil::tempDir("test"); }
 
 // A command address with every value percent-encoded once, as the app sends it.
 std::string commandTarget(const std::string& command, const Params& params) {
