@@ -25,14 +25,6 @@ void ativa(const Obj& o, bool on) {
   if (o) o->setActive(on);
 }
 
-void escala(const Obj& o, float tempo, float espera, Vec3 destino, Ease tipo) {
-  if (o) plat::tweenScale(o.get(), destino, tempo).setDelay(espera).setEase(tipo);
-}
-
-void posicao(const Obj& o, float tempo, float espera, Vec3 destino, Ease tipo) {
-  if (o) plat::tweenLocalMove(o.get(), destino, tempo).setDelay(espera).setEase(tipo);
-}
-
 plat::Graphic* grafico(const Obj& o) { return o ? o->get<plat::Graphic>() : nullptr; }
 
 plat::Text* textoDe(const Obj& o) {
@@ -67,6 +59,9 @@ void AnimacaoMenu::Start() {
   plat::engine().visitAll([this](plat::GameObject& o) {
     if (o.activeInHierarchy() && o.name().find("nuvem") != std::string::npos) NuvensAnimadas.push_back(o.handle());
   });
+  if (!IKVYTween)
+    if (plat::GameObject* controle = plat::engine().find("controle")) IKVYTween = controle->get<engine::IKVYTween>();
+  if (!IKVYTween) plat::log("AnimacaoMenu: no tween starter on \"controle\": the screen does not animate");
   start(Abertura());
 }
 
@@ -79,63 +74,54 @@ void AnimacaoMenu::Update() {
   }
 }
 
-plat::Seq AnimacaoMenu::trilhaAlpha(Obj go, float tempo, float espera, float destino, bool doEstadoAtual,
-                                    float inicio, bool ocultarObj) {
-  if (!doEstadoAtual)
-    if (auto* g = grafico(go)) g->setRenderAlpha(inicio);
-  co_await plat::wait(espera);
-  if (!go) co_return;
-  go->setActive(true);
-  if (auto* g = grafico(go)) g->crossFadeAlpha(destino, tempo);
-  if (ocultarObj) {
-    co_await plat::wait(tempo);
-    ativa(go, false);
-  }
-}
-
 plat::Seq AnimacaoMenu::Abertura() {
-  posicoesIniciais_.clear();
-  std::vector<Obj> nuvens = NuvensDireita;
-  nuvens.insert(nuvens.end(), NuvensEsquerda.begin(), NuvensEsquerda.end());
-  for (const Obj& n : nuvens) posicoesIniciais_.push_back(n ? n->position() : Vec3{});
-
-  posicao(fundoNuvem, 2.1f, 0, {-0.25f, -250, 1}, Ease::Linear);
-  moverNuvemInicial("direita", false);
-  moverNuvemInicial("esquerda", false);
-  escala(PnlBalao, 0.7f, 0.2f, Vec3::one(), Ease::Linear);
-  escala(PnlBalao2, 0.2f, 0.7f, Vec3::one(), Ease::InBack);
-  escala(PnlBalao3, 0.2f, 0.85f, Vec3::one(), Ease::InBack);
-  start(trilhaAlpha(TxtQesk, 0.2f, 1, 1, false, 0, false));
-  escala(TxtMikos, 2, 1, Vec3::one(), Ease::OutElastic);
-  escala(PnlBalaoPrincipal, 0.5f, 1.5f, Vec3::one(), Ease::Linear);
-  posicao(PnlBalaoPrincipal, 0.5f, 1.5f, {0, 0, 0}, Ease::Linear);
-  start(trilhaAlpha(LoadBorda, 0.15f, 2.1f, 1, false, 0, false));
-  escala(LoadBarra, 2, 2.1f, Vec3::one(), Ease::Linear);
-  start(trilhaAlpha(LoadBorda, 0.2f, 4.1f, 0, true, 0, true));
-  posicao(fundoNuvem, 0.5f, 4.1f, {-0.25f, 580, 1}, Ease::Linear);
-  for (size_t i = 0; i < nuvens.size(); ++i) {
-    Vec3 p = posicoesIniciais_[i];
-    posicao(nuvens[i], 0.2f, 4.1f, {100 * p.x, 100 * p.y, 1}, Ease::Linear);
-  }
-  escala(PnlBalaoPrincipal, 0.5f, 4.3f, {0, 0, 0}, Ease::InOutBack);
-
+  if (IKVYTween) tweensAbertura(*IKVYTween);
   co_await plat::wait(5);
   IniciarAnimacao = true;
   ativa(PnlAbertura, false);
   TelaLogin();
 }
 
+// Every tween of the opening is asked for at once; their delays set the order on screen.
+void AnimacaoMenu::tweensAbertura(engine::IKVYTween& tw) {
+  std::vector<Obj> nuvens = NuvensDireita;
+  nuvens.insert(nuvens.end(), NuvensEsquerda.begin(), NuvensEsquerda.end());
+  std::vector<Vec3> posicoesIniciais;  // the clouds' world positions as the opening starts
+  for (const Obj& n : nuvens) posicoesIniciais.push_back(n ? n->position() : Vec3{});
+
+  tw.IniciarTweenPosition(fundoNuvem.get(), 2.1f, 0, {-0.25f, -250, 1}, Ease::Linear);
+  moverNuvemInicial("direita", false);
+  moverNuvemInicial("esquerda", false);
+  tw.IniciarTweenEscala(PnlBalao.get(), 0.7f, 0.2f, Vec3::one(), Ease::Linear);
+  tw.IniciarTweenEscala(PnlBalao2.get(), 0.2f, 0.7f, Vec3::one(), Ease::InBack);
+  tw.IniciarTweenEscala(PnlBalao3.get(), 0.2f, 0.85f, Vec3::one(), Ease::InBack);
+  tw.IniciarTweenAlpha(TxtQesk.get(), 0.2f, 1, 1, false, 0, false, false);
+  tw.IniciarTweenEscala(TxtMikos.get(), 2, 1, Vec3::one(), Ease::OutElastic);
+  tw.IniciarTweenEscala(PnlBalaoPrincipal.get(), 0.5f, 1.5f, Vec3::one(), Ease::Linear);
+  tw.IniciarTweenPosition(PnlBalaoPrincipal.get(), 0.5f, 1.5f, {0, 0, 0}, Ease::Linear);
+  tw.IniciarTweenAlpha(LoadBorda.get(), 0.15f, 2.1f, 1, false, 0, false, false);
+  tw.IniciarTweenEscala(LoadBarra.get(), 2, 2.1f, Vec3::one(), Ease::Linear);
+  tw.IniciarTweenAlpha(LoadBorda.get(), 0.2f, 4.1f, 0, true, 0, true, false);
+  tw.IniciarTweenPosition(fundoNuvem.get(), 0.5f, 4.1f, {-0.25f, 580, 1}, Ease::Linear);
+  for (size_t i = 0; i < nuvens.size(); ++i) {
+    Vec3 p = posicoesIniciais[i];
+    tw.IniciarTweenPosition(nuvens[i].get(), 0.2f, 4.1f, {100 * p.x, 100 * p.y, 1}, Ease::Linear);
+  }
+  tw.IniciarTweenEscala(PnlBalaoPrincipal.get(), 0.5f, 4.3f, {0, 0, 0}, Ease::InOutBack);
+}
+
 void AnimacaoMenu::moverNuvemInicial(std::string posicaoPainelNuvem, bool sumirDaTela) {
+  if (!IKVYTween) return;
   const bool direita = posicaoPainelNuvem == "direita";
   for (const Obj& n : direita ? NuvensDireita : NuvensEsquerda) {
     if (!n) continue;
     Vec3 p = n->position();
     if (sumirDaTela)
-      posicao(n, 0.2f, 0, {100 * p.x, 100 * p.y, 1}, Ease::Linear);
+      IKVYTween->IniciarTweenPosition(n.get(), 0.2f, 0, {100 * p.x, 100 * p.y, 1}, Ease::Linear);
     else if (direita)
-      posicao(n, 2, 0, {0.5f * p.x, 1.2f * p.y, 1}, Ease::Linear);
+      IKVYTween->IniciarTweenPosition(n.get(), 2, 0, {0.5f * p.x, 1.2f * p.y, 1}, Ease::Linear);
     else
-      posicao(n, 2, 0, {-0.08f * p.x, 1.2f * p.y, 1}, Ease::Linear);
+      IKVYTween->IniciarTweenPosition(n.get(), 2, 0, {-0.08f * p.x, 1.2f * p.y, 1}, Ease::Linear);
   }
 }
 
@@ -151,11 +137,15 @@ void AnimacaoMenu::AnimarNuvensFundo() {
 }
 
 plat::Seq AnimacaoMenu::AnimarChao() {
-  posicao(chao2, 1, 0, {-0.25f, -951.5f, 0}, Ease::Linear);
-  posicao(chao1, 1, 0, {-0.25f, -940.5f, 0}, Ease::Linear);
+  if (IKVYTween) {
+    IKVYTween->IniciarTweenPosition(chao2.get(), 1, 0, {-0.25f, -951.5f, 0}, Ease::Linear);
+    IKVYTween->IniciarTweenPosition(chao1.get(), 1, 0, {-0.25f, -940.5f, 0}, Ease::Linear);
+  }
   co_await plat::wait(1);
-  posicao(chao2, 1, 0, {-0.25f, -891.5f, 0}, Ease::Linear);
-  posicao(chao1, 1, 0, {-0.25f, -956, 0}, Ease::Linear);
+  if (IKVYTween) {
+    IKVYTween->IniciarTweenPosition(chao2.get(), 1, 0, {-0.25f, -891.5f, 0}, Ease::Linear);
+    IKVYTween->IniciarTweenPosition(chao1.get(), 1, 0, {-0.25f, -956, 0}, Ease::Linear);
+  }
   co_await plat::wait(1);
   podeAnimarChao = true;
 }
@@ -179,11 +169,12 @@ void AnimacaoMenu::mostraPainelLogin() {
         if (c) c->clickBotaoEntrar();
       });
     }
-  escala(TxtEmail, 0.3f, 0, Vec3::one(), Ease::InOutBack);
-  escala(TxtSenha, 0.3f, 0.2f, Vec3::one(), Ease::InOutBack);
-  escala(BtnEsqueceuSenha, 0.3f, 0.3f, Vec3::one(), Ease::InOutBack);
-  escala(BtnEntrar, 0.3f, 0.4f, Vec3::one(), Ease::InOutBack);
-  escala(BtnCriarConta, 0.3f, 0.5f, Vec3::one(), Ease::InOutBack);
+  if (!IKVYTween) return;
+  IKVYTween->IniciarTweenEscala(TxtEmail.get(), 0.3f, 0, Vec3::one(), Ease::InOutBack);
+  IKVYTween->IniciarTweenEscala(TxtSenha.get(), 0.3f, 0.2f, Vec3::one(), Ease::InOutBack);
+  IKVYTween->IniciarTweenEscala(BtnEsqueceuSenha.get(), 0.3f, 0.3f, Vec3::one(), Ease::InOutBack);
+  IKVYTween->IniciarTweenEscala(BtnEntrar.get(), 0.3f, 0.4f, Vec3::one(), Ease::InOutBack);
+  IKVYTween->IniciarTweenEscala(BtnCriarConta.get(), 0.3f, 0.5f, Vec3::one(), Ease::InOutBack);
 }
 
 void AnimacaoMenu::ResetarTelaLogin() {

@@ -2,8 +2,9 @@
 // The login screen, scene "menu": the app's door.
 //
 // Two components sit on the object "ScriptsMenu" of the scene:
-//  - AnimacaoMenu plays the opening, the moving background and the panel animations, and decides at
-//    start whether a saved login lets the user in without typing;
+//  - AnimacaoMenu plays the opening, the moving background and the panel animations through the tween
+//    starter of the object "controle" (engine::IKVYTween), and decides at start whether a saved login
+//    lets the user in without typing;
 //  - AcoesMenu performs the login typed on the login panel (and, on the same object, the sign-up
 //    and the password recovery that other screens of the account add).
 //
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kvy_tween.h"
 #include "platform/object.h"
 #include "platform/seq.h"
 #include "platform/ui.h"
@@ -49,6 +51,8 @@ class AnimacaoMenu : public plat::Component {
   plat::Obj pnlAvisoFundo;
   plat::Obj pnlCriarConta1, pnlCriarConta2, pnlCriarConta3, pnlCriarConta4;
   bool IniciarAnimacao = false;
+  // The tween starter of "controle"; when the scene leaves it empty, Start takes the one there.
+  plat::Comp<engine::IKVYTween> IKVYTween;
   bool podeAnimarChao = true;
   plat::Obj posiNuvem;
   plat::Comp<plat::Text> alerta;  // not used here
@@ -77,9 +81,7 @@ class AnimacaoMenu : public plat::Component {
 
  private:
   void mostraPainelLogin();
-  plat::Seq trilhaAlpha(plat::Obj go, float tempo, float espera, float destino, bool doEstadoAtual, float inicio,
-                        bool ocultarObj);
-  std::vector<plat::Vec3> posicoesIniciais_;  // the opening clouds' world positions at the start
+  void tweensAbertura(engine::IKVYTween& tw);
 };
 
 class AcoesMenu : public plat::Component {

@@ -6,6 +6,7 @@
 #include "account/idioma_login_splash.h"
 #include "account/menu_login.h"
 #include "engine/dlgs.h"
+#include "engine/kvy_tween.h"
 #include "platform/ui_build.h"
 
 namespace account {
@@ -42,7 +43,7 @@ GameObject* painelOculto(GameObject* pai, const std::string& nome, Color cor = {
 }  // namespace
 
 void buildMenu(plat::Scene& s) {
-  s.create("controle");
+  auto* tween = s.create("controle")->add<engine::IKVYTween>();
   GameObject* scripts = s.create("ScriptsMenu");
   auto* anim = scripts->add<AnimacaoMenu>();
   auto* acoes = scripts->add<AcoesMenu>();
@@ -115,9 +116,10 @@ void buildMenu(plat::Scene& s) {
   GameObject* balaoPrincipal = &enfeite(abertura, "PnlBalaoPrincipal", {0, -300, 900, 420}, "balaoPrincipal")->go();
   balaoPrincipal->setLocalScale({0.3f, 0.3f, 1});
   auto* txtZelto = ui::text(balaoPrincipal, "TxtZelto", {0, 120, 700, 100}, "Zelto", 72);
-  auto* txtQesk = ui::text(balaoPrincipal, "TxtQesk", {0, 10, 700, 90}, "Qesk", 60);
+  // The middle word fades in, and the tween starter fades pictures: it is drawn as a picture.
+  GameObject* txtQesk = &enfeite(balaoPrincipal, "TxtQesk", {0, 10, 700, 90}, "tituloQesk")->go();
   auto* txtMikos = ui::text(balaoPrincipal, "TxtMikos", {0, -110, 700, 110}, "Mikos", 80);
-  for (plat::Text* t : {txtZelto, txtQesk, txtMikos}) t->raycastTarget = false;
+  for (plat::Text* t : {txtZelto, txtMikos}) t->raycastTarget = false;
   txtMikos->go().setLocalScale({0, 0, 0});
   GameObject* balao = &enfeite(abertura, "PnlBalao", {-620, 280, 300, 200}, "balao")->go();
   GameObject* balao2 = &enfeite(abertura, "PnlBalao2", {-380, 340, 160, 110}, "balao")->go();
@@ -152,7 +154,7 @@ void buildMenu(plat::Scene& s) {
   anim->PnlBalao2 = balao2;
   anim->PnlBalao3 = balao3;
   anim->TxtZelto = &txtZelto->go();
-  anim->TxtQesk = &txtQesk->go();
+  anim->TxtQesk = txtQesk;
   anim->TxtMikos = &txtMikos->go();
   anim->PnlLoadBarra = pnlLoad;
   anim->LoadBarra = loadBarra;
@@ -169,6 +171,7 @@ void buildMenu(plat::Scene& s) {
   anim->pnlCriarConta2 = criar2;
   anim->pnlCriarConta3 = criar3;
   anim->pnlCriarConta4 = criar4;
+  anim->IKVYTween = tween;
   anim->alerta = alerta;
 
   acoes->animacaoMenu = anim;

@@ -117,6 +117,36 @@ TEST(Abertura, CoversFiveSecondsThenThePanelScalesInAndCloudsWrap) {
   EXPECT_FLOAT_EQ(nuvem->localPosition().x, 998);
 }
 
+TEST(Abertura, TitleWordFadesInAtOneSecondAndTheGroundBobsAfterTheOpening) {
+  TelaMenu t;
+  t.app.load("menu");
+  t.app.runFrames(1);
+  EXPECT_FALSE(t.d.visible("TxtQesk")) << "transparent from the start of the opening";
+  t.app.advance(0.9);
+  EXPECT_FALSE(t.d.visible("TxtQesk"));
+  t.app.advance(0.4);
+  EXPECT_TRUE(t.d.visible("TxtQesk"));
+  EXPECT_FLOAT_EQ(t.objeto("TxtQesk")->get<plat::Graphic>()->renderAlpha(), 1);
+
+  t.app.advance(3.8);  // the opening has ended
+  plat::GameObject* chao2 = t.d.find("chao2");
+  // The lowest and the highest place of the strip over the next `segundos`.
+  auto faixa = [&](double segundos) {
+    float baixo = chao2->localPosition().y, alto = baixo;
+    t.app.runUntil(
+        [&] {
+          baixo = std::min(baixo, chao2->localPosition().y);
+          alto = std::max(alto, chao2->localPosition().y);
+          return false;
+        },
+        segundos);
+    return std::pair{baixo, alto};
+  };
+  EXPECT_NEAR(faixa(1.5).first, -951.5f, 0.5f) << "down in the first second";
+  EXPECT_NEAR(faixa(0.7).second, -891.5f, 0.5f) << "up again in the next";
+  EXPECT_NEAR(faixa(1.3).first, -951.5f, 0.5f) << "and the next cycle";
+}
+
 // ---------------------------------------------------------------- typed login
 
 TEST(LoginDigitado, AcceptedLoginStoresTheAccountAndEntersOneSecondLater) {
