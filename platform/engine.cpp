@@ -577,30 +577,31 @@ GameObject* Engine::instantiate(const std::string& templateName, GameObject* par
 }
 
 namespace {
-GameObject* copyTree(const GameObject& src, Scene& scene, GameObject* parent, const std::string& name) {
+// Copies the objects of a tree (no components yet), pairing each original with its copy and
+// mapping the original's token to the copy's.
+GameObject* copyObjects(const GameObject& src, Scene& scene, GameObject* parent, const std::string& name,
+                        detail::LifeMap& map, std::vector<std::pair<const GameObject*, GameObject*>>& pairs) {
   GameObject* o = scene.create(name, parent);
   o->setTag(src.tag());
   o->setLayer(src.layer());
   o->tf() = src.tf();
   if (!src.activeSelf()) o->setActive(false);
-  for (auto& c : src.components()) {
-    if (c->destroyed()) continue;
-    Engine::current().cloneComponentInto(*c, *o);
-  }
-  for (GameObject* k : src.children()) copyTree(*k, scene, o, k->name());
+  map[src.life().get()] = o->life();
+  pairs.push_back({&src, o});
+  for (GameObject* k : src.children()) copyObjects(*k, scene, o, k->name(), map, pairs);
   return o;
 }
 }  // namespace
 
-void Engine::cloneComponentInto(const Component& c, GameObject& dst) {
+void Engine::cloneComponentInto(const Component& c, GameObject& dst, std::shared_ptr<Life> life) {
   auto copy = c.cloner_ ? c.cloner_(c) : nullptr;
   if (!copy) {
     log("instantiate: a component of " + c.owner_->name() + " cannot be copied; left out");
     return;
   }
   copy->owner_ = nullptr;
-  copy->life_ = std::make_shared<Life>();
-  copy->life_->target = copy.get();
+  copy->life_ = std::move(life);
+  copy->life_->target = static_cast<Component*>(copy.get());
   copy->awoken_ = copy->started_ = copy->startQueued_ = copy->onEnabledCalled_ = false;
   copy->tasks_.clear();
   copy->pointerMask_ = c.pointerMask_;
@@ -623,7 +624,19 @@ GameObject* Engine::instantiate(GameObject* original, GameObject* parent) {
   Scene* target = parent ? parent->scene_ : activeScene();
   if (!target) target = persistent_.get();
   ++buildDepth_;
-  GameObject* root = copyTree(*original, *target, parent, original->name() + "(Clone)");
+  detail::LifeMap map;
+  std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+  GameObject* root = copyObjects(*original, *target, parent, original->name() + "(Clone)", map, pairs);
+  // Every component of the copy gets its token first, so that handles between components of the
+  // tree (and handlers bound to them) can be redirected while the components are copied.
+  for (auto& [src, dst] : pairs)
+    for (auto& c : src->components())
+      if (!c->destroyed()) map[c->life().get()] = std::make_shared<Life>();
+  detail::g_lifeRemap = &map;
+  for (auto& [src, dst] : pairs)
+    for (auto& c : src->components())
+      if (!c->destroyed()) cloneComponentInto(*c, *dst, map.at(c->life().get()));
+  detail::g_lifeRemap = nullptr;
   --buildDepth_;
   if (buildDepth_ == 0) activateBuilt(root);
   return root;

@@ -171,7 +171,7 @@ class Engine {
   void refreshActive(GameObject* o);
   void componentAdded(Component* c);
   void componentEnabledChanged(Component* c);
-  void cloneComponentInto(const Component& c, GameObject& dst);
+  void cloneComponentInto(const Component& c, GameObject& dst, std::shared_ptr<Life> life);
 
  private:
   struct SceneOp {

@@ -8,6 +8,10 @@
 
 namespace plat {
 
+namespace detail {
+thread_local const LifeMap* g_lifeRemap = nullptr;
+}
+
 namespace {
 constexpr float kDeg = 3.14159265358979f / 180.0f;
 Vec3 rotZ(Vec3 p, float deg) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/math.h"
@@ -27,10 +28,27 @@ struct Life {
   void* target = nullptr;
 };
 
+namespace detail {
+// While a tree is copied, handles copied along with its components are redirected from the
+// original's objects and components to the copy's: a handle to a child of the original becomes a
+// handle to the same child of the copy (handles to anything outside the tree stay as they are).
+using LifeMap = std::unordered_map<const Life*, std::shared_ptr<Life>>;
+extern thread_local const LifeMap* g_lifeRemap;
+inline std::shared_ptr<Life> remapLife(const std::shared_ptr<Life>& l) {
+  if (g_lifeRemap && l)
+    if (auto it = g_lifeRemap->find(l.get()); it != g_lifeRemap->end()) return it->second;
+  return l;
+}
+}  // namespace detail
+
 class Obj {
  public:
   Obj() = default;
   Obj(GameObject* o);  // NOLINT: implicit, a handle is made from the object it names
+  Obj(const Obj& o) : life_(detail::remapLife(o.life_)) {}
+  Obj(Obj&&) noexcept = default;
+  Obj& operator=(const Obj&) = default;
+  Obj& operator=(Obj&&) noexcept = default;
   GameObject* get() const { return life_ ? static_cast<GameObject*>(life_->target) : nullptr; }
   GameObject* operator->() const { return get(); }
   GameObject& operator*() const { return *get(); }
@@ -42,24 +60,30 @@ class Obj {
   std::shared_ptr<Life> life_;
 };
 
+// A handle to a component. The target is read through the shared token (which holds the component
+// as a Component*), so a handle copied into a copy of a tree can be redirected to the copy's own.
 template <class T>
 class Comp {
  public:
   Comp() = default;
   Comp(T* c);  // NOLINT: implicit
+  Comp(const Comp& o) : life_(detail::remapLife(o.life_)) {}
+  Comp(Comp&&) noexcept = default;
+  Comp& operator=(const Comp&) = default;
+  Comp& operator=(Comp&&) noexcept = default;
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Comp(const Comp<U>& o) : life_(o.life()), ptr_(o.rawTarget()) {}
-  T* get() const { return life_ && life_->target ? ptr_ : nullptr; }
+  Comp(const Comp<U>& o) : life_(detail::remapLife(o.life())) {}
+  T* get() const {
+    return life_ && life_->target ? static_cast<T*>(static_cast<Component*>(life_->target)) : nullptr;
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Comp& o) const { return get() == o.get(); }
   const std::shared_ptr<Life>& life() const { return life_; }
-  T* rawTarget() const { return ptr_; }
 
  private:
   std::shared_ptr<Life> life_;
-  T* ptr_ = nullptr;
 };
 
 // Position, rotation and scale relative to the parent. Rect transforms (UI) add a size, anchors and
@@ -353,6 +377,6 @@ class GameObject {
 
 inline Obj::Obj(GameObject* o) : life_(o ? o->life() : nullptr) {}
 template <class T>
-Comp<T>::Comp(T* c) : life_(c ? c->life() : nullptr), ptr_(c) {}
+Comp<T>::Comp(T* c) : life_(c ? c->life() : nullptr) {}
 
 }  // namespace plat

@@ -243,3 +243,52 @@ TEST(LifecycleDestroy, RootDestroyingItselfWhileTheSceneWakes) {
   plat::Registry::clear();
 }
 }  // namespace
+
+namespace {
+struct Rotulo : plat::Component {
+  std::string texto;
+};
+struct Item : plat::Component {
+  plat::Comp<Rotulo> rotulo;
+  plat::Obj fora;
+  std::function<void()> aoTocar;
+  int toques = 0;
+};
+
+TEST(LifecycleInstantiate, CopyOfALiveObjectPointsAtItsOwnPartsAndKeepsOutsideOnes) {
+  plat::Engine eng;
+  plat::Registry::addScene("S", [](plat::Scene& s) {
+    auto* fora = s.create("Fora");
+    auto* modelo = s.create("Modelo");
+    auto* r = s.create("Rotulo", modelo)->add<Rotulo>();
+    r->texto = "modelo";
+    auto* item = modelo->add<Item>();
+    item->rotulo = r;
+    item->fora = fora;
+    item->aoTocar = [h = item->handle<Item>()] {
+      if (h) ++h->toques;
+    };
+  });
+  eng.loadSceneNow("S");
+  plat::GameObject* modelo = eng.find("Modelo");
+  plat::GameObject* copia = eng.instantiate(modelo);
+  ASSERT_NE(copia, nullptr);
+  Item* original = modelo->get<Item>();
+  Item* clone = copia->get<Item>();
+  ASSERT_NE(clone, nullptr);
+  ASSERT_TRUE(clone->rotulo);
+  EXPECT_EQ(clone->rotulo->gameObject()->parent(), copia);
+  EXPECT_EQ(clone->rotulo->texto, "modelo");
+  EXPECT_EQ(clone->fora.get(), eng.find("Fora"));
+  clone->aoTocar();
+  EXPECT_EQ(clone->toques, 1);
+  EXPECT_EQ(original->toques, 0);
+  original->aoTocar();
+  EXPECT_EQ(original->toques, 1);
+  // Destroying the copy leaves the original's parts alone.
+  eng.destroy(copia);
+  eng.frame(20000);
+  EXPECT_TRUE(original->rotulo);
+  plat::Registry::clear();
+}
+}  // namespace
