@@ -26,7 +26,7 @@ function(zelto_tests prefix)
     add_executable(${exe} ${t} ${support})
     target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE ZELTO_SOURCE_DIR="${ZELTO_ROOT}" ZELTO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
   endforeach()
 endfunction()
 
