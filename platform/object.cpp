@@ -9,7 +9,7 @@
 namespace plat {
 
 namespace detail {
-thread_local const LifeMap* g_lifeRemap = nullptr;
+const LifeMap* g_lifeRemap = nullptr;
 }
 
 namespace {

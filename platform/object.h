@@ -33,7 +33,7 @@ namespace detail {
 // original's objects and components to the copy's: a handle to a child of the original becomes a
 // handle to the same child of the copy (handles to anything outside the tree stay as they are).
 using LifeMap = std::unordered_map<const Life*, std::shared_ptr<Life>>;
-extern thread_local const LifeMap* g_lifeRemap;
+extern const LifeMap* g_lifeRemap;  // set only while Engine::instantiate copies a tree
 inline std::shared_ptr<Life> remapLife(const std::shared_ptr<Life>& l) {
   if (g_lifeRemap && l)
     if (auto it = g_lifeRemap->find(l.get()); it != g_lifeRemap->end()) return it->second;
