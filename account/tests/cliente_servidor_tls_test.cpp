@@ -5,11 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "account/cliente_servidor.h"
+#include "platform/fileio.h"
 #include "platform/http_curl.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -24,12 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
+std::string slurp(const fs::path& p) { return plat::fileio::readAll(p.string()).value_or(""); }
 
 class TlsTest : public ::testing::Test {
  protected:
