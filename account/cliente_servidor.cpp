@@ -1,8 +1,8 @@
 #include "account/cliente_servidor.h"
 
-#include "platform/encoding.h"
-#include "platform/log.h"
-#include "platform/statics.h"
+#include "platform/text/encoding.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
 
 namespace account {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 namespace account {
 

@@ -10,14 +10,14 @@
 #include "account/cliente_servidor.h"
 #include "account/registro_login.h"
 #include "engine/dlgs.h"
-#include "platform/engine.h"
-#include "platform/http.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/net.h"
-#include "platform/prefs.h"
-#include "platform/secrets.h"
-#include "platform/text.h"
+#include "platform/core/engine.h"
+#include "platform/net/http.h"
+#include "platform/core/device.h"
+#include "platform/core/log.h"
+#include "platform/net/net.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
+#include "platform/text/text.h"
 
 namespace account {
 
@@ -58,7 +58,7 @@ void login::infoHardware_OS() {
   const bool temUname = uname(&u) == 0;
   long paginas = sysconf(_SC_PHYS_PAGES), tamanho = sysconf(_SC_PAGE_SIZE);
   long long mb = paginas > 0 && tamanho > 0 ? static_cast<long long>(paginas) * tamanho / (1024 * 1024) : 0;
-  const char* tipo = plat::Input::isMobile() ? "Handheld" : "Desktop";
+  const char* tipo = plat::Device::isMobile() ? "Handheld" : "Desktop";
   plat::log("Graphics device name: headless");
   plat::log("Graphics device vendor: none");
   plat::log("Graphics device version: none");

@@ -3,9 +3,9 @@
 // components that send one request each.
 #include <string>
 
-#include "platform/object.h"
-#include "platform/seq.h"
-#include "platform/ui.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
+#include "platform/ui/ui.h"
 
 namespace account {
 

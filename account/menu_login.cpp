@@ -4,14 +4,14 @@
 
 #include "account/cliente_servidor.h"
 #include "account/registro_login.h"
-#include "platform/engine.h"
-#include "platform/http.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/net.h"
-#include "platform/prefs.h"
-#include "platform/secrets.h"
-#include "platform/tween.h"
+#include "platform/core/engine.h"
+#include "platform/net/http.h"
+#include "platform/ui/input.h"
+#include "platform/core/log.h"
+#include "platform/net/net.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
+#include "platform/ui/tween.h"
 
 namespace account {
 

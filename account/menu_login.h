@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "engine/kvy_tween.h"
-#include "platform/object.h"
-#include "platform/seq.h"
-#include "platform/ui.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
+#include "platform/ui/ui.h"
 
 namespace account {
 

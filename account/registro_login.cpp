@@ -1,8 +1,8 @@
 #include "account/registro_login.h"
 
-#include "platform/prefs.h"
-#include "platform/secrets.h"
-#include "platform/text.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
+#include "platform/text/text.h"
 
 namespace account {
 namespace {

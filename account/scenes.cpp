@@ -7,7 +7,7 @@
 #include "account/menu_login.h"
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
-#include "platform/ui_build.h"
+#include "platform/ui/ui_build.h"
 
 namespace account {
 

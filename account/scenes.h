@@ -7,7 +7,7 @@
 //            "BandeiraEspanhol"; it reads "Alerta" (login messages) and "TelaLoad" (loading overlay).
 //   "login"  the older login screen: "txtLogUser", "txtLogPassword", "btLogin", "Alerta".
 //   "inicio" the splash: loads "menuLogado" alone after 4 s.
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace account {
 

@@ -3,9 +3,9 @@
 #include "account/scenes.h"
 #include "engine/scenes.h"
 #include "navigation/scenes.h"
-#include "platform/engine.h"
-#include "platform/prefs.h"
-#include "platform/ui_build.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_build.h"
 
 namespace app {
 

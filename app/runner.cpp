@@ -9,16 +9,16 @@
 
 #include "account/cliente_servidor.h"
 #include "app/registry.h"
-#include "platform/driver.h"
-#include "platform/engine.h"
-#include "platform/files.h"
-#include "platform/http.h"
-#include "platform/http_curl.h"
-#include "platform/log.h"
-#include "platform/net.h"
-#include "platform/prefs.h"
-#include "platform/secrets.h"
-#include "platform/text.h"
+#include "platform/testkit/driver.h"
+#include "platform/core/engine.h"
+#include "platform/store/files.h"
+#include "platform/net/http.h"
+#include "platform/net/http_curl.h"
+#include "platform/core/log.h"
+#include "platform/net/net.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
+#include "platform/text/text.h"
 
 namespace app {
 

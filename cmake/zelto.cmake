@@ -1,7 +1,8 @@
 # One static library per folder: every .cpp of the folder (outside tests/ and bench/) goes in;
-# every tests/*_test.cpp becomes its own test executable linked against the library.
+# every tests/*_test.cpp becomes its own test executable linked against the library. TEST_DIRS names
+# sub-folders whose own tests/ folders hold tests too (a library laid out in folders).
 function(zelto_library name)
-  cmake_parse_arguments(ZL "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ZL "" "" "DEPS;TEST_DEPS;TEST_DIRS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/(tests|bench|fuzz)/")
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
@@ -14,12 +15,22 @@ function(zelto_library name)
     target_include_directories(${name} INTERFACE ${ZELTO_ROOT})
     target_link_libraries(${name} INTERFACE ${ZL_DEPS})
   endif()
-  zelto_tests(${name} ${name} ${ZL_TEST_DEPS})
+  if(ZL_TEST_DIRS)
+    foreach(d ${ZL_TEST_DIRS})
+      zelto_tests_in(${CMAKE_CURRENT_SOURCE_DIR}/${d} ${name} ${name} ${ZL_TEST_DEPS})
+    endforeach()
+  else()
+    zelto_tests(${name} ${name} ${ZL_TEST_DEPS})
+  endif()
 endfunction()
 
 function(zelto_tests prefix)
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  zelto_tests_in(${CMAKE_CURRENT_SOURCE_DIR} ${prefix} ${ARGN})
+endfunction()
+
+function(zelto_tests_in dir prefix)
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*_test.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${dir}/tests/support/*.cpp)
   foreach(t ${tests})
     get_filename_component(base ${t} NAME_WE)
     set(exe ${prefix}_${base})

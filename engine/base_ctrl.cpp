@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "engine/uteis.h"
-#include "platform/engine.h"
-#include "platform/events.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/ui/events.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui.h"
 
 namespace engine {
 

@@ -29,9 +29,9 @@
 #include "engine/grava_didaticos.h"
 #include "engine/perguntas_padrao.h"
 #include "engine/var_padrao.h"
-#include "platform/audio.h"
-#include "platform/object.h"
-#include "platform/seq.h"
+#include "platform/media/audio.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
 
 namespace engine {
 

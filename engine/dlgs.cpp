@@ -1,8 +1,8 @@
 #include "engine/dlgs.h"
 
-#include "platform/prefs.h"
-#include "platform/statics.h"
-#include "platform/ui.h"
+#include "platform/store/prefs.h"
+#include "platform/core/statics.h"
+#include "platform/ui/ui.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
-#include "platform/seq.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
 
 namespace engine {
 

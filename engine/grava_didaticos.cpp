@@ -1,11 +1,11 @@
 #include "engine/grava_didaticos.h"
 
 #include "engine/uteis.h"
-#include "platform/engine.h"
-#include "platform/localtime.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/statics.h"
+#include "platform/core/engine.h"
+#include "platform/core/localtime.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/core/statics.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

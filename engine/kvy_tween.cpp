@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/physics.h"
-#include "platform/ui.h"
+#include "platform/ui/input.h"
+#include "platform/core/log.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui.h"
 
 namespace engine {
 

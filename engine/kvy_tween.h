@@ -17,10 +17,10 @@
 // track uses the graphic's render-alpha cross-fade; the fill track steps an image's fill amount.
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/seq.h"
-#include "platform/tween.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
+#include "platform/ui/tween.h"
 
 namespace engine {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/object.h"
+#include "platform/media/audio.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace engine {
 namespace {

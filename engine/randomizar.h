@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/uteis_shuffles.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

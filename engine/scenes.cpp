@@ -3,10 +3,10 @@
 #include "engine/base_ctrl.h"
 #include "engine/grava_didaticos.h"
 #include "engine/perguntas_padrao.h"
-#include "platform/audio.h"
-#include "platform/events.h"
-#include "platform/ui.h"
-#include "platform/ui_build.h"
+#include "platform/media/audio.h"
+#include "platform/ui/events.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_build.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/var_padrao.h"
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace engine {
 

@@ -6,13 +6,13 @@
 
 #include "engine/perguntas_padrao.h"
 #include "engine/uteis.h"
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
-#include "platform/ui.h"
+#include "platform/store/assets.h"
+#include "platform/core/engine.h"
+#include "platform/ui/input.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/core/random.h"
+#include "platform/ui/ui.h"
 
 namespace engine {
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/var_padrao.h"
-#include "platform/audio.h"
-#include "platform/localtime.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/seq.h"
+#include "platform/media/audio.h"
+#include "platform/core/localtime.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace engine::embaralha {
 

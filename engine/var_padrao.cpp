@@ -3,8 +3,8 @@
 #include <map>
 #include <utility>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
 
 namespace engine {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/perguntas_padrao.h"
-#include "platform/audio.h"
-#include "platform/object.h"
+#include "platform/media/audio.h"
+#include "platform/core/object.h"
 
 namespace engine {
 

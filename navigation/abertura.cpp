@@ -1,7 +1,7 @@
 #include "navigation/abertura.h"
 
-#include "platform/engine.h"
-#include "platform/input.h"
+#include "platform/core/engine.h"
+#include "platform/ui/input.h"
 
 namespace navigation {
 

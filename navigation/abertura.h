@@ -6,7 +6,7 @@
 // may be shown alone or on top carries its own camera object with a RemoveCameraSeNecessario, so
 // that a stacked scene is drawn by the camera of the scene below.
 #include "navigation/chama_didaticos.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace navigation {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The activity launcher panel of the walking map. Only what the title refresher calls is here for
 // now; the launcher itself comes with the map markers.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace navigation {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/ui_build.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_build.h"
 
 namespace navigation {
 

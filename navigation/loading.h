@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/kvy_tween.h"
-#include "platform/object.h"
-#include "platform/seq.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
 
 namespace navigation {
 

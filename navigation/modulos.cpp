@@ -1,7 +1,7 @@
 #include "navigation/modulos.h"
 
-#include "platform/engine.h"
-#include "platform/prefs.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
 
 namespace navigation {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The module chooser "Modulos", loaded on top of the main menu: the book's activities (through the
 // adventure map or the plain activity menu), the module audio player or the video lessons.
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace navigation {
 

@@ -6,8 +6,8 @@
 #include "engine/dlgs.h"
 #include "navigation/abertura.h"
 #include "navigation/modulos.h"
-#include "platform/camera.h"
-#include "platform/ui_build.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/ui_build.h"
 
 namespace navigation {
 

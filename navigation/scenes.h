@@ -1,7 +1,7 @@
 #pragma once
 // The scenes of this folder, registered by name: "Abertura" (the app's opening scene) and
 // "Modulos" (the module chooser).
-#include "platform/engine.h"
+#include "platform/core/engine.h"
 
 namespace navigation {
 

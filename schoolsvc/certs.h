@@ -2,7 +2,7 @@
 // `schoolsvc make-cert DIR`: ca.pem, server.pem (127.0.0.1 and localhost) and server.key (0600).
 #include <string>
 
-#include "platform/tls_certs.h"
+#include "platform/net/tls_certs.h"
 
 namespace schoolsvc {
 

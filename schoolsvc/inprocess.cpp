@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "schoolsvc/service.h"
 
 namespace schoolsvc {

@@ -3,7 +3,7 @@
 // threads. A request started now is answered at the next poll().
 #include <vector>
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 namespace schoolsvc {
 

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/encoding.h"
-#include "platform/localtime.h"
-#include "platform/regex.h"
-#include "platform/text.h"
+#include "platform/text/encoding.h"
+#include "platform/core/localtime.h"
+#include "platform/text/regex.h"
+#include "platform/text/text.h"
 #include "schoolsvc/db.h"
 
 namespace schoolsvc {

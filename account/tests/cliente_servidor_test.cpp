@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "account/cliente_servidor.h"
-#include "platform/net.h"
-#include "platform/testkit.h"
+#include "platform/net/net.h"
+#include "platform/testkit/testkit.h"
 
 using account::ClienteServidor;
 

@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "account/cliente_servidor.h"
-#include "platform/fileio.h"
-#include "platform/http_curl.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/secrets.h"
-#include "platform/statics.h"
+#include "platform/store/fileio.h"
+#include "platform/net/http_curl.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
+#include "platform/core/statics.h"
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"

@@ -4,12 +4,12 @@
 #include "account/idioma_login_splash.h"
 #include "account/scenes.h"
 #include "engine/dlgs.h"
-#include "platform/driver.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/secrets.h"
-#include "platform/testkit.h"
-#include "platform/ui_build.h"
+#include "platform/testkit/driver.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui_build.h"
 
 using engine::DLgs;
 using plat::ScriptedTransport;

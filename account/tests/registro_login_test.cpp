@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prefs.h"
-#include "platform/secrets.h"
+#include "platform/store/prefs.h"
+#include "platform/store/secrets.h"
 
 using namespace account;
 

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "app/runner.h"
-#include "platform/engine.h"
-#include "platform/prefs.h"
-#include "platform/seq.h"
-#include "platform/statics.h"
-#include "platform/ui_build.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/core/seq.h"
+#include "platform/core/statics.h"
+#include "platform/ui/ui_build.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 
 #include "engine/scenes.h"
 #include "engine/uteis.h"
-#include "platform/audio.h"
-#include "platform/driver.h"
-#include "platform/events.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/testkit.h"
-#include "platform/ui.h"
-#include "platform/ui_build.h"
+#include "platform/media/audio.h"
+#include "platform/testkit/driver.h"
+#include "platform/ui/events.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_build.h"
 
 using engine::BaseCtrl;
 using engine::IPerguntasPadrao;

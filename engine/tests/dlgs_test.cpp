@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/dlgs.h"
-#include "platform/engine.h"
-#include "platform/statics.h"
-#include "platform/testkit.h"
-#include "platform/ui.h"
+#include "platform/core/engine.h"
+#include "platform/core/statics.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
 
 using namespace engine;
 using Idioma = DLgs::IDIOMA;

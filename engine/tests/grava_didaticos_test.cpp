@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/uteis.h"
-#include "platform/log.h"
-#include "platform/testkit.h"
+#include "platform/core/log.h"
+#include "platform/testkit/testkit.h"
 
 using engine::gravaDidaticos;
 using engine::gravaPremiacao;

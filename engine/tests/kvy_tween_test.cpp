@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/kvy_tween.h"
-#include "platform/engine.h"
-#include "platform/testkit.h"
-#include "platform/tween.h"
-#include "platform/ui.h"
-#include "platform/ui_build.h"
+#include "platform/core/engine.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_build.h"
 
 using engine::IKVYTween;
 using engine::KVYTween;

@@ -10,10 +10,10 @@
 #include <set>
 
 #include "engine/uteis.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/statics.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/statics.h"
 
 using engine::Randomizar;
 using engine::Uteis;

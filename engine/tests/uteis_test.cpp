@@ -8,12 +8,12 @@
 #include <optional>
 #include <set>
 
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/prefs.h"
-#include "platform/testkit.h"
-#include "platform/ui.h"
-#include "platform/ui_build.h"
+#include "platform/core/engine.h"
+#include "platform/ui/input.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_build.h"
 
 using engine::IPerguntasPadrao;
 using engine::IVarPadrao;

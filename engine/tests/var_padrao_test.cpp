@@ -6,10 +6,10 @@
 
 #include "engine/perguntas_padrao.h"
 #include "engine/var_padrao.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/statics.h"
+#include "platform/media/audio.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
 
 using namespace engine;
 using Tipo = IVarPadrao::TipoJogos;

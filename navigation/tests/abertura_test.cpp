@@ -6,11 +6,11 @@
 
 #include "navigation/abertura.h"
 #include "navigation/scenes.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/testkit.h"
-#include "platform/ui_build.h"
+#include "platform/ui/camera.h"
+#include "platform/core/engine.h"
+#include "platform/ui/input.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui_build.h"
 
 using navigation::RemoveCameraSeNecessario;
 using plat::GameObject;

@@ -7,11 +7,11 @@
 #include "navigation/loading.h"
 #include "navigation/modulos.h"
 #include "navigation/scenes.h"
-#include "platform/camera.h"
-#include "platform/driver.h"
-#include "platform/engine.h"
-#include "platform/testkit.h"
-#include "platform/ui_build.h"
+#include "platform/ui/camera.h"
+#include "platform/testkit/driver.h"
+#include "platform/core/engine.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui_build.h"
 
 using navigation::Loading;
 using plat::GameObject;

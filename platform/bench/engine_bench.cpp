@@ -1,8 +1,8 @@
 // Speed of the frame loop and of scene loads.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/statics.h"
+#include "platform/core/engine.h"
+#include "platform/core/statics.h"
 
 using namespace plat;
 

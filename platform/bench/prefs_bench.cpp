@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/prefs.h"
+#include "platform/store/prefs.h"
 
 namespace fs = std::filesystem;
 

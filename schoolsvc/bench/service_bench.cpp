@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/http.h"
-#include "platform/http_curl.h"
+#include "platform/net/http.h"
+#include "platform/net/http_curl.h"
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding.h"
-#include "platform/localtime.h"
-#include "platform/text.h"
+#include "platform/text/encoding.h"
+#include "platform/core/localtime.h"
+#include "platform/text/text.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
 #include "schoolsvc/tests/support/testutil.h"

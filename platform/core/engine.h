@@ -1,0 +1,234 @@
+#pragma once
+// The engine: scenes, the frame loop on simulated time, and the services screens reach by name.
+//
+// Frame order (time in integer microseconds): advance the clock and run the start pass; due
+// physics steps (20 ms) with FixedUpdate; input; Update; network poll; due sequences; tweens,
+// animation, audio, video, microphone; LateUpdate; end-of-frame waits; deferred destroys, then
+// scene operations, then load listeners.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
+
+namespace plat {
+
+enum class LoadMode { Single, Additive };
+
+// An asynchronous operation (scene load or unload) that a sequence can await.
+struct AsyncOpState {
+  bool done = false;
+  float progress = 0;
+  bool allowSceneActivation = true;
+};
+using AsyncOp = std::shared_ptr<AsyncOpState>;
+ValueAwaiter<bool> operator co_await(const AsyncOp& op);
+
+class Scene {
+ public:
+  Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+  const std::string& name() const { return name_; }
+  int handle() const { return handle_; }
+  bool isLoaded() const { return loaded_; }
+  // Creates a root object of this scene (a child when `parent` is given).
+  GameObject* create(const std::string& name, GameObject* parent = nullptr);
+  GameObject* createUI(const std::string& name, GameObject* parent, Rect r);
+  std::vector<GameObject*> roots() const;
+  // Depth-first over every object of the scene.
+  void visit(const std::function<void(GameObject&)>& fn) const;
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  std::string name_;
+  int handle_;
+  bool loaded_ = true;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+using TemplateBuilder = std::function<void(GameObject& root)>;
+
+// Scene and template builders, registered by name (the app registers them at start).
+struct Registry {
+  static void addScene(const std::string& name, SceneBuilder b);
+  static void addTemplate(const std::string& name, TemplateBuilder b);
+  static const SceneBuilder* scene(const std::string& name);
+  static const TemplateBuilder* templ(const std::string& name);
+  static std::vector<std::string> sceneNames();
+  static void clear();
+};
+
+// A piece of the engine that takes part in the frame (physics, UI input, tweens, audio...).
+class Module {
+ public:
+  virtual ~Module() = default;
+  virtual void fixedStep(double /*dt*/) {}
+  virtual void input() {}
+  virtual void netPoll() {}
+  virtual void animate(double /*dt*/) {}
+  // Modules run each phase by this rank (lower first), then in the order they were made: the animate
+  // phase runs tweens, animation, audio, then video and the microphone.
+  virtual int rank() const { return 0; }
+  // An object's subtree is about to be freed, or a scene unloaded.
+  virtual void objectFreed(GameObject*) {}
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine the app runs on (the newest one made that is still alive).
+  static Engine& current();
+  static bool exists();
+
+  // --- the frame ---
+  void frame(Micros dt);
+  void runFrames(int n, Micros dt = 20000);
+  Micros now() const { return now_; }
+  double time() const { return now_ / 1e6; }
+  double deltaTime() const { return dt_ / 1e6; }
+  int64_t frameCount() const { return frame_; }
+  static constexpr Micros kPhysicsStep = 20000;
+
+  // --- scenes ---
+  AsyncOp loadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+  AsyncOp unloadScene(const std::string& name);
+  AsyncOp unloadSceneAt(int position);
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
+  Scene* sceneAt(int position) const;
+  Scene* sceneByName(const std::string& name) const;
+  Scene* activeScene() const;
+  void setActiveScene(Scene* s);
+  std::vector<std::string> sceneNames() const;
+  int addLoadListener(std::function<void(Scene&, LoadMode)> fn);
+  void removeLoadListener(int id);
+  // A scene that no load replaces (objects kept across loads).
+  Scene& persistentScene();
+  void dontDestroyOnLoad(GameObject* o);
+  // Builds a scene at once, without waiting for the end of the frame (tests and the runner's start).
+  Scene* loadSceneNow(const std::string& name, LoadMode mode = LoadMode::Single);
+
+  // --- objects ---
+  // Finds an active object by name, or by path "a/b/c" from a root, in load order.
+  GameObject* find(const std::string& nameOrPath) const;
+  GameObject* findWithTag(const std::string& tag) const;
+  std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    visitAll([&](GameObject& o) {
+      if (!found && (includeInactive || o.activeInHierarchy())) found = o.get<T>();
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    visitAll([&](GameObject& o) {
+      if (includeInactive || o.activeInHierarchy())
+        for (T* t : o.getAll<T>()) out.push_back(t);
+    });
+    return out;
+  }
+  void visitAll(const std::function<void(GameObject&)>& fn) const;
+
+  // Copies of a template (named "Name(Clone)") or of a live object. Parent null: into the active
+  // scene's roots.
+  GameObject* instantiate(const std::string& templateName, GameObject* parent = nullptr);
+  GameObject* instantiate(GameObject* original, GameObject* parent = nullptr);
+  // Takes the object out of every find at once, ends its sequences; frees it at the end of the frame.
+  void destroy(GameObject* o);
+  void destroy(Component* c);
+  void destroyAfter(GameObject* o, double seconds);
+
+  // --- services ---
+  Scheduler& scheduler() { return scheduler_; }
+  template <class M>
+  M& module() {
+    auto it = modules_.find(std::type_index(typeid(M)));
+    if (it != modules_.end()) return *static_cast<M*>(it->second);
+    auto m = std::make_unique<M>();
+    M* raw = m.get();
+    modules_[std::type_index(typeid(M))] = raw;
+    auto at = moduleOrder_.end();
+    while (at != moduleOrder_.begin() && (*(at - 1))->rank() > raw->rank()) --at;
+    moduleOrder_.insert(at, std::move(m));
+    return *raw;
+  }
+  template <class M>
+  M* findModule() const {
+    auto it = modules_.find(std::type_index(typeid(M)));
+    return it == modules_.end() ? nullptr : static_cast<M*>(it->second);
+  }
+  bool building() const { return buildDepth_ > 0; }
+
+  // Internal: lifecycle plumbing used by GameObject and Component.
+  void refreshActive(GameObject* o);
+  void componentAdded(Component* c);
+  void componentEnabledChanged(Component* c);
+  void cloneComponentInto(const Component& c, GameObject& dst, std::shared_ptr<Life> life);
+
+ private:
+  struct SceneOp {
+    enum Kind { Load, Unload } kind;
+    std::string name;
+    int sceneHandle = -1;  // unload: the scene asked for
+    LoadMode mode = LoadMode::Single;
+    AsyncOp op;
+  };
+  struct Pending {
+    Obj obj;
+    Micros due;
+  };
+  void startPass();
+  void wakeAndEnable(Component* c);
+  void runUpdates(unsigned kind);
+  void endOfFrameOps();
+  void freeGraveyard();
+  void markDestroyed(GameObject* o);
+  void activateBuilt(GameObject* root);
+  void runSceneOp(SceneOp& op, std::vector<std::pair<Scene*, LoadMode>>& loaded);
+  Scene* buildScene(const std::string& name, LoadMode mode);
+  void unloadNow(Scene* s);
+  void setActiveTree(GameObject* o, bool parentActive);
+  void freeObject(std::unique_ptr<GameObject> o);
+  void logMiss(const std::string& name) const;
+
+  Micros now_ = 0;
+  Micros dt_ = 0;
+  Micros physicsClock_ = 0;
+  int64_t frame_ = 0;
+  int buildDepth_ = 0;
+  int nextSceneHandle_ = 1;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> persistent_;
+  int activeSceneHandle_ = -1;
+  std::vector<SceneOp> sceneOps_;
+  std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> listeners_;
+  int nextListener_ = 1;
+  std::vector<Comp<Component>> pendingStart_;
+  std::vector<Component*> updatables_;
+  bool updatablesDirty_ = false;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> graveComponents_;
+  std::vector<Pending> timedDestroys_;
+  Scheduler scheduler_;
+  std::map<std::type_index, Module*> modules_;
+  std::vector<std::unique_ptr<Module>> moduleOrder_;
+  Engine* previous_ = nullptr;
+  mutable std::set<std::string> missesLogged_;
+};
+
+inline Engine& engine() { return Engine::current(); }
+
+}  // namespace plat

@@ -1,0 +1,197 @@
+// Timed step sequences: when they resume, in what order, and how they end with their owner.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+
+using namespace plat;
+
+namespace {
+
+struct Trace {
+  std::vector<std::string> steps;
+};
+
+struct Stepper : Component {
+  Trace* trace = nullptr;
+  std::string tag = "s";
+  Seq waits(double first, double second) {
+    trace->steps.push_back(tag + ":0");
+    co_await wait(first);
+    trace->steps.push_back(tag + ":1");
+    co_await wait(second);
+    trace->steps.push_back(tag + ":2");
+  }
+  Seq child() {
+    trace->steps.push_back("child:0");
+    co_await wait(0.1);
+    trace->steps.push_back("child:1");
+  }
+  Seq parentOfChild() {
+    trace->steps.push_back("parent:0");
+    co_await child();
+    trace->steps.push_back("parent:1");
+  }
+  Seq switchesSelfOff() {
+    trace->steps.push_back("off:0");
+    gameObject()->setActive(false);
+    trace->steps.push_back("off:still-in-step");
+    co_await wait(0.1);
+    trace->steps.push_back("off:resumed");
+  }
+  Seq throws() {
+    trace->steps.push_back("throw:0");
+    co_await nextFrame();
+    throw std::runtime_error("boom");
+  }
+  Seq destroysSelf() {
+    trace->steps.push_back("destroy:0");
+    engine().destroy(gameObject());
+    co_await wait(0.05);
+    trace->steps.push_back("destroy:resumed");
+  }
+};
+
+class SeqTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Registry::addScene("S", [this](Scene& s) {
+      auto* root = s.create("root");
+      auto* a = s.create("a", root);
+      stepper = a->add<Stepper>();
+      stepper->trace = &trace;
+      other = s.create("b")->add<Stepper>();
+      other->trace = &trace;
+      other->tag = "o";
+    });
+    eng.loadSceneNow("S");
+  }
+  void TearDown() override {
+    Registry::clear();
+    Statics::resetAll();
+  }
+  Engine eng;
+  Trace trace;
+  Stepper* stepper = nullptr;
+  Stepper* other = nullptr;
+};
+
+TEST_F(SeqTest, FirstStepRunsInsideStartAndTinyWaitResumesNextFrame) {
+  stepper->start(stepper->waits(0.00000001, 0));
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"s:0"}));
+  eng.frame(20000);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"s:0", "s:1"}));
+  eng.frame(20000);  // wait(0) still waits for the next frame
+  EXPECT_EQ(trace.steps.back(), "s:2");
+}
+
+TEST_F(SeqTest, WaitResumesAtFirstFrameAtOrAfterDueTime) {
+  eng.frame(20000);
+  stepper->start(stepper->waits(0.05, 1));
+  eng.frame(20000);  // +20 ms
+  eng.frame(20000);  // +40 ms
+  EXPECT_EQ(trace.steps.size(), 1u);
+  eng.frame(20000);  // +60 ms >= 50 ms
+  EXPECT_EQ(trace.steps.size(), 2u);
+}
+
+TEST_F(SeqTest, EqualWaitsResumeInSuspensionOrder) {
+  other->start(other->waits(0.1, 0.1));
+  stepper->start(stepper->waits(0.1, 0.1));
+  eng.runFrames(5);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"o:0", "s:0", "o:1", "s:1"}));
+}
+
+// Every way a sequence's owner can end: none resumes afterwards.
+TEST_F(SeqTest, EndedOwnerNeverResumes) {
+  const std::vector<std::pair<std::string, std::function<void()>>> ends = {
+      {"object switched off", [&] { stepper->gameObject()->setActive(false); }},
+      {"parent switched off", [&] { eng.find("root")->setActive(false); }},
+      {"object destroyed", [&] { eng.destroy(stepper->gameObject()); }},
+      {"parent destroyed", [&] { eng.destroy(eng.find("root")); }},
+      {"scene unloaded", [&] { eng.unloadScene("S"); }},
+      {"stopped", [&] { stepper->stopAll(); }},
+  };
+  for (auto& [name, end] : ends) {
+    SCOPED_TRACE(name);
+    eng.loadSceneNow("S");  // alone: a fresh scene
+    trace.steps.clear();
+    stepper->start(stepper->waits(0.1, 0.1));
+    eng.frame(20000);
+    end();
+    eng.runFrames(20);
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"s:0"}));
+    EXPECT_EQ(eng.scheduler().alive(), 0u);
+  }
+}
+
+TEST_F(SeqTest, OwnerEndedWhileChildRunsEndsBoth) {
+  stepper->start(stepper->parentOfChild());
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"parent:0", "child:0"}));
+  stepper->gameObject()->setActive(false);
+  eng.runFrames(20);
+  EXPECT_EQ(trace.steps.size(), 2u);
+  EXPECT_EQ(eng.scheduler().alive(), 0u);
+}
+
+TEST_F(SeqTest, ChildResumesParentWhenItEnds) {
+  stepper->start(stepper->parentOfChild());
+  eng.runFrames(10);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"parent:0", "child:0", "child:1", "parent:1"}));
+  EXPECT_EQ(eng.scheduler().alive(), 0u);
+}
+
+TEST_F(SeqTest, ObjectSwitchingItselfOffFinishesStepButNeverResumes) {
+  stepper->start(stepper->switchesSelfOff());
+  eng.runFrames(20);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"off:0", "off:still-in-step"}));
+  EXPECT_EQ(eng.scheduler().alive(), 0u);
+}
+
+TEST_F(SeqTest, ObjectDestroyingItselfInsideItsStep) {
+  stepper->start(stepper->destroysSelf());
+  eng.runFrames(20);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"destroy:0"}));
+  EXPECT_EQ(eng.find("a"), nullptr);
+}
+
+TEST_F(SeqTest, FaultEndsOnlyThatSequenceAndIsLogged) {
+  clearLog();
+  stepper->start(stepper->throws());
+  other->start(other->waits(0.1, 0.1));
+  eng.runFrames(20);
+  EXPECT_TRUE(logContains("boom"));
+  EXPECT_EQ(trace.steps.back(), "o:2");
+}
+
+TEST_F(SeqTest, StartOnInactiveObjectDoesNothing) {
+  stepper->gameObject()->setActive(false);
+  EXPECT_EQ(stepper->start(stepper->waits(0.1, 0.1)), 0u);
+  EXPECT_TRUE(trace.steps.empty());
+}
+
+TEST_F(SeqTest, UntilAndEndOfFrame) {
+  struct W : Component {
+    bool flag = false;
+    std::vector<std::string>* out = nullptr;
+    Seq run() {
+      co_await until([this] { return flag; });
+      out->push_back("until");
+      co_await endOfFrame();
+      out->push_back("eof");
+    }
+  };
+  auto* w = eng.find("b")->add<W>();
+  w->out = &trace.steps;
+  w->start(w->run());
+  eng.runFrames(3);
+  EXPECT_TRUE(trace.steps.empty());
+  w->flag = true;
+  eng.frame(20000);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"until", "eof"}));  // same frame's end
+}
+
+}  // namespace

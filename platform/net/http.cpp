@@ -1,0 +1,170 @@
+#include "platform/net/http.h"
+
+#include <algorithm>
+
+#include "platform/text/encoding.h"
+#include "platform/net/http_curl.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+
+namespace plat {
+
+namespace {
+
+std::string describe(const HttpRequest& r) { return r.method + " " + maskSecrets(r.url); }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : transport_(std::move(transport)) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpRequestPtr HttpClient::get(const std::string& url, bool binary) {
+  auto req = std::make_shared<HttpRequest>();
+  req->method = "GET";
+  req->url = url;
+  req->binary = binary;
+  return start(std::move(req));
+}
+
+HttpRequestPtr HttpClient::post(const std::string& url, const std::string& field, const std::string& value) {
+  auto req = std::make_shared<HttpRequest>();
+  req->method = "POST";
+  req->url = url;
+  req->formField = field;
+  req->formValue = value;
+  return start(std::move(req));
+}
+
+HttpRequestPtr HttpClient::start(HttpRequestPtr req) {
+  std::string line = "http start " + describe(*req);
+  if (req->method == "POST") line += " (form field " + req->formField + ")";
+  log(line);
+  pending_.push_back(req);
+  transport_->start(req);
+  return req;
+}
+
+void HttpClient::poll() {
+  transport_->poll();
+  auto finished = [this](const HttpRequestPtr& r) {
+    if (r->cancelled) {
+      // Nobody reads it any more: drop what came so far.
+      record(*r, true);
+      r->result = HttpResult{};
+      return true;
+    }
+    if (r->done) {
+      record(*r, false);
+      return true;
+    }
+    return false;
+  };
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), finished), pending_.end());
+}
+
+void HttpClient::record(const HttpRequest& r, bool cancelled) {
+  HttpHistoryEntry e;
+  e.method = r.method;
+  e.url = maskSecrets(r.url);
+  if (cancelled) {
+    e.error = "cancelled";
+  } else {
+    e.status = r.result.status;
+    e.error = r.result.error;
+    e.networkFailure = r.result.networkFailure;
+    e.bytes = r.result.body.size();
+  }
+  std::string line = "http " + e.method + " " + e.url + ": ";
+  if (cancelled)
+    line += "cancelled";
+  else if (e.networkFailure)
+    line += "no answer: " + e.error;
+  else if (!e.error.empty())
+    line += e.error + ", " + std::to_string(e.bytes) + " bytes";
+  else
+    line += std::to_string(e.status) + ", " + std::to_string(e.bytes) + " bytes";
+  log(line);
+  history_.push_back(std::move(e));
+  while (history_.size() > historyLimit) history_.pop_front();
+}
+
+HttpTransport& HttpClient::transport() { return *transport_; }
+
+size_t HttpClient::inFlight() const {
+  return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(),
+                                           [](const HttpRequestPtr& r) { return !r->done && !r->cancelled; }));
+}
+
+bool isSecretName(std::string_view name) {
+  static constexpr std::string_view kSecret = "senha";
+  if (name.size() < kSecret.size()) return false;
+  for (size_t i = 0; i < kSecret.size(); ++i)
+    if (lowerAscii(name[i]) != kSecret[i]) return false;
+  return true;
+}
+
+std::string maskSecrets(std::string_view url) {
+  std::string out;
+  out.reserve(url.size());
+  size_t q = url.find('?');
+  std::string_view head = url.substr(0, q);
+  // A password in the authority: scheme://user:password@host/...
+  size_t scheme = head.find("://");
+  if (scheme != std::string_view::npos) {
+    size_t authStart = scheme + 3;
+    size_t authEnd = head.find('/', authStart);
+    std::string_view auth = head.substr(authStart, authEnd == std::string_view::npos ? head.npos : authEnd - authStart);
+    size_t at = auth.rfind('@');
+    size_t colon = at == std::string_view::npos ? at : auth.substr(0, at).find(':');
+    if (colon != std::string_view::npos) {
+      out.append(head.substr(0, authStart + colon + 1));
+      out += "***";
+      out.append(head.substr(authStart + at));
+    } else {
+      out.append(head);
+    }
+  } else {
+    out.append(head);
+  }
+  if (q == std::string_view::npos) return out;
+  out += '?';
+  std::string_view rest = url.substr(q + 1);
+  size_t hash = rest.find('#');
+  std::string_view query = rest.substr(0, hash);
+  size_t pos = 0;
+  while (true) {
+    size_t amp = query.find('&', pos);
+    std::string_view param = query.substr(pos, amp == std::string_view::npos ? query.npos : amp - pos);
+    size_t eq = param.find('=');
+    if (eq != std::string_view::npos && isSecretName(percentDecode(param.substr(0, eq)))) {
+      out.append(param.substr(0, eq + 1));
+      out += "***";
+    } else {
+      out.append(param);
+    }
+    if (amp == std::string_view::npos) break;
+    out += '&';
+    pos = amp + 1;
+  }
+  if (hash != std::string_view::npos) out.append(rest.substr(hash));
+  return out;
+}
+
+namespace {
+HttpClient* gCurrent = nullptr;
+const bool gRegistered = Statics::add([] { gCurrent = nullptr; });
+}  // namespace
+
+HttpClient& http() {
+  (void)gRegistered;
+  if (gCurrent) return *gCurrent;
+  static HttpClient defaultClient(std::make_unique<CurlTransport>());
+  return defaultClient;
+}
+
+void setHttp(HttpClient* client) { gCurrent = client; }
+
+}  // namespace plat

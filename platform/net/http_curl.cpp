@@ -1,0 +1,212 @@
+#include "platform/net/http_curl.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/text/encoding.h"
+
+namespace plat {
+
+namespace {
+
+std::string_view standardReason(long code) {
+  switch (code) {
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    case 505: return "HTTP Version Not Supported";
+    default: return "";
+  }
+}
+
+void globalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  HttpRequestPtr req;
+  CURL* easy = nullptr;
+  std::string body;
+  std::string postBody;
+  std::string reason;  // reason phrase of the last status line
+  char errbuf[CURL_ERROR_SIZE] = {};
+
+  static size_t onBody(char* data, size_t size, size_t n, void* self) {
+    static_cast<Transfer*>(self)->body.append(data, size * n);
+    return size * n;
+  }
+  static size_t onHeader(char* data, size_t size, size_t n, void* self) {
+    std::string_view line(data, size * n);
+    // "HTTP/1.1 400 Bad Request\r\n": each status line (also of an interim 100 reply) starts a new
+    // header block; keep the reason of the last one.
+    if (line.substr(0, 5) == "HTTP/") {
+      auto* t = static_cast<Transfer*>(self);
+      t->reason.clear();
+      size_t sp1 = line.find(' ');
+      size_t sp2 = sp1 == line.npos ? line.npos : line.find(' ', sp1 + 1);
+      if (sp2 != line.npos) {
+        std::string_view r = line.substr(sp2 + 1);
+        while (!r.empty() && (r.back() == '\r' || r.back() == '\n' || r.back() == ' ')) r.remove_suffix(1);
+        t->reason.assign(r);
+      }
+    }
+    return size * n;
+  }
+};
+
+}  // namespace
+
+struct CurlTransport::Impl {
+  CurlSettings settings;
+  CURLM* multi = nullptr;
+  curl_slist* resolve = nullptr;
+  curl_slist* headers = nullptr;  // only removes curl's "Expect: 100-continue"
+  std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
+  std::vector<std::pair<HttpRequestPtr, std::string>> failedToStart;
+
+  void finish(Transfer& t, CURLcode code) {
+    HttpResult r;
+    if (code == CURLE_OK) {
+      long status = 0;
+      curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+      r.status = status;
+      r.body = std::move(t.body);
+      if (status >= 400) {
+        std::string reason = t.reason.empty() ? std::string(standardReason(status)) : t.reason;
+        r.error = std::to_string(status);
+        if (!reason.empty()) r.error += " " + reason;
+      }
+    } else {
+      r.networkFailure = true;
+      r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));
+    }
+    t.req->result = std::move(r);
+    t.req->done = true;
+  }
+
+  void remove(CURL* easy) {
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    transfers.erase(easy);
+  }
+};
+
+CurlTransport::CurlTransport(CurlSettings settings) : impl_(std::make_unique<Impl>()) {
+  globalInit();
+  impl_->settings = std::move(settings);
+  impl_->multi = curl_multi_init();
+  // Without a fixed size curl shrinks its cache as transfers end and closes connections that a
+  // burst of requests would reuse.
+  if (impl_->multi) {
+    curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, impl_->settings.keepConnections);
+    curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, impl_->settings.maxHostConnections);
+  }
+  for (const auto& entry : impl_->settings.resolve) impl_->resolve = curl_slist_append(impl_->resolve, entry.c_str());
+  impl_->headers = curl_slist_append(nullptr, "Expect:");
+}
+
+CurlTransport::~CurlTransport() {
+  for (auto& [easy, t] : impl_->transfers) {
+    curl_multi_remove_handle(impl_->multi, easy);
+    curl_easy_cleanup(easy);
+  }
+  impl_->transfers.clear();
+  if (impl_->multi) curl_multi_cleanup(impl_->multi);
+  curl_slist_free_all(impl_->resolve);
+  curl_slist_free_all(impl_->headers);
+}
+
+void CurlTransport::start(const HttpRequestPtr& req) {
+  auto t = std::make_unique<Transfer>();
+  t->req = req;
+  t->easy = curl_easy_init();
+  if (!t->easy || !impl_->multi) {
+    if (t->easy) curl_easy_cleanup(t->easy);
+    impl_->failedToStart.emplace_back(req, "could not start the transfer");
+    return;
+  }
+  CURL* e = t->easy;
+  curl_easy_setopt(e, CURLOPT_URL, req->url.c_str());
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  if (!impl_->settings.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, impl_->settings.caFile.c_str());
+  if (impl_->resolve) curl_easy_setopt(e, CURLOPT_RESOLVE, impl_->resolve);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  if (req->method == "POST") {
+    t->postBody = percentEncode(req->formField) + "=" + percentEncode(req->formValue);
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, impl_->headers);
+  } else if (req->method != "GET") {
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, req->method.c_str());
+  }
+  if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
+    curl_easy_cleanup(e);
+    impl_->failedToStart.emplace_back(req, "could not start the transfer");
+    return;
+  }
+  impl_->transfers.emplace(e, std::move(t));
+}
+
+void CurlTransport::poll() {
+  for (auto& [req, why] : impl_->failedToStart) {
+    req->result = HttpResult{why, true, {}, 0};
+    req->done = true;
+  }
+  impl_->failedToStart.clear();
+
+  std::vector<CURL*> dropped;
+  for (auto& [easy, t] : impl_->transfers)
+    if (t->req->cancelled) dropped.push_back(easy);
+  for (CURL* easy : dropped) impl_->remove(easy);
+  if (impl_->transfers.empty()) return;
+
+  int running = 0;
+  curl_multi_perform(impl_->multi, &running);
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    CURL* easy = msg->easy_handle;
+    CURLcode code = msg->data.result;
+    auto it = impl_->transfers.find(easy);
+    if (it == impl_->transfers.end()) continue;
+    impl_->finish(*it->second, code);
+    impl_->remove(easy);
+  }
+}
+
+size_t CurlTransport::active() const { return impl_->transfers.size(); }
+
+const CurlSettings& CurlTransport::settings() const { return impl_->settings; }
+
+}  // namespace plat

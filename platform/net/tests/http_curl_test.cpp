@@ -1,0 +1,225 @@
+#include "platform/net/http_curl.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/net/http.h"
+#include "platform/net/tests/support/testcert.h"
+
+namespace {
+
+using plat::CurlSettings;
+using plat::CurlTransport;
+using plat::HttpClient;
+using plat::HttpRequestPtr;
+
+std::string bigBody() {
+  std::string s(5 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>('a' + (i * 7 + i / 4093) % 26);
+  return s;
+}
+
+// A TLS server on 127.0.0.1 with a throwaway certificate, answering on its own thread.
+class LocalServer {
+ public:
+  LocalServer() : server_(cert_.certFile().c_str(), cert_.keyFile().c_str()) {
+    server_.new_task_queue = [] { return new httplib::ThreadPool(48); };
+    server_.set_tcp_nodelay(true);
+    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_param_value("i"), "text/plain");
+    });
+    server_.Get("/refuse", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 400;
+      res.set_content("<span id=\"Label1\">0</span>", "text/html");
+    });
+    server_.Get("/crash", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content("stack trace", "text/plain");
+    });
+    server_.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(bigBody(), "text/plain"); });
+    // Answers with the decoded value of the form field "valor", as a form decoder sees it.
+    server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
+      if (req.get_header_value("Content-Type") != "application/x-www-form-urlencoded" || !req.has_param("valor")) {
+        res.status = 415;
+        return;
+      }
+      res.set_content(req.get_param_value("valor"), "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~LocalServer() {
+    server_.stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+  const std::string& caFile() const { return cert_.caFile(); }
+  std::string url(const std::string& path, const std::string& host = "127.0.0.1") const {
+    return "https://" + host + ":" + std::to_string(port_) + path;
+  }
+
+ private:
+  plat::testsupport::TestCert cert_;
+  httplib::SSLServer server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// A port on loopback where nothing listens.
+int closedPort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class CurlLoopback : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new LocalServer; }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  static std::unique_ptr<HttpClient> client(CurlSettings s) {
+    return std::make_unique<HttpClient>(std::make_unique<CurlTransport>(std::move(s)));
+  }
+  static std::unique_ptr<HttpClient> trusting() { return client({server_->caFile(), {}}); }
+
+  // Polls as the frame loop would, until every request is done (or a generous bound passes).
+  static void runUntilDone(HttpClient& c, const std::vector<HttpRequestPtr>& reqs) {
+    for (int i = 0; i < 20000; ++i) {
+      c.poll();
+      bool all = true;
+      for (const auto& r : reqs) all = all && r->done;
+      if (all) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "requests did not finish";
+  }
+  static plat::HttpResult fetch(HttpClient& c, HttpRequestPtr r) {
+    runUntilDone(c, {r});
+    return r->result;
+  }
+
+  static LocalServer* server_;
+};
+LocalServer* CurlLoopback::server_ = nullptr;
+
+TEST_F(CurlLoopback, AnswersAndErrorStatuses) {
+  struct Case {
+    const char* path;
+    long status;
+    const char* error;
+    const char* body;
+  } cases[] = {
+      {"/ok", 200, "", "hello"},
+      {"/refuse", 400, "400 Bad Request", "<span id=\"Label1\">0</span>"},
+      {"/crash", 500, "500 Internal Server Error", "stack trace"},
+      {"/missing", 404, "404 Not Found", ""},
+  };
+  auto c = trusting();
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.path);
+    auto r = fetch(*c, c->get(server_->url(cs.path)));
+    EXPECT_EQ(r.status, cs.status);
+    EXPECT_EQ(r.error, cs.error);
+    EXPECT_FALSE(r.networkFailure);
+    EXPECT_EQ(r.body, cs.body);
+  }
+  EXPECT_EQ(c->inFlight(), 0u);
+}
+
+TEST_F(CurlLoopback, NoAnswerIsANetworkFailure) {
+  struct Case {
+    const char* what;
+    std::string url;
+    CurlSettings settings;
+  } cases[] = {
+      {"connection refused", "https://127.0.0.1:" + std::to_string(closedPort()) + "/ok", {server_->caFile(), {}}},
+      {"system bundle does not trust the test CA", server_->url("/ok"), {}},
+      {"certificate names another host", "https://wrong.example:" + std::to_string(server_->port()) + "/ok",
+       {server_->caFile(), {"wrong.example:" + std::to_string(server_->port()) + ":127.0.0.1"}}},
+      {"only http and https", "file:///etc/hostname", {}},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    auto c = client(cs.settings);
+    auto r = fetch(*c, c->get(cs.url));
+    EXPECT_TRUE(r.networkFailure);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.body, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST_F(CurlLoopback, NameFromResolveListIsChecked) {
+  // The certificate covers "localhost": the same address reached under that name is accepted.
+  auto c = client({server_->caFile(), {"localhost:" + std::to_string(server_->port()) + ":127.0.0.1"}});
+  auto r = fetch(*c, c->get(server_->url("/ok", "localhost")));
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.body, "hello");
+}
+
+TEST_F(CurlLoopback, FormValueArrivesUnchanged) {
+  const char* values[] = {"a&b=c", "1+1 = 2", "#tag", "100%", "%41", "  two  blanks ", "ação ç", "", "x=y&senha=z"};
+  auto c = trusting();
+  for (const char* v : values) {
+    SCOPED_TRACE(v);
+    auto r = fetch(*c, c->post(server_->url("/form"), "valor", v));
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.body, v);
+  }
+}
+
+TEST_F(CurlLoopback, LargeReply) {
+  auto c = trusting();
+  auto r = fetch(*c, c->get(server_->url("/big"), true));
+  EXPECT_EQ(r.error, "");
+  EXPECT_TRUE(r.body == bigBody()) << "body of " << r.body.size() << " bytes differs";
+}
+
+TEST_F(CurlLoopback, ManyInFlightAllComplete) {
+  auto c = trusting();
+  std::vector<HttpRequestPtr> reqs;
+  for (int i = 0; i < 32; ++i) reqs.push_back(c->get(server_->url("/echo?i=" + std::to_string(i))));
+  EXPECT_EQ(c->inFlight(), 32u);
+  runUntilDone(*c, reqs);
+  for (int i = 0; i < 32; ++i) {
+    EXPECT_EQ(reqs[i]->result.error, "") << i;
+    EXPECT_EQ(reqs[i]->result.body, std::to_string(i));
+  }
+}
+
+TEST_F(CurlLoopback, CancelledRequestIsDropped) {
+  auto c = trusting();
+  auto dropped = c->get(server_->url("/big"));
+  auto kept = c->get(server_->url("/ok"));
+  dropped->cancelled = true;
+  runUntilDone(*c, {kept});
+  auto& transport = static_cast<CurlTransport&>(c->transport());
+  EXPECT_EQ(transport.active(), 0u);
+  EXPECT_EQ(c->inFlight(), 0u);
+  EXPECT_FALSE(dropped->done);
+  EXPECT_EQ(dropped->result.body, "");
+  EXPECT_EQ(kept->result.body, "hello");
+}
+
+}  // namespace

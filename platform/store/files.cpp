@@ -1,0 +1,202 @@
+#include "platform/store/files.h"
+
+#include "platform/store/fileio.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+
+namespace fs = std::filesystem;
+
+namespace plat {
+namespace {
+
+void refuse(std::string_view what, std::string_view path) {
+  std::string shown;
+  for (char c : path) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+  log("files: refused " + std::string(what) + " \"" + shown + "\"");
+}
+
+// True when `p` has a NUL byte or a ".." part.
+bool unsafe(std::string_view p) {
+  if (p.find('\0') != std::string_view::npos) return true;
+  for (size_t start = 0; start <= p.size();) {
+    size_t end = std::min(p.find('/', start), p.size());
+    if (p.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string trimSlash(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+// The part of `abs` below `root`, or nothing when `abs` is not inside it.
+std::optional<std::string> below(const std::string& abs, const std::string& root) {
+  if (abs == root) return std::string();
+  if (abs.size() > root.size() && abs.compare(0, root.size(), root) == 0 && abs[root.size()] == '/')
+    return abs.substr(root.size() + 1);
+  return std::nullopt;
+}
+
+}  // namespace
+
+FileStore::FileStore(const std::string& root) {
+  std::error_code ec;
+  fs::path p = fs::absolute(root, ec).lexically_normal();
+  fs::create_directories(p, ec);
+  if (ec) log("files: cannot make the folder " + p.string());
+  root_ = trimSlash(p.string());
+  fs::path real = fs::weakly_canonical(p, ec);
+  realRoot_ = ec ? root_ : trimSlash(real.string());
+}
+
+std::optional<std::string> FileStore::resolve(std::string_view rel) const {
+  if ((!rel.empty() && rel.front() == '/') || unsafe(rel)) {
+    refuse("path", rel);
+    return std::nullopt;
+  }
+  return rel.empty() ? root_ : root_ + "/" + std::string(rel);
+}
+
+bool FileStore::exists(std::string_view rel) const {
+  auto p = resolve(rel);
+  std::error_code ec;
+  return p && fs::exists(*p, ec);
+}
+
+bool FileStore::isDir(std::string_view rel) const {
+  auto p = resolve(rel);
+  std::error_code ec;
+  return p && fs::is_directory(*p, ec);
+}
+
+bool FileStore::mkdir(std::string_view rel) {
+  auto p = resolve(rel);
+  if (!p) return false;
+  std::error_code ec;
+  fs::create_directories(*p, ec);
+  return fs::is_directory(*p, ec);
+}
+
+bool FileStore::write(std::string_view rel, std::string_view bytes) {
+  auto p = resolve(rel);
+  if (!p) return false;
+  std::error_code ec;
+  if (*p == root_ || fs::is_directory(*p, ec) || !fs::is_directory(fs::path(*p).parent_path(), ec)) {
+    log("files: cannot write \"" + std::string(rel) + "\" (no such folder, or a folder)");
+    return false;
+  }
+  if (fileio::writeAtomic(*p, bytes, 0600)) return true;
+  log("files: cannot write \"" + std::string(rel) + "\"");
+  return false;
+}
+
+std::optional<std::string> FileStore::read(std::string_view rel) const {
+  auto p = resolve(rel);
+  std::error_code ec;
+  if (!p || !fs::is_regular_file(*p, ec)) return std::nullopt;
+  return fileio::readAll(*p);
+}
+
+std::vector<std::string> FileStore::list(std::string_view rel, bool dirs) const {
+  std::vector<std::string> out;
+  auto p = resolve(rel);
+  std::error_code ec;
+  if (!p || !fs::is_directory(*p, ec)) return out;
+  for (const auto& e : fs::directory_iterator(*p, ec)) {
+    std::error_code e2;
+    if (dirs ? e.is_directory(e2) : e.is_regular_file(e2)) out.push_back(e.path().filename().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> FileStore::listFiles(std::string_view rel) const { return list(rel, false); }
+std::vector<std::string> FileStore::listDirs(std::string_view rel) const { return list(rel, true); }
+
+bool FileStore::remove(std::string_view rel) {
+  auto p = resolve(rel);
+  if (!p) return false;
+  if (fs::path(*p).lexically_normal() == fs::path(root_ + "/").lexically_normal() || *p == root_) {
+    refuse("removal of the root", rel);
+    return false;
+  }
+  std::error_code ec;
+  return fs::remove_all(*p, ec) > 0 && !ec;
+}
+
+std::optional<std::string> FileStore::readUrl(const std::string& url) const {
+  constexpr std::string_view scheme = "file://";
+  if (url.compare(0, scheme.size(), scheme) != 0) {
+    refuse("address", url);
+    return std::nullopt;
+  }
+  std::string_view path = std::string_view(url).substr(scheme.size());
+  if (path.empty() || path.front() != '/') return read(path);
+  if (unsafe(path)) {
+    refuse("address", url);
+    return std::nullopt;
+  }
+  const std::string abs = trimSlash(fs::path(path).lexically_normal().string());
+  auto rel = below(abs, root_);
+  if (!rel) rel = below(abs, realRoot_);
+  if (!rel) {
+    refuse("address outside the private folder", url);
+    return std::nullopt;
+  }
+  return read(*rel);
+}
+
+// --- process-wide current store -------------------------------------------------------------------
+
+namespace {
+struct DefaultFiles {
+  static std::string makeDir() {
+    std::string tmpl = (fs::temp_directory_path() / "zelto-files-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) log("files: cannot make a temporary folder");
+    return tmpl;
+  }
+  std::string dir = makeDir();
+  FileStore store{dir};
+  ~DefaultFiles() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+std::unique_ptr<DefaultFiles>& defaultFiles() {
+  static std::unique_ptr<DefaultFiles> d;
+  return d;
+}
+FileStore*& current() {
+  static FileStore* f = nullptr;
+  return f;
+}
+const bool registered = Statics::add([] {
+  current() = nullptr;
+  // Empty the default folder but keep it (and the store) in place.
+  if (auto& d = defaultFiles()) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(d->dir, ec)) fs::remove_all(e.path(), ec);
+  }
+});
+}  // namespace
+
+FileStore& files() {
+  if (current()) return *current();
+  auto& d = defaultFiles();
+  if (!d) d = std::make_unique<DefaultFiles>();
+  return d->store;
+}
+void setFiles(FileStore* f) { current() = f; }
+
+}  // namespace plat

@@ -1,0 +1,198 @@
+#include "platform/store/prefs.h"
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <type_traits>
+
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+
+namespace plat {
+
+std::vector<std::string> Prefs::keys() const {
+  std::vector<std::string> out;
+  out.reserve(cache_.size());
+  for (const auto& kv : cache_) out.push_back(kv.first);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+
+int Prefs::getInt(const std::string& key, int def) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return def;
+  const auto* v = std::get_if<int32_t>(&it->second);
+  return v ? *v : def;
+}
+
+float Prefs::getFloat(const std::string& key, float def) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return def;
+  const auto* v = std::get_if<float>(&it->second);
+  return v ? *v : def;
+}
+
+std::string Prefs::getString(const std::string& key, const std::string& def) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return def;
+  const auto* v = std::get_if<std::string>(&it->second);
+  return v ? *v : def;
+}
+
+void Prefs::put(const std::string& key, Value v) {
+  auto& slot = cache_[key];
+  slot = std::move(v);
+  stored(key, slot);
+}
+
+void Prefs::erase(const std::string& key) {
+  if (cache_.erase(key)) erased(key);
+}
+
+void Prefs::eraseAll() {
+  cache_.clear();
+  erasedAll();
+}
+
+// --- SQLite ---------------------------------------------------------------------------------------
+
+namespace {
+// Stored kinds are the variant's indexes.
+enum Kind { kInt = 0, kFloat = 1, kText = 2 };
+static_assert(std::is_same_v<std::variant_alternative_t<kInt, Prefs::Value>, int32_t> &&
+              std::is_same_v<std::variant_alternative_t<kFloat, Prefs::Value>, float> &&
+              std::is_same_v<std::variant_alternative_t<kText, Prefs::Value>, std::string>);
+}  // namespace
+
+SqlitePrefs::SqlitePrefs(const std::string& path) {
+  bool ok = open(path);
+  if (!ok && db_) {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
+      // A damaged file would leave the store in memory for good: put it aside and start afresh.
+      log("prefs: " + path + " is damaged, moved to " + path + ".damaged");
+      close();
+      cache_.clear();
+      std::rename(path.c_str(), (path + ".damaged").c_str());
+      std::remove((path + "-wal").c_str());
+      std::remove((path + "-shm").c_str());
+      ok = open(path);
+    }
+  }
+  if (!ok) {
+    log(std::string("prefs: cannot use ") + path + " (" + (db_ ? sqlite3_errmsg(db_) : "no handle") +
+        "), keeping values in memory only");
+    close();
+  }
+}
+
+bool SqlitePrefs::open(const std::string& path) {
+  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_busy_timeout(db_, 2000);
+  // WAL with synchronous=NORMAL: a commit is in the operating system's hands (write() done) when
+  // the statement returns, which is what a crash of this process needs; fsync waits for checkpoints,
+  // which keep the file whole on a power loss. Small pages (new files only) keep each commit's WAL
+  // frame, and so the checkpoints' syncs, small: the rows are short.
+  const char* setup =
+      "PRAGMA page_size=512; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+      " value) WITHOUT ROWID;";
+  auto prepare = [this](const char* sql, sqlite3_stmt** st) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK;
+  };
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
+      !prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_) ||
+      !prepare("DELETE FROM prefs WHERE key = ?1", &remove_) || !prepare("DELETE FROM prefs", &clear_) ||
+      sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK)
+    return false;
+  auto text = [all](int col) {
+    const void* p = sqlite3_column_blob(all, col);
+    return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(all, col)))
+             : std::string();
+  };
+  int rc;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+    switch (sqlite3_column_int(all, 1)) {
+      case kInt: cache_[text(0)] = static_cast<int32_t>(sqlite3_column_int(all, 2)); break;
+      case kFloat: cache_[text(0)] = static_cast<float>(sqlite3_column_double(all, 2)); break;
+      case kText: cache_[text(0)] = text(2); break;
+      default: break;  // a kind this version does not know: skip the row
+    }
+  }
+  sqlite3_finalize(all);
+  return rc == SQLITE_DONE;
+}
+
+SqlitePrefs::~SqlitePrefs() { close(); }
+
+void SqlitePrefs::close() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  sqlite3_finalize(clear_);
+  upsert_ = remove_ = clear_ = nullptr;
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+namespace {
+bool run(sqlite3* db, sqlite3_stmt* st) {
+  int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  if (rc == SQLITE_DONE) return true;
+  log(std::string("prefs: sqlite write failed: ") + sqlite3_errmsg(db));
+  return false;
+}
+}  // namespace
+
+void SqlitePrefs::stored(const std::string& key, const Value& v) {
+  if (!db_) return;
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_int(upsert_, 2, static_cast<int>(v.index()));
+  if (auto* i = std::get_if<int32_t>(&v))
+    sqlite3_bind_int(upsert_, 3, *i);
+  else if (auto* f = std::get_if<float>(&v))
+    sqlite3_bind_double(upsert_, 3, *f);
+  else {
+    const auto& s = std::get<std::string>(v);
+    sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+  run(db_, upsert_);
+}
+
+void SqlitePrefs::erased(const std::string& key) {
+  if (!db_) return;
+  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  run(db_, remove_);
+}
+
+void SqlitePrefs::erasedAll() {
+  if (db_) run(db_, clear_);
+}
+
+// --- process-wide current store -------------------------------------------------------------------
+
+namespace {
+MemoryPrefs& defaultPrefs() {
+  static MemoryPrefs p;
+  return p;
+}
+Prefs*& current() {
+  static Prefs* p = nullptr;
+  return p;
+}
+const bool registered = Statics::add([] {
+  current() = nullptr;
+  defaultPrefs().eraseAll();
+});
+}  // namespace
+
+Prefs& prefs() { return current() ? *current() : defaultPrefs(); }
+void setPrefs(Prefs* p) { current() = p; }
+
+}  // namespace plat

@@ -1,0 +1,200 @@
+#include "platform/store/secrets.h"
+
+#include "platform/store/fileio.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+
+namespace plat {
+
+bool MemorySecrets::put(const std::string& name, const std::string& value) {
+  values_[name] = value;
+  return true;
+}
+
+std::optional<std::string> MemorySecrets::get(const std::string& name) {
+  auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+// --- file vault -----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr char kMagic[4] = {'Z', 'S', 'V', '1'};
+constexpr size_t kKeyLen = 32, kNonceLen = 12, kTagLen = 16;
+
+// A string whose bytes are wiped when it goes.
+struct Wiped {
+  std::string s;
+  ~Wiped() { OPENSSL_cleanse(s.data(), s.size()); }
+};
+
+void putU32(std::string& out, size_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+bool getU32(const std::string& in, size_t& pos, size_t& v) {
+  if (in.size() - pos < 4) return false;
+  v = 0;
+  for (int i = 0; i < 4; ++i) v |= size_t(static_cast<unsigned char>(in[pos + i])) << (8 * i);
+  pos += 4;
+  return true;
+}
+
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+}  // namespace
+
+FileSecrets::FileSecrets(std::string folder) : folder_(std::move(folder)) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(folder_).parent_path(), ec);
+  if ((::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) || ::chmod(folder_.c_str(), 0700) != 0)
+    log("secrets: cannot make the vault folder " + folder_);
+}
+
+bool FileSecrets::key(std::string& out) {
+  if (auto k = fileio::readAll(keyPath()); k && k->size() == kKeyLen) {
+    out = std::move(*k);
+    return true;
+  }
+  // No key yet (or a damaged one, which also leaves the old vault unreadable): make a new one.
+  out.assign(kKeyLen, '\0');
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), kKeyLen) != 1 ||
+      !fileio::writeAtomic(keyPath(), out, 0600, true)) {
+    log("secrets: cannot make the vault key");
+    return false;
+  }
+  return true;
+}
+
+FileSecrets::Entries FileSecrets::load() {
+  Entries entries;
+  auto file = fileio::readAll(vaultPath());
+  if (!file) return entries;
+  Wiped k;
+  const std::string& f = *file;
+  const size_t head = sizeof kMagic + kNonceLen;
+  if (f.size() < head + kTagLen || std::memcmp(f.data(), kMagic, sizeof kMagic) != 0 || !key(k.s)) {
+    log("secrets: vault unreadable, every name reads absent");
+    return entries;
+  }
+  const auto* u = reinterpret_cast<const unsigned char*>(f.data());
+  const int cipherLen = static_cast<int>(f.size() - head - kTagLen);
+  Wiped plain;
+  plain.s.resize(static_cast<size_t>(cipherLen) + 16);
+  int n = 0, fin = 0;
+  Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  bool ok = ctx &&
+            EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
+                               reinterpret_cast<const unsigned char*>(k.s.data()), u + sizeof kMagic) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), nullptr, &n, u, sizeof kMagic) == 1 &&
+            EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.s.data()), &n, u + head,
+                              cipherLen) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagLen,
+                                const_cast<unsigned char*>(u + head + cipherLen)) == 1 &&
+            EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.s.data()) + n, &fin) == 1;
+  if (!ok) {
+    log("secrets: vault unreadable, every name reads absent");
+    return entries;
+  }
+  plain.s.resize(static_cast<size_t>(n + fin));
+  for (size_t pos = 0, len = 0; pos < plain.s.size();) {
+    std::string name, value;
+    if (!getU32(plain.s, pos, len) || plain.s.size() - pos < len) return {};
+    name = plain.s.substr(pos, len);
+    pos += len;
+    if (!getU32(plain.s, pos, len) || plain.s.size() - pos < len) return {};
+    value = plain.s.substr(pos, len);
+    pos += len;
+    entries[std::move(name)] = std::move(value);
+  }
+  return entries;
+}
+
+bool FileSecrets::save(const Entries& entries) {
+  Wiped k, plain;
+  if (!key(k.s)) return false;
+  for (const auto& [name, value] : entries) {
+    putU32(plain.s, name.size());
+    plain.s += name;
+    putU32(plain.s, value.size());
+    plain.s += value;
+  }
+  std::string out(kMagic, sizeof kMagic);
+  out.resize(sizeof kMagic + kNonceLen + plain.s.size() + kTagLen);
+  auto* u = reinterpret_cast<unsigned char*>(out.data());
+  unsigned char* nonce = u + sizeof kMagic;
+  unsigned char* body = nonce + kNonceLen;
+  int n = 0, fin = 0;
+  Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  bool ok = ctx && RAND_bytes(nonce, kNonceLen) == 1 &&
+            EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr,
+                               reinterpret_cast<const unsigned char*>(k.s.data()), nonce) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), nullptr, &n, u, sizeof kMagic) == 1 &&
+            EVP_EncryptUpdate(ctx.get(), body, &n, reinterpret_cast<const unsigned char*>(plain.s.data()),
+                              static_cast<int>(plain.s.size())) == 1 &&
+            EVP_EncryptFinal_ex(ctx.get(), body + n, &fin) == 1 &&
+            EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLen, body + n + fin) == 1 &&
+            fileio::writeAtomic(vaultPath(), out, 0600, true);
+  if (!ok) log("secrets: cannot write the vault");
+  return ok;
+}
+
+bool FileSecrets::put(const std::string& name, const std::string& value) {
+  Entries e = load();
+  e[name] = value;
+  bool ok = save(e);
+  for (auto& [_, v] : e) OPENSSL_cleanse(v.data(), v.size());
+  return ok;
+}
+
+std::optional<std::string> FileSecrets::get(const std::string& name) {
+  Entries e = load();
+  std::optional<std::string> out;
+  if (auto it = e.find(name); it != e.end()) out = it->second;
+  for (auto& [_, v] : e) OPENSSL_cleanse(v.data(), v.size());
+  return out;
+}
+
+void FileSecrets::erase(const std::string& name) {
+  Entries e = load();
+  if (e.erase(name)) save(e);
+  for (auto& [_, v] : e) OPENSSL_cleanse(v.data(), v.size());
+}
+
+// --- process-wide current store -------------------------------------------------------------------
+
+namespace {
+MemorySecrets& defaultSecrets() {
+  static MemorySecrets s;
+  return s;
+}
+Secrets*& current() {
+  static Secrets* s = nullptr;
+  return s;
+}
+const bool registered = Statics::add([] {
+  current() = nullptr;
+  defaultSecrets().clear();
+});
+}  // namespace
+
+Secrets& secrets() { return current() ? *current() : defaultSecrets(); }
+void setSecrets(Secrets* s) { current() = s; }
+
+}  // namespace plat

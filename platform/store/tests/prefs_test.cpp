@@ -1,0 +1,215 @@
+#include "platform/store/prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "platform/core/statics.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path tempDir() {
+  std::string tmpl = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+  return fs::path(mkdtemp(tmpl.data()));
+}
+
+struct Impl {
+  const char* name;
+  std::function<std::unique_ptr<plat::Prefs>(const fs::path& dir)> make;
+};
+
+class PrefsBoth : public ::testing::TestWithParam<Impl> {
+ protected:
+  void SetUp() override { store = GetParam().make(dir); }
+  void TearDown() override {
+    store.reset();
+    fs::remove_all(dir);
+  }
+  fs::path dir = tempDir();
+  std::unique_ptr<plat::Prefs> store;
+};
+
+TEST_P(PrefsBoth, NeverWrittenReadsZeroOrEmptyOrCallerDefault) {
+  auto& p = *store;
+  EXPECT_EQ(p.getInt("nada"), 0);
+  EXPECT_EQ(p.getFloat("nada"), 0.0f);
+  EXPECT_EQ(p.getString("nada"), "");
+  EXPECT_EQ(p.getInt("nada", 7), 7);
+  EXPECT_EQ(p.getString("nada", "x"), "x");
+  EXPECT_FALSE(p.has("nada"));
+}
+
+TEST_P(PrefsBoth, ValuesAreTyped) {
+  auto& p = *store;
+  p.setInt("i", -42);
+  p.setFloat("f", 2.5f);
+  p.setString("s", "texto");
+  struct Case {
+    const char* key;
+    int asInt;
+    float asFloat;
+    const char* asString;
+  } cases[] = {{"i", -42, 0.0f, ""}, {"f", 0, 2.5f, ""}, {"s", 0, 0.0f, "texto"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(p.getInt(c.key), c.asInt);
+    EXPECT_EQ(p.getFloat(c.key), c.asFloat);
+    EXPECT_EQ(p.getString(c.key), c.asString);
+    EXPECT_TRUE(p.has(c.key));
+  }
+  // Writing another type replaces the value and its type.
+  p.setString("i", "agora texto");
+  EXPECT_EQ(p.getInt("i", 9), 9);
+  EXPECT_EQ(p.getString("i"), "agora texto");
+}
+
+TEST_P(PrefsBoth, HasEraseEraseAll) {
+  auto& p = *store;
+  p.setInt("a", 1);
+  p.setString("b", "2");
+  p.erase("a");
+  p.erase("never");
+  EXPECT_FALSE(p.has("a"));
+  EXPECT_EQ(p.getInt("a"), 0);
+  EXPECT_TRUE(p.has("b"));
+  p.eraseAll();
+  EXPECT_FALSE(p.has("b"));
+  p.setInt("c", 3);  // still usable after erase all
+  EXPECT_EQ(p.getInt("c"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, PrefsBoth,
+    ::testing::Values(Impl{"Memory", [](const fs::path&) { return std::make_unique<plat::MemoryPrefs>(); }},
+                      Impl{"Sqlite",
+                           [](const fs::path& d) {
+                             return std::make_unique<plat::SqlitePrefs>((d / "p.db").string());
+                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SqlitePrefsFile : public ::testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir = tempDir();
+  std::string path = (dir / "prefs.db").string();
+};
+
+TEST_F(SqlitePrefsFile, ReopenFindsValuesAndErasures) {
+  const std::string withNul("a\0b", 3);
+  {
+    plat::SqlitePrefs p(path);
+    ASSERT_TRUE(p.isOpen());
+    p.setInt("int", INT32_MIN);
+    p.setFloat("float", 0.1f);
+    p.setString("text", "ção ✓");
+    p.setString("nul", withNul);
+    p.setString("'; DROP TABLE prefs; --", "quote");
+    p.setInt("gone", 1);
+    p.setInt("retyped", 5);
+    p.setString("retyped", "five");
+    p.erase("gone");
+  }
+  plat::SqlitePrefs p(path);
+  EXPECT_EQ(p.getInt("int"), INT32_MIN);
+  EXPECT_EQ(p.getFloat("float"), 0.1f);
+  EXPECT_EQ(p.getString("text"), "ção ✓");
+  EXPECT_EQ(p.getString("nul"), withNul);
+  EXPECT_EQ(p.getString("'; DROP TABLE prefs; --"), "quote");
+  EXPECT_FALSE(p.has("gone"));
+  EXPECT_EQ(p.getInt("retyped"), 0);
+  EXPECT_EQ(p.getString("retyped"), "five");
+  p.eraseAll();
+  plat::SqlitePrefs again(path);
+  EXPECT_FALSE(again.has("int"));
+}
+
+TEST_F(SqlitePrefsFile, UnopenableFileKeepsWorkingInMemory) {
+  plat::SqlitePrefs p((dir / "missing-folder" / "p.db").string());
+  EXPECT_FALSE(p.isOpen());
+  p.setInt("x", 3);
+  EXPECT_EQ(p.getInt("x"), 3);
+}
+
+TEST_F(SqlitePrefsFile, DamagedFileIsPutAsideAndStoreStartsAfresh) {
+  { std::ofstream(path, std::ios::binary) << std::string(4096, 'x'); }
+  {
+    plat::SqlitePrefs p(path);
+    ASSERT_TRUE(p.isOpen());
+    p.setInt("x", 3);
+  }
+  EXPECT_TRUE(fs::exists(path + ".damaged"));
+  EXPECT_EQ(plat::SqlitePrefs(path).getInt("x"), 3);
+}
+
+std::string valueFor(int i) { return "valor-" + std::to_string(i) + std::string(i % 50, 'z'); }
+
+// A writer killed with SIGKILL right after a set returns leaves every value it had set.
+TEST_F(SqlitePrefsFile, ValuesSurviveKillOfWriter) {
+  constexpr int kAcked = 300;
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(fds[0]);
+    plat::SqlitePrefs p(path);
+    for (int i = 0; i < 100000; ++i) {
+      const std::string key = "k" + std::to_string(i);
+      switch (i % 3) {
+        case 0: p.setString(key, valueFor(i)); break;
+        case 1: p.setInt(key, i * 7); break;
+        default: p.setFloat(key, i * 0.5f); break;
+      }
+      char b = 1;
+      if (write(fds[1], &b, 1) != 1) break;
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  int got = 0;
+  char buf[64];
+  while (got < kAcked) {
+    ssize_t n = read(fds[0], buf, std::min<size_t>(sizeof buf, kAcked - got));
+    if (n <= 0) break;
+    got += static_cast<int>(n);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(fds[0]);
+  ASSERT_EQ(got, kAcked) << "writer ended early";
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  plat::SqlitePrefs p(path);
+  ASSERT_TRUE(p.isOpen());
+  for (int i = 0; i < kAcked; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    ASSERT_TRUE(p.has(key)) << key;
+    switch (i % 3) {
+      case 0: EXPECT_EQ(p.getString(key), valueFor(i)) << key; break;
+      case 1: EXPECT_EQ(p.getInt(key), i * 7) << key; break;
+      default: EXPECT_EQ(p.getFloat(key), i * 0.5f) << key; break;
+    }
+  }
+}
+
+TEST(PrefsCurrent, DefaultIsMemoryAndResetRestoresIt) {
+  plat::prefs().setInt("k", 1);
+  plat::MemoryPrefs mine;
+  plat::setPrefs(&mine);
+  EXPECT_EQ(&plat::prefs(), &mine);
+  EXPECT_FALSE(plat::prefs().has("k"));
+  plat::Statics::resetAll();
+  EXPECT_NE(&plat::prefs(), &mine);
+  EXPECT_FALSE(plat::prefs().has("k")) << "reset clears the default store";
+}
+
+}  // namespace

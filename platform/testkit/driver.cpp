@@ -1,0 +1,203 @@
+#include "platform/testkit/driver.h"
+
+#include "platform/ui/camera.h"
+#include "platform/ui/events.h"
+#include "platform/ui/input.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
+
+namespace plat {
+
+namespace {
+
+bool hasShownGraphic(GameObject& o) {
+  bool shown = false;
+  o.visit(
+      [&](GameObject& g) {
+        if (shown) return;
+        for (Graphic* gr : g.getAll<Graphic>())
+          if (gr->isActiveAndEnabled() && gr->visibleAlpha() > 0 && gr->canvas()) shown = true;
+      },
+      false);
+  return shown;
+}
+
+}  // namespace
+
+std::string ScreenItem::line() const {
+  std::string s = path + " " + kind;
+  if (!text.empty()) s += " \"" + text + "\"";
+  if (!interactable) s += " [off]";
+  return s;
+}
+
+Driver::Driver(TestApp& app) : step_([&app](double s) { app.advance(s); }) {}
+Driver::Driver(std::function<void(double)> step) : step_(std::move(step)) {}
+
+GameObject* Driver::find(const std::string& nameOrPath) const {
+  Engine& eng = engine();
+  if (nameOrPath.find('/') != std::string::npos) {
+    if (GameObject* o = eng.find(nameOrPath)) return o;
+    // A path may start with the scene's name.
+    size_t slash = nameOrPath.find('/');
+    if (eng.sceneByName(nameOrPath.substr(0, slash))) return eng.find(nameOrPath.substr(slash + 1));
+    return nullptr;
+  }
+  GameObject* first = nullptr;
+  GameObject* shown = nullptr;
+  eng.visitAll([&](GameObject& o) {
+    if (shown || !o.activeInHierarchy() || o.name() != nameOrPath) return;
+    if (!first) first = &o;
+    if (hasShownGraphic(o)) shown = &o;
+  });
+  return shown ? shown : first;
+}
+
+bool Driver::visible(const std::string& nameOrPath) const {
+  GameObject* o = find(nameOrPath);
+  return o && hasShownGraphic(*o);
+}
+
+std::string Driver::text(const std::string& nameOrPath) const {
+  GameObject* o = find(nameOrPath);
+  if (!o) return "";
+  if (auto* f = o->get<InputField>()) return f->text();
+  if (auto* t = o->get<Text>()) return t->text;
+  if (auto* t = o->getInChildren<Text>()) return t->text;
+  return "";
+}
+
+Vec2 Driver::screenPoint(GameObject* o) const {
+  if (o->tf().isRect) return o->worldRect().center();
+  if (Camera* cam = Camera::main()) return cam->worldToScreen(o->position()).xy();
+  return o->position().xy();
+}
+
+Driver::Outcome Driver::reachable(GameObject* o, Vec2 at) const {
+  auto& es = eventSystem();
+  GameObject* top = es.topmostAt(at);
+  if (top) {
+    if (top == o || top->isChildOf(o) || o->isChildOf(top)) return {};
+    return {false, o->name() + " is covered by " + top->path()};
+  }
+  if (es.colliderHitTest) {
+    GameObject* hit = es.colliderHitTest(at);
+    if (hit && (hit == o || hit->isChildOf(o) || o->isChildOf(hit))) return {};
+    if (hit) return {false, o->name() + " is covered by " + hit->path()};
+  }
+  return {false, o->name() + " is not under the pointer (nothing there takes a tap)"};
+}
+
+Driver::Outcome Driver::tap(const std::string& nameOrPath) {
+  GameObject* o = find(nameOrPath);
+  if (!o) return {false, "no object named " + nameOrPath};
+  Vec2 at = screenPoint(o);
+  Outcome r = reachable(o, at);
+  if (!r) return r;
+  eventSystem().click(at);
+  step(actionSeconds);
+  return {};
+}
+
+Driver::Outcome Driver::tapAt(Vec2 screen) {
+  eventSystem().click(screen);
+  step(actionSeconds);
+  return {};
+}
+
+Driver::Outcome Driver::dragTo(const std::string& from, Vec2 to) {
+  GameObject* o = find(from);
+  if (!o) return {false, "no object named " + from};
+  Vec2 a = screenPoint(o);
+  Outcome r = reachable(o, a);
+  if (!r) return r;
+  auto& es = eventSystem();
+  es.pointerDown(a);
+  step(0.02);
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {
+    es.pointerMove(Vec2::lerp(a, to, static_cast<float>(i) / kSteps));
+    step(0.02);
+  }
+  es.pointerUp(to);
+  step(actionSeconds);
+  return {};
+}
+
+Driver::Outcome Driver::drag(const std::string& from, const std::string& to) {
+  GameObject* target = find(to);
+  if (!target) return {false, "no object named " + to};
+  return dragTo(from, screenPoint(target));
+}
+
+Driver::Outcome Driver::type(const std::string& field, const std::string& text) {
+  GameObject* o = find(field);
+  if (!o) return {false, "no object named " + field};
+  auto* f = o->get<InputField>();
+  if (!f) f = o->getInChildren<InputField>();
+  if (!f) return {false, field + " is not an input field"};
+  Vec2 at = screenPoint(f->gameObject());
+  Outcome r = reachable(f->gameObject(), at);
+  if (!r) return r;
+  auto& es = eventSystem();
+  es.click(at);
+  es.typeText(text);
+  step(actionSeconds);
+  return {};
+}
+
+Driver::Outcome Driver::key(const std::string& keyName) {
+  auto k = parseKey(keyName);
+  if (!k) return {false, "unknown key " + keyName};
+  Input::tapKey(*k);
+  step(std::max(actionSeconds, 0.04));
+  return {};
+}
+
+Driver::Outcome Driver::choose(const std::string& dropdown, const std::string& option) {
+  GameObject* o = find(dropdown);
+  if (!o) return {false, "no object named " + dropdown};
+  auto* d = o->get<Dropdown>();
+  if (!d) return {false, dropdown + " is not a dropdown"};
+  int index = -1;
+  for (size_t i = 0; i < d->options.size(); ++i)
+    if (d->options[i].text == option) index = static_cast<int>(i);
+  if (index < 0) return {false, dropdown + " has no option " + option};
+  if (Outcome r = tap(dropdown); !r) return r;
+  if (!d->isExpanded()) return {false, dropdown + " did not open"};
+  GameObject* item = d->item(index);
+  if (!item) return {false, dropdown + " shows no item for " + option};
+  Vec2 at = screenPoint(item);
+  if (Outcome r = reachable(item, at); !r) return r;
+  eventSystem().click(at);
+  step(actionSeconds);
+  return {};
+}
+
+Driver::Outcome Driver::toggle(const std::string& name) {
+  GameObject* o = find(name);
+  if (!o) return {false, "no object named " + name};
+  if (!o->get<Toggle>() && !o->getInChildren<Toggle>()) return {false, name + " is not a toggle"};
+  return tap(name);
+}
+
+std::vector<ScreenItem> Driver::screen() const {
+  std::vector<ScreenItem> out;
+  std::vector<GameObject*> seen;
+  for (Graphic* g : eventSystem().drawOrder()) {
+    if (g->visibleAlpha() <= 0) continue;
+    GameObject* o = g->gameObject();
+    if (!seen.empty() && seen.back() == o) continue;
+    seen.push_back(o);
+    ScreenItem it;
+    it.object = o;
+    it.path = o->path();
+    it.kind = uiKind(*o);
+    it.text = uiText(*o);
+    if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
+    out.push_back(std::move(it));
+  }
+  return out;
+}
+
+}  // namespace plat

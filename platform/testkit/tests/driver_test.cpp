@@ -1,0 +1,110 @@
+// The driver acting as a person: a drag piece carried over two drop targets and released.
+#include <gtest/gtest.h>
+
+#include "platform/testkit/driver.h"
+#include "platform/ui/events.h"
+#include "platform/physics/physics.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui_build.h"
+
+using namespace plat;
+
+namespace {
+
+std::vector<std::string> g_events;
+
+struct Peca : Component {
+  Vec3 home;
+  int64_t endFrame = -1;
+  std::vector<Vec2> deltas;
+  void OnBeginDrag(PointerEvent& e) override {
+    home = go().position();
+    g_events.push_back("begin");
+    (void)e;
+  }
+  void OnDrag(PointerEvent& e) override {
+    go().setPosition(go().position() + Vec3(e.delta));
+    deltas.push_back(e.delta);
+  }
+  void OnEndDrag(PointerEvent&) override {
+    go().setPosition(home);  // jumps home
+    endFrame = engine().frameCount();
+    g_events.push_back("end");
+  }
+};
+
+struct Alvo : Component {
+  std::vector<int64_t> exits;
+  void OnTriggerEnter2D(Collider2D& other) override { g_events.push_back(name() + " enter " + other.name()); }
+  void OnTriggerExit2D(Collider2D& other) override {
+    g_events.push_back(name() + " exit " + other.name());
+    exits.push_back(engine().frameCount());
+  }
+};
+
+TEST(DriverDrag, PieceOverTwoTargetsEntersWhileHeldAndExitsOncePerTargetAfterJumpingHome) {
+  g_events.clear();
+  TestApp app;
+  Registry::addScene("Drag", [](Scene& s) {
+    auto* c = ui::canvas(s);
+    for (auto [name, x] : {std::pair{"AlvoA", 100.0f}, std::pair{"AlvoB", 200.0f}}) {
+      auto* img = ui::image(c, name, {x, 0, 150, 150});
+      img->raycastTarget = false;
+      img->go().add<BoxCollider2D>()->isTrigger = true;
+      img->go().add<Alvo>();
+    }
+    auto* peca = ui::image(c, "Peca", {-500, 0, 80, 80});
+    peca->go().add<BoxCollider2D>()->isTrigger = true;
+    peca->go().add<Peca>();
+  });
+  app.load("Drag");
+  app.runFrames(2);
+  Driver d(app);
+  Vec3 start = app.eng().find("Peca")->position();
+  // The overlap of both targets is centred at x = 150 from the screen's centre.
+  ASSERT_TRUE(d.dragTo("Peca", {960 + 150, 540}));
+  auto* peca = app.eng().find("Peca")->get<Peca>();
+  EXPECT_EQ(app.eng().find("Peca")->position(), start);
+  // Entered both while held, in the order the piece reached them.
+  auto pos = [&](const std::string& e) { return std::find(g_events.begin(), g_events.end(), e) - g_events.begin(); };
+  EXPECT_LT(pos("AlvoA enter Peca"), pos("end"));
+  EXPECT_LT(pos("AlvoB enter Peca"), pos("end"));
+  EXPECT_LT(pos("AlvoA enter Peca"), pos("AlvoB enter Peca"));
+  app.runFrames(3);
+  auto* a = app.eng().find("AlvoA")->get<Alvo>();
+  auto* b = app.eng().find("AlvoB")->get<Alvo>();
+  ASSERT_EQ(a->exits.size(), 1u);
+  ASSERT_EQ(b->exits.size(), 1u);
+  EXPECT_EQ(a->exits[0], peca->endFrame + 1);
+  EXPECT_EQ(b->exits[0], peca->endFrame + 1);
+  // The drag's movements add up to the path from the press to the release point.
+  Vec2 sum;
+  for (Vec2 v : peca->deltas) sum += v;
+  EXPECT_NEAR(sum.x, 150 - (-500), 0.01);
+  EXPECT_NEAR(sum.y, 0, 0.01);
+  Registry::clear();
+}
+
+TEST(DriverTap, CoveredTargetFailsAndSaysWhatCoversIt) {
+  TestApp app;
+  int clicks = 0;
+  Registry::addScene("Tap", [&clicks](Scene& s) {
+    auto* c = ui::canvas(s);
+    ui::button(c, "Botao", {0, 0, 200, 80}, "Ok")->onClick.add([&clicks] { ++clicks; });
+    ui::panel(c, "Painel");
+  });
+  app.load("Tap");
+  app.runFrames(1);
+  Driver d(app);
+  auto r = d.tap("Botao");
+  EXPECT_FALSE(r);
+  EXPECT_NE(r.error.find("Canvas/Painel"), std::string::npos) << r.error;
+  EXPECT_EQ(clicks, 0);
+  app.eng().find("Painel")->setActive(false);
+  EXPECT_TRUE(d.tap("Botao"));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(d.text("Botao"), "Ok");
+  Registry::clear();
+}
+
+}  // namespace

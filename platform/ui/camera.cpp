@@ -1,0 +1,50 @@
+#include "platform/ui/camera.h"
+
+#include "platform/core/engine.h"
+#include "platform/ui/input.h"
+
+namespace plat {
+
+Camera* Camera::main() {
+  if (!Engine::exists()) return nullptr;
+  Camera* first = nullptr;
+  Camera* tagged = nullptr;
+  engine().visitAll([&](GameObject& o) {
+    if (tagged || !o.activeInHierarchy()) return;
+    for (Camera* c : o.getAll<Camera>()) {
+      if (!c->enabled()) continue;
+      if (!first) first = c;
+      if (o.compareTag("MainCamera")) {
+        tagged = c;
+        return;
+      }
+    }
+  });
+  return tagged ? tagged : first;
+}
+
+float Camera::unitsPerPixel() const {
+  return 2 * orthographicSize / static_cast<float>(Input::screenHeight());
+}
+
+Vec2 Camera::viewSize() const {
+  float h = 2 * orthographicSize;
+  return {h * static_cast<float>(Input::screenWidth()) / static_cast<float>(Input::screenHeight()), h};
+}
+
+Vec3 Camera::screenToWorld(Vec3 screen) const {
+  Vec3 c = go().position();
+  float k = unitsPerPixel();
+  float cx = static_cast<float>(Input::screenWidth()) / 2, cy = static_cast<float>(Input::screenHeight()) / 2;
+  return {c.x + (screen.x - cx) * k, c.y + (screen.y - cy) * k, c.z + screen.z};
+}
+
+Vec3 Camera::worldToScreen(Vec3 world) const {
+  Vec3 c = go().position();
+  float k = unitsPerPixel();
+  float cx = static_cast<float>(Input::screenWidth()) / 2, cy = static_cast<float>(Input::screenHeight()) / 2;
+  if (k == 0) return {cx, cy, world.z - c.z};
+  return {cx + (world.x - c.x) / k, cy + (world.y - c.y) / k, world.z - c.z};
+}
+
+}  // namespace plat
