@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/statics.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/events.h"
@@ -15,6 +16,11 @@
 namespace engine {
 
 namespace {
+
+const bool kRegistrado = plat::Statics::add([] {
+  tocaSom::pulo = plat::AudioClip();
+  tocaSom::audiosource = plat::Comp<plat::AudioSource>();
+});
 
 float larguraTela() { return static_cast<float>(plat::Input::screenWidth()); }
 float alturaTela() { return static_cast<float>(plat::Input::screenHeight()); }
