@@ -7,7 +7,12 @@
 namespace engine {
 
 void uteis::TocarSom(const plat::AudioClip& esteSom) {
-  plat::GameObject* efeitos = plat::Engine::exists() ? plat::engine().find(kNomeEfeitos) : nullptr;
+  // Looked up quietly: a missing source is told by the one line below.
+  plat::GameObject* efeitos = nullptr;
+  if (plat::Engine::exists())
+    plat::engine().visitAll([&](plat::GameObject& g) {
+      if (!efeitos && g.activeInHierarchy() && !g.destroyed() && g.name() == kNomeEfeitos) efeitos = &g;
+    });
   plat::AudioSource* fonte = efeitos ? efeitos->get<plat::AudioSource>() : nullptr;
   if (!fonte) {
     plat::log(std::string("uteis.TocarSom: sem \"") + kNomeEfeitos + "\" com fonte de áudio; nada toca");
