@@ -54,7 +54,12 @@ plat::Vec3 LinhaUIBase::RotatePointAroundPivot(plat::Vec3 point, plat::Vec3 pivo
   return pivot + d;
 }
 
-void LinhaUIBase::construir(plat::VertexHelper& vh, const std::vector<plat::Vec2>& P, float capa) {
+void LinhaUIBase::onPopulateMesh(plat::VertexHelper& vh) {
+  vh.clear();
+  const std::vector<plat::Vec2>* pontos = pontosDaLinha();
+  if (!pontos) return;
+  const std::vector<plat::Vec2>& P = *pontos;
+  const float c = capa();
   const plat::Vec2 tamanho = go().rectSize();
   const plat::Vec2 pivo = go().tf().pivot;
   float sx = relativeSize ? tamanho.x : 1, sy = relativeSize ? tamanho.y : 1;
@@ -64,9 +69,9 @@ void LinhaUIBase::construir(plat::VertexHelper& vh, const std::vector<plat::Vec2
   std::vector<plat::Vec2> T;
   T.reserve(n + 2);
   T.push_back(P[0]);
-  T.push_back(P[0] + unitario(P[1] - P[0]) * capa);
+  T.push_back(P[0] + unitario(P[1] - P[0]) * c);
   for (size_t i = 1; i + 1 < n; ++i) T.push_back(P[i]);
-  T.push_back(P[n - 1] - unitario(P[n - 1] - P[n - 2]) * capa);
+  T.push_back(P[n - 1] - unitario(P[n - 1] - P[n - 2]) * c);
   T.push_back(P[n - 1]);
 
   if (UseMargins) {
@@ -76,7 +81,6 @@ void LinhaUIBase::construir(plat::VertexHelper& vh, const std::vector<plat::Vec2
     oy += Margin.y / 2;
   }
 
-  vh.clear();
   const float t = LineThickness;
   const std::vector<plat::Vec2> semUso;
   plat::Vec2 ant3, ant4;
@@ -103,19 +107,16 @@ void LinhaUIBase::construir(plat::VertexHelper& vh, const std::vector<plat::Vec2
   }
 }
 
-void UILineRenderer_52_5::onPopulateMesh(plat::VertexHelper& vh) {
-  vh.clear();
-  if (Points.size() < 2) {
-    plat::log("UILineRenderer_52_5 \"" + name() + "\": " + std::to_string(Points.size()) +
-              " ponto(s); a linha precisa de dois ou mais e fica vazia");
-    return;
-  }
-  construir(vh, Points, kCapa);
+const std::vector<plat::Vec2>* UILineRenderer_52_5::pontosDaLinha() {
+  if (Points.size() >= 2) return &Points;
+  plat::log("UILineRenderer_52_5 \"" + name() + "\": " + std::to_string(Points.size()) +
+            " ponto(s); a linha precisa de dois ou mais e fica vazia");
+  return nullptr;
 }
 
-void UILineRenderer_Personal::onPopulateMesh(plat::VertexHelper& vh) {
+const std::vector<plat::Vec2>* UILineRenderer_Personal::pontosDaLinha() {
   if (Points.size() < 2) Points = {{0, 0}, {1, 1}};
-  construir(vh, Points, kCapa);
+  return &Points;
 }
 
 }  // namespace engine

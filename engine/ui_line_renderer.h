@@ -46,32 +46,35 @@ class LinhaUIBase : public plat::Graphic {
   static plat::Vec3 RotatePointAroundPivot(plat::Vec3 point, plat::Vec3 pivot, plat::Vec3 angles);
 
  protected:
-  // The mesh of the polyline through `pontos` (at least two) with caps of `capa` units.
-  void construir(plat::VertexHelper& vh, const std::vector<plat::Vec2>& pontos, float capa);
+  // The whole mesh, rebuilt from pontosDaLinha() with caps of capa() units.
+  void onPopulateMesh(plat::VertexHelper& vh) override;
+  // The points to draw, at least two; null for an empty mesh.
+  virtual const std::vector<plat::Vec2>* pontosDaLinha() = 0;
+  virtual float capa() const = 0;
 
  private:
   std::string m_Texture;
   plat::Rect m_UVRect{0, 0, 1, 1};
 };
 
+// Points in a growable list; caps of 24 units; fewer than two points draw nothing (one debug line).
 class UILineRenderer_52_5 : public LinhaUIBase {
  public:
-  static constexpr float kCapa = 24;
   std::vector<plat::Vec2> Points;
 
  protected:
-  // Fewer than two points: an empty mesh and one debug line.
-  void onPopulateMesh(plat::VertexHelper& vh) override;
+  const std::vector<plat::Vec2>* pontosDaLinha() override;
+  float capa() const override { return 24; }
 };
 
+// Points in an array; caps of 1 unit; fewer than two points become (0, 0), (1, 1).
 class UILineRenderer_Personal : public LinhaUIBase {
  public:
-  static constexpr float kCapa = 1;
   std::vector<plat::Vec2> Points;
 
  protected:
-  // Fewer than two points: Points becomes (0, 0), (1, 1) first.
-  void onPopulateMesh(plat::VertexHelper& vh) override;
+  const std::vector<plat::Vec2>* pontosDaLinha() override;
+  float capa() const override { return 1; }
 };
 
 }  // namespace engine
