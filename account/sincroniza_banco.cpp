@@ -19,9 +19,7 @@ const char* tipoLista(bool desafio) { return desafio ? "CHALLENGE_Comp" : "DICTA
 
 std::string SincronizaBanco::URL() { return ClienteServidor::URL_Executa() + "comando="; }
 
-std::string SincronizaBanco::prefixo() {
-  return std::to_string(plat::prefs().getInt("livroEscolhido")) + plat::prefs().getString(chave::CodAluno);
-}
+std::string SincronizaBanco::prefixo() { return prefixoAlunoLivro(); }
 
 std::string SincronizaBanco::nomeLista(bool desafio) { return prefixo() + tipoLista(desafio); }
 
