@@ -487,3 +487,34 @@ TEST(LabArquivos, RecordingNamesStayInsideThePrivateFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stored recordings that are odd but readable play what they hold.
+TEST(LabFalhas, OddStoredRecordingsPlayWhatTheyHold) {
+  std::vector<float> muitas(60 * 44100, 0.2f);  // a minute: several megabytes of base64
+  std::string longa = plat::encodeWav(muitas, 1, 44100);
+  std::string cortada = plat::encodeWav(std::vector<float>(44100, 0.2f), 1, 44100).substr(0, 44 + 2 * 22050);
+  struct Caso {
+    const char* nome;
+    std::string wav;
+    int amostras;
+  };
+  const Caso casos[] = {
+      {"several megabytes", longa, 60 * 44100},
+      {"header longer than its bytes", cortada, 22050},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TelaLab t;
+    t.app.net().reply("pegaAudio", {}, R{.body = ScriptedTransport::page("data:audio/wav;base64," + plat::base64Encode(c.wav))});
+    t.abre();
+    plat::clearAudioLog();
+    ASSERT_TRUE(t.d.tap("BtnOuvir1"));
+    t.app.runFrames(2);
+    EXPECT_EQ(TelaLab::tocou("somLab"), 1);
+    EXPECT_EQ(Lab::audioClip.samples(), c.amostras);
+  }
+}
+
+}  // namespace
