@@ -2,6 +2,7 @@
 
 #include "account/scenes.h"
 #include "engine/scenes.h"
+#include "lab/scenes.h"
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -46,6 +47,7 @@ void registerAll() {
   engine::registerScenes();
   account::registerScenes();
   navigation::registerScenes();
+  lab::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
 }
 

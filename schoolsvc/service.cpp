@@ -47,6 +47,14 @@ Reply failureReply(Failure f) {
       return errorPage(500);
     case Failure::NoMarker:
       return {200, "<html><body><form><span id=\"Label2\">1</span></form></body></html>", kHtml};
+    case Failure::BareZero:
+      return {200, "0", "text/plain"};
+    case Failure::OutOfBounds:
+      return {500,
+              "<html><head><title>Index was outside the bounds of the array.</title></head><body><h2>Server Error"
+              "</h2><b>Exception Details: </b>System.IndexOutOfRangeException: Index was outside the bounds of the "
+              "array.</body></html>",
+              kHtml};
     case Failure::None:
       break;
   }

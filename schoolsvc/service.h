@@ -49,6 +49,8 @@ enum class Failure {
   NoAnswer,   // drop the connection (in-process: a network failure)
   Status500,  // an error page with status 500
   NoMarker,   // status 200 with a page that lacks the payload marker
+  BareZero,   // status 200 with the body "0" and nothing else
+  OutOfBounds,  // status 500 with the framework's "Index was outside the bounds of the array." page
 };
 
 // --- wire helpers (shared with the transports) ---

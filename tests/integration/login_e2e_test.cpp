@@ -2,98 +2,23 @@
 // the runner's commands, from the opening scene to the main menu with a demo student; then a second
 // start on the same private folder enters through the saved login.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/integration/support/e2e.h"
 
 namespace {
 
-const std::string kBin = ZELTO_BIN_DIR;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-// The stand-in service as a child process on a free port.
-class Service {
- public:
-  explicit Service(const fs::path& dir) {
-    run("'" + kBin + "/schoolsvc' make-cert '" + (dir / "cert").string() + "' >/dev/null");
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], 1);
-      close(out[0]);
-      std::string data = (dir / "svc").string(), cert = (dir / "cert").string();
-      execl((kBin + "/schoolsvc").c_str(), "schoolsvc", "serve", "--data", data.c_str(), "--port", "0", "--cert",
-            cert.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(out[1]);
-    FILE* f = fdopen(out[0], "r");
-    char line[256];
-    while (f && std::fgets(line, sizeof line, f)) {
-      std::string l = line;
-      auto at = l.find("listening on 127.0.0.1:");
-      if (at != std::string::npos) {
-        port_ = std::stoi(l.substr(at + 23));
-        break;
-      }
-    }
-    out_ = f;
-  }
-  ~Service() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int st = 0;
-      waitpid(pid_, &st, 0);
-    }
-    if (out_) std::fclose(out_);
-  }
-  int port() const { return port_; }
-  static void run(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-  FILE* out_ = nullptr;
-};
-
-// The reachability probe asks the stand-in service too: there is no internet here.
-std::string zelto(const fs::path& dir, int port, const std::string& script, const std::string& app = "app") {
-  fs::path file = dir / "script.txt";
-  std::ofstream(file) << script;
-  std::string cmd = "'" + kBin + "/zelto' --data '" + (dir / app).string() + "' --host 127.0.0.1 --port " +
-                    std::to_string(port) + " --ca '" + (dir / "cert" / "ca.pem").string() +
-                    "' --probe https://127.0.0.1:" + std::to_string(port) + "/zeltoqesknew/ws/executa.aspx --script '" +
-                    file.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+using e2e::Service;
+using e2e::slurp;
+using e2e::zelto;
+namespace fs = std::filesystem;
 
 TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
-  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = e2e::tempDir("e2e");
   {
     Service svc(dir);
     ASSERT_GT(svc.port(), 0);
@@ -149,9 +74,7 @@ std::string entra(const std::string& usuario, const std::string& senha) {
 }
 
 TEST(MenuEndToEnd, BooksOfEachAccountThenABookTheModulesAndTheSync) {
-  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-menu-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = e2e::tempDir("e2e-menu");
   {
     Service svc(dir);
     ASSERT_GT(svc.port(), 0);
