@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string_view>
@@ -73,6 +74,7 @@ struct Transfer {
   std::unique_ptr<FileWriter> sink;   // a download's file, written as the body arrives
   Clock::time_point started = Clock::now(), lastByte = started;
   curl_off_t upSeen = 0;
+  bool connected = false;
   std::string refusal;                // why this side ended the transfer ("reply too large", …)
 
   static size_t onBody(char* data, size_t size, size_t n, void* self) {
@@ -171,14 +173,15 @@ struct CurlTransport::Impl {
 
   // Ends, as a network failure, a transfer that has not connected in time or stalled after.
   bool stalled(Transfer& t, Clock::time_point now) {
-    using std::chrono::milliseconds;
-    if (now - t.started < milliseconds(settings.connectTimeoutMs)) {
-      // curl's own connect time-out covers this phase; a reused connection is up already.
-      curl_off_t connected = 0;
-      curl_easy_getinfo(t.easy, CURLINFO_CONNECT_TIME_T, &connected);
-      if (connected == 0) return false;
+    if (!t.connected) {
+      // Until the connection is up (or a kept one is taken) curl's connect time-out rules.
+      curl_off_t ready = 0;
+      curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &ready);
+      if (ready == 0) return false;
+      t.connected = true;
+      t.lastByte = std::max(t.lastByte, t.started + std::chrono::microseconds(ready));
     }
-    if (now - t.lastByte <= milliseconds(settings.stallTimeoutMs)) return false;
+    if (now - t.lastByte <= std::chrono::milliseconds(settings.stallTimeoutMs)) return false;
     t.refusal = "no answer: nothing came for " + secondsText(settings.stallTimeoutMs);
     return true;
   }
