@@ -92,27 +92,28 @@ bool FileStore::mkdir(std::string_view rel) {
   return fs::is_directory(*p, ec);
 }
 
-bool FileStore::write(std::string_view rel, std::string_view bytes) {
+std::optional<std::string> FileStore::writable(std::string_view rel) const {
   auto p = resolve(rel);
-  if (!p) return false;
+  if (!p) return std::nullopt;
   std::error_code ec;
   if (*p == root_ || fs::is_directory(*p, ec) || !fs::is_directory(fs::path(*p).parent_path(), ec)) {
     log("files: cannot write \"" + std::string(rel) + "\" (no such folder, or a folder)");
-    return false;
+    return std::nullopt;
   }
+  return p;
+}
+
+bool FileStore::write(std::string_view rel, std::string_view bytes) {
+  auto p = writable(rel);
+  if (!p) return false;
   if (fileio::writeAtomic(*p, bytes, 0600)) return true;
   log("files: cannot write \"" + std::string(rel) + "\"");
   return false;
 }
 
 std::unique_ptr<FileWriter> FileStore::openWriter(std::string_view rel) {
-  auto p = resolve(rel);
+  auto p = writable(rel);
   if (!p) return nullptr;
-  std::error_code ec;
-  if (*p == root_ || fs::is_directory(*p, ec) || !fs::is_directory(fs::path(*p).parent_path(), ec)) {
-    log("files: cannot write \"" + std::string(rel) + "\" (no such folder, or a folder)");
-    return nullptr;
-  }
   std::string tmp = *p + ".part";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0 || ::fchmod(fd, 0600) != 0) {

@@ -56,6 +56,8 @@ class FileStore {
 
  private:
   std::optional<std::string> resolve(std::string_view rel) const;
+  // The path of a file that may be written: its folder exists and it is no folder itself.
+  std::optional<std::string> writable(std::string_view rel) const;
   std::vector<std::string> list(std::string_view rel, bool dirs) const;
   std::string root_;      // absolute, without a trailing slash
   std::string realRoot_;  // the same with symbolic links resolved

@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/tests/support/silent_port.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,28 +94,6 @@ class FakeService {
   bool released_ = false;
 };
 
-// A port that takes connections (the kernel completes them) and never says a word, not even TLS.
-class SilentPort {
- public:
-  SilentPort() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 16);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
-  ~SilentPort() { close(fd_); }
-  int port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
-
 struct Outcome {
   std::string out;
   long peakKb = 0;  // the process's peak resident memory
@@ -162,7 +142,7 @@ const std::string kLogin =
     "tap BtnEntrar\n";
 
 TEST_F(Limits, SilentServerEndsAsNoInternetAndEnterWorksAgain) {
-  SilentPort noTls;
+  plat::testsupport::SilentPort noTls;
   FakeService noAnswer(dir_ / "cert", FakeService::Mode::Silent);
   struct Case {
     const char* what;

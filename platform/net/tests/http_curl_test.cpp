@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/net/http.h"
+#include "platform/net/tests/support/silent_port.h"
 #include "platform/net/tests/support/testcert.h"
 #include "platform/store/files.h"
 
@@ -140,28 +141,6 @@ int closedPort() {
   close(fd);
   return ntohs(addr.sin_port);
 }
-
-// A port on loopback that takes connections (the kernel completes them) and never says a word.
-class SilentListener {
- public:
-  SilentListener() {
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    listen(fd_, 16);
-    socklen_t len = sizeof addr;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
-  ~SilentListener() { close(fd_); }
-  int port() const { return port_; }
-
- private:
-  int fd_ = -1;
-  int port_ = 0;
-};
 
 class CurlLoopback : public ::testing::Test {
  protected:
@@ -296,7 +275,7 @@ TEST_F(CurlLoopback, CancelledRequestIsDropped) {
 }
 
 TEST_F(CurlLoopback, StalledRequestsFailAsOfflineAndSlowOnesDoNot) {
-  SilentListener silent;
+  plat::testsupport::SilentPort silent;
   CurlSettings quick{server_->caFile(), {}};
   quick.connectTimeoutMs = 400;
   quick.stallTimeoutMs = 700;
