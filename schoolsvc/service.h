@@ -31,8 +31,8 @@ struct Reply {
 using Params = std::vector<std::pair<std::string, std::string>>;
 
 // What the request log keeps of one call: the command (empty for a file download) with its decoded
-// query parameters and then its form fields (passwords masked "***"; a form value past 4 KiB is cut
-// and its length noted), or the decoded file path.
+// query parameters and then its form fields (passwords masked "***"; a value past 256 bytes is cut
+// there and its length noted), or the decoded file path.
 struct LoggedCall {
   std::string method;
   std::string command;
