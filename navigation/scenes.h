@@ -1,6 +1,6 @@
 #pragma once
-// The scenes of this folder, registered by name: "Abertura" (the app's opening scene) and
-// "Modulos" (the module chooser).
+// The scenes of this folder, registered by name: "Abertura" (the app's opening scene),
+// "Modulos" (the module chooser) and "EscolheDidaticos" (the plain activity menu).
 #include "platform/core/engine.h"
 
 namespace navigation {
@@ -9,5 +9,8 @@ void registerScenes();
 
 void buildAbertura(plat::Scene& s);
 void buildModulos(plat::Scene& s);
+// The plain activity menu: "BtnDic1".."BtnDic18", "BtnCha1".."BtnCha6" (ticks "checkDic<n>",
+// "checkCha<n>" under each), "BtnVoltar", the loading panel "TelaLoading".
+void buildEscolheDidaticos(plat::Scene& s);
 
 }  // namespace navigation
