@@ -78,8 +78,10 @@ plat::Seq enviaChave(std::string tipo) {
   if (!p.has(chave)) p.setString(chave, "");
   plat::log("==> relatorio " + chave + ": " + texto);
 
-  for (const std::string& peca : plat::text::split(texto, '*')) {
-    if (peca.empty()) continue;
+  const std::vector<std::string> pecas = plat::text::split(texto, '*');
+  if (!pecas[0].empty()) plat::log("relatorio: text before the first record of " + chave + " ignored");
+  for (size_t i = 1; i < pecas.size(); ++i) {
+    const std::string& peca = pecas[i];
     std::optional<Registro> reg = leRegistro(peca);
     if (!reg) {
       plat::log("relatorio: \"" + peca + "\" is no report record; dropped from " + chave);

@@ -41,44 +41,7 @@ std::string slot(const std::string& chave, int i) {
   return i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : "?";
 }
 
-// Ana (student 1001) on book 52, with the menu, a fixture stage and fixture activities.
-struct Tela {
-  plat::TestApp app;
-  plat::Driver d{app};
-
-  Tela() {
-    navigation::registerScenes();
-    fixture::registraAtividades(52);
-    plat::Registry::addScene("etapa", &fixture::etapa);
-    plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", 52);
-    p.setString("CodAluno", "1001");
-  }
-  ~Tela() { plat::Registry::clear(); }
-
-  void abreMenu() {
-    app.load("EscolheDidaticos");
-    app.runFrames(3);
-  }
-  // Taps the activity's button and waits for its scene to be on top.
-  void abre(const std::string& botao, const std::string& cena) {
-    ASSERT_TRUE(d.tap(botao));
-    ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName(cena) != nullptr; }, 3)) << cena;
-    app.advance(0.4);
-  }
-  // Plays the open fixture activity to `nota` percent and closes it.
-  void joga(int nota) {
-    plat::prefs().setInt("acertosCalc", nota);
-    plat::prefs().setInt("errosCalc", 100 - nota);
-    ASSERT_TRUE(d.tap("BtnFim"));
-  }
-  bool tick(const std::string& nome) {
-    plat::GameObject* o = d.find(nome);
-    return o && o->get<plat::Image>()->enabled();
-  }
-  ClickSelecionaDidatico* menu() { return ClickSelecionaDidatico::instance.get(); }
-};
+using fixture::Tela;
 
 class Menu : public ::testing::Test, public Tela {};
 

@@ -12,7 +12,12 @@
 #include "navigation/principal_adventure.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
+#include "navigation/scenes.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
+#include <gtest/gtest.h>
 
 namespace fixture {
 
@@ -64,5 +69,44 @@ inline void etapa(plat::Scene& s) {
   plat::GameObject* loading = plat::ui::canvas(s, "Canvas - Loading", 40);
   navigation::principalAdventure::Loading = loading;
 }
+
+// Ana (student 1001) on book 52, with the menu, a fixture stage and fixture activities.
+struct Tela {
+  plat::TestApp app;
+  plat::Driver d{app};
+
+  Tela() {
+    navigation::registerScenes();
+    fixture::registraAtividades(52);
+    plat::Registry::addScene("etapa", &fixture::etapa);
+    plat::Prefs& p = plat::prefs();
+    p.setString("usuarioMikos", "ana.souza");
+    p.setInt("livroEscolhido", 52);
+    p.setString("CodAluno", "1001");
+  }
+  ~Tela() { plat::Registry::clear(); }
+
+  void abreMenu() {
+    app.load("EscolheDidaticos");
+    app.runFrames(3);
+  }
+  // Taps the activity's button and waits for its scene to be on top.
+  void abre(const std::string& botao, const std::string& cena) {
+    ASSERT_TRUE(d.tap(botao));
+    ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName(cena) != nullptr; }, 3)) << cena;
+    app.advance(0.4);
+  }
+  // Plays the open fixture activity to `nota` percent and closes it.
+  void joga(int nota) {
+    plat::prefs().setInt("acertosCalc", nota);
+    plat::prefs().setInt("errosCalc", 100 - nota);
+    ASSERT_TRUE(d.tap("BtnFim"));
+  }
+  bool tick(const std::string& nome) {
+    plat::GameObject* o = d.find(nome);
+    return o && o->get<plat::Image>()->enabled();
+  }
+  navigation::ClickSelecionaDidatico* menu() { return navigation::ClickSelecionaDidatico::instance.get(); }
+};
 
 }  // namespace fixture
