@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
@@ -51,6 +52,7 @@ void registerAll() {
   navigation::registerScenes();
   placeholder("menuLogado", &placeholderMenuLogado);
   placeholder("GameScore", &placeholderGameScore);
+  placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 
 }  // namespace app

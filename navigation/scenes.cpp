@@ -125,7 +125,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
     menu->botoesCha.push_back(&b->go());
     menu->checkCHA.push_back("N");
   }
-  plat::Button* voltar = botao(canvas, "BtnVoltar", {-800, 470, 220, 100}, {"Voltar", "Back", "Volver"});
+  plat::Button* voltar = botao(canvas, "BtnVoltarModulos", {-800, 470, 220, 100}, {"Voltar", "Back", "Volver"});
   voltar->onClick.add([h] { if (h) h->cliqueVoltar(); });
 
   // Covers the menu while the history is fetched and an activity loads.

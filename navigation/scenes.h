@@ -10,7 +10,7 @@ void registerScenes();
 void buildAbertura(plat::Scene& s);
 void buildModulos(plat::Scene& s);
 // The plain activity menu: "BtnDic1".."BtnDic18", "BtnCha1".."BtnCha6" (ticks "checkDic<n>",
-// "checkCha<n>" under each), "BtnVoltar", the loading panel "TelaLoading".
+// "checkCha<n>" under each), "BtnVoltarModulos", the loading panel "TelaLoading".
 void buildEscolheDidaticos(plat::Scene& s);
 
 }  // namespace navigation

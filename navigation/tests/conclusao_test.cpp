@@ -246,7 +246,7 @@ TEST_F(Menu, ChallengeThreeOnBook52LoadsAfterTwoSecondsAndTheBackClosesIt) {
 
 TEST_F(Menu, BackShowsModulosAndClosesTheMenuAfterTwoSeconds) {
   abreMenu();
-  ASSERT_TRUE(d.tap("BtnVoltar"));
+  ASSERT_TRUE(d.tap("BtnVoltarModulos"));
   EXPECT_TRUE(d.visible("TelaLoading"));
   app.advance(1.9);
   EXPECT_EQ(app.eng().sceneNames(), (std::vector<std::string>{"EscolheDidaticos"}));

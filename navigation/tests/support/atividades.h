@@ -10,6 +10,7 @@
 #include "engine/grava_didaticos.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "navigation/principal_adventure.h"
+#include "navigation/progresso.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "navigation/scenes.h"
