@@ -1,6 +1,7 @@
 #include "navigation/click_seleciona_didatico.h"
 
 #include "account/cliente_servidor.h"
+#include "account/sincroniza_banco.h"
 #include "navigation/progresso.h"
 #include "navigation/relatorio.h"
 #include "platform/core/engine.h"
@@ -68,6 +69,8 @@ void ClickSelecionaDidatico::Start() {
   for (const char* nome : {"dicsCompletosSemAdv", "chasCompletosSemAdv"})
     if (!p.has(nome + sufixo)) p.setString(nome + sufixo, progresso::kFlagsNovas);
   atualizaCheck();
+  if (account::SincronizaBanco::baixou(true)) ativa(envioCha, true);
+  if (account::SincronizaBanco::baixou(false)) ativa(envioDic, true);
   start(BuscaInfoRelatorio());
 }
 

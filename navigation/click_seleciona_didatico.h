@@ -28,6 +28,12 @@ class ClickSelecionaDidatico : public plat::Component {
   std::vector<std::string> checkDIC;  // "S" once the history shows the dictation passed
   std::vector<std::string> checkCHA;
   std::string nomeLivro;
+  // Upload objects (switched off in the scene, each with an upload SincronizaBanco) that send back
+  // the challenge and the dictation list the completion-value sync merged; each is switched on at
+  // start only when this sync's download of its list succeeded, so that a failed download never
+  // lets an upload lower the values on the service.
+  plat::Obj envioCha;
+  plat::Obj envioDic;
 
   // The menu component now started; empty when the menu is not loaded.
   static plat::Comp<ClickSelecionaDidatico> instance;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "account/scenes.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "navigation/principal_adventure.h"
 #include "navigation/scenes.h"
@@ -346,6 +347,42 @@ TEST_F(Menu, HistoryFromTheSchoolServiceTicksWhatTheSeedHolds) {
     plat::setHttp(nullptr);
   }
   fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu sends back each list that this sync merged, and only those.
+TEST(MenuSync, SendsBackOnlyTheListsWhoseDownloadSucceeded) {
+  struct Linha {
+    bool chaOk, dicOk;
+  };
+  for (Linha l : {Linha{true, false}, Linha{false, true}, Linha{true, true}, Linha{false, false}}) {
+    SCOPED_TRACE(std::to_string(l.chaOk) + std::to_string(l.dicOk));
+    Tela t;
+    account::registerScenes();
+    plat::prefs().setInt("521001CHALLENGE_Comp2", 88);
+    auto resposta = [](bool ok, const char* lista) {
+      return ok ? R{.body = ScriptedTransport::page(lista)} : R{.noAnswer = true};
+    };
+    t.app.net().reply("pegaDados", {{"vlr", "521001CHALLENGE_Comp"}}, resposta(l.chaOk, "100,95,0,"));
+    t.app.net().reply("pegaDados", {{"vlr", "521001DICTATION_Comp"}}, resposta(l.dicOk, "90,"));
+    t.app.load("Sincronia");
+    ASSERT_TRUE(t.app.runUntil([&] { return t.app.eng().sceneByName("EscolheDidaticos") != nullptr; }, 6));
+    t.app.advance(0.5);
+    std::vector<std::string> listas;
+    for (const auto& r : t.app.net().log())
+      if (r.command == "gravaDados") listas.push_back(r.url.substr(r.url.find("vlr=")));
+    std::vector<std::string> esperadas;
+    if (l.chaOk)
+      esperadas.push_back("vlr=521001CHALLENGE_Comp&texto_gravar=100,95,88,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                          "0,0,0,0,0,0,0,0,");
+    if (l.dicOk)
+      esperadas.push_back("vlr=521001DICTATION_Comp&texto_gravar=90,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                          "0,0,0,0,0,0,0,");
+    EXPECT_EQ(listas, esperadas);
+  }
 }
 
 }  // namespace
