@@ -231,3 +231,32 @@ TEST(ReportUpload, RecordFieldsAndLessonRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReportUpload, ListUploadOfTheMapAndTheBookTitles) {
+  Tela t;
+  t.app.load("etapa");
+  auto* etapa = navigation::principalAdventure::instance.get();
+  etapa->start(etapa->GraveAtividadesCompletadasBanco("521001CHALLENGE_Comp", "100,95,"));
+  t.app.advance(0.1);
+  EXPECT_EQ(enviados(t.app.net(), "gravaDados"),
+            std::vector<std::string>{"gravaDados&vlr=521001CHALLENGE_Comp&texto_gravar=100,95,"});
+  EXPECT_TRUE(plat::logContains("GRAVADO BANCO"));
+  t.app.net().setDefault(R{.status = 500});
+  etapa->start(etapa->GraveAtividadesCompletadasBanco("x", "1,"));
+  t.app.advance(0.1);
+  EXPECT_TRUE(plat::logContains("gravaDados: Error: 500"));
+
+  using navigation::ClickSelecionaDidatico;
+  using navigation::principalAdventure;
+  for (auto [livro, titulo] : std::vector<std::pair<int, std::string>>{
+           {51, "New Orvik 1"}, {52, "New Orvik 2"}, {4, "Orvik 3"}, {5, "Orvik 4"}, {69, ""}, {47, ""}}) {
+    EXPECT_EQ(principalAdventure::CodParaLivro(livro), titulo);
+    EXPECT_EQ(ClickSelecionaDidatico::CodParaLivro(livro), titulo);
+  }
+  EXPECT_EQ(principalAdventure::nomeJogador(), "ana.souza521001");
+  EXPECT_EQ(principalAdventure::gravaHora(), "08:04:09");
+}
+
+}  // namespace
