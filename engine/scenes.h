@@ -5,9 +5,11 @@
 //   "SampleOuvirClicar"       immediate feedback
 //   "SampleOuvirClicarCheck"  one pick per question, then "BtnChecar"
 //
+// Both open on the panel "PnlInicio": its button "BtnComecar" closes it and plays the first word
+// (UteisMono); until that word has played, "fundoEspera_comeco" blocks the screen.
 // Objects a script taps: "Resposta0".."Resposta2" (the pictures; tap the one that was heard),
-// "Pergunta0".."Pergunta2" (play the word again), "BtnSom" (the instruction, or the current word
-// when no instruction is set), "BtnChecar" (check variant), "BtnReiniciar", "BtnVoltar". The
+// "Pergunta0".."Pergunta2" (play the word again), "BtnSom" (the current word again), "BtnChecar"
+// (check variant), "BtnReiniciar", "BtnVoltar". The
 // waiting panel "PnlEspera" covers the screen while a sound plays. The game ends in "GameScore"
 // (NumeroCha 3 under "GG"); the best score is kept under "<scene name>_pontos".
 //
@@ -29,6 +31,8 @@ struct OpcoesOuvirClicar {
   bool comChecar = false;
   // Question and answer slot pairs built (the bank asks for 3 a turn).
   int slots = 3;
+  // The opening panel "PnlInicio" with its button "BtnComecar" and the blocker "fundoEspera_comeco".
+  bool comAbertura = false;
 };
 
 // The sample words, in bank order.

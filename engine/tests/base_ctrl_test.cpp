@@ -11,6 +11,7 @@
 
 #include "engine/scenes.h"
 #include "engine/uteis.h"
+#include "engine/uteis_mono.h"
 #include "platform/media/audio.h"
 #include "platform/testkit/driver.h"
 #include "platform/ui/events.h"
@@ -409,25 +410,41 @@ TEST_F(BaseCtrlTest, ShortBanksMissingSlotsAndUnknownAssetsPlayWhatTheyCanAndEnd
 
 // ------------------------------------------------------------------ the registered sample scenes
 
-TEST_F(BaseCtrlTest, SampleScenesStartFromTheirManifestContent) {
+TEST_F(BaseCtrlTest, SampleScenesOpenOnTheirPanelWhoseButtonPlaysTheFirstWord) {
   for (const char* cena : {engine::kCenaOuvirClicar, engine::kCenaOuvirClicarCheck}) {
     SCOPED_TRACE(cena);
     plat::clearLog();
     plat::prefs().setString("CenaChamada", cena);
     app.load("Base");
     app.eng().loadSceneNow(cena, plat::LoadMode::Additive);
-    const double t = app.eng().time();
     app.runFrames(1);
-    auto sons = sonsDesde(t);
-    ASSERT_EQ(sons.size(), 1u);
-    EXPECT_EQ(sons[0].clip, "Sons/sample/" + ctrl()->ListaPergEmJogo[0].Resposta);
-    EXPECT_TRUE(painelAberto());
+    // Whatever began to sound as the scene opened is silenced behind the opening panel.
+    plat::AudioSource* tocador = d.find("tocador")->get<plat::AudioSource>();
+    EXPECT_EQ(tocador->volume, 0);
+    EXPECT_FALSE(tocador->isPlaying());
     std::string tela;
     for (const auto& item : d.screen()) tela += item.line() + "\n";
-    for (const char* nome : {"Resposta0", "Resposta1", "Resposta2", "BtnSom"})
+    for (const char* nome : {"Resposta0", "Resposta1", "Resposta2", "BtnSom", "PnlInicio", "BtnComecar"})
       EXPECT_NE(tela.find(nome), std::string::npos);
     const bool comChecar = std::string(cena) == engine::kCenaOuvirClicarCheck;
     EXPECT_EQ(tela.find("BtnChecar Button \"Checar\" [off]") != std::string::npos, comChecar) << tela;
+    app.advance(2);
+    EXPECT_FALSE(d.tap("Resposta0")) << "the opening panel covers the answers";
+
+    const double t = app.eng().time();
+    ASSERT_TRUE(d.tap("BtnComecar"));
+    auto sons = sonsDesde(t);
+    ASSERT_EQ(sons.size(), 1u);
+    const std::string palavra = ctrl()->ListaPergEmJogo[0].Resposta;
+    EXPECT_EQ(sons[0].clip, "Sons/sample/" + palavra);
+    EXPECT_EQ(tocador->volume, 1);
+    EXPECT_EQ(d.find("PnlInicio"), nullptr);
+    // The blocker stays until the word has played.
+    const double duracao = plat::AudioClip::load("Sons/sample/" + palavra).length();
+    app.advance(duracao - 0.05);
+    EXPECT_NE(d.find(engine::UteisMono::kNomeFundoEspera), nullptr);
+    app.advance(0.1);
+    EXPECT_EQ(d.find(engine::UteisMono::kNomeFundoEspera), nullptr);
     esperaLivre();
     toca(slotPara(true));
     EXPECT_EQ(ctrl()->Acertos, 1);
