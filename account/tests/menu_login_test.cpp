@@ -100,6 +100,11 @@ TEST(Abertura, CoversFiveSecondsThenThePanelScalesInAndCloudsWrap) {
   EXPECT_TRUE(t.d.visible("PnlAbertura"));
   EXPECT_FALSE(t.objeto("PnlLogin")->activeSelf());
   EXPECT_FALSE(t.objeto("LoadBorda")->activeSelf()) << "hidden after its fade-out at 4.1 s + 0.2 s";
+  // Both components of the screen reach the one tween starter of "controle".
+  engine::IKVYTween* tw = t.d.find("controle")->get<engine::IKVYTween>();
+  ASSERT_NE(tw, nullptr);
+  EXPECT_EQ(t.anim()->IKVYTween.get(), tw);
+  EXPECT_EQ(t.acoes()->IKVYTween.get(), tw) << "the sign-up and recovery panels animate through it";
   t.app.advance(0.2);
   EXPECT_FALSE(t.d.visible("PnlAbertura"));
   EXPECT_TRUE(t.objeto("PnlLogin")->activeSelf());
