@@ -85,6 +85,13 @@ class HttpClient {
   std::deque<HttpHistoryEntry> history_;
 };
 
+// The standard reason phrase of an HTTP status ("Found" for 302); "" for a status it does not know.
+std::string_view reasonPhrase(long status);
+// The error text of an answer with `status`: "" for a success status (200-299) only; otherwise the
+// code and the reason phrase, "302 Found", "101 Switching Protocols", "400 Bad Request". `reason` is
+// the phrase the server sent; without one the standard phrase stands.
+std::string statusError(long status, std::string_view reason = {});
+
 // True for the name of a parameter or form field that carries a password: "senha" or any name that
 // begins with it, in any case ("Senha", "senhaNova").
 bool isSecretName(std::string_view name);
