@@ -1,11 +1,13 @@
 #include "platform/net/http.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/text/encoding.h"
 #include "platform/net/http_curl.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/store/files.h"
 
 namespace plat {
 
@@ -43,11 +45,31 @@ HttpRequestPtr HttpClient::start(HttpRequestPtr req) {
   if (req->method == "POST") line += " (form field " + req->formField + ")";
   log(line);
   pending_.push_back(req);
-  transport_->start(req);
+  if (isFileUrl(req->url))
+    local_.push_back(req);
+  else
+    transport_->start(req);
   return req;
 }
 
+bool HttpClient::isFileUrl(std::string_view url) { return url.substr(0, 7) == "file://"; }
+
+void HttpClient::pollLocal() {
+  std::vector<HttpRequestPtr> due;
+  due.swap(local_);
+  for (const HttpRequestPtr& r : due) {
+    if (r->cancelled) continue;
+    std::optional<std::string> bytes = files().readUrl(r->url);
+    if (bytes)
+      r->result = HttpResult{"", false, std::move(*bytes), 200};
+    else
+      r->result = HttpResult{"Couldn't read a file:// file", true, "", 0};
+    r->done = true;
+  }
+}
+
 void HttpClient::poll() {
+  pollLocal();
   transport_->poll();
   auto finished = [this](const HttpRequestPtr& r) {
     if (r->cancelled) {

@@ -56,6 +56,10 @@ struct HttpHistoryEntry {
 
 // Starts requests on its transport and polls it. A request whose `cancelled` is set is dropped:
 // its result is never read, and the client forgets it at its next poll.
+//
+// A "file://" address never reaches the transport: it is read from the app's file store
+// (plat::files(), FileStore::readUrl) at the next poll, so a sequence awaits it like any request.
+// Found: status 200 and the bytes; missing or refused: a network failure with no body.
 class HttpClient {
  public:
   explicit HttpClient(std::unique_ptr<HttpTransport> transport);
@@ -80,8 +84,11 @@ class HttpClient {
 
  private:
   void record(const HttpRequest& r, bool cancelled);
+  static bool isFileUrl(std::string_view url);
+  void pollLocal();
   std::unique_ptr<HttpTransport> transport_;
   std::vector<HttpRequestPtr> pending_;
+  std::vector<HttpRequestPtr> local_;  // file:// requests, answered at the next poll
   std::deque<HttpHistoryEntry> history_;
 };
 
