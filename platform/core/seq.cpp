@@ -173,9 +173,11 @@ size_t Scheduler::suspended() const {
 
 void Scheduler::runDue(int64_t frame, Micros now) {
   frame_ = frame;
-  std::deque<SeqTask*> old;
+  std::vector<SeqTask*>& old = runningWaits_;
+  old.clear();
   old.swap(waiting_);
-  std::vector<SeqTask*> ready;
+  std::vector<SeqTask*>& ready = ready_;
+  ready.clear();
   for (SeqTask* t : old) {
     if (t->dead) {
       t->enqueued = false;
@@ -216,7 +218,8 @@ void Scheduler::runDue(int64_t frame, Micros now) {
 }
 
 void Scheduler::runEndOfFrame(int64_t /*frame*/) {
-  std::deque<SeqTask*> old;
+  std::vector<SeqTask*>& old = runningEnds_;
+  old.clear();
   old.swap(endOfFrame_);
   for (SeqTask* t : old) {
     t->enqueued = false;

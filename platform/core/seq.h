@@ -156,8 +156,10 @@ class Scheduler {
   uint64_t nextId_ = 1;
   uint64_t nextSerial_ = 1;
   std::unordered_map<uint64_t, std::unique_ptr<SeqTask>> tasks_;
-  std::deque<SeqTask*> waiting_;     // by suspension order
-  std::deque<SeqTask*> endOfFrame_;  // by suspension order
+  std::vector<SeqTask*> waiting_;     // by suspension order
+  std::vector<SeqTask*> endOfFrame_;  // by suspension order
+  // The lists being run this frame; kept between frames so that no frame allocates for them.
+  std::vector<SeqTask*> runningWaits_, runningEnds_, ready_;
   bool inEndOfFrame_ = false;
   int64_t frame_ = 0;
 };
