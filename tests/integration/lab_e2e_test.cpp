@@ -16,6 +16,8 @@ TEST(LabEndToEnd, ClosingTheLessonSendsTheReport) {
     ASSERT_GT(svc.port(), 0);
     std::string out = e2e::zelto(dir, svc.port(),
                                  "wait 0.5\n"
+                                 "tap btLesson1\n"
+                                 "wait 1\n"
                                  "screen\n"
                                  "tap Fechar_btn\n"
                                  "wait 1\n"
