@@ -276,8 +276,8 @@ void atividadeDropdown(plat::GameObject* pagina) {
   auto* atv = folha->add<AtividadeCheck>();
   atv->valor = "KR1-L1-A4";
   atv->atividade = "A";
-  atv->respostasCertas = {"pencil", "teacher", "backpack"};
-  atv->Opcoes = {"choose", "pencil", "teacher", "backpack"};
+  atv->respostasCertas = {"a pencil", "my teacher", "the red car"};
+  atv->Opcoes = {"choose", "a pencil", "my teacher", "the red car"};
   atv->DropdownTemTexto = true;
   plat::GameObject* painel = plat::ui::node(folha, "PanelDropDown", {0, 0, 600, 420});
   auto* v = painel->add<plat::VerticalLayoutGroup>();
