@@ -91,7 +91,16 @@ struct Licoes : ::testing::Test {
     GameObject* col = objeto(i % 2 == 1 ? "Coluna2" : "Coluna1");
     return col ? col->child(static_cast<size_t>((i - 1) / 2)) : nullptr;
   }
-  std::string caminho(GameObject* o, const std::string& filho) { return o->path() + "/" + filho; }
+  // Pages share the name "Child Item", so the objects under them are reached as objects, not paths.
+  GameObject* sob(GameObject* o, const std::string& filho) { return o ? o->findChild(filho) : nullptr; }
+  std::string textoSob(GameObject* o, const std::string& filho) {
+    GameObject* f = sob(o, filho);
+    return f ? plat::uiText(*f) : "<none>";
+  }
+  plat::Driver::Outcome toque(GameObject* o) {
+    if (!o) return {false, "no object"};
+    return d.tapAt(d.screenPoint(o));
+  }
   static int tocou(const std::string& clip) {
     int n = 0;
     for (const auto& e : plat::audioLog())
@@ -109,6 +118,7 @@ struct Licoes : ::testing::Test {
   }
   void guarda(const std::string& vlr, const std::string& texto) {
     svc->payload("/zeltoqesknew/ws/executa.aspx?comando=gravaDados&vlr=" + vlr + "&texto_gravar=" + texto);
+    svc->service().clearRequestLog();  // what the app sends is what the tests read
   }
 };
 
@@ -151,10 +161,10 @@ TEST_F(Licoes, AStudentOpensKestrio1ALessonRecordsListensClosesAndGoesBack) {
   // Item 1 of the group: its model audio, then a recording heard back from the service.
   GameObject* item1 = itemGrupo(1);
   ASSERT_NE(item1, nullptr);
-  ASSERT_TRUE(d.tap(caminho(item1, "conteudo/BtnPlay")));
+  ASSERT_TRUE(toque(sob(item1, "conteudo/BtnPlay")));
   EXPECT_TRUE(app.runUntil([] { return tocou("KR1-L1-A1-a1") == 1; }, 2));
   app.advance(2);
-  ASSERT_TRUE(d.tap(caminho(item1, "conteudo/BtnGravar")));
+  ASSERT_TRUE(toque(sob(item1, "conteudo/BtnGravar")));
   ASSERT_TRUE(app.runUntil([] { return plat::Microphone::isRecording(""); }, 2));
   app.advance(1.5);
   ASSERT_TRUE(d.tap("Stop_btn"));
@@ -163,7 +173,7 @@ TEST_F(Licoes, AStudentOpensKestrio1ALessonRecordsListensClosesAndGoesBack) {
   EXPECT_EQ(chamadas("gravaAudio")[0].param("nome"), nome);
   app.advance(0.5);
   plat::clearAudioLog();
-  ASSERT_TRUE(d.tap(caminho(item1, "conteudo/BtnOuvir")));
+  ASSERT_TRUE(toque(sob(item1, "conteudo/BtnOuvir")));
   EXPECT_TRUE(app.runUntil([] { return tocou("somLab") == 1; }, 2)) << "the recording is heard back";
   EXPECT_EQ(chamadas("pegaAudio").back().param("nome"), nome);
   app.advance(2);
@@ -335,6 +345,316 @@ TEST_F(Licoes, PicturesComeFromTheServicePicturesFolder) {
   EXPECT_EQ(comp<plat::RawImage>("ImagemItem")->texture, pasta + "KR1-L1-A2-board.png");
   EXPECT_EQ(item->tamanhoOriginal, (plat::Vec2{320, 200}));
   EXPECT_EQ(objeto("ImagemItem")->sizeDelta(), (plat::Vec2{220, 160})) << "the size the page asks for";
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- item widgets
+
+// Opens lesson 1; `antes` adjusts the page's widgets before they start, as another page would set them.
+struct Widgets : Licoes {
+  void abreCom(const std::function<void()>& antes) {
+    abreLista();
+    ASSERT_TRUE(d.tap("btLesson1"));
+    antes();
+    app.advance(2);
+  }
+  lab::PGOCT_1_GROUP* grupo() { return comp<lab::PGOCT_1_GROUP>("Grupo"); }
+};
+
+TEST_F(Widgets, AGroupNamesItsItemsAfterTheOpenBookAndFillsTwoColumns) {
+  struct Caso {
+    std::string sigla;
+    std::string som;
+    std::string gravacao;
+  };
+  for (const Caso& c : {Caso{"KR1", "KR1-L2-A3-b1", "KR1-L2-A3-A-b1_1004"}, Caso{"KR2", "KR2-L2-A3-b1", "KR2-L2-A3-A-b1_1004"}}) {
+    SCOPED_TRACE(c.sigla);
+    abreCom([&] {
+      plat::prefs().setString("siglaLivro", c.sigla);
+      grupo()->numLesson = 2;
+      grupo()->numActivity = 3;
+      grupo()->letraAtividade = "b";
+    });
+    EXPECT_EQ(objeto("Coluna2")->childCount(), 2u) << "items 1 and 3";
+    EXPECT_EQ(objeto("Coluna1")->childCount(), 1u) << "item 2";
+    EXPECT_EQ(objeto("loading"), nullptr);
+    EXPECT_EQ(grupo()->TodasChaves.size(), 3u);
+    auto* item1 = itemGrupo(1)->get<lab::PGOCT_1>();
+    auto* item2 = itemGrupo(2)->get<lab::PGOCT_1>();
+    EXPECT_EQ(item1->nomeSomPlay, c.som);
+    EXPECT_EQ(item2->texto, "She is my teacher.");
+    EXPECT_EQ(item2->textoChaveResposta, "teacher");
+    EXPECT_EQ(textoSob(itemGrupo(3), "conteudo/TextoItem"), "My backpack is blue.");
+    if (c.sigla == "KR1") {
+      plat::clearAudioLog();
+      ASSERT_TRUE(toque(sob(itemGrupo(1), "conteudo/BtnPlay")));
+      EXPECT_TRUE(app.runUntil([] { return tocou("KR1-L2-A3-b1") == 1; }, 2));
+      app.advance(3);
+    }
+    ASSERT_TRUE(toque(sob(itemGrupo(1), "conteudo/BtnGravar")));
+    ASSERT_TRUE(app.runUntil([] { return plat::Microphone::isRecording(""); }, 2));
+    EXPECT_EQ(Lab::nomeGravacao(), c.gravacao);
+    EXPECT_FLOAT_EQ(Lab::tempoMaxGrava, 5);
+    app.advance(6);
+    EXPECT_EQ(chamadas("gravaAudio").back().param("nome"), c.gravacao);
+  }
+}
+
+TEST_F(Widgets, KeyButtonsPlayTheirSoundAndFlipThePanel) {
+  abreCom([] {});
+  GameObject* chave = itemGrupo(2)->findChild("chaResp");
+  EXPECT_FALSE(chave->activeSelf());
+  EXPECT_EQ(textoSob(itemGrupo(2), "chaResp/textoChave"), "teacher");
+  plat::clearAudioLog();
+  for (int vez = 1; vez <= 3; ++vez) {
+    ASSERT_TRUE(toque(sob(itemGrupo(2), "conteudo/BtnChave")));
+    EXPECT_EQ(tocou("chave"), vez);
+    EXPECT_EQ(chave->activeSelf(), vez % 2 == 1);
+  }
+}
+
+TEST_F(Widgets, AnItemWithEveryFlagOffShowsNothing) {
+  abreCom([&] {
+    auto* g = grupo();
+    g->temBotaoPlay = g->temBotaoGravar = g->temBotaoOuvir = g->temBotaoChave = g->temTexto = false;
+  });
+  for (int i = 1; i <= 3; ++i) {
+    GameObject* conteudo = itemGrupo(i)->findChild("conteudo");
+    for (GameObject* c : conteudo->children()) EXPECT_FALSE(c->activeSelf()) << c->path();
+    EXPECT_FALSE(itemGrupo(i)->findChild("chaResp")->activeSelf());
+  }
+}
+
+TEST_F(Widgets, PlayAllAndItsKeyLines) {
+  abreCom([&] { comp<lab::GTTTCT_1>("TocaTudo")->textoChaveResposta = "a*b*c"; });
+  proximas(2);
+  GameObject* linha = objeto("TocaTudo");
+  EXPECT_FALSE(linha->findChild("chaResp")->activeSelf());
+  EXPECT_EQ(linha->findChild("chaResp/textoChave")->get<plat::Text>()->text, "a\nb\nc");
+  EXPECT_EQ(d.text("TextoTocaTudo"), "Listen, then say it after the model.");
+  plat::clearAudioLog();
+  ASSERT_TRUE(toque(sob(linha, "conteudo/BtnChave")));
+  EXPECT_EQ(tocou("chave"), 1);
+  EXPECT_TRUE(linha->findChild("chaResp")->activeSelf());
+  ASSERT_TRUE(d.tap("BtnTocarTudo"));
+  EXPECT_TRUE(app.runUntil([] { return tocou("KR1-L1-A3-a1") == 1; }, 2));
+  EXPECT_TRUE(Lab::tocandoAudioEmSequencia);
+  EXPECT_TRUE(app.runUntil([&] { return !chamadas("pegaAudio").empty(); }, 5));
+  EXPECT_EQ(chamadas("pegaAudio")[0].param("nome"), "KR1-L1-A3-A-a1_1004");
+}
+
+TEST_F(Widgets, APictureItemDestroysWhatItDoesNotWantAndTakesThePicturesOwnSize) {
+  abreCom([&] {
+    auto* item = comp<lab::PGOCTI_1>("ItemImagem");
+    item->temBotaoOuvir = false;
+    item->temTexto = false;
+    item->temBotaoChave = false;
+    item->forcarTamanhoImagem = false;
+  });
+  proximas(1);
+  app.advance(1);
+  GameObject* item = objeto("ItemImagem");
+  EXPECT_EQ(item->findChild("conteudo/BtnOuvir"), nullptr);
+  EXPECT_EQ(item->findChild("conteudo/TextoItem"), nullptr);
+  EXPECT_EQ(item->findChild("conteudo/BtnChave"), nullptr);
+  EXPECT_EQ(item->findChild("chaResp"), nullptr);
+  EXPECT_NE(item->findChild("conteudo/BtnPlay"), nullptr);
+  EXPECT_EQ(objeto("ImagemItem")->sizeDelta(), (plat::Vec2{320, 200}));
+
+  // Without a picture the picture control goes too.
+  abreCom([&] { comp<lab::PGOCTI_1>("ItemImagem")->temImagem = false; });
+  proximas(1);
+  app.advance(1);
+  EXPECT_EQ(objeto("ItemImagem")->findChild("conteudo/ImagemItem"), nullptr);
+}
+
+// ---------------------------------------------------------------- dropdown worksheet
+
+struct Folhas : Widgets {
+  const std::string vlr = "KR1-L1-A4-" + kCodigo;
+  void abreFolha(const std::function<void()>& antes = [] {}) {
+    abreCom(antes);
+    proximas(3);
+    app.runFrames(3);
+  }
+  lab::AtividadeCheck* folha() { return comp<lab::AtividadeCheck>("Worksheet"); }
+  std::string legenda(int i) { return d.text("dropdown" + std::to_string(i)); }
+  plat::Outline* contorno(int i) { return comp<plat::Outline>("dropdown" + std::to_string(i)); }
+  std::vector<std::string> gravados() {
+    std::vector<std::string> out;
+    for (const auto& c : chamadas("gravaDados")) out.push_back(c.param("vlr") + " " + c.param("texto_gravar"));
+    return out;
+  }
+};
+
+TEST_F(Folhas, StoredAnswersShowInTheirFieldsAndCheckAgainstTheRightOnes) {
+  guarda(vlr, "0");
+  for (const char* e : {"A3%3Dthe%20red%20car", "B3%3Dblue", "AY1%3Dz"}) guarda(vlr, e);
+  ASSERT_EQ(guardado(vlr), "0|A3=the red car|B3=blue|AY1=z");
+  abreFolha();
+  EXPECT_EQ(legenda(0), "choose");
+  EXPECT_EQ(legenda(1), "choose");
+  EXPECT_EQ(legenda(2), "the red car");
+  EXPECT_EQ(comp<plat::Dropdown>("dropdown2")->value(), 0) << "the loaded text is the caption only";
+  EXPECT_EQ(textoSob(objeto("dropdown0"), "Numero"), "1:");
+  EXPECT_EQ(objeto("Worksheet")->get<plat::Image>(), nullptr) << "the placeholder picture goes";
+
+  ASSERT_TRUE(d.tap("BtnVerificar"));
+  ASSERT_NE(contorno(2), nullptr);
+  EXPECT_EQ(contorno(2)->effectColor, (plat::Color{0, 1, 0, 1}));
+  EXPECT_EQ(contorno(2)->effectDistance, (plat::Vec2{2, -2}));
+  EXPECT_FALSE(contorno(2)->useGraphicAlpha);
+  EXPECT_EQ(contorno(0)->effectColor, (plat::Color{1, 0, 0, 1}));
+  EXPECT_TRUE(gravados().empty()) << "neither loading nor checking stores anything";
+}
+
+TEST_F(Folhas, APickIsStoredDecodedAndShowsAgainOnAReopenedPage) {
+  abreFolha();
+  ASSERT_TRUE(d.choose("dropdown0", "the red car"));
+  ASSERT_TRUE(app.runUntil([&] { return !gravados().empty(); }, 1));
+  EXPECT_EQ(gravados(), (Nomes{vlr + " A1=the red car"}));
+  bool noFio = false;
+  for (const auto& h : plat::http().history())
+    noFio = noFio || h.url.find("texto_gravar=A1%3Dthe%20red%20car") != std::string::npos;
+  EXPECT_TRUE(noFio);
+  EXPECT_EQ(guardado(vlr), "A1=the red car");
+
+  // Wrong, then right: one green outline.
+  ASSERT_TRUE(d.tap("BtnVerificar"));
+  EXPECT_EQ(contorno(0)->effectColor, (plat::Color{1, 0, 0, 1}));
+  ASSERT_TRUE(d.choose("dropdown0", "a pencil"));
+  ASSERT_TRUE(d.tap("BtnVerificar"));
+  EXPECT_EQ(objeto("dropdown0")->getAll<plat::Outline>().size(), 1u);
+  EXPECT_EQ(contorno(0)->effectColor, (plat::Color{0, 1, 0, 1}));
+
+  ASSERT_TRUE(d.tap("Fechar_btn"));
+  ASSERT_TRUE(app.runUntil([&] { return !d.visible("TelaLab"); }, 3));
+  ASSERT_TRUE(d.tap("btLesson1"));
+  app.advance(2);
+  proximas(3);
+  app.runFrames(3);
+  EXPECT_EQ(legenda(0), "a pencil");
+  EXPECT_EQ(contorno(0), nullptr);
+}
+
+TEST_F(Folhas, SeparateOptionsGiveEachFieldItsList) {
+  abreFolha([&] {
+    folha()->compartilhaRespostas = false;
+    folha()->OpcoesSeparadas.list = {{{"x0", "y0"}}, {{"x1", "y1", "z1"}}, {{"x2"}}};
+  });
+  auto opcoes = [&](int i) {
+    Nomes out;
+    for (const auto& o : comp<plat::Dropdown>("dropdown" + std::to_string(i))->options) out.push_back(o.text);
+    return out;
+  };
+  EXPECT_EQ(opcoes(0), (Nomes{"x0", "y0"}));
+  EXPECT_EQ(opcoes(1), (Nomes{"x1", "y1", "z1"}));
+}
+
+TEST_F(Folhas, ClearSelectsTheFirstOptionAndStoresEachField0_2sApart) {
+  abreFolha();
+  ASSERT_TRUE(d.choose("dropdown1", "my teacher"));
+  ASSERT_TRUE(d.tap("BtnVerificar"));
+  app.advance(0.5);
+  const size_t antes = gravados().size();
+  ASSERT_TRUE(d.tap("BtnLimpar"));
+  EXPECT_EQ(legenda(1), "choose");
+  EXPECT_EQ(contorno(1), nullptr);
+  std::vector<size_t> contagem;
+  for (int passo = 0; passo < 4; ++passo) {
+    app.advance(passo == 0 ? 0.17 : 0.2);
+    contagem.push_back(gravados().size() - antes);
+  }
+  EXPECT_EQ(contagem, (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(gravados().back(), vlr + " A3=choose");
+}
+
+TEST_F(Folhas, EntriesThatNameNoFieldAreSkippedWithALine) {
+  guarda(vlr, "semigual|A%3D|A9%3Dx|A2%3Dmy%20teacher|%3Dz|Ax%3Dy");
+  plat::clearLog();
+  abreFolha();
+  EXPECT_EQ(legenda(1), "my teacher");
+  EXPECT_EQ(legenda(0), "choose");
+  int linhas = 0;
+  for (const std::string& l : plat::logLines()) linhas += l.find("names no field") != std::string::npos;
+  EXPECT_EQ(linhas, 3) << plat::text::join(plat::logLines(), "\n");
+}
+
+// ---------------------------------------------------------------- true/false worksheet
+
+struct VerdadeiroFalso : Folhas {
+  const std::string vlrTF = "KR1-L1-A5-" + kCodigo;
+  void abreTF(const std::function<void()>& antes = [] {}) {
+    abreCom(antes);
+    proximas(4);
+    app.runFrames(3);
+  }
+  lab::AtividadeTrueFalse* tf() { return comp<lab::AtividadeTrueFalse>("VerdadeiroFalso"); }
+  GameObject* item(int i) { return objeto("ObjTF" + std::to_string(i)); }
+  std::string marca(int i) { return item(i)->findChild("ToggleTF/Checkmark/MarcaTF")->get<plat::Text>()->text; }
+  plat::Color cor(int i) { return item(i)->findChild("ToggleTF/Checkmark")->get<plat::Image>()->color; }
+};
+
+TEST_F(VerdadeiroFalso, StatementsAreNumberedAndEachMarkIsStored) {
+  abreTF();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_NE(item(i), nullptr);
+    EXPECT_EQ(textoSob(item(i), "TextoTF").substr(0, 2), std::to_string(i + 1) + ":");
+  }
+  EXPECT_FALSE(objeto("ItemTF")->activeSelf());
+  ASSERT_TRUE(toque(sob(item(1), "ToggleTF")));
+  ASSERT_TRUE(app.runUntil([&] { return !gravados().empty(); }, 1));
+  EXPECT_EQ(gravados().back(), vlrTF + " KR1-L1-A5-T2-Y=N");
+  EXPECT_EQ(marca(1), "F");
+  EXPECT_EQ(cor(1), tf()->corVermelha);
+  ASSERT_TRUE(toque(sob(item(1), "ToggleTF")));
+  app.runFrames(2);
+  EXPECT_EQ(gravados().back(), vlrTF + " KR1-L1-A5-T2-Y=S");
+  EXPECT_EQ(marca(1), "T");
+  EXPECT_EQ(cor(1), tf()->corVerde);
+}
+
+TEST_F(VerdadeiroFalso, LoadedMarksShowWithoutStoringOrTouchingTheToggles) {
+  guarda(vlrTF, "KR1-L1-A5-T3-Y%3DS|KR1-L1-A5-T1-Y%3DN|KR1-L1-A5-T9-Y%3DS|A1%3DS");
+  abreTF();
+  EXPECT_EQ(marca(2), "T");
+  EXPECT_EQ(cor(2), tf()->corVerde);
+  EXPECT_EQ(marca(0), "") << "a loaded N colours the item only";
+  EXPECT_EQ(item(0)->findChild("ToggleTF")->get<plat::Image>()->color, tf()->corVermelha);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(item(i)->findChild("ToggleTF")->get<plat::Toggle>()->isOn());
+  EXPECT_TRUE(gravados().empty()) << "loading stores nothing";
+}
+
+TEST_F(VerdadeiroFalso, KeysOfTheFirstTypeComeBackOnlyWhenTheActivityNameHoldsAY) {
+  for (const std::string& nome : {std::string("TFA"), std::string("TFY")}) {
+    SCOPED_TRACE(nome);
+    guarda(vlrTF, "0");
+    guarda(vlrTF, nome + "2%3DS");
+    abreTF([&] {
+      tf()->tipoTF_selecionado = lab::tipoTF::TF_tipo1;
+      tf()->atividade = nome;
+    });
+    EXPECT_EQ(marca(1), nome == "TFY" ? "T" : "");
+    ASSERT_TRUE(toque(sob(item(0), "ToggleTF")));
+    app.runFrames(2);
+    EXPECT_EQ(gravados().back(), vlrTF + " " + nome + "1=N");
+  }
+}
+
+TEST_F(VerdadeiroFalso, AShortActivityNameOrAStrayToggleStoresNothing) {
+  abreTF([&] { tf()->atividade = "KR1-L1-TF"; });
+  plat::clearLog();
+  ASSERT_TRUE(toque(sob(item(0), "ToggleTF")));
+  app.runFrames(2);
+  EXPECT_TRUE(gravados().empty());
+  EXPECT_EQ(plat::logLines().size(), 1u) << plat::text::join(plat::logLines(), "\n");
+
+  plat::clearLog();
+  tf()->TrueFalse(plat::Obj(objeto("PanelTF")));
+  EXPECT_EQ(plat::logLines().size(), 1u) << plat::text::join(plat::logLines(), "\n");
 }
 
 }  // namespace
