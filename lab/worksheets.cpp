@@ -58,11 +58,15 @@ std::optional<std::vector<std::string>> RespostasLab::entradas(const std::string
   return plat::text::split(payload, '|');
 }
 
-std::pair<std::string, std::string> RespostasLab::divide(const std::string& entrada) {
+std::optional<std::pair<std::string, std::string>> RespostasLab::divide(const std::string& entrada,
+                                                                        const std::string& quem) {
   size_t eq = entrada.find('=');
-  if (eq == std::string::npos) return {"", ""};
+  if (eq == std::string::npos || eq == 0) {
+    if (entrada != "0") plat::log(quem + ": the stored entry \"" + entrada + "\" names no field");
+    return std::nullopt;
+  }
   std::string resto = entrada.substr(eq + 1);
-  return {entrada.substr(0, eq), resto.substr(0, resto.find('='))};
+  return std::pair{entrada.substr(0, eq), resto.substr(0, resto.find('='))};
 }
 
 // ---------------------------------------------------------------- one dropdown field
@@ -106,8 +110,9 @@ plat::Seq AtividadeCheckBase::pegaDadosLab() {
 
 void AtividadeCheckBase::insereDadosNosDropdown() {
   for (const std::string& entrada : dadosParaDropDown) {
-    auto [chave, texto] = RespostasLab::divide(entrada);
-    if (chave.empty() || chave.find('Y') != std::string::npos) continue;
+    auto par = RespostasLab::divide(entrada, go().name());
+    if (!par || par->first.find('Y') != std::string::npos) continue;
+    const auto& [chave, texto] = *par;
     std::optional<int> n = numero(atividade.empty() ? chave : plat::text::replaceAll(chave, atividade, ""));
     if (!n || *n < 1 || *n > static_cast<int>(todosDropdown.size())) {
       plat::log(go().name() + ": the stored entry \"" + entrada + "\" names no field");
@@ -287,8 +292,9 @@ plat::Seq AtividadeTrueFalse::pegaDadosLab() {
 
 void AtividadeTrueFalse::insereDadosNosObjTF() {
   for (const std::string& entrada : dadosParaTF) {
-    auto [chave, texto] = RespostasLab::divide(entrada);
-    if (chave.empty() || chave.find('Y') == std::string::npos) continue;
+    auto par = RespostasLab::divide(entrada, go().name());
+    if (!par || par->first.find('Y') == std::string::npos) continue;
+    const auto& [chave, texto] = *par;
     std::optional<int> n;
     if (tipoTF_selecionado == tipoTF::TF_tipo1) {
       n = numero(atividade.empty() ? chave : plat::text::replaceAll(chave, atividade, ""));
@@ -297,7 +303,7 @@ void AtividadeTrueFalse::insereDadosNosObjTF() {
       if (partes.size() > 3 && !partes[3].empty()) n = numero(plat::text::replaceAll(partes[3].substr(1), "Y", ""));
     }
     if (!n || *n < 1 || *n > static_cast<int>(todosObjTF.size()) || !todosObjTF[static_cast<size_t>(*n - 1)]) {
-      plat::log(go().name() + ": the stored entry \"" + entrada + "\" names no item");
+      plat::log(go().name() + ": the stored entry \"" + entrada + "\" names no field");
       continue;
     }
     GameObject* item = todosObjTF[static_cast<size_t>(*n - 1)].get();

@@ -32,8 +32,9 @@ struct RespostasLab {
   // The entries of a load reply; none (and one debug line) on a network error; empty for an empty
   // payload.
   static std::optional<std::vector<std::string>> entradas(const std::string& endereco, const plat::HttpResult& r);
-  // Key and value of an entry "key=value"; the key is empty when there is no '='.
-  static std::pair<std::string, std::string> divide(const std::string& entrada);
+  // Key and value of an entry "key=value"; none for an entry without '=' or without a key (one debug
+  // line naming `quem`, except for the bare "0" of an empty list).
+  static std::optional<std::pair<std::string, std::string>> divide(const std::string& entrada, const std::string& quem);
 };
 
 class DropDownLab : public plat::Component {

@@ -580,7 +580,7 @@ TEST_F(Folhas, EntriesThatNameNoFieldAreSkippedWithALine) {
   EXPECT_EQ(legenda(0), "choose");
   int linhas = 0;
   for (const std::string& l : plat::logLines()) linhas += l.find("names no field") != std::string::npos;
-  EXPECT_EQ(linhas, 3) << plat::text::join(plat::logLines(), "\n");
+  EXPECT_EQ(linhas, 5) << "one line for each entry but the one it shows\n" << plat::text::join(plat::logLines(), "\n");
 }
 
 // ---------------------------------------------------------------- true/false worksheet
@@ -618,8 +618,12 @@ TEST_F(VerdadeiroFalso, StatementsAreNumberedAndEachMarkIsStored) {
 }
 
 TEST_F(VerdadeiroFalso, LoadedMarksShowWithoutStoringOrTouchingTheToggles) {
-  guarda(vlrTF, "KR1-L1-A5-T3-Y%3DS|KR1-L1-A5-T1-Y%3DN|KR1-L1-A5-T9-Y%3DS|A1%3DS");
+  guarda(vlrTF, "KR1-L1-A5-T3-Y%3DS|KR1-L1-A5-T1-Y%3DN|KR1-L1-A5-T9-Y%3DS|A1%3DS|semigual");
+  plat::clearLog();
   abreTF();
+  int linhas = 0;
+  for (const std::string& l : plat::logLines()) linhas += l.find("names no field") != std::string::npos;
+  EXPECT_EQ(linhas, 2) << "item 9 and the entry without '='; A1 is a dropdown's";
   EXPECT_EQ(marca(2), "T");
   EXPECT_EQ(cor(2), tf()->corVerde);
   EXPECT_EQ(marca(0), "") << "a loaded N colours the item only";
