@@ -648,6 +648,19 @@ TEST_F(VerdadeiroFalso, KeysOfTheFirstTypeComeBackOnlyWhenTheActivityNameHoldsAY
   }
 }
 
+TEST_F(VerdadeiroFalso, KeysOfTheSecondTypeCarryTheItemNumberBeforeTheY) {
+  guarda("KR1-L2-A3-" + kCodigo, "KR1-L2-A3-T5-Y%3DS");
+  abreTF([&] {
+    tf()->valor = "KR1-L2-A3";
+    tf()->atividade = "KR1-L2-A3-TF";
+    tf()->textos = {"a", "b", "c", "d", "e"};
+  });
+  EXPECT_EQ(tf()->chaveItem(5), "KR1-L2-A3-T5-Y");
+  EXPECT_EQ(marca(4), "T");
+  EXPECT_EQ(cor(4), tf()->corVerde);
+  EXPECT_EQ(marca(3), "");
+}
+
 TEST_F(VerdadeiroFalso, AShortActivityNameOrAStrayToggleStoresNothing) {
   abreTF([&] { tf()->atividade = "KR1-L1-TF"; });
   plat::clearLog();
