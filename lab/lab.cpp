@@ -180,15 +180,15 @@ void Lab::OnEnable() {
   if (GameObject* t = naCena(go(), "nomeLicao_text")) nomeLessonTxt = t->get<plat::Text>();
   if (GameObject* t = naCena(go(), "nomeLivro_text")) nomeLivroTxt = t->get<plat::Text>();
   int livro = plat::prefs().getInt("idLivroYuvens");
-  if (nomeLivroTxt && livro >= 0 && livro < static_cast<int>(listaNomeLivros.size()))
-    nomeLivroTxt->text = listaNomeLivros[static_cast<size_t>(livro)];
-  const std::vector<std::string>* titulos =
-      livro >= 0 && livro < static_cast<int>(listaNomeLivros.size()) ? DataLab::titulos(listaNomeLivros[static_cast<size_t>(livro)])
-                                                                      : nullptr;
-  if (livro < 0 || livro >= static_cast<int>(listaNomeLivros.size()))
+  if (livro < 0 || livro >= static_cast<int>(listaNomeLivros.size())) {
     plat::log("Lab: \"idLivroYuvens\" " + std::to_string(livro) + " names no Lab book");
-  if (nomeLessonTxt && titulos && numLessonSelecionada >= 0 && numLessonSelecionada < static_cast<int>(titulos->size()))
-    nomeLessonTxt->text = (*titulos)[static_cast<size_t>(numLessonSelecionada)];
+    return;
+  }
+  const std::string& titulo = listaNomeLivros[static_cast<size_t>(livro)];
+  if (nomeLivroTxt) nomeLivroTxt->text = titulo;
+  const std::vector<std::string>* licoes = DataLab::titulos(titulo);
+  if (nomeLessonTxt && licoes && numLessonSelecionada >= 0 && numLessonSelecionada < static_cast<int>(licoes->size()))
+    nomeLessonTxt->text = (*licoes)[static_cast<size_t>(numLessonSelecionada)];
 }
 
 void Lab::OnDisable() {

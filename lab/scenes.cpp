@@ -30,7 +30,7 @@ void liga(plat::Button* b, C* alvo, void (C::*acao)()) {
 }
 
 // The lesson list under the Lab screen: one button per lesson, the back button to the main menu.
-void listaLessons(plat::GameObject* canvas, telaLessons* lista) {
+void listaLessons(telaLessons* lista) {
   plat::GameObject* tela = &lista->go();
   plat::ui::panel(tela, "FundoLessons", kFundo);
   plat::ui::text(tela, "tituloLessons", {0, 440, 1200, 80}, "Zelto Lab", 48);
@@ -45,14 +45,13 @@ void listaLessons(plat::GameObject* canvas, telaLessons* lista) {
   lista->panelBotoes = painel;
   lista->botaoLessonClonado = modelo->gameObject();
   liga(plat::ui::button(tela, "btVoltar", {-820, 460, 200, 80}, "Voltar"), lista, &telaLessons::voltarParaMenu);
-  (void)canvas;
 }
 
 void cenaLab(plat::Scene& s) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 10);
   plat::ui::node(canvas, "DataLab", {0, 0, 0, 0})->add<DataLab>();
   telaLessons* lista = plat::ui::node(canvas, "TelaLessons", {0, 0, 1920, 1080})->add<telaLessons>();
-  listaLessons(canvas, lista);
+  listaLessons(lista);
 
   // The Lab screen covers the list while a lesson is open; closing the lesson hides it again.
   plat::GameObject* raiz = plat::ui::node(canvas, "LAB", {0, 0, 1920, 1080});
