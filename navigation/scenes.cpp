@@ -6,6 +6,7 @@
 #include "engine/dlgs.h"
 #include "navigation/abertura.h"
 #include "navigation/modulos.h"
+#include "navigation/scenes_midia.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/ui_build.h"
 
@@ -84,6 +85,8 @@ void buildModulos(plat::Scene& s) {
 void registerScenes() {
   plat::Registry::addScene("Abertura", &buildAbertura);
   plat::Registry::addScene("Modulos", &buildModulos);
+  plat::Registry::addScene("player", &buildPlayer);
+  plat::Registry::addScene("VideoPlayer", &buildVideoPlayer);
 }
 
 }  // namespace navigation
