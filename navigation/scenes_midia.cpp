@@ -82,7 +82,7 @@ void buildPlayer(plat::Scene& s) {
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   scroll->content = lista;
-  plat::Button* modelo = ui::button(pp, "ItemLista", {0, 0, 1100, 150}, "");
+  plat::Button* modelo = ui::button(pp, "ItemLista", {0, 0, 1100, 150}, " ");
   modelo->go().add<ItemLista>();
   modelo->onClick.add([it = modelo->go().get<ItemLista>()->handle<ItemLista>(),
                        t = modelo->go().findChild("Text")->get<plat::Text>()->handle<plat::Text>()] {
@@ -146,7 +146,7 @@ void buildVideoPlayer(plat::Scene& s) {
   scroll->content = content;
 
   // Templates, switched off: a lesson row, the panel of thumbnails and one thumbnail.
-  plat::Button* linha = ui::button(canvas, "GOLesson", {0, 0, 1300, 120}, "");
+  plat::Button* linha = ui::button(canvas, "GOLesson", {0, 0, 1300, 120}, " ");
   auto* itLinha = linha->go().add<item>();
   linha->onClick.add([h = itLinha->handle<item>()] {
     if (h) h->Clicou();
