@@ -6,6 +6,7 @@
 #include "account/menu_login.h"
 #include "account/url_codigo.h"
 #include "engine/dlgs.h"
+#include "engine/teclado.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
 
@@ -98,6 +99,13 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   data->setTextWithoutNotify("01/01/2001");
   data->interactable = false;
   data->characterLimit = 10;
+  auto* mascara = data->go().add<engine::MaskedInput>();
+  auto* registro = data->go().add<engine::InputComMascara>();
+  data->onValueChanged.add([m = mascara->handle<engine::MaskedInput>(), r = registro->handle<engine::InputComMascara>()](
+                               const std::string& v) {
+    if (m) m->OnValueChanged(v);
+    if (r) r->Digitou();
+  });
   auto* senha = campo(p2, "senhaCadastro", {0, 40, 640, 64}, {"Senha", "Password", "Contraseña"}, plat::ContentType::Password);
   auto* confirma = campo(p2, "senhaConfirmCadastro", {0, -60, 640, 64},
                          {"Confirmar senha", "Confirm password", "Confirmar contraseña"}, plat::ContentType::Password);

@@ -1,4 +1,5 @@
 #include "engine/scenes.h"
+#include "engine/teclado.h"
 
 #include "engine/base_ctrl.h"
 #include "engine/grava_didaticos.h"
@@ -158,6 +159,7 @@ VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) 
 }
 
 void registerScenes() {
+  plat::Registry::addTemplate("Teclado", &buildTemplateTeclado);
   plat::Registry::addScene(kCenaOuvirClicar, &cenaOuvirClicar);
   plat::Registry::addScene(kCenaOuvirClicarCheck, &cenaOuvirClicarCheck);
 }
