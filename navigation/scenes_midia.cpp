@@ -17,12 +17,17 @@ using plat::Obj;
 
 namespace {
 
-void cameraEmPilha(plat::Scene& s) {
+// A screen stacked on the chooser: its own camera (gone while it is stacked), a canvas above the
+// chooser's and a backdrop. Returns the canvas.
+GameObject* telaEmPilha(plat::Scene& s, const std::string& fundo, plat::Color cor) {
   GameObject* cam = s.create("Main Camera");
   cam->setTag("MainCamera");
   cam->setLocalPosition({0, 0, -10});
   cam->add<plat::Camera>();
   cam->add<RemoveCameraSeNecessario>();
+  GameObject* canvas = ui::canvas(s, "Canvas", 20);
+  ui::panel(canvas, fundo, cor);
+  return canvas;
 }
 
 template <class C, class F>
@@ -48,9 +53,7 @@ void aoPressionar(GameObject* o, std::function<void()> desce, std::function<void
 }  // namespace
 
 void buildPlayer(plat::Scene& s) {
-  cameraEmPilha(s);
-  GameObject* canvas = ui::canvas(s, "Canvas", 20);
-  ui::panel(canvas, "FundoPlayer", {0.2f, 0.3f, 0.5f, 1});
+  GameObject* canvas = telaEmPilha(s, "FundoPlayer", {0.2f, 0.3f, 0.5f, 1});
   GameObject* controle = s.create("ControlePlayer");
   auto* p = controle->add<player>();
   controle->add<plat::AudioSource>()->playOnAwake = false;
@@ -126,9 +129,7 @@ void buildPlayer(plat::Scene& s) {
 }
 
 void buildVideoPlayer(plat::Scene& s) {
-  cameraEmPilha(s);
-  GameObject* canvas = ui::canvas(s, "Canvas", 20);
-  ui::panel(canvas, "FundoVideo", {0.15f, 0.15f, 0.3f, 1});
+  GameObject* canvas = telaEmPilha(s, "FundoVideo", {0.15f, 0.15f, 0.3f, 1});
   GameObject* controle = s.create("Controle");
   auto* c = controle->add<ControleMenuVideo>();
   c->Titulo = texto(canvas, "Titulo", {0, 470, 1000, 90}, "Vídeos", 56);

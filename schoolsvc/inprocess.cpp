@@ -1,5 +1,7 @@
 #include "schoolsvc/inprocess.h"
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "platform/text/encoding.h"
@@ -60,6 +62,28 @@ void InProcessTransport::poll() {
     req->result = std::move(res);
     req->done = true;
   }
+}
+
+TemporaryService::TemporaryService(const std::string& seedDir) {
+  std::random_device rd;
+  dir_ = (std::filesystem::temp_directory_path() / ("schoolsvc-" + std::to_string(rd()) + std::to_string(rd()))).string();
+  service_ = std::make_unique<Service>(dir_ + "/data", seedDir);
+  client_ = std::make_unique<plat::HttpClient>(std::make_unique<InProcessTransport>(*service_));
+  plat::setHttp(client_.get());
+}
+
+TemporaryService::~TemporaryService() {
+  plat::setHttp(nullptr);
+  client_.reset();
+  service_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+std::vector<std::string> TemporaryService::commands() const {
+  std::vector<std::string> out;
+  for (const LoggedCall& c : service_->requestLog()) out.push_back(c.command);
+  return out;
 }
 
 }  // namespace schoolsvc

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "account/cliente_servidor.h"
 #include "account/menu_login.h"
@@ -100,29 +99,10 @@ struct Tela {
   bool caixa() { return d.visible("mensagemCadastro"); }
 };
 
-struct Servico {
-  fs::path dir;
-  std::unique_ptr<schoolsvc::Service> svc;
-  std::unique_ptr<plat::HttpClient> cliente;
-  Servico() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("zelto-cadastro-" + std::to_string(rd()));
-    svc = std::make_unique<schoolsvc::Service>((dir / "data").string(),
-                                               (fs::path(ZELTO_SOURCE_DIR) / "schoolsvc" / "seed").string());
-    cliente = std::make_unique<plat::HttpClient>(std::make_unique<schoolsvc::InProcessTransport>(*svc));
-    plat::setHttp(cliente.get());
-  }
-  ~Servico() {
-    plat::setHttp(nullptr);
-    cliente.reset();
-    svc.reset();
-    fs::remove_all(dir);
-  }
-  std::vector<std::string> comandos() const {
-    std::vector<std::string> out;
-    for (const auto& c : svc->requestLog()) out.push_back(c.command);
-    return out;
-  }
+// The demo school service, in process.
+struct Servico : schoolsvc::TemporaryService {
+  schoolsvc::Service* svc = &service();
+  Servico() : TemporaryService((fs::path(ZELTO_SOURCE_DIR) / "schoolsvc" / "seed").string()) {}
 };
 
 }  // namespace
@@ -149,7 +129,7 @@ TEST(CadastroComServico, NewStudentSignsUpThenSignsInAndNoPasswordIsKeptInTheCle
 
   std::vector<std::string> esperado = {"veja_codigo", "existe", "veja_codigo", "select", "cadastra", "login",
                                        "cadastra_avatar"};
-  EXPECT_EQ(s.comandos(), esperado);
+  EXPECT_EQ(s.commands(), esperado);
   auto log = s.svc->requestLog();
   EXPECT_EQ(log[3].param("select"), "SELECT COUNT(*) AS conta FROM avatar WHERE nome = 'Super Nova'");
   EXPECT_EQ(log[4].param("cpf"), "01/01/2001");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "navigation/player.h"
 #include "navigation/scenes.h"
@@ -30,24 +29,10 @@ using R = ScriptedTransport::Reply;
 namespace {
 
 
-struct Servico {
-  fs::path dir;
-  std::unique_ptr<schoolsvc::Service> svc;
-  std::unique_ptr<plat::HttpClient> cliente;
-  Servico() {
-    std::random_device rd;
-    dir = fs::temp_directory_path() / ("zelto-midia-" + std::to_string(rd()));
-    svc = std::make_unique<schoolsvc::Service>((dir / "data").string(),
-                                               (fs::path(ZELTO_SOURCE_DIR) / "schoolsvc" / "seed").string());
-    cliente = std::make_unique<plat::HttpClient>(std::make_unique<schoolsvc::InProcessTransport>(*svc));
-    plat::setHttp(cliente.get());
-  }
-  ~Servico() {
-    plat::setHttp(nullptr);
-    cliente.reset();
-    svc.reset();
-    fs::remove_all(dir);
-  }
+// The demo school service, in process.
+struct Servico : schoolsvc::TemporaryService {
+  schoolsvc::Service* svc = &service();
+  Servico() : TemporaryService((fs::path(ZELTO_SOURCE_DIR) / "schoolsvc" / "seed").string()) {}
 };
 
 struct Tela {
