@@ -143,9 +143,9 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   telaCodigo->setActive(false);
 
   // ---- panel 3: the avatar.
-  a->tituloEscolhaAvatar = rotulo(p3, "tituloEscolhaAvatar", {0, 440, 1200, 70},
-                                  {"ESCOLHA SEU AVATAR", "CHOOSE YOUR AVATAR", "ELIGE TU AVATAR"}, 44);
-  a->tituloEscolhaAvatar->go().get<engine::Dialogo>()->setEnabled(false);  // written in the language of the moment
+  // Written by the sign-up in the language of the moment.
+  a->tituloEscolhaAvatar = ui::text(p3, "tituloEscolhaAvatar", {0, 440, 1200, 70}, "ESCOLHA SEU AVATAR", 44);
+  a->tituloEscolhaAvatar->raycastTarget = false;
   aoTocar(botao(p3, "BtnMenino", {-300, 300, 260, 80}, {"Menino", "Boy", "Niño"}), h,
           [](AcoesMenu& m) { m.clickMeninoOuMenina("1"); });
   aoTocar(botao(p3, "BtnMenina", {300, 300, 260, 80}, {"Menina", "Girl", "Niña"}), h,

@@ -111,9 +111,10 @@ plat::Seq player::Download() {
     plat::HttpRequestPtr lista = ClienteServidor::comando("pega_pasta", {{"pasta", raiz + "/" + pasta}, {"dir", "N"}});
     plat::HttpResult rl = co_await lista;
     if (!rl.error.empty()) {
+      // The folders not listed are fetched at the next visit.
       Erro(kSemInternet);
-      Continua();
-      co_return;
+      tudo = false;
+      break;
     }
     for (const std::string& arq : nomesDaLista(ClienteServidor::pegaRespostaServidor(rl.body), pasta)) {
       const std::string local = pastaLivro() + "/" + pasta + "/" + arq;

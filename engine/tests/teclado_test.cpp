@@ -177,5 +177,27 @@ TEST(Teclado, StoredPanelPlaceAndTheDateMask) {
   }
   f->setText("251220191");  // nine digits at once: the first eight, formatted
   EXPECT_EQ(f->text(), "25/12/2019");
+
+  // The mask logger writes each character against the mask; the plain field keeps the device keyboard away.
+  auto* mascarado = plat::ui::inputField(canvas, "Mascara", {0, 100, 300, 60});
+  mascarado->setText("__/__");
+  auto* logger = mascarado->go().add<engine::InputComMascara>();
+  GameObject* semTeclado = app.eng().activeScene()->createUI("SemTeclado", canvas, {0, -100, 300, 60});
+  auto* campoSem = semTeclado->add<engine::InputFieldWithoutKeyboard>();
+  app.runFrames(1);
+  EXPECT_EQ(logger->mascara, "__/__");
+  EXPECT_EQ(campoSem->keyboardType, -1);
+  EXPECT_TRUE(plat::logContains("sem teclado"));
+  plat::clearLog();
+  mascarado->setText("1");
+  logger->Digitou();
+  mascarado->setText("12/345x");
+  logger->Digitou();
+  ASSERT_EQ(plat::logLines().size(), 8u);
+  EXPECT_EQ(plat::logLines()[0], "1---_");
+  EXPECT_EQ(plat::logLines()[2], "2---_");
+  EXPECT_EQ(plat::logLines()[3], "/---/");
+  EXPECT_EQ(plat::logLines()[7], std::string("x---") + '\0');
+  EXPECT_EQ(logger->textoAgora, "12/345x");
   plat::Registry::clear();
 }
