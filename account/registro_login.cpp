@@ -139,4 +139,8 @@ std::string senhaSalva() { return plat::secrets().get(segredo::senhaMikos).value
 
 int idioma() { return plat::prefs().getInt(chave::idiomaSel); }
 
+std::string prefixoAlunoLivro() {
+  return std::to_string(plat::prefs().getInt("livroEscolhido")) + plat::prefs().getString(chave::CodAluno);
+}
+
 }  // namespace account

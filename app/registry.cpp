@@ -14,9 +14,6 @@ namespace {
 // Stand-ins for scenes whose own screens are not built yet; a real builder registered by its
 // subsystem replaces them.
 
-// The main menu: signing in arrives at an empty scene.
-void placeholderMenuLogado(plat::Scene& s) { s.create("controleBase"); }
-
 // The book-47 reward scene as the activities see it: it reads the sticker number under "GG" and
 // its back button unloads the scene named under "CenaChamada" (the reward scene itself).
 struct ScorePlaceholder : plat::Component {
@@ -49,7 +46,6 @@ void registerAll() {
   engine::registerScenes();
   account::registerScenes();
   navigation::registerScenes();
-  placeholder("menuLogado", &placeholderMenuLogado);
   placeholder("GameScore", &placeholderGameScore);
 }
 

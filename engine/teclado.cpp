@@ -1,6 +1,6 @@
 #include "engine/teclado.h"
 
-#include <unordered_map>
+#include "engine/comportamentos.h"
 
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
@@ -26,12 +26,6 @@ namespace {
 
 plat::Obj g_tec;  // the keyboard instance shown now
 
-// The fields the keyboard has wired, each under its object (an entry whose object is gone is stale).
-std::unordered_map<const GameObject*, plat::Obj>& ligados() {
-  static std::unordered_map<const GameObject*, plat::Obj> m;
-  return m;
-}
-
 const bool registrado = plat::Statics::add([] {
   Teclado::teclado.clear();
   Teclado::aberto = false;
@@ -39,14 +33,7 @@ const bool registrado = plat::Statics::add([] {
   Teclado::Ativo = false;
   Teclado::clicado = false;
   g_tec = plat::Obj();
-  ligados().clear();
 });
-
-bool marcado(const GameObject& o) {
-  auto it = ligados().find(&o);
-  return it != ligados().end() && it->second.get() == &o;
-}
-void marca(GameObject& o) { ligados()[&o] = o.handle(); }
 
 bool android() { return plat::Device::platform() == plat::RuntimePlatform::Android; }
 
@@ -160,8 +147,9 @@ void TecladoKVY::liga() {
   plat::Comp<TecladoKVY> h = this;
   plat::engine().visitAll([&](GameObject& o) {
     plat::InputField* f = o.get<plat::InputField>();
-    if (!f || marcado(o)) return;
-    marca(o);
+    // The empty marker keeps a field from being wired twice.
+    if (!f || o.get<Nada>()) return;
+    o.add<Nada>();
     f->keyboardType = -1;
     f->hideMobileInput = true;
     plat::Comp<plat::InputField> campo = f;

@@ -11,7 +11,7 @@
 // and moves to the next empty box ("_").
 //
 // One scan sequence runs per TecladoKVY, every 0.1 s while its object exists; a scene load restarts
-// it. A field is wired once: the wiring marks it.
+// it. A field is wired once: the wiring marks its object with the empty component Nada.
 #include <array>
 #include <string>
 

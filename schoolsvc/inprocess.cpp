@@ -64,26 +64,24 @@ void InProcessTransport::poll() {
   }
 }
 
-TemporaryService::TemporaryService(const std::string& seedDir) {
+LocalService::LocalService(const std::string& seedDir) {
+  namespace fs = std::filesystem;
   std::random_device rd;
-  dir_ = (std::filesystem::temp_directory_path() / ("schoolsvc-" + std::to_string(rd()) + std::to_string(rd()))).string();
-  service_ = std::make_unique<Service>(dir_ + "/data", seedDir);
+  fs::path dir = fs::temp_directory_path() / ("zelto-svc-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  fs::create_directories(dir);
+  dir_ = dir.string();
+  std::string seed = seedDir.empty() ? std::string(ZELTO_SEED_DIR) : seedDir;
+  service_ = std::make_unique<Service>((dir / "data").string(), seed);
   client_ = std::make_unique<plat::HttpClient>(std::make_unique<InProcessTransport>(*service_));
   plat::setHttp(client_.get());
 }
 
-TemporaryService::~TemporaryService() {
+LocalService::~LocalService() {
   plat::setHttp(nullptr);
   client_.reset();
   service_.reset();
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);
-}
-
-std::vector<std::string> TemporaryService::commands() const {
-  std::vector<std::string> out;
-  for (const LoggedCall& c : service_->requestLog()) out.push_back(c.command);
-  return out;
 }
 
 }  // namespace schoolsvc

@@ -24,17 +24,15 @@ class InProcessTransport : public plat::HttpTransport {
   std::vector<plat::HttpRequestPtr> queue_;
 };
 
-// A Service seeded from `seedDir` into a fresh temporary folder, answering through the current HTTP
-// client (plat::http) for as long as it lives; the folder goes with it.
-class TemporaryService {
+// For tests of the app's screens: a Service on the demo seed (or `seedDir`) in a fresh temporary
+// folder, reached through the app's current HTTP client while this object lives.
+class LocalService {
  public:
-  explicit TemporaryService(const std::string& seedDir);
-  ~TemporaryService();
-  TemporaryService(const TemporaryService&) = delete;
-  TemporaryService& operator=(const TemporaryService&) = delete;
+  explicit LocalService(const std::string& seedDir = "");
+  ~LocalService();
+  LocalService(const LocalService&) = delete;
+  LocalService& operator=(const LocalService&) = delete;
   Service& service() { return *service_; }
-  // The commands of the calls received so far, in order ("" for a file download).
-  std::vector<std::string> commands() const;
 
  private:
   std::string dir_;

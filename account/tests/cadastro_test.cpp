@@ -100,9 +100,13 @@ struct Tela {
 };
 
 // The demo school service, in process.
-struct Servico : schoolsvc::TemporaryService {
+struct Servico : schoolsvc::LocalService {
   schoolsvc::Service* svc = &service();
-  Servico() : TemporaryService((fs::path(ZELTO_SOURCE_DIR) / "schoolsvc" / "seed").string()) {}
+  std::vector<std::string> commands() const {
+    std::vector<std::string> out;
+    for (const auto& c : svc->requestLog()) out.push_back(c.command);
+    return out;
+  }
 };
 
 }  // namespace

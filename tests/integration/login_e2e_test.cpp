@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -71,11 +72,13 @@ class Service {
   FILE* out_ = nullptr;
 };
 
-std::string zelto(const fs::path& dir, int port, const std::string& script) {
+// The reachability probe asks the stand-in service too: there is no internet here.
+std::string zelto(const fs::path& dir, int port, const std::string& script, const std::string& app = "app") {
   fs::path file = dir / "script.txt";
   std::ofstream(file) << script;
-  std::string cmd = "'" + kBin + "/zelto' --data '" + (dir / "app").string() + "' --host 127.0.0.1 --port " +
-                    std::to_string(port) + " --ca '" + (dir / "cert" / "ca.pem").string() + "' --script '" +
+  std::string cmd = "'" + kBin + "/zelto' --data '" + (dir / app).string() + "' --host 127.0.0.1 --port " +
+                    std::to_string(port) + " --ca '" + (dir / "cert" / "ca.pem").string() +
+                    "' --probe https://127.0.0.1:" + std::to_string(port) + "/zeltoqesknew/ws/executa.aspx --script '" +
                     file.string() + "' 2>&1";
   std::string out;
   if (FILE* p = popen(cmd.c_str(), "r")) {
@@ -129,6 +132,74 @@ TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
     if (e.is_regular_file()) {
       EXPECT_EQ(slurp(e.path()).find("orvik-bruno"), std::string::npos) << e.path();
     }
+  fs::remove_all(dir);
+}
+
+// Lines of `out` that start with `prefix`, in order.
+std::vector<std::string> linhas(const std::string& out, const std::string& prefix) {
+  std::vector<std::string> v;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind(prefix, 0) == 0) v.push_back(l);
+  return v;
+}
+
+std::string entra(const std::string& usuario, const std::string& senha) {
+  return "wait 8\ntype TxtEmail " + usuario + "\ntype TxtSenha " + senha + "\ntap BtnEntrar\nwait 4\n";
+}
+
+TEST(MenuEndToEnd, BooksOfEachAccountThenABookTheModulesAndTheSync) {
+  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-menu-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    const std::string livros = "MainGUI/Livros/scvLivros/Viewport/Content/Livro";
+    std::string marta = zelto(dir, svc.port(), entra("prof.marta", "teacher-marta") + "screen\nquit\n", "marta");
+    std::vector<std::string> todos;
+    for (const std::string& l : linhas(marta, livros))
+      if (l.find("capaLicao") == std::string::npos) todos.push_back(l.substr(livros.size(), l.find(' ') - livros.size()));
+    EXPECT_EQ(todos, (std::vector<std::string>{"69", "51", "52", "4", "5", "47", "48", "49"})) << marta;
+
+    std::string ana = zelto(dir, svc.port(),
+                            entra("ana.souza", "orvik-ana") +
+                                "screen\n"
+                                "tap Livro52\n"
+                                "prefs livroEscolhido\n"
+                                "wait 4.2\n"
+                                "scenes\n"
+                                "wait 0.4\n"
+                                "scenes\n"
+                                "tap BtnAtividades\n"
+                                "tap BtnSemAdventure\n"
+                                "scenes\n"
+                                "wait 3.5\n"
+                                "scenes\n"
+                                "prefs 521001CHALLENGE_Comp0\n"
+                                "prefs 521001CHALLENGE_Comp1\n"
+                                "log 200\n"
+                                "quit\n",
+                            "ana");
+    std::vector<std::string> dela;
+    for (const std::string& l : linhas(ana, livros))
+      if (l.find("capaLicao") == std::string::npos) dela.push_back(l.substr(livros.size(), l.find(' ') - livros.size()));
+    EXPECT_EQ(dela, (std::vector<std::string>{"52", "47"})) << ana;
+    EXPECT_NE(ana.find("Nome Text \"CaptainAna\""), std::string::npos) << ana;
+    EXPECT_NE(ana.find("ValorXP Text \"210/300\""), std::string::npos) << ana;
+    EXPECT_NE(ana.find("textoQuantNovaMensagem Text \"2\""), std::string::npos) << ana;
+    EXPECT_NE(ana.find("livroEscolhido = 52"), std::string::npos) << ana;
+    std::vector<std::string> cenas = linhas(ana, "0 ");
+    std::vector<std::string> topo = linhas(ana, "1 ");
+    ASSERT_EQ(topo.size(), 2u) << ana;
+    EXPECT_EQ(topo[0], "1 Modulos") << "on top about 4.5 s after the tap";
+    EXPECT_EQ(topo[1], "1 Sincronia");
+    EXPECT_EQ(cenas.back(), "0 menuLogado") << "the sync unloads itself";
+    EXPECT_NE(ana.find("521001CHALLENGE_Comp0 = 100"), std::string::npos) << ana;
+    EXPECT_NE(ana.find("521001CHALLENGE_Comp1 = 95"), std::string::npos) << ana;
+    EXPECT_NE(ana.find("EscolheDidaticos"), std::string::npos) << "the activity menu is asked for\n" << ana;
+    EXPECT_EQ(ana.find("orvik-ana"), std::string::npos);
+  }
   fs::remove_all(dir);
 }
 
