@@ -352,10 +352,12 @@ TEST(Recuperacao, AgainstTheServiceEachAddressGetsItsAnswer) {
   Tela t;
   Servico s;
   t.tap("BtnEsqueceuSenha", 0.5);
-  struct Caso { const char* email; const char* alerta; };
-  for (const Caso& c : {Caso{"old.address@example.com", "Solicite na secretaria da sua escola a atualização do seu e-mail."},
-                        Caso{"ninguem@example.com", "E-mail não cadastrado."},
-                        Caso{std::string(300, 'a').c_str(), "E-mail não cadastrado."}}) {
+  struct Caso { std::string email; const char* alerta; };
+  const std::vector<Caso> casos = {
+      {"old.address@example.com", "Solicite na secretaria da sua escola a atualização do seu e-mail."},
+      {"ninguem@example.com", "E-mail não cadastrado."},
+      {std::string(5000, 'a') + "@example.com", "E-mail não cadastrado."}};
+  for (const Caso& c : casos) {
     t.d.find("inputEmailRecuperaSenha")->get<plat::InputField>()->setText(c.email);
     t.tap("btnEnviarSenha", 0.2);
     EXPECT_EQ(t.d.text("AlertaRecuperaSenha"), c.alerta);
