@@ -585,7 +585,7 @@ plat::Seq AcoesMenu::gravaDadosCadastro() {
                      {"compartilhar", compartilhar}, {"nivel", nivel}, {"sexo", genero}});
     plat::HttpResult r = co_await req;
     if (ClienteServidor::falhou(r)) {
-      plat::log("==> cadastra sem resposta: " + r.error);
+      plat::log("==> cadastra sem resposta: " + plat::maskSecrets(r.error));
       falha(ClienteServidor::semInternet(idioma()));
       co_return;
     }
