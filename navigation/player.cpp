@@ -187,6 +187,7 @@ void player::limpaLista() {
 void player::novoItem(const std::string& texto) {
   if (!ItemListaPlayer || !ListaScroll) return;
   plat::GameObject* item = plat::engine().instantiate(ItemListaPlayer.get(), ListaScroll.get());
+  item->setName(texto);  // a script taps an entry by what it shows
   item->setActive(true);
   if (auto* t = item->getInChildren<plat::Text>(true)) t->text = texto;
   plat::Vec2 s = ListaScroll->sizeDelta();

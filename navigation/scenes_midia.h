@@ -2,8 +2,8 @@
 // The module audio player and the video lessons, both loaded on top of the module chooser.
 //
 //   "player"       ControlePlayer (player): the download panel "PainelDow" ("BotaoDownload", reads
-//                  "TxtErro", progress "BarraDownload"); the list "ListaScroll" of entries "ItemLista"
-//                  (tap one: a folder opens, a file plays); now playing "PainelToca" with "btPlay",
+//                  "TxtErro", progress "BarraDownload"); the list "ListaScroll" of entries named by the
+//                  folder or file they show (tap one: a folder opens, a file plays); now playing "PainelToca" with "btPlay",
 //                  "btAnterior", "btProxima", "btRep", the slider "SliderTempo", "TempoAtual",
 //                  "TempoTotal", "TextoAudio", "TextoLivro"; "btVoltarPlayer".
 //   "VideoPlayer"  Controle (ControleMenuVideo): rows "Lesson1".. under "Content" (tap: the panel
