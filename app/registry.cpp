@@ -1,7 +1,9 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
+#include "lab/scenes.h"
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -46,7 +48,9 @@ void registerAll() {
   engine::registerScenes();
   account::registerScenes();
   navigation::registerScenes();
+  lab::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
+  placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 
 }  // namespace app

@@ -13,11 +13,13 @@ void SomClicarCtrl::VoltarCena() {
 void SomClicarTrigger::DispararTrigger() {
   BaseCtrlTrigger::DispararTrigger();  // remembers the question audio; plays it on a question object
   if (name().find("Resposta") == std::string::npos) return;
-  plat::GameObject* c = plat::engine().find(kNomeControle);
+  // The "controle" of this object's scene, else the first one loaded.
+  plat::GameObject* c = nullptr;
   if (go().scene())
     go().scene()->visit([&](plat::GameObject& g) {
-      if (g.name() == kNomeControle && g.activeInHierarchy() && g.get<SomClicarCtrl>()) c = &g;
+      if (!c && g.name() == kNomeControle && g.activeInHierarchy() && g.get<SomClicarCtrl>()) c = &g;
     });
+  if (!c) c = plat::engine().find(kNomeControle);
   if (auto* ctrl = c ? c->get<SomClicarCtrl>() : nullptr) ctrl->ResponderSomClicar(&go());
 }
 

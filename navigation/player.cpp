@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
+#include "platform/media/mp3.h"
 #include "platform/media/wav.h"
 #include "platform/net/net.h"
 #include "platform/store/files.h"
@@ -244,15 +245,23 @@ void player::Toca(std::string aud) {
   tocando = aud;
   auto* fonte = go().get<plat::AudioSource>();
   std::optional<std::string> bytes = plat::files().readUrl("file://" + PastaAtual() + "/" + aud);
+  // A WAV file brings its samples; an MP3 file its length.
   std::optional<plat::WavData> wav;
+  std::optional<double> mp3;
   if (bytes) wav = plat::decodeWav(*bytes);
-  if (!fonte || !wav || wav->channels < 1) {
+  if (bytes && !wav) mp3 = plat::mp3Length(*bytes);
+  plat::AudioClip clip;
+  if (wav && wav->channels > 0) {
+    const int quadros = static_cast<int>(wav->samples.size()) / wav->channels;
+    clip = plat::AudioClip::create(aud, quadros, wav->channels, wav->sampleRate);
+    clip.setData(wav->samples, 0);
+  } else if (mp3) {
+    clip = plat::AudioClip::ofLength(aud, *mp3);
+  }
+  if (!fonte || !clip) {
     plat::log("player: não tocou " + aud);
     return;
   }
-  const int quadros = static_cast<int>(wav->samples.size()) / wav->channels;
-  plat::AudioClip clip = plat::AudioClip::create(aud, quadros, wav->channels, wav->sampleRate);
-  clip.setData(wav->samples, 0);
   fonte->clip = clip;
   fonte->play();
   imagem("btPlay", ImagensPlayEPause[1]);

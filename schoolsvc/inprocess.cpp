@@ -84,4 +84,13 @@ LocalService::~LocalService() {
   std::filesystem::remove_all(dir_, ec);
 }
 
+std::string LocalService::payload(const std::string& target) {
+  Reply r = service_->handle(Call{"GET", target, "", ""});
+  static const std::string marca = "\"Label1\">";
+  size_t p = r.body.find(marca);
+  if (p == std::string::npos) return "<no marker>";
+  p += marca.size();
+  return r.body.substr(p, r.body.find('<', p) - p);
+}
+
 }  // namespace schoolsvc

@@ -33,6 +33,8 @@ class LocalService {
   LocalService(const LocalService&) = delete;
   LocalService& operator=(const LocalService&) = delete;
   Service& service() { return *service_; }
+  // The payload the service answers to a command address (path?query), "<no marker>" without one.
+  std::string payload(const std::string& target);
 
  private:
   std::string dir_;

@@ -245,23 +245,28 @@ TEST_F(Filtros, TapsThroughTransparentPixelsReachWhatLiesBelow) {
   EXPECT_EQ(botao, 2);
 }
 
-TEST_F(Filtros, UnreadableTextureAnswersFalseOnceThenTheWholeRectTakesTaps) {
-  int botao = 0, fundo = 0;
+TEST_F(Filtros, UnreadableOrMissingPictureAnswersFalseOnceThenTheWholeRectTakesTaps) {
+  int fundo = 0;
   plat::ui::button(canvas, "Fundo", {0, 0, 600, 300})->onClick.add([&] { ++fundo; });
-  auto* b = plat::ui::button(canvas, "Trancado", {0, 0, 200, 100}, "", "trancada");
-  b->onClick.add([&] { ++botao; });
-  b->go().add<engine::clicaVazioUI>();
-  app.runFrames(1);
-  plat::clearLog();
+  for (const char* figura : {"trancada", "sem-figura"}) {
+    SCOPED_TRACE(figura);
+    int botao = 0;
+    auto* b = plat::ui::button(canvas, std::string("Botao-") + figura, {0, 0, 200, 100}, "", figura);
+    b->onClick.add([&] { ++botao; });
+    b->go().add<engine::clicaVazioUI>();
+    app.runFrames(1);
+    plat::clearLog();
 
-  ASSERT_TRUE(d.tapAt(centro()));
-  EXPECT_EQ(botao, 0) << "false for this tap";
-  EXPECT_TRUE(plat::logContains("not readable"));
-  app.runFrames(1);
-  EXPECT_EQ(b->go().get<engine::clicaVazioUI>(), nullptr) << "the filter removed itself";
-  EXPECT_FALSE(b->go().get<plat::Image>()->raycastFilter);
-  ASSERT_TRUE(d.tapAt(centro() + Vec2{95, 45}));
-  EXPECT_EQ(botao, 1);
+    ASSERT_TRUE(d.tapAt(centro()));
+    EXPECT_EQ(botao, 0) << "false for this tap";
+    EXPECT_TRUE(plat::logContains("not readable"));
+    app.runFrames(1);
+    EXPECT_EQ(b->go().get<engine::clicaVazioUI>(), nullptr) << "the filter removed itself";
+    EXPECT_FALSE(b->go().get<plat::Image>()->raycastFilter);
+    ASSERT_TRUE(d.tapAt(centro() + Vec2{95, 45}));
+    EXPECT_EQ(botao, 1);
+    b->go().setActive(false);
+  }
 }
 
 TEST(InverterMascara, DrawsOnlyOutsideTheMask) {

@@ -284,4 +284,29 @@ TEST_F(ComportamentosTest, ColidiuTurnsThePointOverAndUsesItsOwnRectangle) {
   EXPECT_FALSE(uteis::Colidiu(*alvo, {160, 180}));  // turned over: (160, 620)
 }
 
+TEST_F(ComportamentosTest, ButtonPicturesOnTheParentFollowThePointer) {
+  monta = [&](plat::Scene&) {
+    plat::Image* moldura = plat::ui::image(canvas, "Moldura", {0, 0, 300, 300}, "Imagens/sample/fundo");
+    plat::Button* b = plat::ui::button(moldura->gameObject(), "Botao", {0, 0, 100, 100}, "", "Imagens/sample/ouvir");
+    b->spriteState.highlightedSprite = "Imagens/sample/certo";
+    b->spriteState.pressedSprite = "Imagens/sample/estrela";
+    b->gameObject()->add<tiraFocoBotao>();
+  };
+  abre();
+  plat::Image* moldura = plat::engine().find("Moldura")->get<plat::Image>();
+  plat::eventSystem().pointerMove({960, 540});
+  app.runFrames(1);
+  EXPECT_EQ(moldura->sprite, "Imagens/sample/certo");
+  EXPECT_EQ(plat::engine().find("Moldura")->sizeDelta(), (plat::Vec2{64, 64}));
+  plat::eventSystem().pointerDown({960, 540});
+  app.runFrames(1);
+  EXPECT_EQ(moldura->sprite, "Imagens/sample/estrela");
+  plat::eventSystem().pointerUp({960, 540});
+  plat::eventSystem().pointerMove({10, 10});
+  app.runFrames(2);
+  EXPECT_EQ(moldura->sprite, "Imagens/sample/ouvir");
+  EXPECT_EQ(plat::engine().find("Moldura")->sizeDelta(), (plat::Vec2{128, 128}));
+  EXPECT_EQ(plat::eventSystem().selected(), nullptr);
+}
+
 }  // namespace

@@ -547,6 +547,19 @@ TEST_F(Menu, GroundCyclesWithoutOverlapAndTheBooksWobbleOnce) {
   EXPECT_EQ(objeto("BtnMenu")->localScale(), plat::Vec3::one());
 }
 
+TEST_F(Menu, LoginRecordFieldsThatAreNoNumbersStoreNothing) {
+  app.prefs().setString("AlunoLogado", "abc*N*Ana*tres*ana*sete*x*");
+  app.prefs().setInt("idPais", 9);
+  plat::clearLog();
+  abre();
+  EXPECT_EQ(app.prefs().getInt("idPais"), 9) << "the country id is not overwritten";
+  EXPECT_EQ(ControleMenu::Aluno::id, 0);
+  EXPECT_EQ(ControleMenu::Aluno::Sexo, 1);
+  EXPECT_TRUE(plat::logContains("login record field 5 is not a number"));
+  EXPECT_EQ(texto("Nome"), "AnaLocal") << "the avatar reply \"0\" leaves the stored name";
+  EXPECT_EQ(botoesLivro(), (Nomes{"Livro52", "Livro47"}));
+}
+
 TEST_F(Menu, CodParaLivroGivesTheEncodedTitle) {
   abre();
   EXPECT_EQ(menu().CodParaLivro(69), "Lumora%20Yellow%20Book");

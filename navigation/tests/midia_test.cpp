@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
+#include "platform/media/mp3.h"
 #include "platform/media/wav.h"
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
@@ -166,6 +167,8 @@ TEST(PlayerAudio, StopsTwoTenthsBeforeTheEndThenNextOrRepeat) {
   plat::files().mkdir("modulo48/A");
   plat::files().write("modulo48/A/2.wav", wav(1));
   plat::files().write("modulo48/A/1.wav", wav(1));
+  plat::files().write("modulo48/A/3.mp3", plat::silentMp3(1));
+  plat::files().write("modulo48/A/4.txt", "not audio");
   t.tap("BtnAudios", 0.3);
   EXPECT_EQ(t.lista(), (std::vector<std::string>{"A", "B"}));
   t.tapItem("A");
@@ -185,9 +188,15 @@ TEST(PlayerAudio, StopsTwoTenthsBeforeTheEndThenNextOrRepeat) {
   EXPECT_FALSE(t.p()->go().get<plat::AudioSource>()->isPlaying());
   EXPECT_EQ(t.d.find("btPlay")->get<plat::Image>()->sprite, "play");
   t.tap("btProxima");
+  EXPECT_EQ(t.d.text("TextoAudio"), "3.mp3") << "an MP3 file plays for its length";
+  EXPECT_NEAR(t.p()->go().get<plat::AudioSource>()->clip.length(), 1.0, 0.05);
+  t.tap("btProxima");
+  EXPECT_EQ(t.d.text("TextoAudio"), "3.mp3") << "a file that is no audio leaves the player silent";
+  EXPECT_FALSE(t.p()->go().get<plat::AudioSource>()->isPlaying());
+  t.tap("btProxima");
   EXPECT_EQ(t.d.text("TextoAudio"), "1.wav") << "next on the last plays the first";
   t.tap("btAnterior");
-  EXPECT_EQ(t.d.text("TextoAudio"), "2.wav") << "previous on the first plays the last";
+  EXPECT_EQ(t.p()->tocando, "4.txt") << "previous on the first plays the last";
 }
 
 TEST(PlayerAudio, TimeTextsAndNames) {
