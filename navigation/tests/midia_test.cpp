@@ -33,11 +33,6 @@ namespace {
 // The demo school service, in process.
 struct Servico : schoolsvc::LocalService {
   schoolsvc::Service* svc = &service();
-  std::vector<std::string> commands() const {
-    std::vector<std::string> out;
-    for (const auto& c : svc->requestLog()) out.push_back(c.command);
-    return out;
-  }
 };
 
 struct Tela {
