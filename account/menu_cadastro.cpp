@@ -50,11 +50,6 @@ std::string escolhe(int idioma, const char* pt, const char* en, const char* es) 
   return idioma == 0 ? pt : idioma == 1 ? en : es;
 }
 
-engine::IKVYTween* tweenDe(plat::Comp<engine::IKVYTween>& tw) {
-  if (!tw)
-    if (plat::GameObject* controle = plat::engine().find("controle")) tw = controle->get<engine::IKVYTween>();
-  return tw.get();
-}
 
 }  // namespace
 
@@ -197,7 +192,7 @@ plat::Seq AcoesMenu::abrePainel1() {
     p1->setActive(true);
     p1->setLocalScale(Vec3::one());
     p1->setLocalPosition({1500, 0, 0});
-    if (auto* tw = tweenDe(IKVYTween)) tw->IniciarTweenPosition(p1.get(), 0.2f, 0.05f, {0, 0, 0}, Ease::Linear);
+    if (auto* tw = IKVYTween.get()) tw->IniciarTweenPosition(p1.get(), 0.2f, 0.05f, {0, 0, 0}, Ease::Linear);
   }
   co_await plat::wait(0.6);
   if (animacaoMenu) ativa(animacaoMenu->PnlLogin, false);
@@ -207,7 +202,7 @@ plat::Seq AcoesMenu::fechaPainel1() {
   if (!animacaoMenu) co_return;
   terminaCadastro();
   Obj p1 = animacaoMenu->pnlCriarConta1;
-  if (auto* tw = tweenDe(IKVYTween)) tw->IniciarTweenPosition(p1.get(), 0.2f, 0, {1500, 0, 0}, Ease::Linear);
+  if (auto* tw = IKVYTween.get()) tw->IniciarTweenPosition(p1.get(), 0.2f, 0, {1500, 0, 0}, Ease::Linear);
   co_await plat::wait(0.6);
   if (!animacaoMenu) co_return;
   ativa(animacaoMenu->PnlLogin, true);
@@ -702,13 +697,13 @@ plat::Seq AcoesMenu::AbrirPnlRecuperarSenha() {
     painel->setLocalPosition({1500, 0, 0});
   }
   ativa(animacaoMenu->PnlLogin, false);
-  if (auto* tw = tweenDe(IKVYTween)) tw->IniciarTweenPosition(painel.get(), 0.2f, 0.05f, {0, 0, 0}, Ease::Linear);
+  if (auto* tw = IKVYTween.get()) tw->IniciarTweenPosition(painel.get(), 0.2f, 0.05f, {0, 0, 0}, Ease::Linear);
 }
 
 plat::Seq AcoesMenu::FecharPnlRecuperarSenha() {
   if (!animacaoMenu) co_return;
   Obj painel = animacaoMenu->PnlRecuperarSenha;
-  if (auto* tw = tweenDe(IKVYTween)) tw->IniciarTweenPosition(painel.get(), 0.2f, 0, {1500, 0, 0}, Ease::Linear);
+  if (auto* tw = IKVYTween.get()) tw->IniciarTweenPosition(painel.get(), 0.2f, 0, {1500, 0, 0}, Ease::Linear);
   co_await plat::wait(0.6);
   if (!animacaoMenu) co_return;
   ativa(animacaoMenu->PnlLogin, true);
@@ -735,7 +730,7 @@ plat::Seq AcoesMenu::enviaEmailRecuperacao() {
     } else if (!p.empty() && p[0] == '1') {
       Obj recuperar = animacaoMenu ? animacaoMenu->PnlRecuperarSenha : Obj();
       Obj fundo = animacaoMenu ? animacaoMenu->pnlAvisoFundo : Obj();
-      if (auto* tw = tweenDe(IKVYTween)) {
+      if (auto* tw = IKVYTween.get()) {
         tw->IniciarTweenEscala(fundo.get(), 0.5f, 0, {0, 0, 0}, Ease::InOutBack);
         tw->IniciarTweenEscala(recuperar.get(), 0.5f, 0, {0, 0, 0}, Ease::InOutBack);
       }
@@ -747,7 +742,7 @@ plat::Seq AcoesMenu::enviaEmailRecuperacao() {
       if (tituloConfiraEmail) tituloConfiraEmail->text = msgRecupera(MsgRecupera::TituloAviso, numIdioma);
       if (mensagemConfiraEmail) mensagemConfiraEmail->text = msgRecupera(MsgRecupera::TextoAviso, numIdioma);
       ativa(animacaoMenu->PnlAviso, true);
-      if (auto* tw = tweenDe(IKVYTween)) tw->IniciarTweenEscala(fundo.get(), 0.3f, 0, Vec3::one(), Ease::InOutBack);
+      if (auto* tw = IKVYTween.get()) tw->IniciarTweenEscala(fundo.get(), 0.3f, 0, Vec3::one(), Ease::InOutBack);
       co_return;
     } else if (p == "-1") {
       mensagem = msgRecupera(MsgRecupera::Atualizar, numIdioma);

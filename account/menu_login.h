@@ -117,8 +117,6 @@ class AcoesMenu : public plat::Component {
   static std::string msgSemLivro(int idioma);
 
   // ---- sign-up (account/menu_cadastro.cpp) ----
-  // The tween starter of "controle"; when the scene leaves it empty, Start takes the one there.
-  plat::Comp<engine::IKVYTween> IKVYTween;
   plat::Comp<plat::InputField> codigoCadastro, dataNasciCadastro, senhaCadastro, senhaConfirmCadastro,
       nomeCadastro, eMailCadastro;
   std::array<bool, 5> cadastrarCamposOK{};  // 0 user name, 1 birth date, 2 password, 3 e-mail, 4 code
