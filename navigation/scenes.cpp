@@ -13,6 +13,7 @@
 #include "navigation/controle_menu.h"
 #include "navigation/loading.h"
 #include "navigation/modulos.h"
+#include "navigation/scenes_midia.h"
 #include "navigation/tela_livros.h"
 #include "platform/media/audio.h"
 #include "platform/ui/animation.h"
@@ -440,6 +441,8 @@ void registerScenes() {
   plat::Registry::addScene("Abertura", &buildAbertura);
   plat::Registry::addScene("menuLogado", &buildMenuLogado);
   plat::Registry::addScene("Modulos", &buildModulos);
+  plat::Registry::addScene("player", &buildPlayer);
+  plat::Registry::addScene("VideoPlayer", &buildVideoPlayer);
   plat::Registry::addScene("EscolheDidaticos", &buildEscolheDidaticos);
 }
 
