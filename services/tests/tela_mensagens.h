@@ -45,21 +45,33 @@ inline void entra(const Usuario& u, int idioma = 1) {
   plat::prefs().setInt("ZeltoMikosAdventure_idiomaSel", idioma);
 }
 
-class TelaMensagens : public ::testing::Test {
+inline constexpr Usuario kDavi{"504", "N", "Davi Melo", "7"};
+
+// The screen driven as a person would, on whatever network the test gives it.
+class TelaBase : public ::testing::Test {
  protected:
   void SetUp() override {
     services::registerScenes();
     plat::Registry::addScene("vazia", [](plat::Scene& s) { s.create("Raiz"); });
   }
-  void TearDown() override { plat::Registry::clear(); }
+  void TearDown() override {
+    plat::Registry::clear();
+    plat::useWallClock();
+  }
 
   // The screen on its own, once its start and its cover are over.
   Mensagem& abre(const Usuario& u, int idioma = 1) {
     entra(u, idioma);
-    app.load("vazia");
+    if (!app.eng().activeScene()) app.load("vazia");
     tela = app.eng().instantiate(kTemplateMensagens);
     app.advance(1.6);
     return m();
+  }
+  // Closes the screen without the menu and opens it again for another user.
+  Mensagem& reabre(const Usuario& u, int idioma = 1) {
+    app.eng().destroy(tela);
+    app.runFrames(1);
+    return abre(u, idioma);
   }
   Mensagem& m() { return *app.eng().find("CanvasMensagens")->get<Mensagem>(); }
   // Taps and lets the screen's cover go.
@@ -72,13 +84,6 @@ class TelaMensagens : public ::testing::Test {
     app.advance(0.2);
   }
   void digita(const std::string& campo, const std::string& texto) { ASSERT_TRUE(d.type(campo, texto)) << campo; }
-  // The requests of one command the service received, in order.
-  std::vector<schoolsvc::LoggedCall> pedidos(const std::string& comando) {
-    std::vector<schoolsvc::LoggedCall> v;
-    for (const auto& c : servico.service().requestLog())
-      if (c.command == comando) v.push_back(c);
-    return v;
-  }
   // The names of the message buttons shown.
   std::vector<std::string> botoesVisiveis() {
     std::vector<std::string> v;
@@ -86,14 +91,30 @@ class TelaMensagens : public ::testing::Test {
       if (c->activeInHierarchy()) v.push_back(c->name());
     return v;
   }
-  std::string payload(const std::string& consulta) {
-    return servico.payload("/zeltoqesknew/ws/executa.aspx?" + consulta);
+  bool ativo(const std::string& nome) {
+    plat::GameObject* achado = nullptr;
+    app.eng().visitAll([&](plat::GameObject& o) {
+      if (!achado && o.name() == nome) achado = &o;
+    });
+    return achado && achado->activeInHierarchy();
   }
 
   plat::TestApp app;
-  schoolsvc::LocalService servico{semente()};
   plat::Driver d{app};
   plat::GameObject* tela = nullptr;
+};
+
+// Against the stand-in service.
+class TelaMensagens : public TelaBase {
+ protected:
+  // The requests of one command the service received, in order.
+  std::vector<schoolsvc::LoggedCall> pedidos(const std::string& comando) {
+    std::vector<schoolsvc::LoggedCall> v;
+    for (const auto& c : servico.service().requestLog())
+      if (c.command == comando) v.push_back(c);
+    return v;
+  }
+  schoolsvc::LocalService servico{semente()};
 };
 
 }  // namespace services::teste
