@@ -76,7 +76,8 @@ class TelaBase : public ::testing::Test {
   Mensagem& m() { return *app.eng().find("CanvasMensagens")->get<Mensagem>(); }
   // Taps and lets the screen's cover go.
   void toca(const std::string& nome) {
-    ASSERT_TRUE(d.tap(nome)) << nome;
+    auto r = d.tap(nome);
+    ASSERT_TRUE(r) << nome << ": " << r.error;
     app.advance(1.6);
   }
   void escolhe(const std::string& dropdown, const std::string& opcao) {
