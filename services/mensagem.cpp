@@ -218,6 +218,17 @@ void Mensagem::Start() {
   LoadingTransicao(false);
 }
 
+plat::Seq Mensagem::pede(std::string comando, account::Parametros params,
+                         std::shared_ptr<std::optional<std::string>> payload) {
+  plat::HttpRequestPtr req = ClienteServidor::comando(comando, params);
+  const std::string endereco = req->url;
+  plat::HttpResult r = co_await req;
+  if (ClienteServidor::falhou(r))
+    plat::log(ClienteServidor::linhaErro(endereco, r.error));
+  else
+    *payload = ClienteServidor::pegaRespostaServidor(r.body);
+}
+
 void Mensagem::clickFechar() { start(fecha()); }
 
 plat::Seq Mensagem::fecha() {
@@ -336,23 +347,22 @@ plat::Seq Mensagem::VerMensagem(int OndeEstou) {
   PegaPosicao(OndeEstou);
   limpaCaixa();
 
-  const char* comando = OndeEstou == 0 ? "pega_mensagens_recebidas" : "pega_mensagens_enviadas";
-  plat::HttpRequestPtr req = ClienteServidor::comando(comando, {{"codigo", codigoAluno}});
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (ClienteServidor::falhou(r)) {
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
-  } else if (std::string payload = ClienteServidor::pegaRespostaServidor(r.body); payload == "0") {
+  auto payload = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"codigo", codigoAluno}};
+  const std::string comando = OndeEstou == 0 ? "pega_mensagens_recebidas" : "pega_mensagens_enviadas";
+  co_await pede(comando, parametros, payload);
+  // After a failure the list stays empty.
+  if (*payload && **payload == "0") {
     ativa(txtMsgAviso, true);
     escreve(txtMsgAviso, OndeEstou == 0 ? porIdioma(idomaSelecionado, "Não há novas mensagens na sua caixa de correio.",
                                                     "There are no new messages in your mailbox.",
                                                     "No hay mensajes nuevos en su buzón.")
                                         : porIdioma(idomaSelecionado, "Nenhuma mensagem foi enviada.",
                                                     "No messages were sent.", "No se enviaron mensajes."));
-  } else {
+  } else if (*payload) {
     escreve(txtMsgAviso, "");
     ativa(txtMsgAviso, false);
-    msg = plat::text::split(AjustaCaracteres(payload, false), '*');
+    msg = plat::text::split(AjustaCaracteres(**payload, false), '*');
     msg.pop_back();
     caixaCarregada_ = OndeEstou;
     montaLista(OndeEstou);
@@ -499,14 +509,11 @@ plat::Seq Mensagem::MarcaComoLida(int id) {
   if (id < 0 || static_cast<size_t>(id) >= listaMensagens.size()) co_return;
   // The mark belongs to this message, whatever the list holds when the reply comes.
   const std::string idMensagem = listaMensagens[static_cast<size_t>(id)].idMensagem;
-  plat::HttpRequestPtr req = ClienteServidor::comando("mensagem_lida", {{"codigo", idMensagem}});
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (ClienteServidor::falhou(r)) {
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
-    co_return;
-  }
-  if (ClienteServidor::pegaRespostaServidor(r.body) == "0") {
+  auto payload = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"codigo", idMensagem}};
+  co_await pede(std::string("mensagem_lida"), parametros, payload);
+  if (!*payload) co_return;
+  if (**payload == "0") {
     plat::log("ERRO");
     co_return;
   }

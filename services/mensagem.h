@@ -12,9 +12,12 @@
 //
 // A conversation part is a header, ':' and its text: it is cut at the first ':' only, so a text
 // holding ':' shows and is quoted whole.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "account/cliente_servidor.h"
 #include "platform/core/localtime.h"
 #include "platform/core/object.h"
 #include "platform/core/seq.h"
@@ -168,6 +171,9 @@ class Mensagem : public plat::Component {
   static plat::Text* cabecalho(const plat::Comp<plat::InputField>& campo);
 
  private:
+  // A command's payload into `*payload`; left empty, with the debug line, when no page came.
+  static plat::Seq pede(std::string comando, account::Parametros params,
+                        std::shared_ptr<std::optional<std::string>> payload);
   plat::Seq fecha();
   plat::Seq esconde(plat::Obj alvo, double segundos);
   std::string textoCabecalho() const;

@@ -40,14 +40,11 @@ std::vector<std::string> campos(const char* lista, const std::string& peca, size
 // ------------------------------------------------------------------ recipient lists
 
 plat::Seq Mensagem::PegaGruposProf() {
-  plat::HttpRequestPtr req = ClienteServidor::comando("pegagrupos_prof", {{"id_prof", codigoAluno}});
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (ClienteServidor::falhou(r)) {
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
-    co_return;
-  }
-  const std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"id_prof", codigoAluno}};
+  co_await pede(std::string("pegagrupos_prof"), parametros, resposta);
+  if (!*resposta) co_return;
+  const std::string payload = **resposta;
   if (payload == "0") {
     aviso(txtMsgAviso, porIdioma(idomaSelecionado, "Nenhum grupo.", "No groups.", "No grupos."));
     co_return;
@@ -61,14 +58,11 @@ plat::Seq Mensagem::PegaGruposProf() {
 }
 
 plat::Seq Mensagem::PegaProfessoresEscola() {
-  plat::HttpRequestPtr req = ClienteServidor::comando("pegaalunos", {{"prof", "S"}, {"id_unidade", idUnidade}});
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (ClienteServidor::falhou(r)) {
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
-    co_return;
-  }
-  professores = plat::text::split(ClienteServidor::pegaRespostaServidor(r.body), '*');
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"prof", "S"}, {"id_unidade", idUnidade}};
+  co_await pede(std::string("pegaalunos"), parametros, resposta);
+  if (!*resposta) co_return;
+  professores = plat::text::split(**resposta, '*');
   ListaProfs = professores;
   ListaProfs.pop_back();
   for (const std::string& peca : ListaProfs) {
@@ -80,15 +74,11 @@ plat::Seq Mensagem::PegaProfessoresEscola() {
 plat::Seq Mensagem::PegaAlunos(int id) {
   if (id < 1 || static_cast<size_t>(id) > listaGrupos.size()) co_return;
   const GruposProfs grupo = listaGrupos[static_cast<size_t>(id - 1)];
-  plat::HttpRequestPtr req =
-      ClienteServidor::comando("alunos_grupo", {{"grupo", grupo.nome}, {"id_unidade", grupo.idUnidade}});
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (ClienteServidor::falhou(r)) {
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
-    co_return;
-  }
-  const std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"grupo", grupo.nome}, {"id_unidade", grupo.idUnidade}};
+  co_await pede(std::string("alunos_grupo"), parametros, resposta);
+  if (!*resposta) co_return;
+  const std::string payload = **resposta;
   if (payload == "0") {
     aviso(txtMsgAviso, porIdioma(idomaSelecionado, "Nenhum aluno.", "No students.", "No estudiantes."));
     co_return;
@@ -256,23 +246,21 @@ plat::Seq Mensagem::GravaMensagem(int index, int OndeEstou, std::string conversa
     plat::log(nova ? "Não envia" : "Não foi 2");
     co_return;
   }
-  plat::HttpRequestPtr req = ClienteServidor::comando(
-      "grava_mensagem", {{"data", dataSaida},
-                         {"todos", todos},
-                         {"dequem", codigoAluno},
-                         {"dequemnome", nomeP},
-                         {"paraquem", paraquem},
-                         {"mensagem", coordenador ? codificaHtmlMensagem(escapado) : escapado}});
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"data", dataSaida},
+                                       {"todos", todos},
+                                       {"dequem", codigoAluno},
+                                       {"dequemnome", nomeP},
+                                       {"paraquem", paraquem},
+                                       {"mensagem", coordenador ? codificaHtmlMensagem(escapado) : escapado}};
+  co_await pede(std::string("grava_mensagem"), parametros, resposta);
 
   // 6. The answer: a failure lets Send work again; success shows the confirmation.
-  if (ClienteServidor::falhou(r)) {
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
+  if (!*resposta) {
     quantidadeMsgEnviada = 0;
     co_return;
   }
-  if (ClienteServidor::pegaRespostaServidor(r.body) == "0") {
+  if (**resposta == "0") {
     plat::log("Mensagem não foi enviada.");
     const std::string alerta = porIdioma(idomaSelecionado, "Não foi possivel enviar está mensagem.",
                                          "This message could not be sent.", "Este mensaje no pudo ser enviado.");

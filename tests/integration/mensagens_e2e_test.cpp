@@ -24,7 +24,7 @@ TEST(MensagensEndToEnd, AStudentReadsAndAnswersAndTheTeachersBoxHoldsTheAnswer) 
                                      "tap Mensagem_1\n"
                                      "wait 2\n"
                                      "screen\n"
-                                     "type txtResposta Até já: 10h & mais #1 *ok|\n"
+                                     "type txtResposta Até já: 10h & mais #1 +50% *ok|\n"
                                      "tap btnEncaminharMsg\n"
                                      "wait 8\n"
                                      "tap btnFecharMensagem\n"
@@ -39,7 +39,7 @@ TEST(MensagensEndToEnd, AStudentReadsAndAnswersAndTheTeachersBoxHoldsTheAnswer) 
     EXPECT_NE(caixa.find("Marta Rocha wrote:\n \nLembre de fazer o desafio 3.\n" + std::string(50, '-')),
               std::string::npos)
         << caixa;
-    EXPECT_NE(caixa.find("Ana Souza escreveu: \nAt-11- j-3-: 10h & mais #1 ＊ok｜|N*"), std::string::npos) << caixa;
+    EXPECT_NE(caixa.find("Ana Souza escreveu: \nAt-11- j-3-: 10h & mais #1 +50% ＊ok｜|N*"), std::string::npos) << caixa;
     const std::string ana = e2e::pergunta(dir, svc.port(), "comando=pega_mensagens_recebidas&codigo=1001");
     EXPECT_NE(ana.find("Lembre de fazer o desafio 3.|S*"), std::string::npos) << ana;
     EXPECT_EQ(out.find("Mensagens(Clone)", out.rfind("scenes")), std::string::npos);
