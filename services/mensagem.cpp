@@ -18,7 +18,6 @@ using account::ClienteServidor;
 using plat::Obj;
 using ajuda::ativa;
 using ajuda::porIdioma;
-using ajuda::semSeparadores;
 
 namespace {
 
@@ -70,9 +69,8 @@ void interativo(const plat::Comp<plat::Button>& b, bool on) {
 }
 // The label of a button (its first text).
 void rotulo(const plat::Comp<plat::Button>& b, const std::string& s) {
-  if (!b) return;
-  if (plat::Text* t = b->gameObject()->findChild("Text") ? b->gameObject()->findChild("Text")->get<plat::Text>() : nullptr)
-    t->text = s;
+  plat::GameObject* o = b ? b->gameObject()->findChild("Text") : nullptr;
+  if (plat::Text* t = o ? o->get<plat::Text>() : nullptr) t->text = s;
 }
 void limpaCampo(const plat::Comp<plat::InputField>& f) {
   if (f) f->setText("");
