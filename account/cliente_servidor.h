@@ -55,6 +55,12 @@ class ClienteServidor {
   // Failure in the network-flag form: only when no answer came; an error status is an answer.
   static bool falhouRede(const plat::HttpResult& r) { return r.networkFailure; }
 
+  // The debug line of a failed command: the last '/'-separated piece of its address, ": Error: " and
+  // the error text.
+  static std::string linhaErro(const std::string& endereco, const std::string& erro) {
+    return endereco.substr(endereco.rfind('/') + 1) + ": Error: " + erro;
+  }
+
   // "No internet connection." in the language index given (0 Portuguese, 1 English, other Spanish).
   static std::string semInternet(int idioma);
 };

@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_build.h"
+#include "services/scenes.h"
 
 namespace app {
 
@@ -49,6 +50,7 @@ void registerAll() {
   account::registerScenes();
   navigation::registerScenes();
   lab::registerScenes();
+  services::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }

@@ -432,17 +432,139 @@ std::string trabalhosAluno(Db& db, const Req& r) {
   return out.empty() ? "0" : out;
 }
 
-// Records "id|date time|sender id|sender name|recipient id|text|read flag", each followed by "*".
-std::string mensagensRecebidas(Db& db, const Req& r) {
+// A field of a record as it goes out: a stored '*' or '|' would split the record, so it travels in
+// its full-width form.
+std::string field(std::string_view v) {
+  return plat::text::replaceAll(plat::text::replaceAll(v, "*", "＊"), "|", "｜");
+}
+
+// The fields joined by '|', each made safe.
+std::string record(const std::vector<std::string>& fields) {
+  std::string out;
+  for (size_t i = 0; i < fields.size(); ++i) out += (i ? "|" : "") + field(fields[i]);
+  return out;
+}
+
+// The messages to `codigo` (received) or from it (sent), each record followed by "*":
+// "id|date time|sender id|sender name|recipient id|text|read flag", the sent box adding
+// "|recipient name".
+std::string mensagens(Db& db, const Req& r, bool enviadas) {
   Stmt q = db.prepare(
-      "SELECT m.id, m.quando, m.de, COALESCE(a.nome, ''), m.para, m.texto, m.lida FROM messages m "
-      "LEFT JOIN accounts a ON a.codigo = m.de WHERE m.para = ? ORDER BY m.id");
+      std::string("SELECT m.id, m.quando, m.de, COALESCE(a.nome, ''), m.para, m.texto, m.lida, COALESCE(p.nome, '') "
+                  "FROM messages m LEFT JOIN accounts a ON a.codigo = m.de LEFT JOIN accounts p ON p.codigo = m.para "
+                  "WHERE ") +
+      (enviadas ? "m.de" : "m.para") + " = ? ORDER BY m.id");
   q.bind(r.get("codigo"));
   std::string out;
-  while (q.step())
-    out += std::to_string(q.integer(0)) + "|" + q.text(1) + "|" + q.text(2) + "|" + q.text(3) + "|" + q.text(4) + "|" +
-           q.text(5) + "|" + q.text(6) + "*";
+  while (q.step()) {
+    std::vector<std::string> f = {std::to_string(q.integer(0)), q.text(1), q.text(2), q.text(3),
+                                  q.text(4),                    q.text(5), q.text(6)};
+    if (enviadas) f.push_back(q.text(7));
+    out += record(f) + "*";
+  }
   return out.empty() ? "0" : out;
+}
+
+std::string mensagemLida(Db& db, const Req& r) {
+  std::optional<int> id = plat::text::parseInt(r.get("codigo"));
+  if (!id) return "0";
+  db.prepare("UPDATE messages SET lida = 'S' WHERE id = ?").bind(static_cast<long long>(*id)).run();
+  return db.changes() > 0 ? "1" : "0";
+}
+
+struct Conta {
+  std::string codigo, tipo, nome, unidade;
+};
+
+std::optional<Conta> conta(Db& db, const std::string& codigo) {
+  Stmt q = db.prepare("SELECT codigo, tipo, nome, unidade FROM accounts WHERE codigo = ?");
+  q.bind(codigo);
+  if (!q.step()) return std::nullopt;
+  return Conta{q.text(0), q.text(1), q.text(2), q.text(3)};
+}
+
+// A teacher's groups: "id|name|teacher name|teacher id" joined by "*"; "0" for anyone else.
+std::string gruposProf(Db& db, const Req& r) {
+  std::optional<Conta> prof = conta(db, r.get("id_prof"));
+  if (!prof || prof->tipo != "S") return "0";
+  Stmt q = db.prepare("SELECT id, nome FROM groups_ WHERE professor = ? ORDER BY id");
+  q.bind(prof->codigo);
+  std::string out;
+  while (q.step())
+    out += (out.empty() ? "" : "*") + record({std::to_string(q.integer(0)), q.text(1), prof->nome, prof->codigo});
+  return out.empty() ? "0" : out;
+}
+
+// The students of the group of that name in that unit, each "*id|name|e-mail|user|code|x|active".
+std::string alunosGrupo(Db& db, const Req& r) {
+  Stmt q = db.prepare(
+      "SELECT a.codigo, a.nome, a.email, a.usuario FROM groups_ g JOIN group_members m ON m.grupo = g.id "
+      "JOIN accounts a ON a.codigo = m.id_aluno WHERE g.nome = ? AND g.unidade = ? ORDER BY g.id, a.codigo");
+  q.bind(r.get("grupo")).bind(r.get("id_unidade"));
+  std::string out;
+  while (q.step()) out += "*" + record({q.text(0), q.text(1), q.text(2), q.text(3), q.text(0), "", "S"});
+  return out.empty() ? "0" : out;
+}
+
+// The teachers of a unit, each "id|name|e-mail|user|code|active*".
+std::string professoresUnidade(Db& db, const Req& r) {
+  if (r.get("prof") != "S") return "0";
+  Stmt q = db.prepare(
+      "SELECT codigo, nome, email, usuario FROM accounts WHERE tipo = 'S' AND unidade = ? ORDER BY codigo");
+  q.bind(r.get("id_unidade"));
+  std::string out;
+  while (q.step()) out += record({q.text(0), q.text(1), q.text(2), q.text(3), q.text(0), "S"}) + "*";
+  return out.empty() ? "0" : out;
+}
+
+// Whether `de` may write to `para`: anyone may answer whoever wrote to them; a teacher may write to
+// the students of its groups, a coordinator to the teachers of its unit.
+bool podeEscrever(Db& db, const Conta& de, const std::string& para) {
+  Stmt escreveu = db.prepare("SELECT 1 FROM messages WHERE de = ? AND para = ? LIMIT 1");
+  escreveu.bind(para).bind(de.codigo);
+  if (escreveu.step()) return true;
+  if (de.tipo == "S") {
+    Stmt q = db.prepare(
+        "SELECT 1 FROM groups_ g JOIN group_members m ON m.grupo = g.id WHERE g.professor = ? AND m.id_aluno = ? "
+        "LIMIT 1");
+    q.bind(de.codigo).bind(para);
+    return q.step();
+  }
+  if (de.tipo == "O") {
+    std::optional<Conta> p = conta(db, para);
+    return p && p->tipo == "S" && p->unidade == de.unidade;
+  }
+  return false;
+}
+
+// Stores a message as received, dated by the service's clock, the sender's name from its account.
+// "T" sends it to every id of `todos` (split at '|'), from a coordinator only. Nothing is stored
+// unless every recipient is allowed.
+std::string gravaMensagem(Db& db, const Req& r) {
+  std::optional<Conta> de = conta(db, r.get("dequem"));
+  if (!de) return "0";
+  std::vector<std::string> para;
+  if (std::string pq = r.get("paraquem"); pq == "T") {
+    if (de->tipo != "O") return "0";
+    for (std::string& id : plat::text::split(r.get("todos"), '|'))
+      if (!id.empty()) para.push_back(std::move(id));
+  } else if (!pq.empty()) {
+    para.push_back(pq);
+  }
+  if (para.empty()) return "0";
+  for (const std::string& p : para)
+    if (!podeEscrever(db, *de, p)) return "0";
+  const std::string quando = plat::format(plat::now(), "dd/MM/yyyy HH:mm:ss");
+  Transaction tx(db);
+  for (const std::string& p : para)
+    db.prepare("INSERT INTO messages(quando, de, para, texto, lida) VALUES (?, ?, ?, ?, 'N')")
+        .bind(quando)
+        .bind(de->codigo)
+        .bind(p)
+        .bind(r.get("mensagem"))
+        .run();
+  tx.commit();
+  return "1";
 }
 
 std::string pegaAudio(Db& db, const Req& r) {
@@ -580,7 +702,13 @@ Reply Service::handle(const Call& call) {
       else if (c == "gravaDados") payload = gravaDados(db, r);
       else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r);
       else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r);
-      else if (c == "pega_mensagens_recebidas") payload = mensagensRecebidas(db, r);
+      else if (c == "pega_mensagens_recebidas") payload = mensagens(db, r, false);
+      else if (c == "pega_mensagens_enviadas") payload = mensagens(db, r, true);
+      else if (c == "mensagem_lida") payload = mensagemLida(db, r);
+      else if (c == "pegagrupos_prof") payload = gruposProf(db, r);
+      else if (c == "alunos_grupo") payload = alunosGrupo(db, r);
+      else if (c == "pegaalunos") payload = professoresUnidade(db, r);
+      else if (c == "grava_mensagem") payload = gravaMensagem(db, r);
       else if (c == "pega_pasta") payload = pegaPasta(r);
       else if (c == "gravaAudio") payload = gravaAudio(r);
       else if (c == "pegaAudio") payload = pegaAudio(db, r);

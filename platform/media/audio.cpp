@@ -173,10 +173,11 @@ double dspTime() { return Engine::exists() ? engine().time() : 0; }
 
 // ---------------------------------------------------------------- AudioSource
 
-void AudioSource::record(AudioEvent::Kind k, const std::string& clipName, Micros at) {
+void AudioSource::record(AudioEvent::Kind k, const std::string& clipName, Micros at, float volumeScale) {
   auto& log = statics().log;
   if (log.size() >= 100000) log.erase(log.begin(), log.begin() + 50000);
-  log.push_back({static_cast<double>(at) / 1e6, gameObject() ? gameObject()->name() : std::string(), clipName, k});
+  log.push_back(
+      {static_cast<double>(at) / 1e6, gameObject() ? gameObject()->name() : std::string(), clipName, k, volumeScale});
 }
 
 void AudioSource::begin(Micros startAt) {
@@ -211,7 +212,7 @@ void AudioSource::play(uint64_t delaySamples) { playDelayed(static_cast<double>(
 void AudioSource::playDelayed(double seconds) { begin(clockNow() + secondsToMicros(seconds)); }
 void AudioSource::playScheduled(double at) { begin(std::max(secondsToMicros(at), clockNow())); }
 
-void AudioSource::playOneShot(const AudioClip& c, float) {
+void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
   if (!isActiveAndEnabled()) {
     log("audio: cannot play a disabled audio source" + (gameObject() ? " on " + gameObject()->name() : std::string()));
     return;
@@ -221,7 +222,7 @@ void AudioSource::playOneShot(const AudioClip& c, float) {
     return;
   }
   run_.v.shots.push_back({c, 0, clockNow()});
-  record(AudioEvent::OneShot, c.name(), clockNow());
+  record(AudioEvent::OneShot, c.name(), clockNow(), volumeScale);
 }
 
 void AudioSource::pause() {

@@ -88,6 +88,7 @@ struct AudioEvent {
   std::string source;  // the name of the source's object
   std::string clip;
   Kind kind = Play;
+  float volume = 1;    // a one-shot's volume scale
   bool operator==(const AudioEvent&) const = default;
 };
 const char* audioEventKindName(AudioEvent::Kind k);
@@ -156,7 +157,7 @@ class AudioSource : public Component {
     std::vector<Voice> shots;
   };
   void begin(Micros startAt);
-  void record(AudioEvent::Kind k, const std::string& clipName, Micros at);
+  void record(AudioEvent::Kind k, const std::string& clipName, Micros at, float volumeScale = 1);
   detail::Fresh<Run> run_;
 };
 

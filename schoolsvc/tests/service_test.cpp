@@ -141,7 +141,7 @@ TEST_F(ServiceTest, CommandPayloadsOnTheDemoSeed) {
        "05/03/2024|18:10:00|Zelto Dictation|18:15:12|New Orvik 2|80%|Lesson 2*$"},
       {"trabalhos_aluno", {{"usuario", "1003"}, {"data1", "13/01/2015"}, {"data2", "31/12/2030"}}, "0"},
       {"pega_mensagens_recebidas", {{"codigo", "2001"}},
-       "4|12/03/2024 15:00:00|1001|Ana Souza|2001|Obrigada, professora!|N*"},
+       "4|12/03/2024 15:00:00|1001|Ana Souza|2001|12/03/2024 - Ana Souza wrote: \nObrigada, professora!|N*"},
       {"pega_mensagens_recebidas", {{"codigo", "1003"}}, "0"},
       {"pega_pasta", {{"pasta", root + "modulo47"}, {"dir", "S"}}, "Unit1*Unit2"},
       {"pega_pasta", {{"pasta", root + "modulo47/Unit1"}, {"dir", "N"}}, "song1.wav*song2.wav"},
@@ -305,7 +305,7 @@ TEST_F(ServiceTest, StoredValuesComeBackInEachForm) {
   EXPECT_EQ(payload("pegaDados", {{"vlr", sheet}}), "ex1=a dog|ex2=blue");
   EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "230|129|359");
   EXPECT_EQ(payload("pega_mensagens_recebidas", {{"codigo", "2001"}}),
-            "4|12/03/2024 15:00:00|1001|Ana Souza|2001|Obrigada, professora!|N*");
+            "4|12/03/2024 15:00:00|1001|Ana Souza|2001|12/03/2024 - Ana Souza wrote: \nObrigada, professora!|N*");
 }
 
 TEST_F(ServiceTest, ReportUploadShowsInTheWorkHistoryOfThatDay) {

@@ -1,0 +1,192 @@
+#pragma once
+// The messages screen, component `Mensagem` of the screen template "Mensagens": the received and
+// sent boxes, the conversation of a message with its read mark, the unread count, the reply to a
+// received message and, for teachers and coordinators, new messages to the recipients of their
+// lists. The main menu creates the template over itself; `clickFechar` refreshes the menu's badge and
+// destroys the instance.
+//
+// Message texts are stored by the service in the escaped form of `AjustaCaracteres`. A text travels
+// as one decoded value through the web-service client, which encodes every value once: what the
+// service receives is the escaped text (a coordinator's also HTML-encoded). A typed '*' or '|' is
+// written as '＊' or '｜' first, so that no text can split the service's records.
+//
+// A conversation part is a header, ':' and its text: it is cut at the first ':' only, so a text
+// holding ':' shows and is quoted whole.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/cliente_servidor.h"
+#include "platform/core/localtime.h"
+#include "platform/core/object.h"
+#include "platform/core/seq.h"
+#include "platform/media/audio.h"
+#include "platform/ui/tween.h"
+#include "platform/ui/ui.h"
+
+namespace services {
+
+// One message of a loaded box.
+struct MensagemT {
+  std::string idMensagem;
+  std::string dataEnvio;
+  std::string idQuemMandou, nomeQuemMandou;
+  std::string nomeParaQuem;
+  std::string idParaQuem;
+  std::vector<std::string> mensagemEnviada;  // the parts of the conversation
+  std::string foiLida;                       // "S" read, "N" unread
+};
+
+// The look of the message buttons by box: 0 received, 1 sent, 2 a read message shown by the toggle.
+struct AparenciaBotao {
+  std::vector<std::string> icone;
+  std::vector<plat::Color> corBtn;
+  std::vector<plat::Color> corClickBtn;
+  std::vector<plat::Color> corFundoChat;
+};
+
+// One group of a teacher.
+struct GruposProfs {
+  std::string id, nome, nomeProf, idProf, idUnidade;
+};
+// One student of a group.
+struct Alunos_Professores {
+  std::string id, nome, email, usuario, codigo, ativo, qualGrupo;
+};
+// One teacher of a coordinator's school unit.
+struct ProfessoresCoord {
+  std::string idProfessor, nomeProf, email, usuario, codProfZelto, ativo;
+};
+
+// The separator line between the parts of a conversation.
+inline const std::string kSeparadorConversa(50, '-');
+
+class Mensagem : public plat::Component {
+ public:
+  // --- identity, read when the screen starts ---
+  std::string codigoAluno, nomeP, userLogado, idUnidade, tipoUsuario;
+  int idomaSelecionado = 0;
+
+  // --- boxes ---
+  std::vector<std::string> comandos{"comando=pega_mensagens_recebidas&codigo=", "comando=pega_mensagens_enviadas&codigo="};
+  std::vector<std::string> msg;
+  std::vector<std::string> caixaEntrada;
+  std::vector<MensagemT> listaMensagens;
+  std::vector<plat::Obj> ObjEntrada;
+  int quantMsg = 0;
+  bool mostraLidas = false;
+  int idAjuda = 0;
+
+  // --- conversation ---
+  std::vector<plat::Obj> ObjChat;
+  std::vector<std::string> id;
+  std::string conversaTudo;
+
+  // --- date of the screen's start ---
+  plat::DateTime data;
+  std::string guardaDia, guardaMes, guardaAno, dataSaida;
+
+  // --- set in the template ---
+  AparenciaBotao estiloBtn;
+  plat::Comp<plat::Text> TituloMsg;
+  plat::Comp<plat::Button> btnEntrada, btnEnviado, btnEscrever, btnEncaminharMsg, btnCancelaMsg, btnFecharMensagem;
+  plat::Comp<plat::Toggle> TG_MensagemLidas, TG_MensagemProf;
+  plat::Comp<plat::Text> txtMsgAviso;
+  plat::Obj IcoFundoQuant;
+  plat::Obj botaoCaixaMSG, localBtn;
+  plat::Obj painelVeMensagem, painelResponder;
+  plat::Comp<plat::InputField> txtResposta;
+  plat::Obj botaoTrechoChat, localBtnChat;
+  plat::Comp<plat::ScrollRect> barra;
+  plat::Obj scrollChat;
+  plat::Obj canvasLoading, canvasAlert;
+  plat::Comp<plat::Text> txtAlertMSG;
+  plat::Obj imagemFudoMenu;
+  plat::Obj painelLoading, fundoLoad, BackLoad;
+  plat::Comp<plat::Image> BarraLoad;
+  plat::Vec3 inicio{0.2f, 0.2f, 1};
+  plat::Comp<plat::AudioSource> audioSfx;
+  plat::AudioClip somClickBotao, somClickCancelar, somClickEnviar, somMsgEnviada;
+
+  // --- writing and sending ---
+  std::vector<std::string> comandosEscrever{"comando=pegagrupos_prof&id_prof=", "comando=grava_mensagem&"};
+  std::vector<std::string> grupoProf, GrupoDosProfessores;
+  std::vector<GruposProfs> listaGrupos;
+  std::vector<std::string> alunos, AlunosDoProf;
+  std::vector<Alunos_Professores> listaAlunosProfessores;
+  std::vector<std::string> professores, ListaProfs;
+  std::vector<ProfessoresCoord> listaDeProfessoreDoCoord;
+  plat::Obj painelEscreverMsg;
+  plat::Comp<plat::InputField> txtMensagemDigitada;
+  plat::Comp<plat::Dropdown> Drop_Grupo, Drop_AlunoProfessor;
+  int quantidadeMsgEnviada = 0;
+  // The confirmation animation.
+  plat::Vec3 destino = plat::Vec3::one();
+  float tempo = 0.3f;
+  float espera = 0.2f;
+  plat::Ease tipo = plat::Ease::OutBack;
+
+  // The lower anchor of the conversation area in the received box.
+  static constexpr float kAncoraCaixaEntrada = 0.2557427f;
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // --- handlers bound in the template ---
+  void BtnCaixaMensagem(int OndeEstou);
+  void BtnEscreverMensagem(int OndeEstou);
+  void MostraMsgLidas();
+  void FechaPainelMensaAlert();
+  void clickFechar();
+  void DropdownValueChanged(plat::Dropdown* change);
+  void DropdownValueChaged2(plat::Dropdown* change);
+
+  // --- operations ---
+  void PegaPosicao(int OndeEstou);
+  plat::Seq VerMensagem(int OndeEstou);
+  void AbreMensagemCompleta(int OndeEstou, int index);
+  plat::Seq MarcaComoLida(int id);
+  void FechaPainelVeMensagem(int OndeEstou);
+  void FormataData(int idType);
+  void AbrePainelMensaAlert(const std::string& text);
+  void TocaSomFX(const plat::AudioClip& clip, float volume);
+  void LoadingTransicao(bool carregando);
+  void LoadTemp();
+  // The escape table of message texts: `vai` true encodes, false decodes.
+  static std::string AjustaCaracteres(const std::string& text, bool vai);
+
+  plat::Seq PegaGruposProf();
+  plat::Seq PegaProfessoresEscola();
+  void AdcionaOpcoesCombo();
+  plat::Seq PegaAlunos(int id);
+  void BtnEncaminharMSG(int id, int OndeEstou, std::string conversa);
+  plat::Seq GravaMensagem(int index, int OndeEstou, std::string conversa);
+  plat::Seq AnimaBarraLoading();
+  void AnimaBarra();
+  void LimpaTextoMensagem();
+
+  // The header label of an input field (its second text element): "Cabecalho".
+  static plat::Text* cabecalho(const plat::Comp<plat::InputField>& campo);
+
+ private:
+  // A command's payload into `*payload`; left empty, with the debug line, when no page came.
+  static plat::Seq pede(std::string comando, account::Parametros params,
+                        std::shared_ptr<std::optional<std::string>> payload);
+  plat::Seq fecha();
+  plat::Seq esconde(plat::Obj alvo, double segundos);
+  std::string textoCabecalho() const;
+  void montaLista(int OndeEstou);
+  void estiliza(size_t i, int estilo);
+  void escondeLidas();
+  void limpaCaixa();
+  int caixaCarregada_ = -1;
+  plat::Obj teclado_;
+};
+
+// The HTML encoding of a coordinator's message text: '&', '"', '<', '>', their full-width forms and
+// every character from U+00A0 to U+00FF as character references.
+std::string codificaHtmlMensagem(const std::string& texto);
+
+}  // namespace services

@@ -1,0 +1,330 @@
+// The messages screen's writing and sending: the recipient lists of teachers and coordinators, the
+// write panel, the reply, the grava_mensagem request and the confirmation.
+#include <utility>
+
+#include "account/cliente_servidor.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/net/net.h"
+#include "platform/text/text.h"
+#include "services/mensagem.h"
+#include "services/ajudantes.h"
+
+namespace services {
+
+using account::ClienteServidor;
+using plat::Obj;
+using ajuda::ativa;
+using ajuda::porIdioma;
+using ajuda::semSeparadores;
+
+namespace {
+
+void aviso(const plat::Comp<plat::Text>& t, const std::string& s) {
+  if (!t) return;
+  t->gameObject()->setActive(true);
+  t->text = s;
+}
+
+// The '|'-fields of a list piece; empty (with one debug line) when it has fewer than `n`.
+std::vector<std::string> campos(const char* lista, const std::string& peca, size_t n) {
+  std::vector<std::string> f = plat::text::split(peca, '|');
+  if (f.size() >= n) return f;
+  plat::log(std::string("Mensagem: a piece of ") + lista + " with " + std::to_string(f.size()) +
+            " fields is skipped: \"" + peca + "\"");
+  return {};
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ recipient lists
+
+plat::Seq Mensagem::PegaGruposProf() {
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"id_prof", codigoAluno}};
+  co_await pede(std::string("pegagrupos_prof"), parametros, resposta);
+  if (!*resposta) co_return;
+  const std::string payload = **resposta;
+  if (payload == "0") {
+    aviso(txtMsgAviso, porIdioma(idomaSelecionado, "Nenhum grupo.", "No groups.", "No grupos."));
+    co_return;
+  }
+  grupoProf = plat::text::split(payload, '*');
+  for (const std::string& peca : grupoProf) {
+    GrupoDosProfessores.push_back(peca);
+    std::vector<std::string> f = campos("pegagrupos_prof", peca, 4);
+    if (!f.empty()) listaGrupos.push_back({f[0], f[1], f[2], f[3], idUnidade});
+  }
+}
+
+plat::Seq Mensagem::PegaProfessoresEscola() {
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"prof", "S"}, {"id_unidade", idUnidade}};
+  co_await pede(std::string("pegaalunos"), parametros, resposta);
+  if (!*resposta) co_return;
+  professores = plat::text::split(**resposta, '*');
+  ListaProfs = professores;
+  ListaProfs.pop_back();
+  for (const std::string& peca : ListaProfs) {
+    std::vector<std::string> f = campos("pegaalunos", peca, 6);
+    if (!f.empty()) listaDeProfessoreDoCoord.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+  }
+}
+
+plat::Seq Mensagem::PegaAlunos(int id) {
+  if (id < 1 || static_cast<size_t>(id) > listaGrupos.size()) co_return;
+  const GruposProfs grupo = listaGrupos[static_cast<size_t>(id - 1)];
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"grupo", grupo.nome}, {"id_unidade", grupo.idUnidade}};
+  co_await pede(std::string("alunos_grupo"), parametros, resposta);
+  if (!*resposta) co_return;
+  const std::string payload = **resposta;
+  if (payload == "0") {
+    aviso(txtMsgAviso, porIdioma(idomaSelecionado, "Nenhum aluno.", "No students.", "No estudiantes."));
+    co_return;
+  }
+  alunos = plat::text::split(payload, '*');
+  for (const std::string& peca : alunos) AlunosDoProf.push_back(peca);
+  AlunosDoProf.erase(AlunosDoProf.begin());
+  for (const std::string& peca : AlunosDoProf) {
+    std::vector<std::string> f = campos("alunos_grupo", peca, 7);
+    if (!f.empty()) listaAlunosProfessores.push_back({f[0], f[1], f[2], f[3], f[4], f[6], grupo.nome});
+  }
+  if (Drop_Grupo && Drop_Grupo->value() != 0) {
+    if (Drop_AlunoProfessor) {
+      Drop_AlunoProfessor->clearOptions();
+      std::vector<std::string> opcoes{porIdioma(idomaSelecionado, "Escolha um aluno:", "Choose a student:", "Elige un alumno:")};
+      for (const Alunos_Professores& a : listaAlunosProfessores) opcoes.push_back(a.nome);
+      Drop_AlunoProfessor->addOptions(opcoes);
+      Drop_AlunoProfessor->refreshShownValue();
+    }
+  } else {
+    plat::log("Nenhum grupo selecionado.");
+    if (Drop_AlunoProfessor) Drop_AlunoProfessor->interactable = false;
+  }
+}
+
+// ------------------------------------------------------------------ write panel
+
+void Mensagem::BtnEscreverMensagem(int OndeEstou) {
+  TocaSomFX(somClickBotao, 0.25f);
+  ativa(imagemFudoMenu, false);
+  LoadingTransicao(true);
+  PegaPosicao(OndeEstou);
+  ativa(painelEscreverMsg, true);
+  ativa(painelLoading, false);
+  if (btnEncaminharMsg) btnEncaminharMsg->interactable = false;
+  if (plat::Text* c = cabecalho(txtMensagemDigitada)) c->text = textoCabecalho();
+  limpaCaixa();
+  LoadingTransicao(false);
+}
+
+void Mensagem::AdcionaOpcoesCombo() {
+  if (!Drop_Grupo) return;
+  const int escolhido = Drop_Grupo->value();
+  Drop_Grupo->clearOptions();
+  std::vector<std::string> opcoes;
+  const int i = idomaSelecionado;
+  if (tipoUsuario == "S") {
+    opcoes.push_back(porIdioma(i, "Escolha um grupo: ", "Choose a group: ", "Elige un grupo: "));
+    for (const GruposProfs& g : listaGrupos) opcoes.push_back(g.nome);
+  } else if (tipoUsuario == "O") {
+    opcoes.push_back(porIdioma(i, "Escolha um professor: ", "Choose a teacher: ", "Elige un maestro: "));
+    opcoes.push_back(porIdioma(i, "Todos os professores", "All teachers", "Todos los maestros"));
+    for (const ProfessoresCoord& p : listaDeProfessoreDoCoord) opcoes.push_back(p.nomeProf);
+  } else {
+    opcoes.push_back("");
+  }
+  Drop_Grupo->addOptions(opcoes);
+  Drop_Grupo->setValueWithoutNotify(escolhido);
+  Drop_Grupo->refreshShownValue();
+}
+
+void Mensagem::DropdownValueChanged(plat::Dropdown* change) {
+  TocaSomFX(somClickBotao, 0.25f);
+  PegaPosicao(2);
+  const int indice = change ? change->value() : 0;
+  if (tipoUsuario == "S") {
+    if (Drop_AlunoProfessor) Drop_AlunoProfessor->clearOptions();
+    listaAlunosProfessores.clear();
+    AlunosDoProf.clear();
+    if (indice == 0) {
+      if (Drop_AlunoProfessor) Drop_AlunoProfessor->interactable = false;
+      return;
+    }
+    start(PegaAlunos(indice));
+    if (Drop_AlunoProfessor) Drop_AlunoProfessor->interactable = true;
+    if (btnEncaminharMsg) {
+      btnEncaminharMsg->onClick.removeAll();
+      btnEncaminharMsg->onClick.add([h = handle<Mensagem>()] {
+        if (h) h->BtnEncaminharMSG(h->Drop_AlunoProfessor ? h->Drop_AlunoProfessor->value() - 1 : -1, h->idAjuda, "");
+      });
+      btnEncaminharMsg->interactable = true;
+    }
+  } else if (tipoUsuario == "O") {
+    if (indice == 0) return;
+    if (btnEncaminharMsg) {
+      btnEncaminharMsg->onClick.removeAll();
+      btnEncaminharMsg->onClick.add([h = handle<Mensagem>(), destinatario = indice - 1] {
+        if (h) h->BtnEncaminharMSG(destinatario, h->idAjuda, "");
+      });
+      btnEncaminharMsg->interactable = true;
+    }
+  }
+}
+
+void Mensagem::DropdownValueChaged2(plat::Dropdown*) { TocaSomFX(somClickBotao, 0.25f); }
+
+// ------------------------------------------------------------------ sending
+
+void Mensagem::BtnEncaminharMSG(int id, int OndeEstou, std::string conversa) {
+  TocaSomFX(somClickEnviar, 0.5f);
+  start(GravaMensagem(id, OndeEstou, std::move(conversa)));
+}
+
+plat::Seq Mensagem::GravaMensagem(int index, int OndeEstou, std::string conversa) {
+  const bool nova = OndeEstou == 2;
+  if (!nova && OndeEstou != 0) co_return;
+  // 1. A new message needs a chosen recipient; a reply, the message it answers.
+  if (nova) {
+    if (tipoUsuario == "S") {
+      if (!Drop_AlunoProfessor || Drop_AlunoProfessor->value() < 1 || index < 0 ||
+          static_cast<size_t>(index) >= listaAlunosProfessores.size())
+        co_return;
+    } else if (tipoUsuario == "O") {
+      if (!Drop_Grupo || Drop_Grupo->value() < 1 || index < 0) co_return;
+      if (index == 0 && listaDeProfessoreDoCoord.empty()) co_return;
+      if (index > 0 && static_cast<size_t>(index) > listaDeProfessoreDoCoord.size()) co_return;
+    } else {
+      co_return;
+    }
+  } else if (index < 0 || static_cast<size_t>(index) >= listaMensagens.size()) {
+    plat::log("Mensagem: the reply names no loaded message");
+    co_return;
+  }
+
+  // 2. The date of the request, and the counter that keeps two taps from sending twice.
+  FormataData(0);
+  ++quantidadeMsgEnviada;
+
+  // 3. The text: the header and what was typed, a reply after the quoted conversation.
+  std::string texto;
+  if (nova) {
+    plat::Text* c = cabecalho(txtMensagemDigitada);
+    texto = (c ? c->text : "") + "\n" + (txtMensagemDigitada ? txtMensagemDigitada->text() : "");
+  } else {
+    plat::Text* c = cabecalho(txtResposta);
+    texto = conversa + (c ? c->text : "") + "\n" + plat::text::trim(txtResposta ? txtResposta->text() : "");
+  }
+
+  // 4. Escape it and build the parameters.
+  const std::string escapado = AjustaCaracteres(semSeparadores(texto), true);
+  const bool coordenador = tipoUsuario == "O";
+  std::string todos, paraquem;
+  if (nova && tipoUsuario == "S") {
+    todos = std::to_string(listaAlunosProfessores.size());
+    paraquem = listaAlunosProfessores[static_cast<size_t>(index)].id;
+  } else if (nova && index == 0) {
+    std::vector<std::string> ids;
+    for (const ProfessoresCoord& p : listaDeProfessoreDoCoord) ids.push_back(p.idProfessor);
+    todos = plat::text::join(ids, "|");
+    paraquem = "T";
+  } else if (nova) {
+    todos = std::to_string(listaDeProfessoreDoCoord.size());
+    paraquem = listaDeProfessoreDoCoord[static_cast<size_t>(index - 1)].idProfessor;
+  } else if (tipoUsuario == "S" || tipoUsuario == "N" || tipoUsuario == "C" || coordenador) {
+    todos = std::to_string(coordenador ? listaDeProfessoreDoCoord.size() : listaAlunosProfessores.size());
+    paraquem = listaMensagens[static_cast<size_t>(index)].idQuemMandou;
+  } else {
+    plat::log("Problema com a URL da mensagem.");
+    quantidadeMsgEnviada = 0;
+    co_return;
+  }
+
+  // 5. Only the first tap since the last send sends.
+  if (quantidadeMsgEnviada != 1) {
+    plat::log(nova ? "Não envia" : "Não foi 2");
+    co_return;
+  }
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  const account::Parametros parametros{{"data", dataSaida},
+                                       {"todos", todos},
+                                       {"dequem", codigoAluno},
+                                       {"dequemnome", nomeP},
+                                       {"paraquem", paraquem},
+                                       {"mensagem", coordenador ? codificaHtmlMensagem(escapado) : escapado}};
+  co_await pede(std::string("grava_mensagem"), parametros, resposta);
+
+  // 6. The answer: a failure lets Send work again; success shows the confirmation.
+  if (!*resposta) {
+    quantidadeMsgEnviada = 0;
+    co_return;
+  }
+  if (**resposta == "0") {
+    plat::log("Mensagem não foi enviada.");
+    const std::string alerta = porIdioma(idomaSelecionado, "Não foi possivel enviar está mensagem.",
+                                         "This message could not be sent.", "Este mensaje no pudo ser enviado.");
+    if (!alerta.empty()) AbrePainelMensaAlert(alerta);
+    quantidadeMsgEnviada = 0;
+    co_return;
+  }
+  start(AnimaBarraLoading());
+}
+
+// ------------------------------------------------------------------ confirmation
+
+plat::Seq Mensagem::AnimaBarraLoading() {
+  ativa(fundoLoad, true);
+  ativa(painelLoading, true);
+  ativa(BackLoad, false);
+  ativa(BarraLoad, false);
+  if (BarraLoad) BarraLoad->fillAmount = 0;
+  co_await plat::wait(espera);
+  if (fundoLoad) plat::tweenScale(fundoLoad.get(), destino, tempo).setEase(tipo);
+  co_await plat::endOfFrame();
+  AnimaBarra();
+}
+
+void Mensagem::AnimaBarra() {
+  ativa(BackLoad, true);
+  ativa(BarraLoad, true);
+  if (!BarraLoad) return;
+  plat::Comp<plat::Image> barraLoad = BarraLoad;
+  plat::tweenFloat(
+      BarraLoad->gameObject(), [barraLoad] { return barraLoad ? barraLoad->fillAmount : 1.0f; },
+      [barraLoad](float v) {
+        if (barraLoad) barraLoad->fillAmount = v;
+      },
+      1.0f, 4.0f)
+      .setDelay(2.0f)
+      .setEase(plat::Ease::Linear)
+      .onComplete([h = handle<Mensagem>()] {
+        if (h) h->LimpaTextoMensagem();
+      });
+}
+
+void Mensagem::LimpaTextoMensagem() {
+  TocaSomFX(somMsgEnviada, 0.2f);
+  if (txtMensagemDigitada) txtMensagemDigitada->setText("");
+  if (txtResposta) txtResposta->setText("");
+  if (plat::Text* c = cabecalho(txtMensagemDigitada)) c->text.clear();
+  if (plat::Text* c = cabecalho(txtResposta)) c->text.clear();
+  ativa(painelResponder, false);
+  ativa(painelVeMensagem, false);
+  ativa(painelEscreverMsg, false);
+  for (const plat::Comp<plat::Dropdown>& d : {Drop_Grupo, Drop_AlunoProfessor})
+    if (d) {
+      d->setValueWithoutNotify(0);
+      d->refreshShownValue();
+    }
+  ativa(BackLoad, false);
+  ativa(BarraLoad, false);
+  ativa(painelLoading, false);
+  ativa(fundoLoad, false);
+  escondeLidas();
+  quantidadeMsgEnviada = 0;
+  // The write panel emptied the list: the received box is loaded again, which sets view state 0.
+  start(VerMensagem(0));
+}
+
+}  // namespace services

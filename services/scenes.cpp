@@ -1,0 +1,258 @@
+#include "services/scenes.h"
+
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/media/audio.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/ui_build.h"
+#include "services/mensagem.h"
+
+namespace services {
+
+namespace ui = plat::ui;
+using plat::Color;
+using plat::GameObject;
+
+namespace {
+
+const Color kFundo{0.93f, 0.95f, 0.98f, 1};
+const Color kBarraTopo{0.16f, 0.36f, 0.62f, 1};
+
+template <class T>
+plat::Comp<T> comp(T* c) {
+  return plat::Comp<T>(c);
+}
+
+// The screen's own canvas under the template's root, over the menu.
+GameObject* canvasTela(GameObject& raiz, const std::string& nome) {
+  GameObject* c = raiz.scene()->create(nome, &raiz);
+  c->tf().isRect = true;
+  c->add<plat::Canvas>()->sortingOrder = 50;
+  return c;
+}
+
+// A panel that starts hidden.
+GameObject* oculto(GameObject* pai, const std::string& nome, Color cor) {
+  GameObject* p = &ui::panel(pai, nome, cor)->go();
+  p->setActive(false);
+  return p;
+}
+
+// An input field with the header label "Cabecalho" above its text.
+plat::InputField* campoComCabecalho(GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::InputField* f = ui::inputField(pai, nome, r, "...");
+  f->lineType = plat::LineType::MultiLineNewline;
+  plat::Text* cab = ui::text(&f->go(), "Cabecalho", {0, r.h / 2 + 22, r.w, 40}, "", 22);
+  cab->alignment = plat::TextAnchor::MiddleLeft;
+  cab->raycastTarget = false;
+  return f;
+}
+
+template <class F>
+void aoTocar(plat::Button* b, Mensagem* m, F acao) {
+  b->onClick.add([h = m->handle<Mensagem>(), acao] {
+    if (h) acao(*h);
+  });
+}
+
+void templateMensagens(GameObject& raiz) {
+  GameObject* canvas = canvasTela(raiz, "CanvasMensagens");
+  auto* m = canvas->add<Mensagem>();
+  auto* som = canvas->add<plat::AudioSource>();
+  som->playOnAwake = false;
+
+  ui::panel(canvas, "FundoMensagens", kFundo);
+  m->imagemFudoMenu = &ui::image(canvas, "imagemFudoMenu", {300, -20, 1180, 800}, "Imagens/Mensagens/fundoMenu",
+                                 {0.85f, 0.9f, 0.97f, 1})
+                           ->go();
+  m->imagemFudoMenu->get<plat::Image>()->raycastTarget = false;
+  ui::image(canvas, "BarraTopo", {0, 490, 1920, 100}, "", kBarraTopo)->raycastTarget = false;
+  m->TituloMsg = comp(ui::text(canvas, "TituloMsg", {0, 490, 800, 80}, "MENSAGENS", 44));
+  m->TituloMsg->color = Color::white();
+
+  // The boxes and Write.
+  plat::Button* entrada = ui::button(canvas, "btnEntrada", {-780, 380, 260, 80}, "Entrada");
+  plat::Button* enviado = ui::button(canvas, "btnEnviado", {-500, 380, 260, 80}, "Enviados");
+  plat::Button* escrever = ui::button(canvas, "btnEscrever", {-220, 380, 260, 80}, "Escrever");
+  aoTocar(entrada, m, [](Mensagem& s) { s.BtnCaixaMensagem(0); });
+  aoTocar(enviado, m, [](Mensagem& s) { s.BtnCaixaMensagem(1); });
+  aoTocar(escrever, m, [](Mensagem& s) { s.BtnEscreverMensagem(2); });
+  m->btnEntrada = comp(entrada);
+  m->btnEnviado = comp(enviado);
+  m->btnEscrever = comp(escrever);
+
+  GameObject* badge = &ui::image(canvas, "IcoFundoQuant", {-665, 420, 50, 50}, "", {0.86f, 0.2f, 0.2f, 1})->go();
+  badge->get<plat::Image>()->raycastTarget = false;
+  ui::text(badge, "TxtQuant", {0, 0, 50, 50}, "0", 24)->color = Color::white();
+  m->IcoFundoQuant = badge;
+
+  plat::Toggle* lidas = ui::toggle(canvas, "TG_MensagemLidas", {-640, 300, 50, 50});
+  lidas->onValueChanged.add([h = m->handle<Mensagem>()](bool) {
+    if (h) h->MostraMsgLidas();
+  });
+  ui::text(&lidas->go(), "Rotulo", {180, 0, 300, 50}, "", 22)->raycastTarget = false;
+  m->TG_MensagemLidas = comp(lidas);
+  m->TG_MensagemProf = comp(ui::toggle(canvas, "TG_MensagemProf", {-300, 300, 50, 50}));
+
+  m->txtMsgAviso = comp(ui::text(canvas, "txtMsgAviso", {-500, 100, 760, 200}, "", 28));
+
+  plat::Button* fechar = ui::button(canvas, "btnFecharMensagem", {880, 490, 100, 80}, "X");
+  m->btnFecharMensagem = comp(fechar);
+
+  // The list of messages.
+  GameObject* lista = ui::node(canvas, "ListaMensagens", {-500, -80, 760, 680});
+  auto* rolagem = lista->add<plat::ScrollRect>();
+  rolagem->horizontal = false;
+  GameObject* local = ui::node(lista, "localBtn", {0, 0, 760, 680});
+  auto* coluna = local->add<plat::VerticalLayoutGroup>();
+  coluna->spacing = 10;
+  coluna->childForceExpandHeight = false;
+  rolagem->content = local;
+  m->localBtn = local;
+  plat::Button* modelo = ui::button(canvas, "botaoCaixaMSG", {0, 0, 740, 130});
+  plat::Text* rotuloBotao = ui::text(&modelo->go(), "Text", {40, 0, 640, 130}, "", 26);
+  rotuloBotao->raycastTarget = false;
+  ui::image(&modelo->go(), "Icone", {-320, 0, 70, 70})->raycastTarget = false;
+  modelo->go().setActive(false);
+  m->botaoCaixaMSG = &modelo->go();
+  m->estiloBtn.icone = {"Imagens/Mensagens/recebida", "Imagens/Mensagens/enviada", "Imagens/Mensagens/lida"};
+  m->estiloBtn.corBtn = {{1, 0.97f, 0.8f, 1}, {0.85f, 0.95f, 1, 1}, {0.82f, 0.82f, 0.82f, 1}};
+  m->estiloBtn.corClickBtn = {{1, 0.9f, 0.55f, 1}, {0.6f, 0.85f, 1, 1}, {0.7f, 0.7f, 0.7f, 1}};
+  m->estiloBtn.corFundoChat = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
+
+  // The conversation of the open message, with the reply below it.
+  GameObject* ve = ui::node(canvas, "painelVeMensagem", {380, -40, 1000, 760});
+  ui::image(ve, "FundoVe", {0, 0, 1000, 760}, "", Color::white());
+  GameObject* area = ui::node(ve, "scrollChat", {0, 0, 0, 0});
+  area->tf().anchorMin = {0, Mensagem::kAncoraCaixaEntrada};
+  area->tf().anchorMax = {1, 1};
+  area->tf().sizeDelta = {0, 0};
+  auto* conversa = area->add<plat::ScrollRect>();
+  conversa->horizontal = false;
+  GameObject* localChat = ui::node(area, "localBtnChat", {0, 0, 980, 560});
+  auto* colunaChat = localChat->add<plat::VerticalLayoutGroup>();
+  colunaChat->spacing = 8;
+  colunaChat->childForceExpandHeight = false;
+  conversa->content = localChat;
+  m->scrollChat = area;
+  m->barra = comp(conversa);
+  m->localBtnChat = localChat;
+  plat::Image* trecho = ui::image(ve, "botaoTrechoChat", {0, 0, 960, 150}, "", {0.95f, 0.97f, 1, 1});
+  ui::text(&trecho->go(), "Text", {0, 0, 920, 140}, "", 24)->alignment = plat::TextAnchor::UpperLeft;
+  trecho->go().setActive(false);
+  m->botaoTrechoChat = &trecho->go();
+  GameObject* responder = ui::node(ve, "painelResponder", {0, -290, 1000, 180});
+  m->txtResposta = comp(campoComCabecalho(responder, "txtResposta", {0, -20, 940, 110}));
+  m->painelResponder = responder;
+  m->painelVeMensagem = ve;
+  ve->setActive(false);
+
+  // The write panel.
+  GameObject* escreve = oculto(canvas, "painelEscreverMsg", {0, 0, 0, 0});
+  escreve->tf().anchorMin = escreve->tf().anchorMax = {0.5f, 0.5f};
+  escreve->tf().sizeDelta = {1000, 760};
+  escreve->setLocalPosition({380, -40, 0});
+  escreve->get<plat::Image>()->color = {0.98f, 0.98f, 0.92f, 1};
+  plat::Dropdown* grupo = ui::dropdown(escreve, "Drop_Grupo", {-240, 300, 460, 70}, {});
+  plat::Dropdown* aluno = ui::dropdown(escreve, "Drop_AlunoProfessor", {240, 300, 460, 70}, {});
+  grupo->onValueChanged.add([h = m->handle<Mensagem>(), d = comp(grupo)](int) {
+    if (h && d) h->DropdownValueChanged(d.get());
+  });
+  aluno->onValueChanged.add([h = m->handle<Mensagem>(), d = comp(aluno)](int) {
+    if (h && d) h->DropdownValueChaged2(d.get());
+  });
+  m->Drop_Grupo = comp(grupo);
+  m->Drop_AlunoProfessor = comp(aluno);
+  m->txtMensagemDigitada = comp(campoComCabecalho(escreve, "txtMensagemDigitada", {0, -40, 940, 440}));
+  m->painelEscreverMsg = escreve;
+
+  // Send and Cancel, under the message view and the write panel.
+  m->btnEncaminharMsg = comp(ui::button(canvas, "btnEncaminharMsg", {740, -470, 240, 80}, "Enviar"));
+  m->btnCancelaMsg = comp(ui::button(canvas, "btnCancelaMsg", {480, -470, 240, 80}, "Cancelar"));
+
+  // The alert.
+  GameObject* alerta = oculto(canvas, "canvasAlert", {0, 0, 0, 0.6f});
+  ui::image(alerta, "CaixaAlerta", {0, 0, 800, 360}, "", Color::white());
+  m->txtAlertMSG = comp(ui::text(alerta, "txtAlertMSG", {0, 50, 740, 200}, "", 30));
+  aoTocar(ui::button(alerta, "btnFechaAlerta", {0, -110, 200, 80}, "OK"), m,
+          [](Mensagem& s) { s.FechaPainelMensaAlert(); });
+  m->canvasAlert = alerta;
+
+  // The send confirmation: the card that scales up and the bar that fills.
+  GameObject* envio = oculto(canvas, "painelLoading", {0, 0, 0, 0.5f});
+  GameObject* cartao = &ui::image(envio, "fundoLoad", {0, 0, 700, 400}, "", Color::white())->go();
+  ui::text(cartao, "TxtEnviando", {0, 80, 600, 80}, "", 32);
+  GameObject* atras = &ui::image(cartao, "BackLoad", {0, -60, 560, 40}, "", {0.8f, 0.8f, 0.8f, 1})->go();
+  plat::Image* barra = ui::image(cartao, "BarraLoad", {0, -60, 560, 40}, "", {0.3f, 0.75f, 0.4f, 1});
+  barra->type = plat::Image::Type::Filled;
+  barra->fillMethod = plat::Image::FillMethod::Horizontal;
+  barra->fillAmount = 0;
+  m->painelLoading = envio;
+  m->fundoLoad = cartao;
+  m->BackLoad = atras;
+  m->BarraLoad = comp(barra);
+  m->inicio = {0.2f, 0.2f, 1};
+  m->destino = plat::Vec3::one();
+  m->tempo = 0.3f;
+  m->espera = 0.2f;
+  m->tipo = plat::Ease::OutBack;
+
+  // The loading cover, over everything.
+  GameObject* cobre = oculto(canvas, "canvasLoading", {0, 0, 0, 0.55f});
+  ui::text(cobre, "TxtCarregando", {0, 0, 600, 80}, "...", 40)->color = Color::white();
+  m->canvasLoading = cobre;
+
+  m->somClickBotao = plat::AudioClip::load("Sons/Mensagens/clickBotao");
+  m->somClickCancelar = plat::AudioClip::load("Sons/Mensagens/clickCancelar");
+  m->somClickEnviar = plat::AudioClip::load("Sons/Mensagens/clickEnviar");
+  m->somMsgEnviada = plat::AudioClip::load("Sons/Mensagens/msgEnviada");
+}
+
+// ------------------------------------------------------------------ stand-ins
+
+// The activity report as the menu relies on it: its close destroys its root.
+struct GraficosRelatorios : plat::Component {
+  void RemoveRelatorio() {
+    if (GameObject* raiz = gameObject()->parent()) plat::engine().destroy(raiz);
+  }
+};
+
+// The rankings as the menu relies on it: its close destroys its own screen object.
+struct retornaInfo : plat::Component {
+  void FecharRank() { plat::engine().destroy(gameObject()); }
+};
+
+void telaProvisoria(GameObject& canvas, const std::string& titulo, const std::string& fechar) {
+  ui::panel(&canvas, "Fundo", kFundo);
+  ui::text(&canvas, "Titulo", {0, 400, 1000, 100}, titulo, 44);
+  ui::button(&canvas, fechar, {880, 490, 100, 80}, "X");
+}
+
+void templateRelatorio(GameObject& raiz) {
+  GameObject* canvas = canvasTela(raiz, "CanvasRelatorio");
+  auto* g = canvas->add<GraficosRelatorios>();
+  telaProvisoria(*canvas, "RELATÓRIO", "btnFecharRelatorio");
+  canvas->findChild("btnFecharRelatorio")->get<plat::Button>()->onClick.add([h = g->handle<GraficosRelatorios>()] {
+    if (h) h->RemoveRelatorio();
+  });
+}
+
+void templateRank(GameObject& raiz) {
+  auto* r = raiz.add<retornaInfo>();
+  GameObject* canvas = canvasTela(raiz, "CanvasRank");
+  telaProvisoria(*canvas, "RANKING", "btnFecharRank");
+  canvas->findChild("btnFecharRank")->get<plat::Button>()->onClick.add([h = r->handle<retornaInfo>()] {
+    if (h) h->FecharRank();
+  });
+}
+
+}  // namespace
+
+void registerScenes() {
+  plat::Registry::addTemplate(kTemplateMensagens, &templateMensagens);
+  if (!plat::Registry::templ(kTemplateRelatorio)) plat::Registry::addTemplate(kTemplateRelatorio, &templateRelatorio);
+  if (!plat::Registry::templ(kTemplateRank)) plat::Registry::addTemplate(kTemplateRank, &templateRank);
+}
+
+}  // namespace services
