@@ -158,7 +158,7 @@ void AudioSource::play(uint64_t delaySamples) { playDelayed(static_cast<double>(
 void AudioSource::playDelayed(double seconds) { begin(clockNow() + secondsToMicros(seconds)); }
 void AudioSource::playScheduled(double at) { begin(std::max(secondsToMicros(at), clockNow())); }
 
-void AudioSource::playOneShot(const AudioClip& c, float) {
+void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
   if (!isActiveAndEnabled()) {
     log("audio: cannot play a disabled audio source" + (gameObject() ? " on " + gameObject()->name() : std::string()));
     return;
@@ -167,7 +167,7 @@ void AudioSource::playOneShot(const AudioClip& c, float) {
     log("audio: playOneShot without a clip");
     return;
   }
-  run_.v.shots.push_back({c, 0, clockNow()});
+  run_.v.shots.push_back({c, 0, clockNow(), volumeScale});
   record(AudioEvent::OneShot, c.name(), clockNow());
 }
 
@@ -289,6 +289,15 @@ void AudioSource::advance(Micros now) {
   }
   r.shots.erase(std::remove_if(r.shots.begin(), r.shots.end(), [](const Voice& v) { return v.pos >= clipMicros(v.clip); }),
                 r.shots.end());
+}
+
+std::vector<AudioSource::Sounding> AudioSource::sounding() const {
+  std::vector<Sounding> out;
+  const auto& r = run_.v;
+  if (r.paused || mute) return out;
+  if (r.playing && !r.waiting) out.push_back({r.current, r.pos / 1e6, volume});
+  for (const auto& v : r.shots) out.push_back({v.clip, v.pos / 1e6, volume * v.scale});
+  return out;
 }
 
 // ---------------------------------------------------------------- listener and system

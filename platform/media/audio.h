@@ -123,6 +123,16 @@ class AudioSource : public Component {
   // Plays a clip once from a temporary object "One shot audio" at `pos`, freed when the clip ends.
   static void playClipAtPoint(const AudioClip& c, Vec3 pos, float volume = 1);
 
+  // What sounds now, for a device that plays it: the main voice and each one-shot, with its place
+  // in its clip and its volume (the source's volume, mute and the one-shot's scale applied; the
+  // listener's volume is not). Empty while paused or waiting for a delayed start.
+  struct Sounding {
+    AudioClip clip;
+    double seconds = 0;
+    float volume = 1;
+  };
+  std::vector<Sounding> sounding() const;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -133,6 +143,7 @@ class AudioSource : public Component {
     AudioClip clip;
     Micros pos = 0;
     Micros last = 0;
+    float scale = 1;
   };
   struct Run {
     AudioClip current;  // the clip of the main voice

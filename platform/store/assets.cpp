@@ -29,6 +29,7 @@ bool Assets::loadJson(std::string_view text) {
   }
   std::map<std::string, double> clips;
   std::map<std::string, std::pair<int, int>> pictures;
+  std::map<std::string, std::array<int, 4>> borders;
   auto bad = [](const std::string& what) {
     log("assets: bad manifest entry " + what);
     return false;
@@ -55,10 +56,24 @@ bool Assets::loadJson(std::string_view text) {
       };
       if (!dim("width") || !dim("height")) return bad("picture \"" + name + "\"");
       pictures[name] = {e["width"].get<int>(), e["height"].get<int>()};
+      if (auto b = e.find("border"); b != e.end()) {
+        if (!b->is_array() || b->size() != 4) return bad("picture \"" + name + "\" border");
+        std::array<int, 4> v{};
+        for (size_t i = 0; i < 4; ++i) {
+          if (!(*b)[i].is_number_integer() || (*b)[i].get<int64_t>() < 0 || (*b)[i].get<int64_t>() > 1 << 20)
+            return bad("picture \"" + name + "\" border");
+          v[i] = (*b)[i].get<int>();
+        }
+        borders[name] = v;
+      }
     }
   }
   for (auto& [n, v] : clips) clips_[n] = v;
-  for (auto& [n, v] : pictures) pictures_[n] = v;
+  for (auto& [n, v] : pictures) {
+    pictures_[n] = v;
+    borders_.erase(n);
+  }
+  for (auto& [n, v] : borders) borders_[n] = v;
   return true;
 }
 
@@ -79,9 +94,15 @@ std::optional<std::pair<int, int>> Assets::pictureSize(const std::string& name) 
   return std::nullopt;
 }
 
+std::array<int, 4> Assets::pictureBorder(const std::string& name) const {
+  auto it = borders_.find(name);
+  return it == borders_.end() ? std::array<int, 4>{} : it->second;
+}
+
 void Assets::clear() {
   clips_.clear();
   pictures_.clear();
+  borders_.clear();
   reported_.clear();
 }
 

@@ -1,0 +1,62 @@
+#include "platform/front/front.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+
+namespace plat::front {
+
+View View::fit(int outW, int outH, int screenW, int screenH) {
+  View v;
+  v.outW = std::max(outW, 1);
+  v.outH = std::max(outH, 1);
+  v.screenW = std::max(screenW, 1);
+  v.screenH = std::max(screenH, 1);
+  v.scale = std::min(static_cast<float>(v.outW) / v.screenW, static_cast<float>(v.outH) / v.screenH);
+  v.offX = (v.outW - v.screenW * v.scale) / 2;
+  v.offY = (v.outH - v.screenH * v.scale) / 2;
+  return v;
+}
+
+namespace {
+bool initSub(Uint32 flag, const char* what) {
+  if (SDL_WasInit(flag)) return true;
+  if (SDL_InitSubSystem(flag) == 0) return true;
+  log(std::string("front: no ") + what + ": " + SDL_GetError());
+  return false;
+}
+}  // namespace
+
+bool initVideo() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are read as touches, not twice
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  return initSub(SDL_INIT_VIDEO | SDL_INIT_EVENTS, "display");
+}
+
+bool initAudio() { return initSub(SDL_INIT_AUDIO, "audio"); }
+
+bool initFonts() {
+  static bool ok = [] {
+    if (TTF_Init() != 0) {
+      log(std::string("front: fonts unavailable: ") + TTF_GetError());
+      return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    return true;
+  }();
+  return ok;
+}
+
+std::string assetPath(const std::string& name, const char* extension) {
+  return std::string(ZELTO_SOURCE_DIR) + "/assets/" + name + extension;
+}
+
+std::string defaultFont(bool bold) {
+  return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+}  // namespace plat::front
