@@ -51,9 +51,15 @@ bool initFonts() {
   return ok;
 }
 
-std::string assetPath(const std::string& name, const char* extension) {
-  return std::string(ZELTO_SOURCE_DIR) + "/assets/" + name + extension;
+namespace {
+std::string& assetFolder() {
+  static std::string dir = ZELTO_SOURCE_DIR "/assets";
+  return dir;
 }
+}  // namespace
+
+std::string assetPath(const std::string& name, const char* extension) { return assetFolder() + "/" + name + extension; }
+void setAssetFolder(std::string dir) { assetFolder() = dir.empty() ? ZELTO_SOURCE_DIR "/assets" : std::move(dir); }
 
 std::string defaultFont(bool bold) {
   return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -29,8 +29,10 @@ bool initVideo();
 bool initAudio();
 bool initFonts();
 
-// Files that come with the app: the asset folder and the font.
+// Files that come with the app: <asset folder>/<name><extension> (the folder is ZELTO_SOURCE_DIR
+// "/assets" unless a test sets another), and the font.
 std::string assetPath(const std::string& name, const char* extension);
+void setAssetFolder(std::string dir);
 std::string defaultFont(bool bold);
 
 }  // namespace plat::front
