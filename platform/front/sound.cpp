@@ -90,7 +90,7 @@ std::optional<Pcm> decodeSound(std::string_view bytes, std::string& error) {
 
 const Pcm* Mixer::sound(const AudioClip& c) {
   if (!c) return nullptr;
-  if (c.samples() > 0) {
+  if (!c.data().empty()) {
     // A clip that holds its samples (a recording): read as it is now.
     recording_.rate = c.frequency();
     recording_.channels = c.channels();
@@ -154,8 +154,11 @@ void Mixer::mix(double dt, std::vector<float>& out) {
   // A voice that ended during the frame: its last stretch.
   for (const Voice& v : last_) {
     bool goes = std::any_of(now.begin(), now.end(), [&](const Voice& w) { return w.source == v.source && w.clip == v.clip; });
-    if (!goes && !AudioListener::paused())
-      if (const Pcm* p = sound(v.clip); p && v.pos < p->seconds()) add(*p, v.pos + dt, dt, v.volume * master, out, n);
+    if (goes || AudioListener::paused()) continue;
+    // Only a voice that reached its end (not one paused or stopped).
+    const Pcm* p = sound(v.clip);
+    double len = v.clip.length();
+    if (p && v.pos < len && v.pos + dt >= len - 1e-6) add(*p, v.pos + dt, dt, v.volume * master, out, n);
   }
   last_ = std::move(now);
   for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
@@ -175,6 +178,9 @@ AudioOut::AudioOut() {
     log(std::string("front: no audio device (") + SDL_GetError() + "); the app is silent");
     return;
   }
+  // A little silence ahead, so that a frame that comes a bit late does not leave a gap.
+  std::vector<int16_t> lead(static_cast<size_t>(Mixer::kRate / 20) * 2, 0);
+  SDL_QueueAudio(dev_, lead.data(), static_cast<Uint32>(lead.size() * sizeof(int16_t)));
   SDL_PauseAudioDevice(dev_, 0);
 }
 

@@ -48,6 +48,7 @@ void registerFixture() {
     grupo->add<plat::CanvasGroup>()->alpha = 0.5f;
     ui::image(grupo, "Meio", {0, 0, 200, 100}, "", plat::Color::white());
     ui::image(c, "Peca", {500, -300, 80, 80}, "", plat::Color::black())->go().add<Peca>();
+    ui::inputField(c, "Campo", {-500, -420, 300, 60}, "Nome");
   });
 }
 

@@ -17,7 +17,7 @@ inline const plat::Color kBarra{1, 0.9f, 0.1f, 1};
 
 // "Fundo" (whole screen), "Painel", "Titulo" (a text), "Btn" (a button counting its clicks in
 // clicks()), "Barra" (half filled from the left), "Grupo/Meio" (under a canvas group at 0.5),
-// "Peca" (a piece that follows drags).
+// "Peca" (a piece that follows drags), "Campo" (an input field).
 void registerFixture();
 int clicks();
 
