@@ -34,6 +34,7 @@ bool initSub(Uint32 flag, const char* what) {
 bool initVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are read as touches, not twice
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // pictures scaled smoothly
   return initSub(SDL_INIT_VIDEO | SDL_INIT_EVENTS, "display");
 }
 

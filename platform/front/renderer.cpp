@@ -495,8 +495,9 @@ void Renderer::drawText(Text& t) {
     }
   }
   float tw = tex ? static_cast<float>(tex->w) : 0, th = tex ? static_cast<float>(tex->h) : px * 1.2f;
-  float x = r.x + (r.w - tw) * af.x;
-  float y = r.y + (r.h - th) * af.y;
+  // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
+  float x = std::round(r.x + (r.w - tw) * af.x);
+  float y = std::round(r.y + (r.h - th) * af.y);
   if (tex) {
     SDL_Rect src{0, 0, tex->w, tex->h};
     SDL_FRect dst{x, y, tw, th};
@@ -511,7 +512,7 @@ void Renderer::drawText(Text& t) {
       SDL_Color k = sdlColor(c, a);
       SDL_SetTextureColorMod(tex->tex, k.r, k.g, k.b);
       SDL_SetTextureAlphaMod(tex->tex, k.a);
-      SDL_FRect d{dst.x + off.x * view_.scale, dst.y - off.y * view_.scale, dst.w, dst.h};
+      SDL_FRect d{std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale), dst.w, dst.h};
       SDL_RenderCopyF(r_, tex->tex, &src, &d);
     };
     for (Shadow* e : o.getAll<Shadow>()) {
