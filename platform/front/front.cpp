@@ -35,6 +35,8 @@ bool initVideo() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches are read as touches, not twice
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // pictures scaled smoothly
+  // The software renderer shows its frames through the window's own surface, not through GL.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   return initSub(SDL_INIT_VIDEO | SDL_INIT_EVENTS, "display");
 }
 

@@ -23,7 +23,8 @@ namespace plat::front {
 namespace {
 
 constexpr float kPixelsPerUnit = 100;  // sprites: picture pixels per scene unit
-constexpr int64_t kTextKeepFrames = 120;
+constexpr int64_t kTextKeepFrames = 30;
+constexpr size_t kTextsKept = 400;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 SDL_Color sdlColor(Color c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
@@ -39,6 +40,15 @@ bool rotated(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent())
     if (std::fabs(p->tf().localEuler.z) > 0.01f) return true;
   return false;
+}
+
+// A filled rect; an opaque one is copied, not blended (much faster in software).
+void fill(SDL_Renderer* r, const SDL_FRect& dst, SDL_Color c) {
+  if (c.a == 0) return;
+  SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(r, &dst);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
@@ -86,20 +96,25 @@ const Renderer::Picture* Renderer::picture(const std::string& name) {
   return it->second.tex ? &it->second : nullptr;
 }
 
+// One face per style, set to the size asked (sizes change every frame while a text scales).
 TTF_Font* Renderer::font(int px, bool bold) {
-  auto key = std::make_pair(px, bold);
+  auto key = std::make_pair(0, bold);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
   TTF_Font* f = nullptr;
-  if (!fontMissing_) {
-    f = TTF_OpenFont((bold ? opts_.boldFont : opts_.font).c_str(), px);
-    if (!f && bold) f = TTF_OpenFont(opts_.font.c_str(), px);
-    if (!f) {
-      fontMissing_ = true;
-      log("front: no font " + opts_.font + "; texts are not drawn");
+  if (it != fonts_.end()) {
+    f = it->second;
+  } else {
+    if (!fontMissing_) {
+      f = TTF_OpenFont((bold ? opts_.boldFont : opts_.font).c_str(), px);
+      if (!f && bold) f = TTF_OpenFont(opts_.font.c_str(), px);
+      if (!f) {
+        fontMissing_ = true;
+        log("front: no font " + opts_.font + "; texts are not drawn");
+      }
     }
+    fonts_[key] = f;
   }
-  fonts_[key] = f;
+  if (f) TTF_SetFontSize(f, px);
   return f;
 }
 
@@ -132,8 +147,10 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
 }
 
 void Renderer::dropOldTexts() {
+  int64_t keep = kTextKeepFrames;
+  if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
   for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.used > kTextKeepFrames) {
+    if (frame_ - it->second.used > keep) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
       it = texts_.erase(it);
     } else {
@@ -225,7 +242,7 @@ void Renderer::draw(int outW, int outH) {
     }
   }
   for (auto& [o, v] : videos) drawVideo(*v);
-  if (frame_ % 60 == 0) dropOldTexts();
+  if (frame_ % kTextKeepFrames == 0 || texts_.size() > kTextsKept) dropOldTexts();
 }
 
 void Renderer::drawSprites() {
@@ -253,8 +270,7 @@ void Renderer::drawSprites() {
       int flip = (s->flipX != (sc.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY != (sc.y < 0) ? SDL_FLIP_VERTICAL : 0);
       SDL_RenderCopyExF(r_, p->tex, nullptr, &dst, -s->go().rotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
-      SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
-      SDL_RenderFillRectF(r_, &dst);
+      fill(r_, dst, col);
     }
     ++drawn_;
   }
@@ -263,9 +279,7 @@ void Renderer::drawSprites() {
 void Renderer::drawVideo(VideoPlayer& v) {
   PxRect r = v.go().tf().isRect ? toPx(v.go().worldRect())
                                 : PxRect{view_.offX, view_.offY, view_.screenW * view_.scale, view_.screenH * view_.scale};
-  SDL_FRect dst{r.x, r.y, r.w, r.h};
-  SDL_SetRenderDrawColor(r_, 20, 20, 26, 255);
-  SDL_RenderFillRectF(r_, &dst);
+  fill(r_, {r.x, r.y, r.w, r.h}, {20, 20, 26, 255});
   int px = std::clamp(static_cast<int>(std::min(r.h / 6, r.w / 8)), 6, 200);
   if (const TextTex* t = textTexture("frame " + std::to_string(v.frame()), px, 0, 0, 1)) {
     SDL_FRect d{r.x + (r.w - t->w) / 2, r.y + (r.h - t->h) / 2, static_cast<float>(t->w), static_cast<float>(t->h)};
@@ -373,8 +387,7 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
     Vec2 b = view_.toOutput(o.localToWorld({l.x + l.w, l.y}));
     SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     if (!p) {
-      SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
-      SDL_RenderFillRectF(r_, &dst);
+      fill(r_, dst, col);
       return;
     }
     SDL_Rect s{static_cast<int>(std::lround(t.x * p->w)), static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
@@ -532,9 +545,7 @@ void Renderer::drawText(Text& t) {
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {
   SDL_Color k = sdlColor(t.color, t.visibleAlpha() / std::max(t.color.a, 1e-6f));
-  SDL_SetRenderDrawColor(r_, k.r, k.g, k.b, k.a);
-  SDL_FRect c{x + 1, y + h * 0.1f, std::max(1.0f, 2 * view_.scale), h * 0.8f};
-  SDL_RenderFillRectF(r_, &c);
+  fill(r_, {x + 1, y + h * 0.1f, std::max(1.0f, 2 * view_.scale), h * 0.8f}, k);
 }
 
 // ------------------------------------------------------------------ other graphics

@@ -16,8 +16,10 @@ Window::Window(Options opts) : opts_(std::move(opts)) {
     return;
   }
   SDL_SetWindowMinimumSize(win_, 1, 1);
-  ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+  // SDL's software renderer into the window, unless SDL_RENDER_DRIVER asks for another: the app's
+  // screens are light to draw, and a GL driver stack costs far more memory and start-up time.
+  if (!SDL_getenv("SDL_RENDER_DRIVER")) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+  if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, 0);
   if (!ren_) {
     log(std::string("front: cannot draw in the window: ") + SDL_GetError());
     SDL_DestroyWindow(win_);
