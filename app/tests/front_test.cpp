@@ -15,6 +15,7 @@
 #include "app/runner.h"
 #include "app/window.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/statics.h"
 #include "platform/front/front.h"
 #include "platform/front/sound.h"
@@ -192,6 +193,19 @@ TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice
   auto [first, last] = span(stereo, 0.01f);
   ASSERT_GE(first, 0) << "the device played silence only";
   EXPECT_NEAR(static_cast<double>(last - first) / plat::front::Mixer::kRate, clipSeconds, 512.0 / 44100 + 0.002);
+}
+
+TEST_F(FrontApp, WithoutADisplayTheWindowSaysSoAndNothingRuns) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  plat::clearLog();
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--window", "--data", (dir / "data").string()}, o, err));
+  EXPECT_EQ(app::runWindow(o), -1);
+  EXPECT_TRUE(plat::logContains("front: no display"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the app did not start";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
 }  // namespace

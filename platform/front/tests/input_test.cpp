@@ -116,4 +116,15 @@ TEST_F(WindowInput, TypedTextAndBackspaceReachTheFocusedField) {
   EXPECT_EQ(campo->text(), "ol");
 }
 
+TEST_F(WindowInput, AWindowResizedToOnePixelGoesOnDrawing) {
+  SDL_SetWindowSize(win->sdl(), 1, 1);
+  frame();
+  click(centre("Btn"));
+  SDL_SetWindowSize(win->sdl(), 960, 540);
+  frame();
+  click(centre("Btn"));
+  EXPECT_EQ(clicks(), 1);  // the 1 × 1 window's single pixel is not the button
+  EXPECT_GT(win->frames(), 0);
+}
+
 }  // namespace

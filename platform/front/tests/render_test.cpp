@@ -9,6 +9,10 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/media/media.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/ui_build.h"
 #include "platform/front/shot.h"
 #include "platform/store/assets.h"
 #include "platform/ui/ui.h"
@@ -123,6 +127,55 @@ TEST_F(Render, NoFontAndATinyOutputStillDraw) {
   front::Frame tiny = frame(1, 1);
   EXPECT_EQ(tiny.w, 1);
   EXPECT_EQ(tiny.h, 1);
+}
+
+TEST_F(Render, LinesSpritesRadialFillsAndTheVideoStandInDraw) {
+  Scene* sc = engine().sceneAt(0);
+  GameObject* canvas = engine().find("Canvas");
+  auto* line = ui::node(canvas, "Linha", {0, 0, 400, 400})->add<LineGraphic>();
+  line->points = {{-200, -100}, {200, -100}};
+  line->thickness = 10;
+  line->color = Color::black();
+  auto* roda = ui::image(canvas, "Roda", {300, 0, 200, 200}, "", kBarra);
+  roda->type = Image::Type::Filled;
+  roda->fillMethod = Image::FillMethod::Radial360;
+  roda->fillOrigin = 2;  // from the top, clockwise: a quarter is the upper-right quarter
+  roda->fillAmount = 0.25f;
+  auto* video = ui::node(canvas, "Video", {-300, -350, 320, 180})->add<VideoPlayer>();
+  video->url = "file://aula.mp4";
+  video->play();
+  // A sprite at the centre of a camera's view: a 1 × 1 unit placeholder, 108 pixels at size 5.
+  GameObject* cam = sc->create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->add<Camera>();
+  cam->setLocalPosition({0, 0, -10});
+  GameObject* bola = sc->create("Bola");
+  bola->setLocalPosition({-7, 0, 0});
+  auto* sprite = bola->add<SpriteRenderer>();
+  sprite->sprite = "sem-figura";
+  sprite->color = kPainel;
+  engine().find("Fundo")->get<Image>()->color.a = 0.0f;  // the camera's view shows through
+  app.advance(1.0);
+  front::Frame f = frame();
+  EXPECT_TRUE(near(pixel(f, {960, 540 - 100}), 0x000000ff, 10)) << hex(pixel(f, {960, 440}));
+  EXPECT_TRUE(near(pixel(f, {960, 540 - 120}), pixel(f, {960, 540 - 160})));  // off the line
+  Vec2 c = centre("Roda");
+  EXPECT_TRUE(near(pixel(f, c + Vec2{50, 50}), rgba(kBarra)));
+  for (Vec2 off : {Vec2{-50, 50}, Vec2{50, -50}, Vec2{-50, -50}}) EXPECT_FALSE(near(pixel(f, c + off), rgba(kBarra)));
+  // The video stand-in: a dark rectangle with its frame number.
+  ASSERT_GE(video->frame(), 0);
+  Vec2 v = centre("Video");
+  EXPECT_TRUE(near(pixel(f, v + Vec2{-150, 80}), 0x14141aff, 2)) << hex(pixel(f, v + Vec2{-150, 80}));
+  int light = 0;
+  for (float x = v.x - 100; x < v.x + 100; x += 2) light += (pixel(f, {x, v.y}) >> 24) > 150;
+  EXPECT_GT(light, 5);
+  // The sprite: 108 × 108 pixels around the point the camera puts it.
+  Vec2 at = cam->get<Camera>()->worldToScreen(bola->position()).xy();
+  EXPECT_TRUE(near(pixel(f, at), rgba(kPainel)));
+  EXPECT_TRUE(near(pixel(f, at + Vec2{50, 50}), rgba(kPainel)));
+  EXPECT_FALSE(near(pixel(f, at + Vec2{60, 0}), rgba(kPainel)));
+  sprite->setEnabled(false);
+  EXPECT_FALSE(near(pixel(frame(), at), rgba(kPainel)));
 }
 
 TEST(View, TheScreenKeepsItsShapeCentredInTheOutput) {

@@ -13,7 +13,9 @@
 #include <thread>
 
 #include "platform/core/log.h"
+#include "platform/front/mic.h"
 #include "platform/front/sound.h"
+#include "platform/media/media.h"
 #include "platform/media/wav.h"
 #include "platform/store/assets.h"
 #include "support/fixture.h"
@@ -171,6 +173,74 @@ TEST_F(Mixing, TheDevicesOutputHoldsTheClip) {
   auto [first, last] = soundingSpan(stereo);
   ASSERT_GE(first, 0) << "the device played silence only";
   EXPECT_NEAR((last - first) / 44100.0, 0.5, 512 / 44100.0);
+}
+
+// Restarts SDL's audio on another driver (the environment is read when audio starts).
+void audioDriver(const char* name) {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  setenv("SDL_AUDIODRIVER", name, 1);
+}
+
+TEST_F(Mixing, WithoutAnAudioDeviceTheAppIsSilentAndSaysSoOnce) {
+  audioDriver("no-such-driver");
+  clearLog();
+  {
+    front::AudioOut out;
+    EXPECT_FALSE(out.ok());
+    src->play();
+    for (int i = 0; i < 10; ++i) {
+      app.runFrames(1);
+      out.frame(0.02);
+    }
+  }
+  int lines = 0;
+  for (const auto& l : logLines()) lines += l.find("front: no audio") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  audioDriver("dummy");
+}
+
+TEST_F(Mixing, WithoutACaptureDeviceTheMicrophoneListIsEmpty) {
+  audioDriver("no-such-driver");
+  {
+    front::MicCapture mic;
+    EXPECT_TRUE(Microphone::devices().empty());
+    EXPECT_FALSE(Microphone::start("", false, 1, 44100));
+    mic.frame();
+  }
+  audioDriver("dummy");
+}
+
+// The disk driver captures from a file: what it holds ends up in the recording's clip.
+TEST_F(Mixing, WhatTheCaptureDeviceHearsIsRecordedIntoTheClip) {
+  auto in = std::filesystem::temp_directory_path() / ("zelto-mic-" + std::to_string(::getpid()) + ".raw");
+  std::vector<float> heard = sine(3, 44100, 0.4f);
+  std::ofstream(in, std::ios::binary).write(reinterpret_cast<const char*>(heard.data()),
+                                            static_cast<std::streamsize>(heard.size() * sizeof(float)));
+  audioDriver("disk");
+  setenv("SDL_DISKAUDIOFILEIN", in.c_str(), 1);
+  {
+    front::MicCapture mic;
+    ASSERT_EQ(Microphone::devices().size(), 1u);
+    AudioClip rec = Microphone::start("", false, 2, 22050);
+    ASSERT_TRUE(rec);
+    auto tick = std::chrono::steady_clock::now();
+    for (int i = 0; i < 50; ++i) {  // one second on the wall clock
+      mic.frame();
+      app.runFrames(1);
+      tick += std::chrono::milliseconds(20);
+      std::this_thread::sleep_until(tick);
+    }
+    Microphone::end("");
+    // The second half second of the recording holds the captured sine (0.4 at its peaks).
+    std::vector<float> part(11025);
+    ASSERT_TRUE(rec.getData(part, 5512));
+    float peak = 0;
+    for (float v : part) peak = std::max(peak, std::fabs(v));
+    EXPECT_NEAR(peak, 0.4f, 0.02f);
+  }
+  unsetenv("SDL_DISKAUDIOFILEIN");
+  audioDriver("dummy");
+  std::filesystem::remove(in);
 }
 
 }  // namespace
