@@ -134,6 +134,9 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
                                             : TTF_WRAPPED_ALIGN_RIGHT);
     SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(wrap, 0)));
+    std::string last = s.substr(s.rfind('\n') == std::string::npos ? 0 : s.rfind('\n') + 1);
+    int lw = 0, lh = 0;
+    if (TTF_SizeUTF8(f, last.c_str(), &lw, &lh) == 0) t.lastLineW = wrap > 0 ? std::min(lw, wrap) : lw;
     if (surf) {
       t.tex = SDL_CreateTextureFromSurface(r_, surf);
       t.w = surf->w;
@@ -540,7 +543,13 @@ void Renderer::drawText(Text& t) {
     }
     blit(t.color, alpha, {0, 0});
   }
-  if (caret) drawCaret(t, tex ? x + tw : r.x + r.w * af.x, y, th);
+  if (caret) {
+    // After the last line, which the wrapped texture holds aligned within its own width.
+    float lw = tex ? static_cast<float>(tex->lastLineW) : 0;
+    float lineX = x + (tw - lw) * af.x;
+    float lineY = tex ? y + th - static_cast<float>(px) * 1.2f : y;
+    drawCaret(t, lineX + lw, std::max(y, lineY), static_cast<float>(px) * 1.2f);
+  }
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {

@@ -54,6 +54,7 @@ class Renderer {
   struct TextTex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    int lastLineW = 0;  // where a caret after the text goes
     int64_t used = 0;
   };
   const Picture* picture(const std::string& name);
