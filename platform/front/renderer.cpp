@@ -44,7 +44,7 @@ bool rotated(const GameObject& o) {
 
 // A filled rect; an opaque one is copied, not blended (much faster in software).
 void fill(SDL_Renderer* r, const SDL_FRect& dst, SDL_Color c) {
-  if (c.a == 0) return;
+  if (c.a == 0 || dst.w <= 0 || dst.h <= 0) return;
   SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(r, &dst);
@@ -199,11 +199,38 @@ void Renderer::draw(int outW, int outH) {
   drawn_ = 0;
   view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
   Color bg = Color::black();
-  if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
+  if (Engine::exists())
+    if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderClear(r_);
-  if (!Engine::exists()) return;
+  if (!Engine::exists()) {
+    SDL_RenderClear(r_);
+    return;
+  }
+  std::vector<Graphic*> order = eventSystem().drawOrder();
+  // A first graphic that hides the whole screen (a plain opaque background) spares clearing it:
+  // only the bands beside the screen are cleared.
+  bool covered = false;
+  if (!order.empty())
+    if (auto* img = dynamic_cast<Image*>(order.front());
+        img && img->sprite.empty() && img->visibleAlpha() >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
+      Rect w = img->go().worldRect();
+      PxRect bare{};
+      bool hide = false;
+      covered = w.x <= 0 && w.y <= 0 && w.x + w.w >= view_.screenW && w.y + w.h >= view_.screenH &&
+                !clipFor(img->go(), bare, hide) && !hide && !engine().findObjectOfType<SpriteRenderer>() &&
+                !engine().findObjectOfType<VideoPlayer>();
+    }
+  if (!covered) {
+    SDL_RenderClear(r_);
+  } else {
+    float sw = view_.screenW * view_.scale, sh = view_.screenH * view_.scale;
+    SDL_Color c{byte(bg.r), byte(bg.g), byte(bg.b), 255};
+    fill(r_, {0, 0, static_cast<float>(view_.outW), view_.offY}, c);
+    fill(r_, {0, view_.offY + sh, static_cast<float>(view_.outW), view_.outH - view_.offY - sh}, c);
+    fill(r_, {0, 0, view_.offX, static_cast<float>(view_.outH)}, c);
+    fill(r_, {view_.offX + sw, 0, view_.outW - view_.offX - sw, static_cast<float>(view_.outH)}, c);
+  }
 
   drawSprites();
 
@@ -224,7 +251,7 @@ void Renderer::draw(int outW, int outH) {
     if (auto* f = sel->get<InputField>(); f && f->isFocused() && f->textComponent)
       focusedText_ = f->textComponent->gameObject();
 
-  for (Graphic* g : eventSystem().drawOrder()) {
+  for (Graphic* g : order) {
     if (g->visibleAlpha() <= 0) continue;
     PxRect clip{};
     bool hide = false;

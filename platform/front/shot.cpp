@@ -16,7 +16,8 @@ uint32_t Frame::at(int x, int y) const {
 namespace {
 // Draws into a new surface; null when SDL cannot make it.
 SDL_Surface* drawSurface(int w, int h, const Renderer::Options& opts) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888: the format SDL's software blitters and fills are fastest on.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
   if (!r) {
@@ -35,7 +36,10 @@ SDL_Surface* drawSurface(int w, int h, const Renderer::Options& opts) {
 
 Frame renderFrame(int w, int h, const Renderer::Options& opts) {
   Frame f;
-  SDL_Surface* s = drawSurface(w, h, opts);
+  SDL_Surface* drawn = drawSurface(w, h, opts);
+  if (!drawn) return f;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(drawn);
   if (!s) return f;
   f.w = s->w;
   f.h = s->h;
