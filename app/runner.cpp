@@ -108,10 +108,10 @@ struct Runner::Impl {
   std::unique_ptr<plat::Driver> driver;
   bool ownStores = true;
   std::chrono::steady_clock::time_point wallStart;
-  std::function<void(double)> frameHook;
+  std::function<bool(double)> frameHook;
 };
 
-void Runner::setFrameHook(std::function<void(double)> hook) { impl_->frameHook = std::move(hook); }
+void Runner::setFrameHook(std::function<bool(double)> hook) { impl_->frameHook = std::move(hook); }
 
 Runner::Runner(RunnerOptions opts, bool ownStores) : impl_(std::make_unique<Impl>()) {
   auto& m = *impl_;
@@ -179,7 +179,7 @@ void Runner::step(double seconds) {
       }
     }
     m.engine->frame(kFrame);
-    if (m.frameHook) m.frameHook(kFrame / 1e6);
+    if (m.frameHook && !m.frameHook(kFrame / 1e6)) break;
   }
 }
 

@@ -45,8 +45,9 @@ class Runner {
   bool command(const std::string& line, std::ostream& out);
   // Runs `seconds` of frames (simulated, or on the wall clock with --realtime or --window).
   void step(double seconds);
-  // Called after every frame with its length in seconds (the window draws and plays it).
-  void setFrameHook(std::function<void(double)> hook);
+  // Called after every frame with its length in seconds (the window draws and plays it); false
+  // ends the current wait at once (the window was closed).
+  void setFrameHook(std::function<bool(double)> hook);
 
  private:
   struct Impl;

@@ -53,6 +53,7 @@ int runWindow(const RunnerOptions& opts) {
   runner.setFrameHook([&win](double dt) {
     win.present(dt);
     win.pump();
+    return !win.closed();
   });
   win.present(0);
   win.pump();
