@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/core/log.h"
+#include "platform/core/statics.h"
 
 namespace plat::front {
 
@@ -55,11 +57,22 @@ bool initFonts() {
 }
 
 namespace {
+std::set<std::string>& reported() {
+  static std::set<std::string> keys;
+  return keys;
+}
+const bool g_resets = Statics::add([] { reported().clear(); });
+
 std::string& assetFolder() {
   static std::string dir = ZELTO_SOURCE_DIR "/assets";
   return dir;
 }
 }  // namespace
+
+void logOnce(const std::string& key, const std::string& line) {
+  (void)g_resets;
+  if (reported().insert(key).second) log(line);
+}
 
 std::string assetPath(const std::string& name, const char* extension) { return assetFolder() + "/" + name + extension; }
 void setAssetFolder(std::string dir) { assetFolder() = dir.empty() ? ZELTO_SOURCE_DIR "/assets" : std::move(dir); }

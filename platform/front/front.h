@@ -29,6 +29,10 @@ bool initVideo();
 bool initAudio();
 bool initFonts();
 
+// Logs `line` the first time `key` is reported (until the statics are reset): a missing picture,
+// clip or font says so once, however many frames ask for it.
+void logOnce(const std::string& key, const std::string& line);
+
 // Files that come with the app: <asset folder>/<name><extension> (the folder is ZELTO_SOURCE_DIR
 // "/assets" unless a test sets another), and the font.
 std::string assetPath(const std::string& name, const char* extension);

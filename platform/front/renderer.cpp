@@ -80,7 +80,7 @@ const Renderer::Picture* Renderer::picture(const std::string& name) {
       std::string path = assetPath(name, ".png");
       std::error_code ec;
       if (!std::filesystem::exists(path, ec)) {
-        log("front: no picture file " + path);
+        logOnce("picture " + name, "front: no picture file " + path);
       } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
         p.tex = SDL_CreateTextureFromSurface(r_, s);
         p.w = s->w;
@@ -88,7 +88,7 @@ const Renderer::Picture* Renderer::picture(const std::string& name) {
         SDL_FreeSurface(s);
         if (p.tex) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
       } else {
-        log("front: " + path + " is not a picture: " + IMG_GetError());
+        logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
       }
     }
     it = pictures_.emplace(name, p).first;
@@ -109,7 +109,7 @@ TTF_Font* Renderer::font(int px, bool bold) {
       if (!f && bold) f = TTF_OpenFont(opts_.font.c_str(), px);
       if (!f) {
         fontMissing_ = true;
-        log("front: no font " + opts_.font + "; texts are not drawn");
+        logOnce("font " + opts_.font, "front: no font " + opts_.font + "; texts are not drawn");
       }
     }
     fonts_[key] = f;

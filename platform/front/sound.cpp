@@ -110,7 +110,7 @@ const Pcm* Mixer::sound(const AudioClip& c) {
       p = decodeSound(ss.str(), why);
       break;
     }
-    if (!p) log("front: clip \"" + c.name() + "\" is silent (" + why + ")");
+    if (!p) logOnce("clip " + c.name(), "front: clip \"" + c.name() + "\" is silent (" + why + ")");
     it = bank_.emplace(c.name(), std::move(p)).first;
   }
   return it->second ? &*it->second : nullptr;

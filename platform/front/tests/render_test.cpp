@@ -113,7 +113,7 @@ TEST_F(Render, ThePictureShowsWhenItsFileIsAPngElseAPlaceholderAndOneLogLine) {
     EXPECT_TRUE(near(pixel(f, centre("Painel")), c.expected)) << hex(pixel(f, centre("Painel")));
     EXPECT_TRUE(near(pixel(again, centre("Painel")), c.expected));
     if (c.logged) {
-      EXPECT_EQ(logCount(c.logged), 2);  // one per renderer: each shot draws afresh
+      EXPECT_EQ(logCount(c.logged), 1);  // however many frames and shots ask
     }
   }
   std::filesystem::remove_all(dir);
