@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/front/shot.h"
 #include "platform/ui/input.h"
+#include "platform/store/fileio.h"
 #include "platform/store/files.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
@@ -90,6 +91,16 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
       o.realtime = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--connect-timeout" || a == "--stall-timeout") {
+      double secs = 0;
+      if (!value(v)) return false;
+      if (!toDouble(v, secs) || !(secs > 0) || secs > 86400) {
+        error = "bad number of seconds " + v;
+        return false;
+      }
+      (a == "--connect-timeout" ? o.connectTimeout : o.stallTimeout) = secs;
+    } else if (a == "--vault") {
+      o.vault = true;
     } else {
       error = "unknown option " + a;
       return false;
@@ -102,7 +113,7 @@ struct Runner::Impl {
   RunnerOptions opts;
   std::unique_ptr<plat::Engine> engine;
   std::unique_ptr<plat::SqlitePrefs> prefs;
-  std::unique_ptr<plat::FileSecrets> secrets;
+  std::unique_ptr<plat::Secrets> secrets;
   std::unique_ptr<plat::FileStore> files;
   std::unique_ptr<plat::HttpClient> http;
   std::unique_ptr<plat::Driver> driver;
@@ -121,16 +132,18 @@ Runner::Runner(RunnerOptions opts, bool ownStores) : impl_(std::make_unique<Impl
   m.engine = std::make_unique<plat::Engine>();
   if (ownStores) {
     std::string data = m.opts.data.empty() ? "zelto-data" : m.opts.data;
-    std::error_code ec;
-    std::filesystem::create_directories(data + "/files", ec);
+    // The private folder holds names, e-mail and birth date: 0700, its files 0600.
+    if (!plat::fileio::makePrivateDir(data)) std::cout << "error: cannot make the folder " << data << std::endl;
     m.prefs = std::make_unique<plat::SqlitePrefs>(data + "/prefs.db");
     plat::setPrefs(m.prefs.get());
-    m.secrets = std::make_unique<plat::FileSecrets>(data + "/secrets");
+    m.secrets = plat::openSecrets(data + "/secrets", m.opts.vault ? plat::SecretStore::Vault : plat::SecretStore::Auto);
     plat::setSecrets(m.secrets.get());
     m.files = std::make_unique<plat::FileStore>(data + "/files");
     plat::setFiles(m.files.get());
     plat::CurlSettings cs;
     cs.caFile = m.opts.ca;
+    cs.connectTimeoutMs = static_cast<long>(m.opts.connectTimeout * 1000 + 0.5);
+    cs.stallTimeoutMs = static_cast<long>(m.opts.stallTimeout * 1000 + 0.5);
     m.http = std::make_unique<plat::HttpClient>(std::make_unique<plat::CurlTransport>(cs));
     plat::setHttp(m.http.get());
   }

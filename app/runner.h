@@ -25,6 +25,9 @@ struct RunnerOptions {
   bool verbose = false;  // echo the debug log to standard error
   bool window = false;   // show the app in a window, on the wall clock
   bool help = false;     // print the usage and stop
+  double connectTimeout = 20;  // seconds for a connection to the web service to come up
+  double stallTimeout = 60;    // seconds without a byte before a request counts as offline
+  bool vault = false;          // keep passwords in the file vault even where a Secret Service answers
 };
 
 // What `zelto --help` prints.

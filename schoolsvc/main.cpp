@@ -1,6 +1,7 @@
 // schoolsvc: the stand-in school web service.
 //   schoolsvc make-cert DIR
 //   schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]   (port 175 unless given)
+//   schoolsvc make-mp3 FILE SECONDS   (a silent MP3 for the seed's model audio)
 #include <pthread.h>
 
 #include <csignal>
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/media/mp3.h"
+#include "platform/store/fileio.h"
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"
@@ -18,12 +21,14 @@ namespace {
 const char* kUsage =
     "usage: schoolsvc make-cert DIR\n"
     "       schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]\n"
+    "       schoolsvc make-mp3 FILE SECONDS\n"
     "       schoolsvc --help\n"
     "  make-cert  writes a certificate authority (ca.pem) and the server's certificate and key\n"
     "             (server.pem, server.key) to DIR\n"
     "  serve      answers the school web service's protocol over TLS on 127.0.0.1, port N (175\n"
     "             unless given; 0 picks a free one), with its data in DIR seeded from the seed\n"
-    "             folder (the demo seed unless --seed is given); SIGTERM or SIGINT stops it\n";
+    "             folder (the demo seed unless --seed is given); SIGTERM or SIGINT stops it\n"
+    "  make-mp3   writes a silent MP3 of SECONDS to FILE (the seed's model audio)\n";
 
 int usage() {
   std::cerr << kUsage;
@@ -84,6 +89,14 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (cmd == "serve") return serve(argc, argv);
+    if (cmd == "make-mp3") {
+      if (argc != 4) return usage();
+      if (!plat::fileio::writeAtomic(argv[2], plat::silentMp3(std::atof(argv[3])))) {
+        std::cerr << "schoolsvc: cannot write " << argv[2] << std::endl;
+        return 1;
+      }
+      return 0;
+    }
   } catch (const std::exception& e) {
     std::cerr << "schoolsvc: " << e.what() << std::endl;
     return 1;

@@ -138,6 +138,7 @@ draw("ouvir", 128, [(circle(0.5, 0.5, 0.48), (70, 130, 200, 255)), (box(0.22, 0.
 draw("certo", 64, [(thick_line(0.15, 0.55, 0.4, 0.8, 0.09), GREEN), (thick_line(0.4, 0.8, 0.85, 0.2, 0.09), GREEN)])
 draw("errado", 64, [(thick_line(0.2, 0.2, 0.8, 0.8, 0.09), RED), (thick_line(0.8, 0.2, 0.2, 0.8, 0.09), RED)])
 draw("estrela", 256, [(star(0.5, 0.53, 0.2, 0.46), YELLOW)])
+draw("ponto", 56, [(circle(0.5, 0.5, 0.42), (60, 60, 70, 255)), (circle(0.5, 0.5, 0.3), WHITE)])
 
 # The activity's background: a sky that lightens toward the ground line, and grass.
 W, H = 1920, 1080

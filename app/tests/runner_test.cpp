@@ -126,6 +126,23 @@ TEST(RunnerOptions, ParsesAndRefuses) {
   EXPECT_EQ(d.port, 175);
 }
 
+TEST(RunnerOptions, TimeOutsAndStore) {
+  app::RunnerOptions o;
+  std::string err;
+  EXPECT_EQ(o.connectTimeout, 20);
+  EXPECT_EQ(o.stallTimeout, 60);
+  EXPECT_FALSE(o.vault);
+  EXPECT_TRUE(app::parseOptions({"--connect-timeout", "0.5", "--stall-timeout", "2", "--vault"}, o, err)) << err;
+  EXPECT_EQ(o.connectTimeout, 0.5);
+  EXPECT_EQ(o.stallTimeout, 2);
+  EXPECT_TRUE(o.vault);
+  for (const char* bad : {"0", "-1", "x", "nan"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(app::parseOptions({"--stall-timeout", bad}, o, err));
+  }
+  EXPECT_FALSE(app::parseOptions({"--connect-timeout"}, o, err));
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <unordered_map>
@@ -76,15 +77,24 @@ const Renderer::Picture* Renderer::picture(const std::string& name) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
     Picture p;
-    if (assets().pictureSize(name)) {
+    if (const plat::Picture* entry = assets().picture(name)) {
       std::string path = assetPath(name, ".png");
       std::error_code ec;
       if (!std::filesystem::exists(path, ec)) {
         logOnce("picture " + name, "front: no picture file " + path);
       } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
         p.tex = SDL_CreateTextureFromSurface(r_, s);
-        p.w = s->w;
-        p.h = s->h;
+        p.texW = p.w = s->w;
+        p.texH = p.h = s->h;
+        // A picture that lies in a larger texture (the manifest says where, y up).
+        const PixelRect& r = entry->rect;
+        if (entry->textureWidth == s->w && entry->textureHeight == s->h && r.w > 0 && r.h > 0 && r.x >= 0 &&
+            r.y >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h) {
+          p.w = r.w;
+          p.h = r.h;
+          p.sx = r.x;
+          p.sy = s->h - r.y - r.h;
+        }
         SDL_FreeSurface(s);
         if (p.tex) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
       } else {
@@ -298,7 +308,8 @@ void Renderer::drawSprites() {
       SDL_SetTextureColorMod(p->tex, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(p->tex, col.a);
       int flip = (s->flipX != (sc.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY != (sc.y < 0) ? SDL_FLIP_VERTICAL : 0);
-      SDL_RenderCopyExF(r_, p->tex, nullptr, &dst, -s->go().rotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_Rect src{p->sx, p->sy, p->w, p->h};
+      SDL_RenderCopyExF(r_, p->tex, &src, &dst, -s->go().rotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
       fill(r_, dst, col);
     }
@@ -380,7 +391,7 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
   auto uvOf = [&](Vec2 l) {
     float u = src.x + (l.x - local.x) / local.w * src.w;
     float v = src.y + (l.y - local.y) / local.h * src.h;
-    return SDL_FPoint{u, 1 - v};
+    return p ? SDL_FPoint{(p->sx + u * p->w) / p->texW, (p->sy + (1 - v) * p->h) / p->texH} : SDL_FPoint{u, 1 - v};
   };
   auto fan = [&](const std::vector<Vec2>& pts) {
     if (pts.size() < 3) return;
@@ -420,7 +431,7 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
       fill(r_, dst, col);
       return;
     }
-    SDL_Rect s{static_cast<int>(std::lround(t.x * p->w)), static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
+    SDL_Rect s{p->sx + static_cast<int>(std::lround(t.x * p->w)), p->sy + static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
                std::max(1, static_cast<int>(std::lround(t.w * p->w))), std::max(1, static_cast<int>(std::lround(t.h * p->h)))};
     SDL_SetTextureColorMod(p->tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(p->tex, col.a);
@@ -480,7 +491,8 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
     return;
   }
   if (type == Image::Type::Sliced && p && img) {
-    auto b = assets().pictureBorder(sprite);  // left, bottom, right, top in picture pixels
+    const plat::Picture* entry = assets().picture(sprite);
+    std::array<int, 4> b = entry ? entry->border : std::array<int, 4>{};  // left, bottom, right, top
     if (b[0] + b[1] + b[2] + b[3] > 0) {
       float k = 1 / std::max(img->pixelsPerUnitMultiplier, 0.01f);
       float L = b[0] * k, B = b[1] * k, R = b[2] * k, T = b[3] * k;
@@ -597,7 +609,9 @@ void Renderer::drawMesh(Graphic& g) {
   for (const UIVertex& v : m.vertices()) {
     Vec2 s = view_.toOutput(o.localToWorld({v.position.x, v.position.y}));
     SDL_Color c{v.color.r, v.color.g, v.color.b, static_cast<Uint8>(std::lround(v.color.a * clamp01(extra)))};
-    vs.push_back({{s.x, s.y}, c, {v.uv0.x, 1 - v.uv0.y}});
+    SDL_FPoint uv{v.uv0.x, 1 - v.uv0.y};
+    if (p) uv = {(p->sx + v.uv0.x * p->w) / p->texW, (p->sy + (1 - v.uv0.y) * p->h) / p->texH};
+    vs.push_back({{s.x, s.y}, c, uv});
   }
   if (p) {
     SDL_SetTextureColorMod(p->tex, 255, 255, 255);

@@ -41,9 +41,11 @@ class Renderer {
   int drawnGraphics() const { return drawn_; }
 
  private:
+  // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
   struct Picture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    int sx = 0, sy = 0, texW = 1, texH = 1;
   };
   struct TextKey {
     std::string text;

@@ -97,11 +97,20 @@ const Pcm* Mixer::sound(const AudioClip& c) {
     recording_.samples = c.data();
     return &recording_;
   }
-  auto it = bank_.find(c.name());
+  // An encoded clip (an MP3 from the service) by its bytes, a manifest clip by its name.
+  const std::string& bytes = c.encodedBytes();
+  std::string key = bytes.empty() ? c.name()
+                                  : "\n" + c.name() + "\n" + std::to_string(std::hash<std::string>{}(bytes));
+  auto it = bank_.find(key);
   if (it == bank_.end()) {
     std::optional<Pcm> p;
     std::string why = "no file";
+    if (!bytes.empty()) {
+      why.clear();
+      p = decodeSound(bytes, why);
+    }
     for (const char* ext : {".wav", ".mp3"}) {
+      if (!bytes.empty()) break;
       std::ifstream f(assetPath(c.name(), ext), std::ios::binary);
       if (!f) continue;
       std::stringstream ss;
@@ -110,8 +119,8 @@ const Pcm* Mixer::sound(const AudioClip& c) {
       p = decodeSound(ss.str(), why);
       break;
     }
-    if (!p) logOnce("clip " + c.name(), "front: clip \"" + c.name() + "\" is silent (" + why + ")");
-    it = bank_.emplace(c.name(), std::move(p)).first;
+    if (!p) logOnce("clip " + key, "front: clip \"" + c.name() + "\" is silent (" + why + ")");
+    it = bank_.emplace(key, std::move(p)).first;
   }
   return it->second ? &*it->second : nullptr;
 }

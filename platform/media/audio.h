@@ -30,11 +30,17 @@ class AudioClip {
   AudioClip() = default;
   // A clip of silence that holds samples (interleaved by channel).
   static AudioClip create(const std::string& name, int lengthSamples, int channels, int frequency);
+  // The same, holding only the samples written so far (a long recording grows as it is made); the
+  // part never written reads as silence.
+  static AudioClip createGrowing(const std::string& name, int lengthSamples, int channels, int frequency);
   // A clip of the asset manifest: its length in seconds, no samples. A name the manifest lacks gives
   // an empty clip that plays for 0 s (the manifest logs the name once).
   static AudioClip load(const std::string& name);
   // A clip of a given length and no samples.
   static AudioClip ofLength(const std::string& name, double seconds);
+  // A clip of a given length that keeps its file's bytes (an MP3 downloaded from the service), for
+  // a front end that plays it.
+  static AudioClip encoded(const std::string& name, double seconds, std::string bytes);
 
   bool valid() const { return static_cast<bool>(d_); }
   explicit operator bool() const { return valid(); }
@@ -49,13 +55,15 @@ class AudioClip {
   int frequency() const;
   // Loaded by a name that the manifest lacks.
   bool missing() const;
+  // The file's bytes of an encoded clip; empty otherwise.
+  const std::string& encodedBytes() const;
 
   // Copies out.size() values from sample frame `offsetSamples` on, wrapping at the end of the clip.
   // False for a null clip or one without samples.
   bool getData(std::vector<float>& out, int offsetSamples) const;
   // Writes `in` from sample frame `offsetSamples` on, wrapping at the end of the clip.
   bool setData(const std::vector<float>& in, int offsetSamples);
-  // The samples, interleaved (empty for a manifest clip).
+  // The samples, interleaved (empty for a manifest clip; for a growing clip, those written so far).
   const std::vector<float>& data() const;
 
  private:
@@ -66,7 +74,9 @@ class AudioClip {
     int channels = 1;
     int frequency = 44100;
     bool missing = false;
+    bool growing = false;
     std::vector<float> data;
+    std::string encoded;
   };
   std::shared_ptr<Data> d_;
 };

@@ -2,95 +2,23 @@
 // the runner's commands, from the opening scene to the main menu with a demo student; then a second
 // start on the same private folder enters through the saved login.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-namespace fs = std::filesystem;
+#include "tests/integration/support/e2e.h"
 
 namespace {
 
-const std::string kBin = ZELTO_BIN_DIR;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-// The stand-in service as a child process on a free port.
-class Service {
- public:
-  explicit Service(const fs::path& dir) {
-    run("'" + kBin + "/schoolsvc' make-cert '" + (dir / "cert").string() + "' >/dev/null");
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], 1);
-      close(out[0]);
-      std::string data = (dir / "svc").string(), cert = (dir / "cert").string();
-      execl((kBin + "/schoolsvc").c_str(), "schoolsvc", "serve", "--data", data.c_str(), "--port", "0", "--cert",
-            cert.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(out[1]);
-    FILE* f = fdopen(out[0], "r");
-    char line[256];
-    while (f && std::fgets(line, sizeof line, f)) {
-      std::string l = line;
-      auto at = l.find("listening on 127.0.0.1:");
-      if (at != std::string::npos) {
-        port_ = std::stoi(l.substr(at + 23));
-        break;
-      }
-    }
-    out_ = f;
-  }
-  ~Service() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int st = 0;
-      waitpid(pid_, &st, 0);
-    }
-    if (out_) std::fclose(out_);
-  }
-  int port() const { return port_; }
-  static void run(const std::string& cmd) { ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-  FILE* out_ = nullptr;
-};
-
-std::string zelto(const fs::path& dir, int port, const std::string& script) {
-  fs::path file = dir / "script.txt";
-  std::ofstream(file) << script;
-  std::string cmd = "'" + kBin + "/zelto' --data '" + (dir / "app").string() + "' --host 127.0.0.1 --port " +
-                    std::to_string(port) + " --ca '" + (dir / "cert" / "ca.pem").string() + "' --script '" +
-                    file.string() + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
+using e2e::Service;
+using e2e::slurp;
+using e2e::zelto;
+namespace fs = std::filesystem;
 
 TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
-  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = e2e::tempDir("e2e");
   {
     Service svc(dir);
     ASSERT_GT(svc.port(), 0);
@@ -129,6 +57,72 @@ TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
     if (e.is_regular_file()) {
       EXPECT_EQ(slurp(e.path()).find("orvik-bruno"), std::string::npos) << e.path();
     }
+  fs::remove_all(dir);
+}
+
+// Lines of `out` that start with `prefix`, in order.
+std::vector<std::string> linhas(const std::string& out, const std::string& prefix) {
+  std::vector<std::string> v;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);)
+    if (l.rfind(prefix, 0) == 0) v.push_back(l);
+  return v;
+}
+
+std::string entra(const std::string& usuario, const std::string& senha) {
+  return "wait 8\ntype TxtEmail " + usuario + "\ntype TxtSenha " + senha + "\ntap BtnEntrar\nwait 4\n";
+}
+
+TEST(MenuEndToEnd, BooksOfEachAccountThenABookTheModulesAndTheSync) {
+  fs::path dir = e2e::tempDir("e2e-menu");
+  {
+    Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    const std::string livros = "MainGUI/Livros/scvLivros/Viewport/Content/Livro";
+    std::string marta = zelto(dir, svc.port(), entra("prof.marta", "teacher-marta") + "screen\nquit\n", "marta");
+    std::vector<std::string> todos;
+    for (const std::string& l : linhas(marta, livros))
+      if (l.find("capaLicao") == std::string::npos) todos.push_back(l.substr(livros.size(), l.find(' ') - livros.size()));
+    EXPECT_EQ(todos, (std::vector<std::string>{"69", "51", "52", "4", "5", "47", "48", "49"})) << marta;
+
+    std::string ana = zelto(dir, svc.port(),
+                            entra("ana.souza", "orvik-ana") +
+                                "screen\n"
+                                "tap Livro52\n"
+                                "prefs livroEscolhido\n"
+                                "wait 4.2\n"
+                                "scenes\n"
+                                "wait 0.4\n"
+                                "scenes\n"
+                                "tap BtnAtividades\n"
+                                "tap BtnSemAdventure\n"
+                                "scenes\n"
+                                "wait 3.5\n"
+                                "scenes\n"
+                                "prefs 521001CHALLENGE_Comp0\n"
+                                "prefs 521001CHALLENGE_Comp1\n"
+                                "log 200\n"
+                                "quit\n",
+                            "ana");
+    std::vector<std::string> dela;
+    for (const std::string& l : linhas(ana, livros))
+      if (l.find("capaLicao") == std::string::npos) dela.push_back(l.substr(livros.size(), l.find(' ') - livros.size()));
+    EXPECT_EQ(dela, (std::vector<std::string>{"52", "47"})) << ana;
+    EXPECT_NE(ana.find("Nome Text \"CaptainAna\""), std::string::npos) << ana;
+    EXPECT_NE(ana.find("ValorXP Text \"210/300\""), std::string::npos) << ana;
+    EXPECT_NE(ana.find("textoQuantNovaMensagem Text \"2\""), std::string::npos) << ana;
+    EXPECT_NE(ana.find("livroEscolhido = 52"), std::string::npos) << ana;
+    std::vector<std::string> cenas = linhas(ana, "0 ");
+    std::vector<std::string> topo = linhas(ana, "1 ");
+    ASSERT_EQ(topo.size(), 2u) << ana;
+    EXPECT_EQ(topo[0], "1 Modulos") << "on top about 4.5 s after the tap";
+    EXPECT_EQ(topo[1], "1 Sincronia");
+    EXPECT_EQ(cenas.back(), "0 menuLogado") << "the sync unloads itself";
+    EXPECT_NE(ana.find("521001CHALLENGE_Comp0 = 100"), std::string::npos) << ana;
+    EXPECT_NE(ana.find("521001CHALLENGE_Comp1 = 95"), std::string::npos) << ana;
+    EXPECT_NE(ana.find("EscolheDidaticos"), std::string::npos) << "the activity menu is asked for\n" << ana;
+    EXPECT_EQ(ana.find("orvik-ana"), std::string::npos);
+  }
   fs::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/front/mic.h"
 #include "platform/front/sound.h"
 #include "platform/media/media.h"
+#include "platform/media/mp3.h"
 #include "platform/media/wav.h"
 #include "platform/store/assets.h"
 #include "support/fixture.h"
@@ -41,25 +42,16 @@ std::pair<long, long> soundingSpan(const std::vector<float>& stereo, float floor
   return {first, last};
 }
 
-// One MPEG-1 layer III frame of silence (128 kbit/s, 44.1 kHz, stereo): a header and zeros.
-std::string silentMp3(int frames) {
-  std::string f(417, '\0');
-  f[0] = '\xFF', f[1] = '\xFB', f[2] = '\x90', f[3] = '\x00';
-  std::string out;
-  for (int i = 0; i < frames; ++i) out += f;
-  return out;
-}
-
 TEST(Decode, WavAndMp3DecodeAndOtherBytesAreRefusedWithAReason) {
   std::string error;
   auto wav = front::decodeSound(encodeWav(sine(0.5, 22050), 1, 22050), error);
   ASSERT_TRUE(wav) << error;
   EXPECT_EQ(wav->rate, 22050);
   EXPECT_NEAR(wav->seconds(), 0.5, 1e-3);
-  auto mp3 = front::decodeSound(silentMp3(40), error);
+  auto mp3 = front::decodeSound(silentMp3(1.0), error);
   ASSERT_TRUE(mp3) << error;
   EXPECT_EQ(mp3->rate, 44100);
-  EXPECT_NEAR(mp3->seconds(), 40 * 1152 / 44100.0, 0.06);
+  EXPECT_NEAR(mp3->seconds(), 1.0, 0.06);
   for (std::string bad : {std::string("OggS not a wav"), std::string("RIFF\x10\0\0\0WAVEjunk", 16), std::string()}) {
     error.clear();
     EXPECT_FALSE(front::decodeSound(bad, error));
