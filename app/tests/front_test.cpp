@@ -147,8 +147,8 @@ TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice
   auto raw = dir / "disk.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
-  // The first question's word plays by itself once the activity has started.
-  std::ofstream(dir / "script.txt") << "wait 2.5\nquit\n";
+  // A tap on "Start" plays the first question's word.
+  std::ofstream(dir / "script.txt") << "wait 0.5\ntap BtnComecar\nwait 2.5\nquit\n";
   app::RunnerOptions o;
   std::string err;
   ASSERT_TRUE(app::parseOptions({"--window", "--data", (dir / "data").string(), "--scene", "SampleOuvirClicar",
@@ -159,10 +159,10 @@ TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-  // What the model played: one word.
+  // What the model played from the tap on: one word (the opening's muted start is left out).
   std::vector<std::string> played;
   for (const auto& e : plat::audioLog())
-    if (e.kind == plat::AudioEvent::Play || e.kind == plat::AudioEvent::OneShot) played.push_back(e.clip);
+    if ((e.kind == plat::AudioEvent::Play || e.kind == plat::AudioEvent::OneShot) && e.time > 0.3) played.push_back(e.clip);
   ASSERT_EQ(played.size(), 1u);
   ASSERT_EQ(played[0].rfind("Sons/sample/", 0), 0u) << played[0];
 
