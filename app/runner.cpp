@@ -11,6 +11,8 @@
 #include "app/registry.h"
 #include "platform/testkit/driver.h"
 #include "platform/core/engine.h"
+#include "platform/front/shot.h"
+#include "platform/ui/input.h"
 #include "platform/store/fileio.h"
 #include "platform/store/files.h"
 #include "platform/net/http.h"
@@ -84,6 +86,11 @@ bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::s
       o.realtime = true;
     } else if (a == "--verbose") {
       o.verbose = true;
+    } else if (a == "--window") {
+      o.window = true;
+      o.realtime = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
     } else if (a == "--connect-timeout" || a == "--stall-timeout") {
       double secs = 0;
       if (!value(v)) return false;
@@ -112,7 +119,10 @@ struct Runner::Impl {
   std::unique_ptr<plat::Driver> driver;
   bool ownStores = true;
   std::chrono::steady_clock::time_point wallStart;
+  std::function<bool(double)> frameHook;
 };
+
+void Runner::setFrameHook(std::function<bool(double)> hook) { impl_->frameHook = std::move(hook); }
 
 Runner::Runner(RunnerOptions opts, bool ownStores) : impl_(std::make_unique<Impl>()) {
   auto& m = *impl_;
@@ -182,6 +192,7 @@ void Runner::step(double seconds) {
       }
     }
     m.engine->frame(kFrame);
+    if (m.frameHook && !m.frameHook(kFrame / 1e6)) break;
   }
 }
 
@@ -256,6 +267,17 @@ bool Runner::command(const std::string& raw, std::ostream& out) {
       step(s);
       out << "ok\n";
     }
+  } else if (cmd == "shot") {
+    // shot FILE.png [W H]: the current frame drawn off screen, at the app's screen size unless given.
+    int w = plat::Input::screenWidth(), h = plat::Input::screenHeight();
+    std::string error;
+    if (args.empty() || (args.size() == 3 && (!toInt(args[1], w) || !toInt(args[2], h))) || args.size() == 2 ||
+        args.size() > 3)
+      out << "error: shot needs a file name (and a width and height)\n";
+    else if (!plat::front::saveShot(args[0], w, h, error))
+      out << "error: " << error << "\n";
+    else
+      out << "ok\n";
   } else if (cmd == "prefs") {
     auto& p = plat::prefs();
     auto show = [&](const std::string& k) {

@@ -1,10 +1,14 @@
 # One static library per folder: every .cpp of the folder (outside tests/ and bench/) goes in;
 # every tests/*_test.cpp becomes its own test executable linked against the library. TEST_DIRS names
-# sub-folders whose own tests/ folders hold tests too (a library laid out in folders).
+# sub-folders whose own tests/ folders hold tests too (a library laid out in folders); EXCLUDE names
+# sub-folders that are libraries of their own.
 function(zelto_library name)
-  cmake_parse_arguments(ZL "" "" "DEPS;TEST_DEPS;TEST_DIRS" ${ARGN})
+  cmake_parse_arguments(ZL "" "" "DEPS;TEST_DEPS;TEST_DIRS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/(tests|bench|fuzz)/")
+  foreach(x ${ZL_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${x}/")
+  endforeach()
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})

@@ -270,7 +270,7 @@ plat::Seq Lab::TocarSom(std::string nomeSom) {
   trocaTimer();
   if (!audioSource) co_return;
   audioSource->clip = {};
-  audioClip = plat::AudioClip::ofLength(nomeSom, *duracao);
+  audioClip = plat::AudioClip::encoded(nomeSom, *duracao, std::move(r.body));
   ativaEm(static_cast<float>(audioClip.length()));
   audioSource->playOneShot(audioClip);
   if (btPause) btPause->interactable = true;

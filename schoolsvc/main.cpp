@@ -18,10 +18,20 @@
 
 namespace {
 
+const char* kUsage =
+    "usage: schoolsvc make-cert DIR\n"
+    "       schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]\n"
+    "       schoolsvc make-mp3 FILE SECONDS\n"
+    "       schoolsvc --help\n"
+    "  make-cert  writes a certificate authority (ca.pem) and the server's certificate and key\n"
+    "             (server.pem, server.key) to DIR\n"
+    "  serve      answers the school web service's protocol over TLS on 127.0.0.1, port N (175\n"
+    "             unless given; 0 picks a free one), with its data in DIR seeded from the seed\n"
+    "             folder (the demo seed unless --seed is given); SIGTERM or SIGINT stops it\n"
+    "  make-mp3   writes a silent MP3 of SECONDS to FILE (the seed's model audio)\n";
+
 int usage() {
-  std::cerr << "usage: schoolsvc make-cert DIR\n"
-               "       schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]\n"
-               "       schoolsvc make-mp3 FILE SECONDS\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -67,6 +77,10 @@ int serve(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   std::string cmd = argv[1];
+  if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
   try {
     if (cmd == "make-cert") {
       if (argc != 3) return usage();

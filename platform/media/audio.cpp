@@ -64,6 +64,17 @@ AudioClip AudioClip::ofLength(const std::string& name, double seconds) {
   return c;
 }
 
+AudioClip AudioClip::encoded(const std::string& name, double seconds, std::string bytes) {
+  AudioClip c = ofLength(name, seconds);
+  c.d_->encoded = std::move(bytes);
+  return c;
+}
+
+const std::string& AudioClip::encodedBytes() const {
+  static const std::string kNone;
+  return d_ ? d_->encoded : kNone;
+}
+
 std::map<std::string, std::shared_ptr<AudioClip::Data>>& AudioClip::loaded() {
   static std::map<std::string, std::shared_ptr<Data>> clips;
   [[maybe_unused]] static const bool reset = Statics::add([] { loaded().clear(); });
@@ -221,7 +232,7 @@ void AudioSource::playOneShot(const AudioClip& c, float volumeScale) {
     log("audio: playOneShot without a clip");
     return;
   }
-  run_.v.shots.push_back({c, 0, clockNow()});
+  run_.v.shots.push_back({c, 0, clockNow(), volumeScale});
   record(AudioEvent::OneShot, c.name(), clockNow(), volumeScale);
 }
 
@@ -343,6 +354,15 @@ void AudioSource::advance(Micros now) {
   }
   r.shots.erase(std::remove_if(r.shots.begin(), r.shots.end(), [](const Voice& v) { return v.pos >= clipMicros(v.clip); }),
                 r.shots.end());
+}
+
+std::vector<AudioSource::Sounding> AudioSource::sounding() const {
+  std::vector<Sounding> out;
+  const auto& r = run_.v;
+  if (r.paused || mute) return out;
+  if (r.playing && !r.waiting) out.push_back({r.current, r.pos / 1e6, volume});
+  for (const auto& v : r.shots) out.push_back({v.clip, v.pos / 1e6, volume * v.scale});
+  return out;
 }
 
 // ---------------------------------------------------------------- listener and system

@@ -43,6 +43,9 @@ class AudioClip {
   static std::vector<std::string> releaseUnused();
   // A clip of a given length and no samples.
   static AudioClip ofLength(const std::string& name, double seconds);
+  // A clip of a given length that keeps its file's bytes (an MP3 downloaded from the service), for
+  // a front end that plays it.
+  static AudioClip encoded(const std::string& name, double seconds, std::string bytes);
 
   bool valid() const { return static_cast<bool>(d_); }
   explicit operator bool() const { return valid(); }
@@ -57,6 +60,8 @@ class AudioClip {
   int frequency() const;
   // Loaded by a name that the manifest lacks.
   bool missing() const;
+  // The file's bytes of an encoded clip; empty otherwise.
+  const std::string& encodedBytes() const;
 
   // Copies out.size() values from sample frame `offsetSamples` on, wrapping at the end of the clip.
   // False for a null clip or one without samples.
@@ -76,6 +81,7 @@ class AudioClip {
     bool missing = false;
     bool growing = false;
     std::vector<float> data;
+    std::string encoded;
   };
   static std::map<std::string, std::shared_ptr<Data>>& loaded();
   std::shared_ptr<Data> d_;
@@ -134,6 +140,16 @@ class AudioSource : public Component {
   // Plays a clip once from a temporary object "One shot audio" at `pos`, freed when the clip ends.
   static void playClipAtPoint(const AudioClip& c, Vec3 pos, float volume = 1);
 
+  // What sounds now, for a device that plays it: the main voice and each one-shot, with its place
+  // in its clip and its volume (the source's volume, mute and the one-shot's scale applied; the
+  // listener's volume is not). Empty while paused or waiting for a delayed start.
+  struct Sounding {
+    AudioClip clip;
+    double seconds = 0;
+    float volume = 1;
+  };
+  std::vector<Sounding> sounding() const;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -144,6 +160,7 @@ class AudioSource : public Component {
     AudioClip clip;
     Micros pos = 0;
     Micros last = 0;
+    float scale = 1;
   };
   struct Run {
     AudioClip current;  // the clip of the main voice

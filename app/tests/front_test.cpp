@@ -1,0 +1,205 @@
+// The app on the front end: a `shot` of the login screen shows the panel and its title where the
+// model has them, fades and switched-off buttons draw as a person would see them; the sample
+// activity in a window plays the question's clip through the audio device (SDL's disk driver).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner.h"
+#include "app/window.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+#include "platform/front/front.h"
+#include "platform/front/sound.h"
+#include "platform/media/audio.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+const bool g_env = [] {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
+struct Picture {
+  SDL_Surface* s = nullptr;
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* raw = IMG_Load(path.c_str())) {
+      s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(raw);
+    }
+  }
+  ~Picture() {
+    if (s) SDL_FreeSurface(s);
+  }
+  // The pixel at a point of the model's screen (1920 × 1080, y up), as r, g, b.
+  std::array<int, 3> at(plat::Vec2 p) const {
+    auto v = plat::front::View::fit(s->w, s->h, 1920, 1080);
+    plat::Vec2 o = v.toOutput(p);
+    const uint8_t* px = static_cast<const uint8_t*>(s->pixels) + static_cast<int>(o.y) * s->pitch + static_cast<int>(o.x) * 4;
+    return {px[0], px[1], px[2]};
+  }
+};
+
+bool near(std::array<int, 3> a, plat::Color c, int tol = 4) {
+  int e[3] = {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255))};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(a[i] - e[i]) > tol) return false;
+  return true;
+}
+std::string str(std::array<int, 3> a) {
+  return std::to_string(a[0]) + "," + std::to_string(a[1]) + "," + std::to_string(a[2]);
+}
+
+class FrontApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    (void)g_env;
+    dir = std::filesystem::temp_directory_path() / ("zelto-front-app-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    plat::Registry::clear();
+    plat::Statics::resetAll();
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "menu";
+  o.probe = "https://127.0.0.1:9/";
+  app::Runner r(o);
+  std::ostringstream out;
+  r.command("wait 7", out);  // the opening ends and the login panel shows
+  const std::string shot = (dir / "login.png").string();
+  ASSERT_TRUE(r.command("shot " + shot, out));
+  ASSERT_NE(out.str().find("ok\nok\n"), std::string::npos) << out.str();
+
+  const plat::Color sky{0.55f, 0.8f, 0.97f, 1};
+  const plat::Color panel = plat::Color::lerp(sky, plat::Color::white(), 0.92f);
+  plat::GameObject* pnl = plat::engine().find("PnlLogin");
+  ASSERT_TRUE(pnl);
+  plat::Rect p = pnl->worldRect();
+  plat::Vec2 bare{p.x + 20, p.y + p.h / 2};  // inside the panel, left of its fields
+  {
+    Picture pic(shot);
+    ASSERT_TRUE(pic.s) << IMG_GetError();
+    EXPECT_EQ(pic.s->w, 1920);
+    EXPECT_TRUE(near(pic.at(bare), panel)) << str(pic.at(bare));
+    EXPECT_TRUE(near(pic.at({p.x - 10, p.y + p.h / 2}), sky)) << str(pic.at({p.x - 10, p.y + p.h / 2}));
+    // The title's letters: dark pixels inside its rect.
+    plat::Rect t = plat::engine().find("txtTituloLogin")->worldRect();
+    int dark = 0;
+    for (float x = t.x; x < t.x + t.w; x += 2)
+      for (float y = t.y; y < t.y + t.h; y += 2) {
+        auto c = pic.at({x, y});
+        dark += c[0] + c[1] + c[2] < 300;
+      }
+    EXPECT_GT(dark, 100);
+  }
+
+  // The panel fades out; "Entrar" stops taking taps.
+  pnl->get<plat::Image>()->crossFadeAlpha(0, 0.2);
+  plat::engine().find("BtnEntrar")->get<plat::Button>()->interactable = false;
+  r.command("wait 0.5", out);
+  ASSERT_TRUE(r.command("shot " + shot + " 960 540", out));
+  Picture pic(shot);
+  ASSERT_TRUE(pic.s);
+  EXPECT_EQ(pic.s->w, 960);
+  EXPECT_TRUE(near(pic.at(bare), sky)) << str(pic.at(bare));
+  plat::Vec2 entrar = plat::engine().find("BtnEntrar")->worldRect().center();
+  plat::Rect e = plat::engine().find("BtnEntrar")->worldRect();
+  EXPECT_FALSE(near(pic.at({e.x + 6, e.y + 6}), sky)) << "a switched-off button still draws: " << str(pic.at({e.x + 6, e.y + 6}));
+  (void)entrar;
+
+  std::ostringstream bad;
+  r.command("shot", bad);
+  r.command("shot " + (dir / "no/such/folder/x.png").string(), bad);
+  r.command("shot x.png 0 10", bad);
+  std::istringstream lines(bad.str());
+  int errors = 0;
+  for (std::string l; std::getline(lines, l);) errors += l.rfind("error:", 0) == 0;
+  EXPECT_EQ(errors, 3) << bad.str();
+}
+
+// How many frames of interleaved audio (`channels` per frame) are louder than `floor`. The device
+// plays silence where a late frame left it nothing to play, so the sound is counted, not spanned.
+long loudFrames(const std::vector<float>& samples, int channels, float floor) {
+  long n = 0;
+  for (size_t i = 0; i + channels <= samples.size(); i += static_cast<size_t>(channels)) n += std::fabs(samples[i]) > floor;
+  return n;
+}
+
+TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice) {
+  auto raw = dir / "disk.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  // A tap on "Start" plays the first question's word.
+  std::ofstream(dir / "script.txt") << "wait 0.5\ntap BtnComecar\nwait 2.5\nquit\n";
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--window", "--data", (dir / "data").string(), "--scene", "SampleOuvirClicar",
+                                 "--script", (dir / "script.txt").string()},
+                                o, err));
+  plat::clearAudioLog();
+  EXPECT_EQ(app::runWindow(o), 0);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+  // What the model played from the tap on: one word (the opening's muted start is left out).
+  std::vector<std::string> played;
+  for (const auto& e : plat::audioLog())
+    if ((e.kind == plat::AudioEvent::Play || e.kind == plat::AudioEvent::OneShot) && e.time > 0.3) played.push_back(e.clip);
+  ASSERT_EQ(played.size(), 1u);
+  ASSERT_EQ(played[0].rfind("Sons/sample/", 0), 0u) << played[0];
+
+  std::ifstream wav(plat::front::assetPath(played[0], ".wav"), std::ios::binary);
+  std::stringstream ws;
+  ws << wav.rdbuf();
+  std::string why;
+  auto clip = plat::front::decodeSound(ws.str(), why);
+  ASSERT_TRUE(clip) << why;
+  double clipSeconds = static_cast<double>(loudFrames(clip->samples, clip->channels, 0.01f)) / clip->rate;
+
+  std::ifstream in(raw, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string bytes = ss.str();
+  std::vector<float> stereo(bytes.size() / 2);
+  for (size_t i = 0; i < stereo.size(); ++i) {
+    int16_t v;
+    std::memcpy(&v, &bytes[2 * i], 2);
+    stereo[i] = v / 32768.0f;
+  }
+  double heard = static_cast<double>(loudFrames(stereo, 2, 0.01f)) / plat::front::Mixer::kRate;
+  ASSERT_GT(heard, 0) << "the device played silence only";
+  EXPECT_NEAR(heard, clipSeconds, 512.0 / 44100 + 0.01 * clipSeconds);
+}
+
+TEST_F(FrontApp, WithoutADisplayTheWindowSaysSoAndNothingRuns) {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  plat::clearLog();
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--window", "--data", (dir / "data").string()}, o, err));
+  EXPECT_EQ(app::runWindow(o), -1);
+  EXPECT_TRUE(plat::logContains("front: no display"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "the app did not start";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+}  // namespace

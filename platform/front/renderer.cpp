@@ -1,0 +1,624 @@
+#include "platform/front/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/media/media.h"
+#include "platform/store/assets.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/events.h"
+#include "platform/ui/input.h"
+
+namespace plat::front {
+
+namespace {
+
+constexpr float kPixelsPerUnit = 100;  // sprites: picture pixels per scene unit
+constexpr int64_t kTextKeepFrames = 30;
+constexpr size_t kTextsKept = 400;
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
+SDL_Color sdlColor(Color c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
+
+// The rect of `o` in its own space, origin at the pivot.
+Rect localRectOf(const GameObject& o) {
+  Vec2 s = o.rectSize();
+  Vec2 p = o.tf().pivot;
+  return {-s.x * p.x, -s.y * p.y, s.x, s.y};
+}
+
+bool rotated(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (std::fabs(p->tf().localEuler.z) > 0.01f) return true;
+  return false;
+}
+
+// A filled rect; an opaque one is copied, not blended (much faster in software).
+void fill(SDL_Renderer* r, const SDL_FRect& dst, SDL_Color c) {
+  if (c.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+  SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(r, &dst);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)) {
+  if (opts_.font.empty()) opts_.font = defaultFont(false);
+  if (opts_.boldFont.empty()) opts_.boldFont = defaultFont(true);
+  initFonts();
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  for (auto& [k, t] : texts_)
+    if (t.tex) SDL_DestroyTexture(t.tex);
+  for (auto& [k, p] : pictures_)
+    if (p.tex) SDL_DestroyTexture(p.tex);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+// ------------------------------------------------------------------ resources
+
+const Renderer::Picture* Renderer::picture(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) {
+    Picture p;
+    if (const plat::Picture* entry = assets().picture(name)) {
+      std::string path = assetPath(name, ".png");
+      std::error_code ec;
+      if (!std::filesystem::exists(path, ec)) {
+        logOnce("picture " + name, "front: no picture file " + path);
+      } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
+        p.tex = SDL_CreateTextureFromSurface(r_, s);
+        p.texW = p.w = s->w;
+        p.texH = p.h = s->h;
+        // A picture that lies in a larger texture (the manifest says where, y up).
+        const PixelRect& r = entry->rect;
+        if (entry->textureWidth == s->w && entry->textureHeight == s->h && r.w > 0 && r.h > 0 && r.x >= 0 &&
+            r.y >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h) {
+          p.w = r.w;
+          p.h = r.h;
+          p.sx = r.x;
+          p.sy = s->h - r.y - r.h;
+        }
+        SDL_FreeSurface(s);
+        if (p.tex) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
+      } else {
+        logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
+      }
+    }
+    it = pictures_.emplace(name, p).first;
+  }
+  return it->second.tex ? &it->second : nullptr;
+}
+
+// One face per style, set to the size asked (sizes change every frame while a text scales).
+TTF_Font* Renderer::font(int px, bool bold) {
+  auto key = std::make_pair(0, bold);
+  auto it = fonts_.find(key);
+  TTF_Font* f = nullptr;
+  if (it != fonts_.end()) {
+    f = it->second;
+  } else {
+    if (!fontMissing_) {
+      f = TTF_OpenFont((bold ? opts_.boldFont : opts_.font).c_str(), px);
+      if (!f && bold) f = TTF_OpenFont(opts_.font.c_str(), px);
+      if (!f) {
+        fontMissing_ = true;
+        logOnce("font " + opts_.font, "front: no font " + opts_.font + "; texts are not drawn");
+      }
+    }
+    fonts_[key] = f;
+  }
+  if (f) TTF_SetFontSize(f, px);
+  return f;
+}
+
+const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style, int wrap, int align) {
+  TextKey key{s, px, style, wrap, align};
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.used = frame_;
+    return it->second.tex ? &it->second : nullptr;
+  }
+  TextTex t;
+  t.used = frame_;
+  if (TTF_Font* f = font(px, style & 1)) {
+    TTF_SetFontStyle(f, (style & 2) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
+    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                            : TTF_WRAPPED_ALIGN_RIGHT);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(wrap, 0)));
+    std::string last = s.substr(s.rfind('\n') == std::string::npos ? 0 : s.rfind('\n') + 1);
+    int lw = 0, lh = 0;
+    if (TTF_SizeUTF8(f, last.c_str(), &lw, &lh) == 0) t.lastLineW = wrap > 0 ? std::min(lw, wrap) : lw;
+    if (surf) {
+      t.tex = SDL_CreateTextureFromSurface(r_, surf);
+      t.w = surf->w;
+      t.h = surf->h;
+      SDL_FreeSurface(surf);
+      if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+  }
+  auto& stored = texts_[key] = t;
+  return stored.tex ? &stored : nullptr;
+}
+
+void Renderer::dropOldTexts() {
+  int64_t keep = kTextKeepFrames;
+  if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.used > keep) {
+      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ------------------------------------------------------------------ geometry
+
+Renderer::PxRect Renderer::toPx(const Rect& r) const {
+  Vec2 a = view_.toOutput({r.x, r.y + r.h});
+  return {a.x, a.y, r.w * view_.scale, r.h * view_.scale};
+}
+
+// The intersection of the masks above `o` (a Mask on `o` itself clips only its children).
+bool Renderer::clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const {
+  hideSelf = false;
+  if (auto* m = o.get<Mask>(); m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const GameObject* p = o.parent(); p; p = p->parent()) {
+    auto* m = p->get<Mask>();
+    auto* m2 = p->get<RectMask2D>();
+    if (!((m && m->enabled()) || (m2 && m2->enabled()))) continue;
+    PxRect r = toPx(p->worldRect());
+    if (!any) {
+      x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+      any = true;
+    } else {
+      x0 = std::max(x0, r.x), y0 = std::max(y0, r.y);
+      x1 = std::min(x1, r.x + r.w), y1 = std::min(y1, r.y + r.h);
+    }
+  }
+  if (any) clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+  return any;
+}
+
+// ------------------------------------------------------------------ the frame
+
+void Renderer::draw(int outW, int outH) {
+  ++frame_;
+  drawn_ = 0;
+  view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
+  Color bg = Color::black();
+  if (Engine::exists())
+    if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  if (!Engine::exists()) {
+    SDL_RenderClear(r_);
+    return;
+  }
+  std::vector<Graphic*> order = eventSystem().drawOrder();
+  // A first graphic that hides the whole screen (a plain opaque background) spares clearing it:
+  // only the bands beside the screen are cleared.
+  bool covered = false;
+  if (!order.empty())
+    if (auto* img = dynamic_cast<Image*>(order.front());
+        img && img->sprite.empty() && img->visibleAlpha() >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
+      Rect w = img->go().worldRect();
+      PxRect bare{};
+      bool hide = false;
+      covered = w.x <= 0 && w.y <= 0 && w.x + w.w >= view_.screenW && w.y + w.h >= view_.screenH &&
+                !clipFor(img->go(), bare, hide) && !hide && !engine().findObjectOfType<SpriteRenderer>() &&
+                !engine().findObjectOfType<VideoPlayer>();
+    }
+  if (!covered) {
+    SDL_RenderClear(r_);
+  } else {
+    float sw = view_.screenW * view_.scale, sh = view_.screenH * view_.scale;
+    SDL_Color c{byte(bg.r), byte(bg.g), byte(bg.b), 255};
+    fill(r_, {0, 0, static_cast<float>(view_.outW), view_.offY}, c);
+    fill(r_, {0, view_.offY + sh, static_cast<float>(view_.outW), view_.outH - view_.offY - sh}, c);
+    fill(r_, {0, 0, view_.offX, static_cast<float>(view_.outH)}, c);
+    fill(r_, {view_.offX + sw, 0, view_.outW - view_.offX - sw, static_cast<float>(view_.outH)}, c);
+  }
+
+  drawSprites();
+
+  // Video players: on their object's rect when it has one (in its place in the draw order), else
+  // over the whole screen below the UI.
+  std::unordered_map<const GameObject*, VideoPlayer*> videos;
+  for (VideoPlayer* v : engine().findObjectsOfType<VideoPlayer>()) {
+    if (!v->isActiveAndEnabled() || v->frame() < 0) continue;
+    if (v->go().tf().isRect)
+      videos[v->gameObject()] = v;
+    else
+      drawVideo(*v);
+  }
+
+  // The text shown by the focused input field gets a caret; a password field's shows dots.
+  focusedText_ = nullptr;
+  if (GameObject* sel = eventSystem().selected())
+    if (auto* f = sel->get<InputField>(); f && f->isFocused() && f->textComponent)
+      focusedText_ = f->textComponent->gameObject();
+
+  for (Graphic* g : order) {
+    if (g->visibleAlpha() <= 0) continue;
+    PxRect clip{};
+    bool hide = false;
+    bool clipped = clipFor(g->go(), clip, hide);
+    if (hide) continue;
+    if (clipped) {
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_Rect c{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                 static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+      SDL_RenderSetClipRect(r_, &c);
+    }
+    drawGraphic(*g);
+    ++drawn_;
+    if (clipped) SDL_RenderSetClipRect(r_, nullptr);
+    if (auto it = videos.find(g->gameObject()); it != videos.end()) {
+      drawVideo(*it->second);
+      videos.erase(it);
+    }
+  }
+  for (auto& [o, v] : videos) drawVideo(*v);
+  if (frame_ % kTextKeepFrames == 0 || texts_.size() > kTextsKept) dropOldTexts();
+}
+
+void Renderer::drawSprites() {
+  Camera* cam = Camera::main();
+  if (!cam) return;
+  std::vector<SpriteRenderer*> sprites;
+  for (SpriteRenderer* s : engine().findObjectsOfType<SpriteRenderer>())
+    if (s->isVisible() && s->color.a > 0) sprites.push_back(s);
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+  float k = cam->unitsPerPixel();
+  if (k <= 0) return;
+  for (SpriteRenderer* s : sprites) {
+    const Picture* p = picture(s->sprite);
+    Vec3 sc = s->go().lossyScale();
+    float wUnits = (p ? p->w / kPixelsPerUnit : 1) * std::fabs(sc.x);
+    float hUnits = (p ? p->h / kPixelsPerUnit : 1) * std::fabs(sc.y);
+    Vec2 c = view_.toOutput(cam->worldToScreen(s->go().position()).xy());
+    float w = wUnits / k * view_.scale, h = hUnits / k * view_.scale;
+    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    SDL_Color col = sdlColor(s->color, 1);
+    if (p) {
+      SDL_SetTextureColorMod(p->tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(p->tex, col.a);
+      int flip = (s->flipX != (sc.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY != (sc.y < 0) ? SDL_FLIP_VERTICAL : 0);
+      SDL_Rect src{p->sx, p->sy, p->w, p->h};
+      SDL_RenderCopyExF(r_, p->tex, &src, &dst, -s->go().rotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+      fill(r_, dst, col);
+    }
+    ++drawn_;
+  }
+}
+
+void Renderer::drawVideo(VideoPlayer& v) {
+  PxRect r = v.go().tf().isRect ? toPx(v.go().worldRect())
+                                : PxRect{view_.offX, view_.offY, view_.screenW * view_.scale, view_.screenH * view_.scale};
+  fill(r_, {r.x, r.y, r.w, r.h}, {20, 20, 26, 255});
+  int px = std::clamp(static_cast<int>(std::min(r.h / 6, r.w / 8)), 6, 200);
+  if (const TextTex* t = textTexture("frame " + std::to_string(v.frame()), px, 0, 0, 1)) {
+    SDL_FRect d{r.x + (r.w - t->w) / 2, r.y + (r.h - t->h) / 2, static_cast<float>(t->w), static_cast<float>(t->h)};
+    SDL_SetTextureColorMod(t->tex, 220, 220, 220);
+    SDL_SetTextureAlphaMod(t->tex, 255);
+    SDL_RenderCopyF(r_, t->tex, nullptr, &d);
+  }
+  ++drawn_;
+}
+
+void Renderer::drawGraphic(Graphic& g) {
+  if (auto* t = dynamic_cast<Text*>(&g)) return drawText(*t);
+  if (auto* img = dynamic_cast<Image*>(&g)) return drawImage(g, img->sprite, img, nullptr);
+  if (auto* raw = dynamic_cast<RawImage*>(&g)) return drawImage(g, raw->texture, nullptr, &raw->uvRect);
+  drawMesh(g);
+}
+
+// ------------------------------------------------------------------ images
+
+namespace {
+
+// Corners of a rect in output pixels: lower left, upper left, upper right, lower right.
+struct Quad {
+  SDL_FPoint p[4];
+};
+
+// The point where a ray from the centre of `r` at `angle` (radians, 0 to the right, counter-
+// clockwise) leaves the rect (local units, y up).
+Vec2 rayToEdge(const Rect& r, Vec2 c, float angle) {
+  float dx = std::cos(angle), dy = std::sin(angle);
+  float t = 1e9f;
+  if (dx > 1e-6f) t = std::min(t, (r.x + r.w - c.x) / dx);
+  if (dx < -1e-6f) t = std::min(t, (r.x - c.x) / dx);
+  if (dy > 1e-6f) t = std::min(t, (r.y + r.h - c.y) / dy);
+  if (dy < -1e-6f) t = std::min(t, (r.y - c.y) / dy);
+  return {c.x + dx * t, c.y + dy * t};
+}
+
+}  // namespace
+
+void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv) {
+  GameObject& o = g.go();
+  const Picture* p = picture(sprite);
+  float alpha = g.visibleAlpha() / std::max(g.color.a, 1e-6f);
+  SDL_Color col = sdlColor(g.color, alpha);
+  Rect local = localRectOf(o);
+  if (local.w == 0 || local.h == 0) return;
+  if (img && img->preserveAspect && p && p->w > 0 && p->h > 0) {
+    float aspect = static_cast<float>(p->w) / p->h;
+    if (local.w / local.h > aspect) {
+      float w = local.h * aspect;
+      local.x += (local.w - w) / 2;
+      local.w = w;
+    } else {
+      float h = local.w / aspect;
+      local.y += (local.h - h) / 2;
+      local.h = h;
+    }
+  }
+  Rect src{0, 0, 1, 1};  // texture coordinates, y up
+  if (uv) src = *uv;
+
+  // Polygons in local space with texture coordinates, as a fan from their first point.
+  auto toOut = [&](Vec2 l) {
+    Vec2 s = view_.toOutput(o.localToWorld(l));
+    return SDL_FPoint{s.x, s.y};
+  };
+  auto uvOf = [&](Vec2 l) {
+    float u = src.x + (l.x - local.x) / local.w * src.w;
+    float v = src.y + (l.y - local.y) / local.h * src.h;
+    return p ? SDL_FPoint{(p->sx + u * p->w) / p->texW, (p->sy + (1 - v) * p->h) / p->texH} : SDL_FPoint{u, 1 - v};
+  };
+  auto fan = [&](const std::vector<Vec2>& pts) {
+    if (pts.size() < 3) return;
+    std::vector<SDL_Vertex> vs;
+    std::vector<int> idx;
+    for (Vec2 l : pts) vs.push_back({toOut(l), col, uvOf(l)});
+    for (size_t i = 1; i + 1 < pts.size(); ++i) {
+      idx.push_back(0);
+      idx.push_back(static_cast<int>(i));
+      idx.push_back(static_cast<int>(i + 1));
+    }
+    if (p) {
+      SDL_SetTextureColorMod(p->tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(p->tex, 255);
+    }
+    SDL_RenderGeometry(r_, p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+  };
+  // An axis-aligned piece: local rect `l` showing the texture part `t` (texture coords, y up).
+  bool turned = rotated(o);
+  auto piece = [&](Rect l, Rect t) {
+    if (l.w <= 0 || l.h <= 0) return;
+    if (turned) {
+      Rect keep = src;
+      Rect keepLocal = local;
+      src = t;
+      local = l;
+      fan({{l.x, l.y}, {l.x, l.y + l.h}, {l.x + l.w, l.y + l.h}, {l.x + l.w, l.y}});
+      src = keep;
+      local = keepLocal;
+      return;
+    }
+    Vec2 a = view_.toOutput(o.localToWorld({l.x, l.y + l.h}));
+    Vec2 b = view_.toOutput(o.localToWorld({l.x + l.w, l.y}));
+    SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (!p) {
+      fill(r_, dst, col);
+      return;
+    }
+    SDL_Rect s{p->sx + static_cast<int>(std::lround(t.x * p->w)), p->sy + static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
+               std::max(1, static_cast<int>(std::lround(t.w * p->w))), std::max(1, static_cast<int>(std::lround(t.h * p->h)))};
+    SDL_SetTextureColorMod(p->tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(p->tex, col.a);
+    int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+      SDL_RenderCopyExF(r_, p->tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+      SDL_RenderCopyF(r_, p->tex, &s, &dst);
+  };
+
+  Image::Type type = img ? img->type : Image::Type::Simple;
+  if (type == Image::Type::Filled) {
+    float f = clamp01(img->fillAmount);
+    if (f <= 0) return;
+    if (img->fillMethod == Image::FillMethod::Horizontal || img->fillMethod == Image::FillMethod::Vertical) {
+      bool h = img->fillMethod == Image::FillMethod::Horizontal;
+      Rect l = local, t = src;
+      if (h) {
+        l.w *= f, t.w *= f;
+        if (img->fillOrigin == 1) l.x += local.w - l.w, t.x += src.w - t.w;
+      } else {
+        l.h *= f, t.h *= f;
+        if (img->fillOrigin == 1) l.y += local.h - l.h, t.y += src.h - t.h;
+      }
+      piece(l, t);
+      return;
+    }
+    // Radial: a fan from the centre (360), the middle of an edge (180) or a corner (90).
+    constexpr float kPi = 3.14159265f;
+    Vec2 c{local.x + local.w / 2, local.y + local.h / 2};
+    float sweep = 2 * kPi, start = -kPi / 2;
+    int orig = img->fillOrigin;
+    if (img->fillMethod == Image::FillMethod::Radial360) {
+      const float starts[] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+      start = starts[std::clamp(orig, 0, 3)];
+    } else if (img->fillMethod == Image::FillMethod::Radial180) {
+      sweep = kPi;
+      const Vec2 centres[] = {{c.x, local.y}, {local.x, c.y}, {c.x, local.y + local.h}, {local.x + local.w, c.y}};
+      const float starts[] = {kPi, kPi / 2, 0, -kPi / 2};  // bottom, left, top, right edge
+      c = centres[std::clamp(orig, 0, 3)];
+      start = starts[std::clamp(orig, 0, 3)];
+      if (!img->fillClockwise) start += kPi;
+    } else {
+      sweep = kPi / 2;
+      const Vec2 corners[] = {{local.x, local.y}, {local.x, local.y + local.h}, {local.x + local.w, local.y + local.h},
+                              {local.x + local.w, local.y}};
+      const float starts[] = {kPi / 2, 0, -kPi / 2, kPi};
+      c = corners[std::clamp(orig, 0, 3)];
+      start = starts[std::clamp(orig, 0, 3)];
+      if (!img->fillClockwise) start -= kPi / 2;
+    }
+    float dir = img->fillClockwise ? -1 : 1;
+    int steps = std::max(2, static_cast<int>(64 * f * sweep / (2 * kPi)));
+    std::vector<Vec2> pts{c};
+    for (int i = 0; i <= steps; ++i) pts.push_back(rayToEdge(local, c, start + dir * sweep * f * i / steps));
+    fan(pts);
+    return;
+  }
+  if (type == Image::Type::Sliced && p && img) {
+    const plat::Picture* entry = assets().picture(sprite);
+    std::array<int, 4> b = entry ? entry->border : std::array<int, 4>{};  // left, bottom, right, top
+    if (b[0] + b[1] + b[2] + b[3] > 0) {
+      float k = 1 / std::max(img->pixelsPerUnitMultiplier, 0.01f);
+      float L = b[0] * k, B = b[1] * k, R = b[2] * k, T = b[3] * k;
+      float sx = std::min(1.0f, local.w / std::max(L + R, 1e-3f)), sy = std::min(1.0f, local.h / std::max(B + T, 1e-3f));
+      L *= sx, R *= sx, B *= sy, T *= sy;
+      float xs[] = {local.x, local.x + L, local.x + local.w - R, local.x + local.w};
+      float ys[] = {local.y, local.y + B, local.y + local.h - T, local.y + local.h};
+      float us[] = {0, b[0] / static_cast<float>(p->w), 1 - b[2] / static_cast<float>(p->w), 1};
+      float vs[] = {0, b[1] / static_cast<float>(p->h), 1 - b[3] / static_cast<float>(p->h), 1};
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+          if (i == 1 && j == 1 && !img->fillCenter) continue;
+          piece({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        }
+      return;
+    }
+  }
+  piece(local, src);
+}
+
+// ------------------------------------------------------------------ texts
+
+void Renderer::drawText(Text& t) {
+  GameObject& o = t.go();
+  std::string s = t.supportRichText ? t.plainText() : t.text;
+  bool caret = focusedText_ == &o && static_cast<int64_t>(engine().time() * 2) % 2 == 0;
+  if (s.empty() && !caret) return;
+  // A password field's text shows dots.
+  if (GameObject* p = o.parent())
+    if (auto* f = p->get<InputField>(); f && f->contentType == ContentType::Password && f->textComponent.get() == &t) {
+      std::string dots;
+      for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) dots += "\u2022";
+      s = dots;
+    }
+  PxRect r = toPx(o.worldRect());
+  if (r.w <= 0 || r.h <= 0) return;
+  Vec2 af = anchorFraction(t.alignment);
+  int align = af.x < 0.25f ? 0 : af.x < 0.75f ? 1 : 2;
+  int style = (t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldAndItalic ? 1 : 0) |
+              (t.fontStyle == FontStyle::Italic || t.fontStyle == FontStyle::BoldAndItalic ? 2 : 0);
+  float scaleY = std::fabs(o.lossyScale().y);
+  auto pxFor = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * view_.scale * scaleY)), 0, 512); };
+  int wrap = t.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(r.w)) : 0;
+  int px = pxFor(t.fontSize);
+  if (px < 2) return;
+  const TextTex* tex = s.empty() ? nullptr : textTexture(s, px, style, wrap, align);
+  if (t.resizeTextForBestFit && tex) {
+    // The largest size from the maximum down that fits the rect.
+    for (int size = t.resizeTextMaxSize; size >= t.resizeTextMinSize; size -= std::max(1, (size - t.resizeTextMinSize) / 4 + 1)) {
+      px = pxFor(size);
+      if (px < 2) break;
+      tex = textTexture(s, px, style, wrap, align);
+      if (tex && tex->w <= r.w + 1 && tex->h <= r.h + 1) break;
+    }
+  }
+  float tw = tex ? static_cast<float>(tex->w) : 0, th = tex ? static_cast<float>(tex->h) : px * 1.2f;
+  // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
+  float x = std::round(r.x + (r.w - tw) * af.x);
+  float y = std::round(r.y + (r.h - th) * af.y);
+  if (tex) {
+    SDL_Rect src{0, 0, tex->w, tex->h};
+    SDL_FRect dst{x, y, tw, th};
+    if (t.verticalOverflow == VerticalWrapMode::Truncate && th > r.h + 1) {
+      // Keep the lines that fit, from the top.
+      src.h = std::max(1, static_cast<int>(r.h));
+      dst.y = r.y;
+      dst.h = static_cast<float>(src.h);
+    }
+    float alpha = t.visibleAlpha() / std::max(t.color.a, 1e-6f);
+    auto blit = [&](Color c, float a, Vec2 off) {
+      SDL_Color k = sdlColor(c, a);
+      SDL_SetTextureColorMod(tex->tex, k.r, k.g, k.b);
+      SDL_SetTextureAlphaMod(tex->tex, k.a);
+      SDL_FRect d{std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale), dst.w, dst.h};
+      SDL_RenderCopyF(r_, tex->tex, &src, &d);
+    };
+    for (Shadow* e : o.getAll<Shadow>()) {
+      if (!e->enabled()) continue;
+      float a = e->useGraphicAlpha ? t.visibleAlpha() : 1;
+      Vec2 d = e->effectDistance;
+      if (dynamic_cast<Outline*>(e)) {
+        for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) blit(e->effectColor, a, off);
+      } else {
+        blit(e->effectColor, a, d);
+      }
+    }
+    blit(t.color, alpha, {0, 0});
+  }
+  if (caret) {
+    // After the last line, which the wrapped texture holds aligned within its own width.
+    float lw = tex ? static_cast<float>(tex->lastLineW) : 0;
+    float lineX = x + (tw - lw) * af.x;
+    float lineY = tex ? y + th - static_cast<float>(px) * 1.2f : y;
+    drawCaret(t, lineX + lw, std::max(y, lineY), static_cast<float>(px) * 1.2f);
+  }
+}
+
+void Renderer::drawCaret(Text& t, float x, float y, float h) {
+  SDL_Color k = sdlColor(t.color, t.visibleAlpha() / std::max(t.color.a, 1e-6f));
+  fill(r_, {x + 1, y + h * 0.1f, std::max(1.0f, 2 * view_.scale), h * 0.8f}, k);
+}
+
+// ------------------------------------------------------------------ other graphics
+
+void Renderer::drawMesh(Graphic& g) {
+  const VertexHelper& m = g.mesh();
+  if (m.indices().empty()) return;
+  GameObject& o = g.go();
+  const Picture* p = picture(g.mainTexture());
+  float extra = g.visibleAlpha() / std::max(g.color.a, 1e-6f);
+  std::vector<SDL_Vertex> vs;
+  vs.reserve(m.vertices().size());
+  for (const UIVertex& v : m.vertices()) {
+    Vec2 s = view_.toOutput(o.localToWorld({v.position.x, v.position.y}));
+    SDL_Color c{v.color.r, v.color.g, v.color.b, static_cast<Uint8>(std::lround(v.color.a * clamp01(extra)))};
+    SDL_FPoint uv{v.uv0.x, 1 - v.uv0.y};
+    if (p) uv = {(p->sx + v.uv0.x * p->w) / p->texW, (p->sy + (1 - v.uv0.y) * p->h) / p->texH};
+    vs.push_back({{s.x, s.y}, c, uv});
+  }
+  if (p) {
+    SDL_SetTextureColorMod(p->tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(p->tex, 255);
+  }
+  SDL_RenderGeometry(r_, p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), m.indices().data(),
+                     static_cast<int>(m.indices().size()));
+}
+
+}  // namespace plat::front

@@ -1,0 +1,71 @@
+#pragma once
+// Sound for the speakers: clips decoded from the asset folder (WAV, and MP3 through libmpg123), a
+// mixer that follows the playing audio sources on game time, and an SDL audio device it feeds.
+//
+// Each frame the mixer asks every source what sounds (clip, place in the clip, volume) and writes
+// the stretch of each clip that the frame's game time covered, so pause, stop, seeking and one-shots
+// sound as the model has them. A clip that holds samples (a recording) plays those; a clip of the
+// manifest plays assets/<name>.wav (or .mp3); without a file it is silent and logs one line.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/media/audio.h"
+
+namespace plat::front {
+
+struct Pcm {
+  int rate = 44100;
+  int channels = 1;
+  std::vector<float> samples;  // interleaved, -1..1
+  double seconds() const { return channels > 0 && rate > 0 ? samples.size() / channels / static_cast<double>(rate) : 0; }
+};
+
+// A WAV (16-bit PCM) or MP3 file's sound; nothing (and the reason) for anything else.
+std::optional<Pcm> decodeSound(std::string_view bytes, std::string& error);
+std::optional<Pcm> decodeMp3(std::string_view bytes, std::string& error);
+
+class Mixer {
+ public:
+  static constexpr int kRate = 44100;
+  // Stereo frames (interleaved L R) for the `dt` seconds of game time the last frame ran.
+  void mix(double dt, std::vector<float>& out);
+  // The decoded sound of a clip; null when it has none.
+  const Pcm* sound(const AudioClip& c);
+
+ private:
+  struct Voice {
+    const AudioSource* source;
+    AudioClip clip;
+    double pos;
+    float volume;
+  };
+  void add(const Pcm& p, double end, double dt, float volume, std::vector<float>& out, size_t n) const;
+  std::map<std::string, std::optional<Pcm>> bank_;
+  Pcm recording_;
+  std::vector<Voice> last_;
+  double carry_ = 0;
+};
+
+// The speakers: an SDL audio device fed from the mixer each frame. Without a device it is silent.
+class AudioOut {
+ public:
+  AudioOut();
+  ~AudioOut();
+  AudioOut(const AudioOut&) = delete;
+  AudioOut& operator=(const AudioOut&) = delete;
+  bool ok() const { return dev_ != 0; }
+  // After each frame of `dt` seconds of game time.
+  void frame(double dt);
+
+ private:
+  Mixer mixer_;
+  uint32_t dev_ = 0;
+  std::vector<float> buf_;
+  std::vector<int16_t> pcm_;
+};
+
+}  // namespace plat::front

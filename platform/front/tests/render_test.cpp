@@ -1,0 +1,196 @@
+// The renderer draws the model: colours in their rects, text inside its rect, fades, fills, groups,
+// pictures from the asset folder, and placeholders for whatever is missing or broken.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/log.h"
+#include "platform/media/media.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/ui_build.h"
+#include "platform/front/shot.h"
+#include "platform/store/assets.h"
+#include "platform/ui/ui.h"
+#include "support/fixture.h"
+
+using namespace plat;
+using namespace fronttest;
+
+namespace {
+
+class Render : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerFixture();
+    app.load("FrontFixture");
+    app.runFrames(2);
+  }
+  void TearDown() override { front::setAssetFolder(""); }
+  front::Frame frame(int w = 960, int h = 540, front::Renderer::Options o = {}) { return front::renderFrame(w, h, o); }
+  int logCount(const std::string& part) {
+    int n = 0;
+    for (const auto& l : logLines())
+      if (l.find(part) != std::string::npos) ++n;
+    return n;
+  }
+  TestApp app;
+};
+
+TEST_F(Render, ColoursFillTheirRectsAndTextDrawsInsideItsRect) {
+  front::Frame f = frame();
+  ASSERT_EQ(f.w, 960);
+  EXPECT_TRUE(near(pixel(f, centre("Painel")), rgba(kPainel))) << hex(pixel(f, centre("Painel")));
+  EXPECT_TRUE(near(pixel(f, centre("Btn")), rgba(kBotao)));
+  EXPECT_TRUE(near(pixel(f, {20, 20}), rgba(kFundo)));
+  // Just outside the panel: the background.
+  Rect p = engine().find("Painel")->worldRect();
+  EXPECT_TRUE(near(pixel(f, {p.x - 4, p.y + p.h / 2}), rgba(kFundo)));
+  // The title's letters (with "ç", "ã", "¿", "í") are dark pixels inside its rect, none outside.
+  Rect t = engine().find("Titulo")->worldRect();
+  int inside = 0, outside = 0;
+  for (float x = t.x - 40; x < t.x + t.w + 40; x += 2)
+    for (float y = t.y - 20; y < t.y + t.h + 20; y += 2) {
+      bool dark = near(pixel(f, {x, y}), 0x000000ff, 60);
+      bool in = x >= t.x && x <= t.x + t.w && y >= t.y && y <= t.y + t.h;
+      (in ? inside : outside) += dark;
+    }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Render, FadesFillsAndGroupsChangeWhatShows) {
+  auto* painel = engine().find("Painel")->get<Image>();
+  painel->crossFadeAlpha(0, 0.2);
+  engine().find("Btn")->get<Button>()->interactable = false;
+  app.advance(0.5);
+  front::Frame f = frame();
+  // Faded to nothing: the background shows through.
+  EXPECT_TRUE(near(pixel(f, centre("Painel")), rgba(kFundo))) << hex(pixel(f, centre("Painel")));
+  // A button that takes no taps still draws.
+  EXPECT_TRUE(near(pixel(f, centre("Btn")), rgba(kBotao)));
+  // Half filled from the left.
+  Rect b = engine().find("Barra")->worldRect();
+  EXPECT_TRUE(near(pixel(f, {b.x + b.w * 0.25f, b.y + b.h / 2}), rgba(kBarra)));
+  EXPECT_TRUE(near(pixel(f, {b.x + b.w * 0.75f, b.y + b.h / 2}), rgba(kFundo)));
+  // White at half alpha over the background.
+  Color half = Color::lerp(kFundo, Color::white(), 0.5f);
+  EXPECT_TRUE(near(pixel(f, centre("Meio")), rgba(half), 4)) << hex(pixel(f, centre("Meio")));
+}
+
+TEST_F(Render, ThePictureShowsWhenItsFileIsAPngElseAPlaceholderAndOneLogLine) {
+  auto dir = std::filesystem::temp_directory_path() / ("zelto-front-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "pics");
+  front::setAssetFolder(dir.string());
+  // A blue 4×4 PNG, a file that is not a PNG, and a name whose file is missing.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/azul.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  std::ofstream(dir / "pics/quebrada.png") << "GIF89a not a png at all";
+  struct Case {
+    std::string sprite;
+    uint32_t expected;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"pics/azul", 0x0000ffff, nullptr},
+      {"pics/quebrada", 0xffffffff, "is not a picture"},
+      {"pics/sumida", 0xffffffff, "no picture file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    assets().addPicture(c.sprite, 4, 4);
+    engine().find("Painel")->get<Image>()->sprite = c.sprite;
+    engine().find("Painel")->get<Image>()->color = Color::white();  // the picture as it is
+    clearLog();
+    front::Frame f = frame();
+    front::Frame again = frame(480, 270);
+    EXPECT_TRUE(near(pixel(f, centre("Painel")), c.expected)) << hex(pixel(f, centre("Painel")));
+    EXPECT_TRUE(near(pixel(again, centre("Painel")), c.expected));
+    if (c.logged) {
+      EXPECT_EQ(logCount(c.logged), 1);  // however many frames and shots ask
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(Render, NoFontAndATinyOutputStillDraw) {
+  clearLog();
+  front::Frame f = frame(960, 540, {.font = "/nonexistent/font.ttf", .boldFont = "/nonexistent/bold.ttf"});
+  EXPECT_TRUE(near(pixel(f, centre("Painel")), rgba(kPainel)));
+  EXPECT_EQ(logCount("no font"), 1);
+  front::Frame tiny = frame(1, 1);
+  EXPECT_EQ(tiny.w, 1);
+  EXPECT_EQ(tiny.h, 1);
+}
+
+TEST_F(Render, LinesSpritesRadialFillsAndTheVideoStandInDraw) {
+  Scene* sc = engine().sceneAt(0);
+  GameObject* canvas = engine().find("Canvas");
+  auto* line = ui::node(canvas, "Linha", {0, 0, 400, 400})->add<LineGraphic>();
+  line->points = {{-200, -100}, {200, -100}};
+  line->thickness = 10;
+  line->color = Color::black();
+  auto* roda = ui::image(canvas, "Roda", {300, 0, 200, 200}, "", kBarra);
+  roda->type = Image::Type::Filled;
+  roda->fillMethod = Image::FillMethod::Radial360;
+  roda->fillOrigin = 2;  // from the top, clockwise: a quarter is the upper-right quarter
+  roda->fillAmount = 0.25f;
+  auto* video = ui::node(canvas, "Video", {-300, -350, 320, 180})->add<VideoPlayer>();
+  video->url = "file://aula.mp4";
+  video->play();
+  // A sprite at the centre of a camera's view: a 1 × 1 unit placeholder, 108 pixels at size 5.
+  GameObject* cam = sc->create("Main Camera");
+  cam->setTag("MainCamera");
+  cam->add<Camera>();
+  cam->setLocalPosition({0, 0, -10});
+  GameObject* bola = sc->create("Bola");
+  bola->setLocalPosition({-7, 0, 0});
+  auto* sprite = bola->add<SpriteRenderer>();
+  sprite->sprite = "sem-figura";
+  sprite->color = kPainel;
+  engine().find("Fundo")->get<Image>()->color.a = 0.0f;  // the camera's view shows through
+  app.advance(1.0);
+  front::Frame f = frame();
+  EXPECT_TRUE(near(pixel(f, {960, 540 - 100}), 0x000000ff, 10)) << hex(pixel(f, {960, 440}));
+  EXPECT_TRUE(near(pixel(f, {960, 540 - 120}), pixel(f, {960, 540 - 160})));  // off the line
+  Vec2 c = centre("Roda");
+  EXPECT_TRUE(near(pixel(f, c + Vec2{50, 50}), rgba(kBarra)));
+  for (Vec2 off : {Vec2{-50, 50}, Vec2{50, -50}, Vec2{-50, -50}}) EXPECT_FALSE(near(pixel(f, c + off), rgba(kBarra)));
+  // The video stand-in: a dark rectangle with its frame number.
+  ASSERT_GE(video->frame(), 0);
+  Vec2 v = centre("Video");
+  EXPECT_TRUE(near(pixel(f, v + Vec2{-150, 80}), 0x14141aff, 2)) << hex(pixel(f, v + Vec2{-150, 80}));
+  int light = 0;
+  for (float x = v.x - 100; x < v.x + 100; x += 2) light += (pixel(f, {x, v.y}) >> 24) > 150;
+  EXPECT_GT(light, 5);
+  // The sprite: 108 × 108 pixels around the point the camera puts it.
+  Vec2 at = cam->get<Camera>()->worldToScreen(bola->position()).xy();
+  EXPECT_TRUE(near(pixel(f, at), rgba(kPainel)));
+  EXPECT_TRUE(near(pixel(f, at + Vec2{50, 50}), rgba(kPainel)));
+  EXPECT_FALSE(near(pixel(f, at + Vec2{60, 0}), rgba(kPainel)));
+  sprite->setEnabled(false);
+  EXPECT_FALSE(near(pixel(frame(), at), rgba(kPainel)));
+}
+
+TEST(View, TheScreenKeepsItsShapeCentredInTheOutput) {
+  auto v = front::View::fit(1000, 1000, 1920, 1080);
+  EXPECT_FLOAT_EQ(v.scale, 1000.0f / 1920);
+  EXPECT_NEAR(v.offX, 0, 1e-3);
+  EXPECT_NEAR(v.offY, (1000 - 1080 * v.scale) / 2, 1e-3);
+  Vec2 p = v.toOutput({960, 1080});  // the middle of the top edge
+  EXPECT_NEAR(p.x, 500, 1e-3);
+  EXPECT_NEAR(p.y, v.offY, 1e-3);
+  Vec2 back = v.toScreen(v.toOutput({123, 456}));
+  EXPECT_NEAR(back.x, 123, 1e-3);
+  EXPECT_NEAR(back.y, 456, 1e-3);
+  auto one = front::View::fit(1, 1, 1920, 1080);
+  EXPECT_GT(one.scale, 0);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A resizable window that shows the app, with its speakers and microphone:
+//
+//   plat::front::Window win({});
+//   while (!win.closed()) {
+//     win.pump();                 // input for the next frame
+//     engine.frame(20000);
+//     win.present(0.02);          // draw, and the frame's sound
+//   }
+#include <memory>
+#include <string>
+
+#include "platform/front/input_feed.h"
+#include "platform/front/mic.h"
+#include "platform/front/renderer.h"
+#include "platform/front/sound.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace plat::front {
+
+class Window {
+ public:
+  struct Options {
+    std::string title = "Zelto";
+    int width = 1280, height = 720;
+    bool sound = true;
+    bool microphone = true;
+    Renderer::Options renderer;
+  };
+  explicit Window(Options opts);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False when no window could be opened (no display): one log line says why.
+  bool ok() const { return win_ != nullptr; }
+  bool closed() const { return closed_; }
+  // Reads the window's events into the model's input (to be applied in the next frame).
+  void pump();
+  // Draws the current frame and shows it; feeds `dt` seconds of sound to the speakers.
+  void present(double dt);
+  // The model's screen in window coordinates.
+  View view() const;
+  SDL_Window* sdl() const { return win_; }
+  // Frames shown so far.
+  int64_t frames() const { return frames_; }
+
+ private:
+  Options opts_;
+  SDL_Window* win_ = nullptr;
+  SDL_Renderer* ren_ = nullptr;
+  std::unique_ptr<Renderer> draw_;
+  std::unique_ptr<AudioOut> audio_;
+  std::unique_ptr<MicCapture> mic_;
+  InputFeed input_;
+  bool closed_ = false;
+  int64_t frames_ = 0;
+};
+
+}  // namespace plat::front
