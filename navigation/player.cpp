@@ -245,7 +245,7 @@ void player::Toca(std::string aud) {
   tocando = aud;
   auto* fonte = go().get<plat::AudioSource>();
   std::optional<std::string> bytes = plat::files().readUrl("file://" + PastaAtual() + "/" + aud);
-  // A WAV file brings its samples; an MP3 file its length.
+  // A WAV file brings its samples; an MP3 file its length and its bytes (the window decodes them).
   std::optional<plat::WavData> wav;
   std::optional<double> mp3;
   if (bytes) wav = plat::decodeWav(*bytes);
@@ -256,7 +256,7 @@ void player::Toca(std::string aud) {
     clip = plat::AudioClip::create(aud, quadros, wav->channels, wav->sampleRate);
     clip.setData(wav->samples, 0);
   } else if (mp3) {
-    clip = plat::AudioClip::ofLength(aud, *mp3);
+    clip = plat::AudioClip::encoded(aud, *mp3, std::move(*bytes));
   }
   if (!fonte || !clip) {
     plat::log("player: não tocou " + aud);
