@@ -20,6 +20,15 @@ namespace lab {
 namespace {
 
 const plat::Color kFundo{0.11f, 0.16f, 0.24f, 1};
+const plat::Color kTextoClaro{0.95f, 0.96f, 1, 1};
+
+// A text on the screen's dark background.
+plat::Text* textoClaro(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& conteudo,
+                       int tamanho) {
+  plat::Text* t = plat::ui::text(pai, nome, r, conteudo, tamanho);
+  t->color = kTextoClaro;
+  return t;
+}
 const plat::Color kBarra{0.35f, 0.78f, 0.45f, 1};
 
 template <class C>
@@ -33,7 +42,7 @@ void liga(plat::Button* b, C* alvo, void (C::*acao)()) {
 void listaLessons(telaLessons* lista) {
   plat::GameObject* tela = &lista->go();
   plat::ui::panel(tela, "FundoLessons", kFundo);
-  plat::ui::text(tela, "tituloLessons", {0, 440, 1200, 80}, "Zelto Lab", 48);
+  textoClaro(tela, "tituloLessons", {0, 440, 1200, 80}, "Zelto Lab", 48);
   plat::GameObject* painel = plat::ui::node(tela, "panelBotoes", {0, -40, 1500, 700});
   auto* grade = painel->add<plat::GridLayoutGroup>();
   grade->cellSize = {340, 120};
@@ -58,8 +67,8 @@ void cenaLab(plat::Scene& s) {
   plat::Image* fundo = plat::ui::panel(raiz, "FundoLab", kFundo);
   plat::GameObject* tela = plat::ui::node(raiz, "TelaLab", {0, 0, 1920, 1080});
 
-  plat::ui::text(tela, "nomeLivro_text", {0, 480, 1200, 60}, "", 40);
-  plat::ui::text(tela, "nomeLicao_text", {0, 410, 1400, 50}, "", 32);
+  textoClaro(tela, "nomeLivro_text", {0, 480, 1200, 60}, "", 40);
+  textoClaro(tela, "nomeLicao_text", {0, 410, 1400, 50}, "", 32);
   plat::GameObject* area = plat::ui::node(tela, "PaginaLab", {0, -20, 1700, 760});
 
   plat::GameObject* barras = plat::ui::node(tela, "BarrasAudio", {0, -440, 1200, 40});
@@ -73,7 +82,7 @@ void cenaLab(plat::Scene& s) {
   plat::ui::button(tela, "Stop_btn", {-700, -500, 160, 70}, "Stop");
   plat::ui::button(tela, "Pause_btn", {-520, -500, 160, 70}, "Pause");
   plat::GameObject* loading = plat::ui::panel(raiz, "TelaLoading", {0, 0, 0, 0.7f})->gameObject();
-  plat::ui::text(loading, "TextoLoading", {0, 0, 600, 80}, "Carregando...", 40);
+  textoClaro(loading, "TextoLoading", {0, 0, 600, 80}, "Carregando...", 40);
   loading->setActive(false);
 
   Lab* lab = tela->add<Lab>();
@@ -95,7 +104,7 @@ void cenaGravador(plat::Scene& s) {
   plat::AudioSource* fonte = painel->add<plat::AudioSource>();
   fonte->playOnAwake = false;
   g->goAudioSource = fonte->handle<plat::AudioSource>();
-  g->RecTimeSelect = plat::ui::text(painel, "RecTimeSelect", {0, 300, 900, 60}, "Select a time", 36);
+  g->RecTimeSelect = textoClaro(painel, "RecTimeSelect", {0, 300, 900, 60}, "Select a time", 36);
 
   struct Preset {
     const char* nome;
@@ -160,7 +169,7 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
   botaoAudio(c, "BtnGravar", {x + 100, 0, 90, 80}, "Rec");
   botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Ouvir");
   plat::ui::button(c, "BtnChave", {x + 300, 0, 90, 80}, "Key");
-  plat::ui::text(c, "TextoItem", {x + 560, 0, 400, 80}, "", 26);
+  textoClaro(c, "TextoItem", {x + 560, 0, 400, 80}, "", 26);
   return c;
 }
 
@@ -171,7 +180,7 @@ plat::GameObject* paginaFilha(plat::GameObject* content, const std::string& titu
   plat::GameObject* dentro = plat::ui::image(filho, "ConteudoRolagem", {0, 0, 1620, 660}, "", kCartao)->gameObject();
   dentro->get<plat::Image>()->raycastTarget = false;
   rolagem->content = dentro;
-  plat::ui::text(dentro, "enunciado", {0, 290, 1500, 50}, titulo, 30);
+  textoClaro(dentro, "enunciado", {0, 290, 1500, 50}, titulo, 30);
   return dentro;
 }
 
@@ -206,7 +215,7 @@ void atividadeGrupo(plat::GameObject* pagina) {
   painelChave(modelo, {0, -70, 700, 50});
   modelo->setActive(false);
   plat::GameObject* carregando = plat::ui::panel(grupoObj, "loading", {0, 0, 0, 0.5f})->gameObject();
-  plat::ui::text(carregando, "textoLoading", {0, 0, 400, 60}, "Carregando...", 30);
+  textoClaro(carregando, "textoLoading", {0, 0, 400, 60}, "Carregando...", 30);
 
   grupo->conteudoColuna1 = col1;
   grupo->conteudoColuna2 = col2;
@@ -266,7 +275,7 @@ void atividadeTocaTudo(plat::GameObject* pagina) {
   botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "Rec all");
   botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "Play all");
   plat::ui::button(c, "BtnChave", {-140, 0, 120, 80}, "Key");
-  plat::ui::text(c, "TextoTocaTudo", {250, 0, 600, 80}, "", 26);
+  textoClaro(c, "TextoTocaTudo", {250, 0, 600, 80}, "", 26);
   painelChave(linha, {0, -60, 1100, 180});
 }
 
@@ -312,7 +321,7 @@ void atividadeVerdadeiroFalso(plat::GameObject* pagina) {
   v->childForceExpandHeight = false;
 
   plat::GameObject* modelo = plat::ui::node(folha, "ItemTF", {0, 0, 1200, 90});
-  plat::ui::text(modelo, "TextoTF", {-100, 0, 1000, 80}, "", 28);
+  textoClaro(modelo, "TextoTF", {-100, 0, 1000, 80}, "", 28);
   plat::Toggle* toggle = plat::ui::toggle(modelo, "ToggleTF", {540, 0, 90, 80});
   toggle->graphic = {};  // the mark shows its letter whether the toggle is on or off
   plat::GameObject* marca = toggle->gameObject()->child(0);
@@ -329,7 +338,7 @@ void paginaKR1Lesson1(plat::GameObject& raiz) {
   raiz.tf().isRect = true;
   raiz.tf().sizeDelta = {1700, 760};
   auto* sw = raiz.add<MudaTextoAtividade>();
-  sw->textAtv = plat::ui::text(&raiz, "tituloAtividade", {0, 340, 600, 60}, "", 36);
+  sw->textAtv = textoClaro(&raiz, "tituloAtividade", {0, 340, 600, 60}, "", 36);
   plat::GameObject* content = plat::ui::node(&raiz, "Content", {0, -20, 1600, 620});
   sw->Content = content;
   atividadeGrupo(paginaFilha(content, "1. Listen, repeat and record."));
