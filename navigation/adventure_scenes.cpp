@@ -131,6 +131,11 @@ void buildFase(plat::Scene& s, int livro, int n) {
   // Ground with a gap to jump, the fall zone under everything.
   chao(s, "Chao", -14, 6);
   chao(s, "Chao2", 8, fim);
+  for (float x : {-14.5f, fim + 0.5f}) {
+    GameObject* parede = ponto(s, x < 0 ? "ParedeInicio" : "ParedeFim", {x, 0, 0});
+    parede->setLayer(kCamadaChao);
+    caixa(parede, {1, 20}, false)->friction = 0;
+  }
   GameObject* queda = zona(s, "Queda", "fim", {fim / 2 - 6, -10, 0}, {fim + 20, 2}, kCamadaVisao);
   liga(queda->add<plat::Button>(), pa, [](principalAdventure& p) { p.perdeu(); });
 
@@ -167,7 +172,7 @@ void buildFase(plat::Scene& s, int livro, int n) {
   if (n > 1)
     zona(s, "PortalInicio", ultima ? "colisorPortalCastelo" : "colisorPortalInicio", {-12, kAltura, 0}, {1, 2});
 
-  GameObject* cp = zona(s, "CheckPoint", "checkPointOrvi", {10, kAltura, 0}, {0.5f, 2});
+  GameObject* cp = zona(s, "CheckPoint", "checkPointOrvi", {10, kAltura + 2, 0}, {0.5f, 6});
   cp->add<plat::SpriteRenderer>()->sprite = "Adventure/checkpoint";
   s.create("Efeito", cp)->add<plat::ParticleSystem>()->playOnAwake = false;
   pa->checkPointOBJ = cp;

@@ -27,6 +27,16 @@ void PlatformerCharacter2D::Awake() {
 }
 
 void PlatformerCharacter2D::FixedUpdate() {
+  // A child of the platform it rides: the platform's move since the last step carries it along.
+  plat::GameObject* pai = go().parent();
+  if (pai && montado_.get() == pai) {
+    const plat::Vec3 agora = pai->position();
+    if (!(agora == posPlataforma_)) go().setPosition(go().position() + (agora - posPlataforma_));
+    posPlataforma_ = agora;
+  } else {
+    montado_ = pai;
+    if (pai) posPlataforma_ = pai->position();
+  }
   m_Grounded = false;
   if (m_GroundCheck) {
     plat::Physics2D& f = plat::physics2D();

@@ -61,6 +61,9 @@ class PlatformerCharacter2D : public plat::Component {
 
  private:
   void passaPortal(bool frente);
+  // Where the platform the character rides was at the last physics step.
+  plat::Obj montado_;
+  plat::Vec3 posPlataforma_;
   plat::Seq mudaCena(int passo);
   void pegaCheckpoint(plat::Collider2D& outro);
 };

@@ -68,9 +68,13 @@ inline void registraAtividades(int livro) {
 }
 
 // A stage of the adventure map as far as the completion entry needs it: "Scripts" with the stage
-// controller, and its loading canvas "Canvas - Loading".
+// controller (without the stage start: the loading canvas stays on as while an activity loads),
+// and its loading canvas "Canvas - Loading".
+struct EtapaSemInicio : navigation::principalAdventure {
+  void Start() override {}
+};
 inline void etapa(plat::Scene& s) {
-  s.create("Scripts")->add<navigation::principalAdventure>();
+  s.create("Scripts")->add<EtapaSemInicio>();
   plat::GameObject* loading = plat::ui::canvas(s, "Canvas - Loading", 40);
   navigation::principalAdventure::Loading = loading;
 }
