@@ -59,7 +59,8 @@ GameObject* zona(plat::Scene& s, const std::string& nome, const std::string& tag
 
 plat::Comp<plat::SpriteRenderer> pedra(plat::Scene& s, const std::string& nome, float x, principalAdventure* pa,
                                        const std::string& tipo, int numero, const std::string& figura) {
-  GameObject* o = ponto(s, nome, {x, kAltura, 0});
+  // In front of the character, so that a tap reaches the stone the character stands at.
+  GameObject* o = ponto(s, nome, {x, kAltura, -1});
   auto* r = o->add<plat::SpriteRenderer>();
   r->sprite = figura;
   caixa(o, {1.2f, 1.2f}, true);
