@@ -225,6 +225,15 @@ void SegueCamera::LateUpdate() {
   go().setPosition(c);
 }
 
+void JoystickVirtual::OnDrag(plat::PointerEvent& e) {
+  const float h = (e.position.x - e.pressPosition.x) / raio;
+  Platformer2DUserControl::newH = h > 1 ? 1 : (h < -1 ? -1 : h);
+}
+
+void JoystickVirtual::OnEndDrag(plat::PointerEvent&) { Platformer2DUserControl::newH = 0; }
+
+void JoystickVirtual::OnPointerUp(plat::PointerEvent&) { Platformer2DUserControl::newH = 0; }
+
 void PlataformaMovel::FixedUpdate() {
   auto* rb = go().get<plat::Rigidbody2D>();
   if (!rb) return;

@@ -314,6 +314,23 @@ TEST(Personagem, WalksOnlyWithAirControlAndCrouchingSlowsIt) {
   }
 }
 
+TEST(Personagem, TheStickWalksAndTheResetButtonBringsTheCharacterBack) {
+  Mapa m;
+  m.entra(1);
+  const float x0 = m.x();
+  ASSERT_TRUE(m.d.dragTo("Joystick", m.d.screenPoint(m.obj("Joystick")) + plat::Vec2{400, 0}));
+  EXPECT_GT(m.x(), x0 + 0.5f) << "dragged to the right";
+  EXPECT_EQ(Platformer2DUserControl::newH, 0) << "let go";
+  const float x1 = m.x();
+  m.app.advance(0.3);
+  EXPECT_NEAR(m.x(), x1, 0.01);
+  m.app.advance(2);
+  ASSERT_TRUE(m.d.tap("BtnReiniciar"));
+  EXPECT_EQ(m.x(), x0);
+  EXPECT_EQ(m.obj("Main_Camera")->position(), (plat::Vec3{x0, m.obj("posiInicio")->position().y, -10}));
+  EXPECT_GT(m.obj("preto")->get<plat::Image>()->alpha(), 0.9f) << "the black cover fades again";
+}
+
 TEST(Personagem, TurnsToWhereItWalks) {
   Mapa m;
   m.entra(1);
