@@ -10,6 +10,7 @@
 #include "navigation/abertura.h"
 #include "navigation/adventure_scenes.h"
 #include "navigation/click_seleciona_didatico.h"
+#include "navigation/livros_lab.h"
 #include "navigation/controle_menu.h"
 #include "navigation/loading.h"
 #include "navigation/modulos.h"
@@ -300,6 +301,7 @@ void buildMenuLogado(plat::Scene& s) {
   livros->scvLivros = &rolagem->go();
   livros->btnLivrosRef = {ref0, ref1};
   livros->ListaIdLivros = {69, 51, 52, 4, 5, 47, 48, 49};
+  livros->ListaIdLivros.insert(livros->ListaIdLivros.end(), kLivrosLab.begin(), kLivrosLab.end());
   livros->PnlFundo = &fundo->go();
   livros->PnlBaseMenu = baseMenu;
   livros->BtnFecharMenu = &btnFecharMenu->go();
