@@ -8,6 +8,7 @@
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
 #include "navigation/abertura.h"
+#include "navigation/adventure_scenes.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "navigation/livros_lab.h"
 #include "navigation/controle_menu.h"
@@ -444,6 +445,7 @@ void registerScenes() {
   plat::Registry::addScene("player", &buildPlayer);
   plat::Registry::addScene("VideoPlayer", &buildVideoPlayer);
   plat::Registry::addScene("EscolheDidaticos", &buildEscolheDidaticos);
+  registerAdventureScenes();
 }
 
 }  // namespace navigation
