@@ -187,7 +187,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   corpo->setFreezeRotation(true);
   auto* anda = raiz->add<movimentacao>();
   anda->GO_Personagem = p;
-  anda->Velocidade = 3;
+  anda->Velocidade = 2;
   anda->audioClick = plat::AudioClip::load("Sons/clique");
   anda->Animado = numerados("Imagens/Grendo/personagem", 12);
   auto* dc = p->add<DetectaColisao>();

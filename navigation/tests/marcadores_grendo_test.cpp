@@ -57,7 +57,7 @@ class Marcadores : public fixture::MapaGrendo {
     plat::Registry::addScene("GameScore", &recompensa);
   }
   bool tick(const std::string& marcador) { return objeto(marcador)->findChild("Check")->activeSelf(); }
-  std::string titulo() { return d.text("TituloDidatico"); }
+  std::string titulo() { return lancador().Titulo->text; }
 };
 
 // ------------------------------------------------------------------ ticks and pictures

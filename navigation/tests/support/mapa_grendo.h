@@ -38,6 +38,7 @@ class MapaGrendo : public ::testing::Test {
     app.prefs().setString("AlunoLogado", "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana@example.com*");
     app.prefs().setString("CodAluno", "1001");
     app.prefs().setString("usuarioMikos", "ana.souza");
+    app.prefs().setString("IdLivrosCadastrados", "47|48|49");
     livro(47);
   }
   void TearDown() override { plat::Registry::clear(); }
@@ -47,14 +48,19 @@ class MapaGrendo : public ::testing::Test {
   int parada() { return app.prefs().getInt(prefixo() + "atual"); }
   void nota(const char* tipo, int n, int v) { app.prefs().setInt(prefixo() + tipo + "_Comp" + std::to_string(n), v); }
 
-  // The main menu, then the map as the module chooser's adventure choice brings it up.
-  void abreMapa() {
+  // The road to the map as a person takes it: the main menu, the book, the module chooser's
+  // activities in the adventure mode, the sync; then `depois` seconds on the map (1.2 s: the menu has
+  // seen a single scene again and walking is on).
+  void abreMapa(double depois = 1.2) {
     app.load("menuLogado");
+    app.advance(2.2);
+    ASSERT_TRUE(d.tap("Livro" + std::to_string(app.prefs().getInt("livroEscolhido"))));
+    ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6));
     app.advance(0.2);
-    app.prefs().setString("ComAdventure", "S");
-    app.eng().loadScene("Sincronia", plat::LoadMode::Additive);
+    ASSERT_TRUE(d.tap("BtnAtividades"));
+    ASSERT_TRUE(d.tap("BtnComAdventure"));
     ASSERT_TRUE(app.runUntil([&] { return ativo("Adventure"); }, 3));
-    app.advance(1.2);  // the menu sees a single scene again: walking is on
+    app.advance(depois);
   }
 
   // Lets the restore of the stored stop run (1 s, then the replay and the 1 s scroll); the replay
