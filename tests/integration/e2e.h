@@ -26,6 +26,18 @@ inline std::string slurp(const fs::path& p) {
   return ss.str();
 }
 
+// What a shell command prints on its standard output.
+inline std::string saidaDe(const std::string& cmd) {
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
 // A fresh, empty folder under the system's temporary folder.
 inline fs::path tempDir(const std::string& tag) {
   fs::path dir = fs::temp_directory_path() / ("zelto-" + tag + "-" + std::to_string(getpid()));
@@ -94,14 +106,7 @@ inline std::string zelto(const fs::path& dir, int port, const std::string& scrip
                     std::to_string(port) + " --ca '" + (dir / "cert" / "ca.pem").string() +
                     "' --probe https://127.0.0.1:" + std::to_string(port) + "/zeltoqesknew/ws/executa.aspx --script '" +
                     file.string() + "' " + extra + " 2>&1";
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return saidaDe(cmd);
 }
 
 // Lines of `out` that start with `prefix`, in order.
@@ -184,13 +189,7 @@ class Zelto {
 inline std::string pergunta(const fs::path& dir, int port, const std::string& query) {
   std::string cmd = "curl -s --cacert '" + (dir / "cert" / "ca.pem").string() + "' 'https://127.0.0.1:" +
                     std::to_string(port) + "/zeltoqesknew/ws/executa.aspx?" + query + "'";
-  std::string body;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) body.append(buf, n);
-    pclose(p);
-  }
+  std::string body = saidaDe(cmd);
   const std::string marca = "\"Label1\">";
   size_t at = body.find(marca);
   if (at == std::string::npos) return "";
