@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "navigation/adventure.h"
+#include "navigation/progresso.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
@@ -25,6 +27,33 @@ void controleGeralAdvOrvik::pararSomAdvOrvik() {
     a->setEnabled(comSom);
     plat::log(std::string(comSom ? "som ligado: " : "som desligado: ") + a->go().name());
   }
+}
+
+plat::Seq controleGeralAdvOrvik::reiniciaAdventureOrvi() {
+  plat::Engine& e = plat::engine();
+  plat::Prefs& p = plat::prefs();
+  e.unloadSceneAt(2);
+  if (p.getString("ComAdventure") == "S") {
+    e.unloadSceneAt(1);
+    e.loadScene(adventure::nomeFase(p.getInt("livroEscolhido"), adventure::faseGuardada()), plat::LoadMode::Additive);
+  }
+  // Nothing is kept for scenes that have gone: there is no resource cache to release.
+  co_await plat::nextFrame();
+}
+
+void controleGeralAdvOrvik::finalizaDidatico() {
+  plat::Engine& e = plat::engine();
+  plat::prefs().setString("retornouDoDidatico" + progresso::sufixoJogador(), "S");
+  e.unloadSceneAt(2);
+  e.unloadSceneAt(1);
+  e.loadScene(adventure::nomeFase(plat::prefs().getInt("livroEscolhido"), adventure::faseGuardada()),
+              plat::LoadMode::Additive);
+}
+
+void controleGeralAdvOrvik::reiniciaFase() {
+  const std::string fase = adventure::nomeFase(plat::prefs().getInt("livroEscolhido"), adventure::faseGuardada());
+  plat::engine().unloadScene(fase);
+  plat::engine().loadScene(fase, plat::LoadMode::Additive);
 }
 
 }  // namespace navigation

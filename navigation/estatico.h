@@ -2,6 +2,7 @@
 // Statics shared by the main menu, the loading screen and the adventure stages; nothing resets them
 // between scenes (tests reset them through plat::Statics).
 #include "platform/core/object.h"
+#include "platform/core/seq.h"
 
 namespace navigation {
 
@@ -20,6 +21,13 @@ struct ESTATICO {
 // The adventure's stage-level operations that the other screens call.
 class controleGeralAdvOrvik : public plat::Component {
  public:
+  // Back from an activity (position 2): with "ComAdventure" "S" the stage (position 1) is loaded
+  // afresh, so that it puts the character in front of the stones; else the activity menu stays.
+  static plat::Seq reiniciaAdventureOrvi();
+  // Back from an activity to the learner's stage, in front of the stones.
+  static void finalizaDidatico();
+  // Loads the learner's stage again.
+  static void reiniciaFase();
   // Applies the stored sound switch to every audio source of the loaded scenes: off when
   // "pararSom" is "0", on otherwise; one debug line per source.
   static void pararSomAdvOrvik();

@@ -1,12 +1,17 @@
 #include "navigation/principal_adventure.h"
 
 #include "account/cliente_servidor.h"
+#include "navigation/adventure.h"
+#include "navigation/estatico.h"
 #include "navigation/progresso.h"
 #include "navigation/relatorio.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
 #include "platform/net/net.h"
+#include "platform/media/audio.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/input.h"
+#include "platform/ui/tween.h"
 
 namespace navigation {
 
@@ -17,10 +22,229 @@ namespace {
 const bool registrado = plat::Statics::add([] {
   principalAdventure::instance = {};
   principalAdventure::Loading = {};
+  principalAdventure::A_sprite = principalAdventure::B_sprite = "";
+  principalAdventure::A_efeito_sprite = principalAdventure::B_efeito_sprite = "";
+  principalAdventure::spriteRenderA = principalAdventure::spriteRenderB = {};
+  principalAdventure::liberaAtv = false;
 });
+
+plat::GameObject* acha(const std::string& nome) {
+  plat::GameObject* o = plat::engine().find(nome);
+  if (!o) plat::log("principalAdventure: the stage has no object \"" + nome + "\"");
+  return o;
+}
+
+bool passou(const std::vector<std::string>& v, int slot) { return v[static_cast<size_t>(slot)] == "S"; }
+
 }  // namespace
 
 void principalAdventure::Awake() { instance = handle<principalAdventure>(); }
+
+int principalAdventure::GetNumFaseAtual() { return plat::prefs().getInt(adventure::chaveFase()); }
+
+int principalAdventure::numeroLivro() { return plat::prefs().getInt("livroEscolhido"); }
+
+void principalAdventure::Start() {
+  plat::Prefs& p = plat::prefs();
+  const std::string sufixo = nomeJogador();
+  if (!adventure::faseValida(faseAtual, "principalAdventure")) faseAtual = faseAtual < 1 ? 1 : adventure::kUltimaFase;
+
+  // 1. Loading canvas, the menu's HUD, the portal's open place, multi-touch.
+  checkpoint = false;
+  Loading = acha("Canvas - Loading");
+  if (Loading) Loading->setActive(false);
+  if (ESTATICO::pnlHUD) ESTATICO::pnlHUD->setActive(true);
+  posiPortalLiberado = acha("posiPortalLiberado");
+  plat::Input::setMultiTouchEnabled(true);
+
+  // 2. The stone pictures and renderers.
+  A_sprite = spriteA;
+  B_sprite = spriteB;
+  A_efeito_sprite = spriteEfeitoA;
+  B_efeito_sprite = spriteEfeitoB;
+  spriteRenderA = RendererA;
+  spriteRenderB = RendererB;
+
+  // 3. Where the learner comes from.
+  const std::string chaveRetorno = "retornouDoDidatico" + sufixo;
+  if (!p.has(chaveRetorno)) p.setString(chaveRetorno, "N");
+
+  // 4. The jump button in the interface language.
+  adventure::trocaBotaoPulo();
+
+  // 5. Character and camera.
+  if (p.getString(chaveRetorno) == "N") {
+    plat::Input::setMultiTouchEnabled(true);
+    plat::GameObject* onde = GetNumFaseAtual() > faseAtual ? posiPortal.get() : posiInicio.get();
+    if (onde) posiciona(onde, onde->position().x, onde->position().y);
+  } else if (posiaAtividades) {
+    posiciona(posiaAtividades.get(), posiaAtividades->position().x,
+              posiPortal ? posiPortal->position().y : posiaAtividades->position().y);
+  }
+
+  // 6. The learner's map flags: created on a first entry, else they show the stones and the portal.
+  if (p.getString("dicsCompletos" + sufixo).empty()) {
+    p.setString("dicsCompletos" + sufixo, progresso::kFlagsNovas);
+    p.setString("chasCompletos" + sufixo, progresso::kFlagsNovas);
+  } else {
+    regraPortal();
+  }
+
+  // 7. This is the learner's stage now.
+  p.setInt(adventure::chaveFase(), faseAtual);
+
+  // 8.–10. Fade in, title, the menu's canvas.
+  clareia();
+  if (plat::GameObject* t = acha("Leveltxt")) levelTxt = t->get<plat::Text>();
+  if (levelTxt) levelTxt->text = "STAGE: " + std::to_string(faseAtual);
+  ativavaHUDMenu();
+}
+
+void principalAdventure::posiciona(plat::GameObject* onde, float camX, float camY) {
+  if (Player) Player->setPosition(onde->position());
+  if (camera) camera->setPosition({camX, camY, -10});
+}
+
+void principalAdventure::clareia() {
+  if (!preto) return;
+  preto->go().setActive(true);
+  preto->go().setSizeDelta({static_cast<float>(plat::Input::screenWidth()), static_cast<float>(plat::Input::screenHeight())});
+  preto->setAlpha(1);
+  plat::Comp<plat::Image> img = preto;
+  plat::tweenFloat(&preto->go(), [img] { return img ? img->alpha() : 0.0f; },
+                   [img](float a) {
+                     if (img) img->setAlpha(a);
+                   },
+                   0, 2);
+}
+
+void principalAdventure::regraPortal() {
+  const std::string sufixo = nomeJogador();
+  auto d = progresso::leFlags("dicsCompletos" + sufixo);
+  auto c = progresso::leFlags("chasCompletos" + sufixo);
+  if (!d || !c || faseAtual >= adventure::kUltimaFase) return;
+  bool a = false, b = false;
+  if (faseAtual % 2 == 1) {
+    const int k = (faseAtual - 1) / 2;
+    a = passou(*d, 3 * k);
+    b = passou(*d, 3 * k + 1);
+  } else {
+    const int k = faseAtual / 2;
+    a = passou(*c, k - 1);
+    b = passou(*d, 3 * k - 1);
+  }
+  if (a && spriteRenderA) spriteRenderA->sprite = A_efeito_sprite;
+  if (b && spriteRenderB) spriteRenderB->sprite = B_efeito_sprite;
+  if (a && b) liberaPortal();
+}
+
+void principalAdventure::liberaPortal() {
+  if (!portal) {
+    plat::log("principalAdventure: the stage has no portal");
+    return;
+  }
+  portal->setActive(true);
+  if (!posiPortalLiberado) return;
+  auto h = handle<principalAdventure>();
+  plat::tweenMove(portal.get(), posiPortalLiberado->position(), 1).setDelay(2).onComplete([h] {
+    if (h) h->fimAniPortal();
+  });
+}
+
+void principalAdventure::fimAniPortal() { plat::log("==> portal liberado"); }
+
+void principalAdventure::chamaGameDic(int numAtv) { chamaGame("DICTATION_", numAtv); }
+
+void principalAdventure::chamaGameCha(int numAtv) { chamaGame("CHALLENGE_", numAtv); }
+
+void principalAdventure::chamaGame(const std::string& tipo, int numAtv) {
+  if (chamou) return;
+  if (!liberaAtv) {
+    plat::log("Personagem fora da área para chamar a atividade");
+    return;
+  }
+  plat::Prefs& p = plat::prefs();
+  p.setString("HoraInicioAtv", gravaHora());
+  chamou = true;
+  plat::Input::setMultiTouchEnabled(false);
+  if (plat::GameObject* musica = acha("audio-Fundo"))
+    if (auto* a = musica->get<plat::AudioSource>()) a->setEnabled(false);
+  p.setInt("atvJogadaOrvi" + nomeJogador(), numAtv);
+  start(carregaCenaDidatico(tipo + std::to_string(numeroLivro()) + "_" + std::to_string(numAtv)));
+  start(VoltaLiberar());
+}
+
+plat::Seq principalAdventure::carregaCenaDidatico(std::string nomeCena) {
+  if (Loading) Loading->setActive(true);
+  co_await plat::wait(2);
+  // The activity's own back button closes it by this name.
+  plat::prefs().setString("CenaChamada", nomeCena);
+  plat::AsyncOp op = plat::engine().loadScene(nomeCena, plat::LoadMode::Additive);
+  co_await op;
+  if (Loading) Loading->setActive(false);
+}
+
+plat::Seq principalAdventure::VoltaLiberar() {
+  co_await plat::wait(6);
+  chamou = false;
+}
+
+void principalAdventure::reiniciaposicao() {
+  if (preto) preto->setAlpha(1);
+  clareia();
+  const int guardada = GetNumFaseAtual();
+  plat::GameObject* onde = guardada > faseAtual ? posiPortal.get() : posiInicio.get();
+  if (!onde) return;
+  if (Player) Player->setPosition(onde->position());
+  if (guardada != adventure::kUltimaFase && camera)
+    camera->setPosition({onde->position().x, onde->position().y, -10});
+}
+
+void principalAdventure::perdeu() {
+  plat::GameObject* onde = checkpoint && checkPointOBJ ? checkPointOBJ.get() : posiInicio.get();
+  if (onde && Player) Player->setPosition(onde->position());
+  if (GetNumFaseAtual() != adventure::kUltimaFase && camera && posiInicio)
+    camera->setPosition({posiInicio->position().x, posiInicio->position().y, -10});
+}
+
+void principalAdventure::ativavaHUDMenu() {
+  CanvasMenuLogado = plat::engine().find("MainGUI");
+  if (!CanvasMenuLogado) return;
+  if (auto* c = CanvasMenuLogado->get<plat::Canvas>()) c->setEnabled(true);
+}
+
+void clickPedraAtv::OnMouseDown() {
+  if (!scriptPrincipal) {
+    plat::log("clickPedraAtv: no stage controller");
+    return;
+  }
+  if (tipoAtv == "D")
+    scriptPrincipal->chamaGameDic(numAtividade);
+  else
+    scriptPrincipal->chamaGameCha(numAtividade);
+}
+
+void tiraEleMesmo::fecha(plat::Component& quem) {
+  plat::prefs().setString("retornouDoDidatico" + principalAdventure::nomeJogador(), "S");
+  plat::Input::setMultiTouchEnabled(true);
+  quem.start(controleGeralAdvOrvik::reiniciaAdventureOrvi());
+}
+
+void tiraEleMesmo::cenaSeFecha() { fecha(*this); }
+
+void orvi_atvPF77::Start() { numAtv = principalAdventure::GetNumFaseAtual(); }
+
+void orvi_atvPF77::completarAtv() { principalAdventure::completouAtv(tipo); }
+
+void pf77::Update() {
+  if (fimm || !plat::Input::getKeyDown(plat::Key::F1)) return;
+  fimm = true;
+  totaliza = 100;
+  // The entry reads the percentage from "totalJogo".
+  plat::prefs().setInt("totalJogo", totaliza);
+  principalAdventure::completouAtv("C");
+  tiraEleMesmo::fecha(*this);
+}
 
 std::string principalAdventure::nomeJogador() { return progresso::sufixoJogador(); }
 

@@ -8,6 +8,7 @@
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
 #include "navigation/abertura.h"
+#include "navigation/adventure_scenes.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "navigation/controle_menu.h"
 #include "navigation/loading.h"
@@ -446,6 +447,7 @@ void registerScenes() {
   plat::Registry::addScene("menuLogado", &buildMenuLogado);
   plat::Registry::addScene("Modulos", &buildModulos);
   plat::Registry::addScene("EscolheDidaticos", &buildEscolheDidaticos);
+  registerAdventureScenes();
 }
 
 }  // namespace navigation

@@ -10,14 +10,11 @@ Camera* Camera::main() {
   Camera* first = nullptr;
   Camera* tagged = nullptr;
   engine().visitAll([&](GameObject& o) {
-    if (tagged || !o.activeInHierarchy()) return;
+    if (!o.activeInHierarchy()) return;
     for (Camera* c : o.getAll<Camera>()) {
       if (!c->enabled()) continue;
       if (!first) first = c;
-      if (o.compareTag("MainCamera")) {
-        tagged = c;
-        return;
-      }
+      if (o.compareTag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
     }
   });
   return tagged ? tagged : first;

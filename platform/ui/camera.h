@@ -12,11 +12,14 @@ class Camera : public Component {
   bool orthographic = true;
   // Half the visible height in scene units.
   float orthographicSize = 5;
+  // Kept for screens that zoom a perspective view; the orthographic view does not use it.
+  float fieldOfView = 60;
+  // Among the cameras tagged "MainCamera" the highest depth is the main one.
   float depth = -1;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
 
-  // The first active, enabled camera tagged "MainCamera" in load order, else the first active one;
-  // null when there is none.
+  // The active, enabled camera tagged "MainCamera" of the highest depth (the first in load order
+  // among equals), else the first active one; null when there is none.
   static Camera* main();
 
   // Screen pixels (origin lower left) to scene units: the centre of the screen is the camera's

@@ -3,7 +3,8 @@
 // n, as an activity's scene carries), buttons that count a hit or a miss ("BtnAcerto", "BtnErro"
 // add one to "acertosCalc" / "errosCalc"), "BtnFim" that closes the activity as every Orvik
 // activity does (stores the rounded percentage under "totalJogo", then calls the entry chosen by
-// "ComAdventure") and "BtnVoltar" that unloads the scene named under "CenaChamada".
+// "ComAdventure"), "BtnVoltar" that unloads the scene named under "CenaChamada" and "BtnFecharMapa",
+// the close of an activity played from the adventure map (tiraEleMesmo).
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,9 @@ inline void atividade(plat::Scene& s, const std::string& tipo, int jogo) {
   plat::ui::button(canvas, "BtnErro", {0, 0, 200, 100}, "-")->onClick.add([h] { if (h) h->conta("errosCalc"); });
   plat::ui::button(canvas, "BtnFim", {300, 0, 200, 100}, "fim")->onClick.add([h] { if (h) h->fim(); });
   plat::ui::button(canvas, "BtnVoltarAtv", {0, -300, 200, 100}, "voltar")->onClick.add([h] { if (h) h->voltar(); });
+  auto* tira = canvas->add<navigation::tiraEleMesmo>();
+  plat::ui::button(canvas, "BtnFecharMapa", {300, -300, 200, 100}, "mapa")
+      ->onClick.add([t = tira->handle<navigation::tiraEleMesmo>()] { if (t) t->cenaSeFecha(); });
 }
 
 // Registers "CHALLENGE_<livro>_<n>" and "DICTATION_<livro>_<n>" for n 1..18.
@@ -64,9 +68,13 @@ inline void registraAtividades(int livro) {
 }
 
 // A stage of the adventure map as far as the completion entry needs it: "Scripts" with the stage
-// controller, and its loading canvas "Canvas - Loading".
+// controller (without the stage start: the loading canvas stays on as while an activity loads),
+// and its loading canvas "Canvas - Loading".
+struct EtapaSemInicio : navigation::principalAdventure {
+  void Start() override {}
+};
 inline void etapa(plat::Scene& s) {
-  s.create("Scripts")->add<navigation::principalAdventure>();
+  s.create("Scripts")->add<EtapaSemInicio>();
   plat::GameObject* loading = plat::ui::canvas(s, "Canvas - Loading", 40);
   navigation::principalAdventure::Loading = loading;
 }
