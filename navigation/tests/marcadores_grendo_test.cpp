@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "account/scenes.h"
 #include "navigation/tests/support/mapa_grendo.h"
+#include "schoolsvc/inprocess.h"
+#include "schoolsvc/service.h"
 #include "platform/ui/ui_build.h"
 
 using navigation::ChamaDidaticos;
@@ -213,6 +216,76 @@ TEST_F(Marcadores, AMarkerWithoutTitleOrPictureLogsAndKeepsWhatItHas) {
   ASSERT_TRUE(d.tap("MarcadorCha1"));
   EXPECT_EQ(linhasDoLog("has no title 30"), 1u);
   EXPECT_EQ(titulo(), "");
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the road against the service
+
+namespace {
+
+class EstradaGrendo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    account::registerScenes();
+    navigation::registerScenes();
+    plat::Registry::addScene("menu", [](plat::Scene& s) { s.create("ScriptsMenu"); });
+    plat::Registry::addScene("CHALLENGE_47_1", &licao);
+    plat::Registry::addScene("GameScore", &recompensa);
+    // What the login stored for the demo student.
+    app.prefs().setString("AlunoLogado",
+                          "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana.souza@example.com*#52|New Orvik 2#47|Grendo 1");
+    app.prefs().setString("CodAluno", "1001");
+    app.prefs().setString("usuarioMikos", "ana.souza");
+    app.prefs().setString("IdLivrosCadastrados", "52|47");
+  }
+  void TearDown() override { plat::Registry::clear(); }
+  plat::GameObject* achado(const std::string& nome) {
+    plat::GameObject* o = nullptr;
+    app.eng().visitAll([&](plat::GameObject& g) {
+      if (!o && g.name() == nome) o = &g;
+    });
+    return o;
+  }
+
+  plat::TestApp app;
+  plat::Driver d{app};
+  schoolsvc::LocalService servico;  // after the app: it takes over the app's HTTP client
+};
+
+TEST_F(EstradaGrendo, TheDemoStudentChoosesGrendo1WalksToAMarkerPlaysAndComesBackAtTheSameStop) {
+  app.load("menuLogado");
+  app.advance(2.2);
+  ASSERT_TRUE(d.tap("Livro47"));
+  ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6));
+  app.advance(0.2);
+  ASSERT_TRUE(d.tap("BtnAtividades"));
+  ASSERT_TRUE(d.tap("BtnComAdventure"));
+  ASSERT_TRUE(app.runUntil([&] { plat::GameObject* a = achado("Adventure"); return a && a->activeSelf(); }, 15));
+  EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"}) << "the router left the main menu alone";
+  EXPECT_GE(servico.service().requestLog().size(), 2u);
+  app.advance(3.5);
+
+  // Walk toward the ground just under the first challenge's marker: the marker stops the character.
+  plat::GameObject* marca = achado("MarcadorCha1");
+  plat::GameObject* p = achado("Personagem");
+  d.tapAt(plat::Camera::main()->worldToScreen(marca->position() - plat::Vec3{0, 0.8f, 0}).xy());
+  ASSERT_TRUE(app.runUntil([&] { return navigation::movimentacao::ParaCaminhada; }, 6));
+  EXPECT_LT((p->position() - marca->position()).length(), 1.5f);
+  const plat::Vec3 parado = p->position();
+
+  ASSERT_TRUE(d.tap("MarcadorCha1"));
+  ASSERT_TRUE(d.tap("BtnJogar"));
+  app.advance(0.1);
+  EXPECT_EQ(app.eng().sceneNames(), (std::vector<std::string>{"menuLogado", "CHALLENGE_47_1"}));
+  app.advance(1.5);
+  ASSERT_TRUE(d.tap("BtnVoltar"));
+  app.advance(1.2);
+  EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"});
+  EXPECT_EQ(app.prefs().getInt("471001atual"), 0);
+  EXPECT_LT((p->position() - parado).length(), 0.05f) << "where it stood at the marker";
+  EXPECT_TRUE(achado("Adventure")->activeSelf());
+  ASSERT_TRUE(d.tap("MarcadorCha1")) << "the map takes taps again";
 }
 
 }  // namespace
