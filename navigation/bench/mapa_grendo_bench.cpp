@@ -1,7 +1,10 @@
 // Speed of the Grendo walking map: one frame in which all 48 markers refresh from their best-score
-// keys while the character walks among 100 colliders (the map's own and extra stones).
+// keys while the character walks among 100 colliders (the map's own and extra stones): the slowest
+// frame of each simulated second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "navigation/chama_didaticos.h"
@@ -43,19 +46,24 @@ void BM_MapaGrendo_FrameWith48MarkersRefreshing_100Colliders(benchmark::State& s
   app.runFrames(60);
   auto* anda = mapa->parent()->get<navigation::movimentacao>();
   int marcadores = static_cast<int>(app.eng().findAllWithTag("titulosAdventureGV").size());
+  // Each iteration is one second of the map (50 frames); the markers refresh in one of them, the
+  // heaviest, whose time is the figure.
   for (auto _ : state) {
-    state.PauseTiming();
     anda->pz = navigation::movimentacao::Personagem->position() + plat::Vec3{3, 0, 0};
     navigation::movimentacao::ParaCaminhada = false;
-    app.runFrames(49);  // the markers refresh once a second: the next frame is theirs
-    state.ResumeTiming();
-    app.runFrames(1);
+    double pior = 0;
+    for (int i = 0; i < 50; ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      app.runFrames(1);
+      pior = std::max(pior, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.SetIterationTime(pior);
   }
   state.counters["markers"] = marcadores;
   state.counters["colliders"] = colisores;
   plat::Registry::clear();
 }
-BENCHMARK(BM_MapaGrendo_FrameWith48MarkersRefreshing_100Colliders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapaGrendo_FrameWith48MarkersRefreshing_100Colliders)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
