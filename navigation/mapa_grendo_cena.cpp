@@ -7,6 +7,7 @@
 #include "engine/kvy_tween.h"
 #include "navigation/abertura.h"
 #include "navigation/chama_didaticos.h"
+#include "navigation/controle_menu.h"
 #include "navigation/controle_grendo.h"
 #include "navigation/mapa_grendo.h"
 #include "platform/core/log.h"
@@ -35,6 +36,9 @@ void AbreMapaGrendo::OnDestroy() { plat::engine().removeLoadListener(ouvinte_); 
 void AbreMapaGrendo::Update() {
   if (!aguardaSincronia_ || plat::engine().sceneByName("Sincronia")) return;
   aguardaSincronia_ = false;
+  // The menu read its book when it started, before this one was chosen: with the book now known it
+  // counts a lesson on top of the map as covering it (no walking under the lesson).
+  if (ControleMenu::instance) ControleMenu::instance->idLivro = plat::prefs().getInt("livroEscolhido");
   for (const Obj& o : escondeNoMapa)
     if (o) o->setActive(false);
   if (Adventure) Adventure->setActive(true);

@@ -278,7 +278,8 @@ TEST_F(EstradaGrendo, TheDemoStudentChoosesGrendo1WalksToAMarkerPlaysAndComesBac
   ASSERT_TRUE(d.tap("BtnJogar"));
   app.advance(0.1);
   EXPECT_EQ(app.eng().sceneNames(), (std::vector<std::string>{"menuLogado", "CHALLENGE_47_1"}));
-  app.advance(1.5);
+  app.advance(2.6);  // the panel has closed and the menu has looked again
+  EXPECT_TRUE(ControleMenu::inMenu) << "the lesson covers the map: taps in it do not walk";
   ASSERT_TRUE(d.tap("BtnVoltar"));
   app.advance(1.2);
   EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"});
