@@ -59,7 +59,8 @@ GameObject* zona(plat::Scene& s, const std::string& nome, const std::string& tag
 
 plat::Comp<plat::SpriteRenderer> pedra(plat::Scene& s, const std::string& nome, float x, principalAdventure* pa,
                                        const std::string& tipo, int numero, const std::string& figura) {
-  GameObject* o = ponto(s, nome, {x, kAltura, 0});
+  // In front of the character, so that a tap reaches the stone the character stands at.
+  GameObject* o = ponto(s, nome, {x, kAltura, -1});
   auto* r = o->add<plat::SpriteRenderer>();
   r->sprite = figura;
   caixa(o, {1.2f, 1.2f}, true);
@@ -198,9 +199,10 @@ void buildFase(plat::Scene& s, int livro, int n) {
   ui::text(canvas, "Leveltxt", {0, 470, 600, 80}, "", 44)->raycastTarget = false;
   liga(ui::button(canvas, "BT_Pulo", {820, -420, 180, 180}, "", adventure::spritePulo()), pa->Player->get<Platformer2DUserControl>(),
        [](Platformer2DUserControl& c) { c.Pular(); });
-  liga(ui::button(canvas, "BtnReiniciar", {-860, -440, 140, 120}, "Reiniciar"), pa,
+  ui::image(canvas, "Joystick", {-700, -380, 240, 240}, "Adventure/joystick")->go().add<JoystickVirtual>();
+  liga(ui::button(canvas, "BtnReiniciar", {-860, 440, 140, 120}, "Reiniciar"), pa,
        [](principalAdventure& p) { p.reiniciaposicao(); });
-  plat::Button* pir = ui::button(canvas, "BtnPirata", {-860, 300, 140, 120}, "Pirata");
+  plat::Button* pir = ui::button(canvas, "BtnPirata", {-860, 280, 140, 120}, "Pirata");
   liga(pir, pir->go().add<pirata>(), [](pirata& p) { p.Clicou(); });
   ui::node(canvas, "UIAnimator", {0, 0, 10, 10});
   plat::Image* preto = ui::panel(canvas, "preto", {0, 0, 0, 1});

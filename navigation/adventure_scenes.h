@@ -9,7 +9,7 @@
 //       checkpoint "CheckPoint", the platform "Plataforma" (above the second ground), the portal
 //       "Portal" with its open place "posiPortalLiberado", the places "posiInicio", "posiPortal",
 //       "posiaAtividades", "POSI_ATIVIDADES", the way back "PortalInicio" (from stage 2), the music
-//       "audio-Fundo", the canvas "CanvasAdventure" ("Leveltxt", "BT_Pulo", the reset button
+//       "audio-Fundo", the canvas "CanvasAdventure" ("Leveltxt", "BT_Pulo", the stick "Joystick", the reset button
 //       "BtnReiniciar", the developer's button "BtnPirata", "UIAnimator", the black "preto") and the
 //       loading canvas "Canvas - Loading". Stage 13 has no stones and no portal; its castle door
 //       "PortaCastelo" ends the adventure, its zone "ZonaCastelo" fixes the camera on the castle.

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
 #include "platform/media/audio.h"
+#include "platform/media/resources.h"
 #include "platform/store/prefs.h"
 
 namespace navigation {
@@ -37,8 +38,11 @@ plat::Seq controleGeralAdvOrvik::reiniciaAdventureOrvi() {
     e.unloadSceneAt(1);
     e.loadScene(adventure::nomeFase(p.getInt("livroEscolhido"), adventure::faseGuardada()), plat::LoadMode::Additive);
   }
-  // Nothing is kept for scenes that have gone: there is no resource cache to release.
-  co_await plat::nextFrame();
+  // The scenes go at the end of this frame, and this sequence with them: what they alone held is
+  // released by the next release on demand.
+  plat::Resources::collectGarbage();
+  plat::Resources::unloadUnusedAssets();
+  co_return;
 }
 
 void controleGeralAdvOrvik::finalizaDidatico() {

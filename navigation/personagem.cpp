@@ -8,6 +8,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/media/resources.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/input.h"
 #include "platform/ui/tween.h"
@@ -140,7 +141,9 @@ plat::Seq PlatformerCharacter2D::mudaCena(int passo) {
   plat::log("==================> " + (atual ? atual->name() : std::string("(none)")));
   if (plat::GameObject* ui = e.find("UIAnimator")) e.destroy(ui);
   e.unloadSceneAt(1);
-  co_await plat::nextFrame();
+  // The old stage goes at the end of this frame, and this sequence with it.
+  plat::Resources::unloadUnusedAssets();
+  plat::Resources::collectGarbage();
 }
 
 void PlatformerCharacter2D::pegaCheckpoint(plat::Collider2D& outro) {
@@ -224,6 +227,15 @@ void SegueCamera::LateUpdate() {
     return;
   go().setPosition(c);
 }
+
+void JoystickVirtual::OnDrag(plat::PointerEvent& e) {
+  const float h = (e.position.x - e.pressPosition.x) / raio;
+  Platformer2DUserControl::newH = h > 1 ? 1 : (h < -1 ? -1 : h);
+}
+
+void JoystickVirtual::OnEndDrag(plat::PointerEvent&) { Platformer2DUserControl::newH = 0; }
+
+void JoystickVirtual::OnPointerUp(plat::PointerEvent&) { Platformer2DUserControl::newH = 0; }
 
 void PlataformaMovel::FixedUpdate() {
   auto* rb = go().get<plat::Rigidbody2D>();

@@ -18,6 +18,7 @@
 #include "platform/physics/physics.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
+#include "platform/ui/events.h"
 
 namespace navigation {
 
@@ -105,6 +106,17 @@ class SegueCamera : public plat::Component {
   float folga = 3;
 
   void LateUpdate() override;
+};
+
+// The on-screen stick: dragging it sideways writes its horizontal value (-1..1 over `raio` pixels)
+// into Platformer2DUserControl::newH; letting go writes 0.
+class JoystickVirtual : public plat::Component {
+ public:
+  float raio = 120;
+
+  void OnDrag(plat::PointerEvent& e) override;
+  void OnEndDrag(plat::PointerEvent& e) override;
+  void OnPointerUp(plat::PointerEvent& e) override;
 };
 
 // A moving platform of a stage: a kinematic body going back and forth between two x positions.

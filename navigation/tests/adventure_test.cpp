@@ -3,10 +3,12 @@
 // checks read what the stage shows, the keys it stores and the scenes it loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/grava_didaticos.h"
 #include "navigation/adventure.h"
 #include "navigation/atalhos.h"
 #include "navigation/estatico.h"
@@ -312,6 +314,23 @@ TEST(Personagem, WalksOnlyWithAirControlAndCrouchingSlowsIt) {
   }
 }
 
+TEST(Personagem, TheStickWalksAndTheResetButtonBringsTheCharacterBack) {
+  Mapa m;
+  m.entra(1);
+  const float x0 = m.x();
+  ASSERT_TRUE(m.d.dragTo("Joystick", m.d.screenPoint(m.obj("Joystick")) + plat::Vec2{400, 0}));
+  EXPECT_GT(m.x(), x0 + 0.5f) << "dragged to the right";
+  EXPECT_EQ(Platformer2DUserControl::newH, 0) << "let go";
+  const float x1 = m.x();
+  m.app.advance(0.3);
+  EXPECT_NEAR(m.x(), x1, 0.01);
+  m.app.advance(2);
+  ASSERT_TRUE(m.d.tap("BtnReiniciar"));
+  EXPECT_EQ(m.x(), x0);
+  EXPECT_EQ(m.obj("Main_Camera")->position(), (plat::Vec3{x0, m.obj("posiInicio")->position().y, -10}));
+  EXPECT_GT(m.obj("preto")->get<plat::Image>()->alpha(), 0.9f) << "the black cover fades again";
+}
+
 TEST(Personagem, TurnsToWhereItWalks) {
   Mapa m;
   m.entra(1);
@@ -469,6 +488,314 @@ TEST(Portais, TheCastleDoorLoadsTheClosingSceneAloneWhichReturnsToTheMenu) {
   m.app.runFrames(1);
   EXPECT_EQ(m.cenas(), "menu");
   EXPECT_EQ(prefInt("faseAtual" + m.suf()), 13) << "stays at the last stage";
+}
+
+// ---------------------------------------------------------------- intro and closing
+
+TEST(Intro, TheSyncOpensTheLearnersStageTheActivityMenuOrNothingAndAlwaysGoes) {
+  struct Linha {
+    int livro;
+    int guardada;  // 0: never stored
+    const char* adventure;
+    const char* abre;  // "" nothing on top of the menu
+  };
+  const Linha linhas[] = {
+      {52, 0, "S", "adv1_1"},         {51, 3, "S", "adv1_3"},
+      {4, 7, "S", "advOrviFase7"},    {5, 0, "S", "advOrviFase1"},
+      {51, 3, "N", "EscolheDidaticos"}, {69, 0, "S", "EscolheDidaticos"},
+      {77, 2, "S", "EscolheDidaticos"}, {48, 0, "S", ""},
+      {5, 20, "S", "advOrviFase13"},  // a stored stage off the map: the nearest one
+  };
+  for (const Linha& l : linhas) {
+    SCOPED_TRACE(std::to_string(l.livro) + " " + std::to_string(l.guardada) + " " + l.adventure);
+    Mapa m(l.livro);
+    plat::prefs().setString("ComAdventure", l.adventure);
+    if (l.guardada) plat::prefs().setInt("faseAtual" + m.suf(), l.guardada);
+    m.app.load("base");
+    m.app.eng().loadScene("Sincronia", plat::LoadMode::Additive);
+    m.app.runFrames(2);
+    if (*l.adventure == 'S') {
+      // The intro plays its video for its length, then routes.
+      ASSERT_TRUE(m.app.runUntil([&] { return m.d.find("video") != nullptr; }, 5));
+      m.app.advance(5.5);
+      EXPECT_NE(m.app.eng().sceneByName("Sincronia"), nullptr);
+    }
+    m.app.advance(7);
+    EXPECT_EQ(m.cenas(), std::string("base") + (*l.abre ? " " : "") + l.abre);
+    EXPECT_EQ(logCount(l.guardada ? "Não e a primeira vez que joga" : "Primeira vez que joga"), *l.adventure == 'S');
+  }
+  EXPECT_TRUE(plat::logContains("stored stage: stage 20 is not on the map"));
+}
+
+TEST(Intro, OrviInicioHandsOverAfterItsShortWaitOrAtOnceBySkip) {
+  for (bool pula : {false, true}) {
+    SCOPED_TRACE(pula ? "skip" : "wait");
+    Mapa m(51);
+    plat::prefs().setInt("faseAtual" + m.suf(), 4);
+    m.app.load("base");
+    m.app.eng().loadScene("orviInicio", plat::LoadMode::Additive);
+    m.app.runFrames(1);
+    if (pula) {
+      ASSERT_TRUE(m.d.tap("BtnPularIntro"));
+      m.app.runFrames(1);
+      EXPECT_LT(m.app.eng().time(), 0.1);
+      EXPECT_NE(m.app.eng().sceneByName("adv1_4"), nullptr) << "at once";
+    } else {
+      m.app.runFrames(2);
+      EXPECT_EQ(m.app.eng().sceneByName("adv1_4"), nullptr);
+      m.app.advance(0.2);
+      EXPECT_NE(m.app.eng().sceneByName("adv1_4"), nullptr) << "the book's own stages";
+    }
+    m.app.advance(0.5);
+    EXPECT_EQ(m.cenas(), "base adv1_4");
+    EXPECT_EQ(logCount("ACABOU"), 1);
+  }
+}
+
+TEST(Intro, OrviInicioRoutesByTheStoredKey) {
+  Mapa m(4);
+  m.app.load("base");
+  GameObject* o = m.app.eng().sceneAt(0)->create("rota");
+  auto* r = o->add<orviInicio>();
+  m.app.runFrames(1);
+  EXPECT_EQ(r->idLivroMenuApp, 3);
+  plat::prefs().setInt("faseAtual" + m.suf(), 0);  // stored, even as 0
+  r->iniciaAdventure();
+  m.app.runFrames(2);
+  EXPECT_EQ(m.cenas(), "base advOrviFase1");
+}
+
+TEST(Intro, TheLastStageShowsItsTitleInTheLanguageOfTheJumpButton) {
+  Mapa m(52);
+  plat::prefs().setInt("ZeltoMikosAdventure_idiomaSel", 2);
+  plat::prefs().setInt("faseAtual" + m.suf(), 12);
+  m.entra(13);
+  EXPECT_EQ(prefInt("faseAtual" + m.suf()), 13);
+  EXPECT_EQ(m.d.text("Leveltxt"), "STAGE: 13");
+  EXPECT_EQ(m.obj("BT_Pulo")->get<plat::Image>()->sprite, "btPuloAdvOrvi2");
+  EXPECT_TRUE(m.obj("MainGUI")->get<plat::Canvas>()->enabled());
+}
+
+// ---------------------------------------------------------------- shortcuts
+
+TEST(Atalhos, CompletarJogosWritesExactlyTheBooksTwentyFourKeys) {
+  Mapa m(47);
+  plat::prefs().setInt("521001CHALLENGE_Comp1", 55);
+  plat::prefs().setInt("471002DICTATION_Comp1", 30);
+  const std::vector<std::string> antes = plat::prefs().keys();
+  m.app.load("base");
+  GameObject* o = m.app.eng().sceneAt(0)->create("completa");
+  o->add<completaJogos>()->completarJogos();
+  std::vector<std::string> novas;
+  for (const std::string& k : plat::prefs().keys())
+    if (std::find(antes.begin(), antes.end(), k) == antes.end()) novas.push_back(k);
+  EXPECT_EQ(novas.size(), 24u);
+  for (int n = 1; n <= 12; ++n)
+    for (const char* tipo : {"CHALLENGE", "DICTATION"})
+      EXPECT_EQ(prefInt("471001" + std::string(tipo) + "_Comp" + std::to_string(n)), 10) << tipo << n;
+  EXPECT_EQ(prefInt("521001CHALLENGE_Comp1"), 55);
+  EXPECT_EQ(prefInt("471002DICTATION_Comp1"), 30);
+  EXPECT_EQ(prefInt("471001CHALLENGE_Comp13"), 0);
+}
+
+TEST(Atalhos, PirataKeepsOnlyTheDevelopersExactDomain) {
+  struct Linha {
+    const char* email;
+    const char* dominio;
+    bool fica;
+  };
+  const Linha linhas[] = {
+      {"ana@dev.example", "dev.example", true},     {"Ana@DEV.Example", "dev.example", true},
+      {"a@b@dev.example", "dev.example", true},     {"x@dev.example.org", "dev.example", false},
+      {"x@sub.dev.example", "dev.example", false},  {"dev.example@mail.com", "dev.example", false},
+      {"dev.example", "dev.example", false},        {"ana@dev.example", "", false},
+      {"", "", false},
+  };
+  for (const Linha& l : linhas) {
+    SCOPED_TRACE(std::string(l.email) + " / " + l.dominio);
+    EXPECT_EQ(pirata::doDesenvolvedor(l.email, l.dominio), l.fica);
+  }
+  for (bool dev : {false, true}) {
+    Mapa m;
+    pirata::dominioDesenvolvedor = "dev.example";
+    plat::prefs().setString("email", dev ? "ana@dev.example" : "ana@example.com");
+    m.entra(2);
+    EXPECT_EQ(m.obj("BtnPirata") != nullptr, dev);
+  }
+}
+
+TEST(Atalhos, PirataTakesTheCharacterToTheStonesAndOpensThePortal) {
+  Mapa m;
+  pirata::dominioDesenvolvedor = "dev.example";
+  plat::prefs().setString("email", "ana@dev.example");
+  m.entra(2);
+  ASSERT_TRUE(m.d.tap("BtnPirata"));
+  EXPECT_EQ(m.urso()->position().x, m.obj("POSI_ATIVIDADES")->position().x);
+  ASSERT_NE(m.obj("Portal"), nullptr);
+  m.app.advance(3.1);
+  EXPECT_EQ(m.obj("Portal")->position(), m.obj("posiPortalLiberado")->position());
+}
+
+TEST(Atalhos, ZeraPFEmptiesTheStoreSetsTheMapStopOrDoesNothing) {
+  struct Linha {
+    bool podeMudar, zeraTudo;
+  };
+  for (const Linha& l : {Linha{false, true}, Linha{true, false}, Linha{true, true}}) {
+    SCOPED_TRACE(std::to_string(l.podeMudar) + std::to_string(l.zeraTudo));
+    Mapa m(48);
+    plat::prefs().setString("AlunoLogado", "1001*N*Ana");
+    const size_t chaves = plat::prefs().keys().size();
+    plat::Registry::addScene("zera", [l](plat::Scene& s) {
+      auto* z = s.create("zera")->add<zeraPF>();
+      z->PodeMudar = l.podeMudar;
+      z->zeraTudo = l.zeraTudo;
+      z->fase = 5;
+    });
+    m.app.load("zera");
+    m.app.runFrames(2);
+    if (!l.podeMudar) {
+      EXPECT_EQ(plat::prefs().keys().size(), chaves);
+      EXPECT_FALSE(plat::prefs().has("481001atual"));
+    } else if (!l.zeraTudo) {
+      EXPECT_EQ(plat::prefs().keys().size(), chaves + 1);
+      EXPECT_EQ(prefInt("481001atual"), 5);
+    } else {
+      EXPECT_TRUE(plat::prefs().keys().empty());
+    }
+  }
+}
+
+TEST(Atalhos, Pf77OnF1RecordsAHundredAndReturnsToTheStage) {
+  Mapa m(52);
+  plat::Registry::addScene("CHALLENGE_52_3", [](plat::Scene& s) {
+    s.create("controle")->add<engine::gravaDidaticos>()->Game = 3;
+    s.create("pf")->add<pf77>();
+  });
+  m.entra(6);  // stone A: challenge 3
+  ASSERT_TRUE(m.andaAte(-1.5f));
+  ASSERT_TRUE(m.d.tap("PedraA"));
+  ASSERT_TRUE(m.espera("CHALLENGE_52_3", 2.5));
+  m.app.runFrames(2);
+  ASSERT_TRUE(m.d.key("F1"));
+  m.app.runFrames(3);
+  EXPECT_EQ(prefInt("521001CHALLENGE_Comp3"), 100);
+  EXPECT_EQ(pref("chasCompletos" + m.suf()), flags({2}));
+  EXPECT_NE(pref("521001CHALLENGE_Rel").find("*52|3|100|"), std::string::npos) << pref("521001CHALLENGE_Rel");
+  EXPECT_EQ(m.cenas(), "base adv1_6");
+  EXPECT_EQ(m.obj("PedraA")->get<plat::SpriteRenderer>()->sprite, "Adventure/pedraDesafioFeito");
+}
+
+TEST(Atalhos, OrviAtvPF77CompletesTheStagesNumber) {
+  Mapa m(51);
+  m.entra(2);
+  plat::Registry::addScene("DICTATION_51_2", [](plat::Scene& s) {
+    auto* a = s.create("pf")->add<orvi_atvPF77>();
+    a->tipo = "D";
+  });
+  m.app.eng().loadScene("DICTATION_51_2", plat::LoadMode::Additive);
+  m.app.runFrames(2);
+  auto* a = m.obj("pf")->get<orvi_atvPF77>();
+  EXPECT_EQ(a->numAtv, 2);
+  plat::prefs().setInt("atvJogadaOrvi" + m.suf(), 3);
+  plat::prefs().setInt("totalJogo", 90);
+  a->completarAtv();
+  EXPECT_EQ(pref("dicsCompletos" + m.suf()), flags({2}));
+}
+
+// ---------------------------------------------------------------- bad input
+
+TEST(Entradas, DamagedFlagsOpenNothingAndAreLeftAsTheyAre) {
+  for (const char* ruim : {"S|S", "S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|X", "S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|S|S"}) {
+    SCOPED_TRACE(ruim);
+    Mapa m;
+    plat::prefs().setString("dicsCompletos" + m.suf(), ruim);
+    plat::prefs().setString("chasCompletos" + m.suf(), kN18);
+    m.entra(1);
+    EXPECT_EQ(m.obj("Portal"), nullptr);
+    EXPECT_EQ(m.obj("PedraA")->get<plat::SpriteRenderer>()->sprite, "Adventure/pedraDitado");
+    EXPECT_EQ(pref("dicsCompletos" + m.suf()), ruim);
+    EXPECT_EQ(logCount("holds no completion flag string"), 1);
+    EXPECT_EQ(prefInt("faseAtual" + m.suf()), 1);
+  }
+}
+
+TEST(Entradas, APortalBeyondTheMapLoadsNothing) {
+  Mapa m;
+  plat::prefs().setString("dicsCompletos" + m.suf(), flags({15, 16}));
+  plat::prefs().setString("chasCompletos" + m.suf(), kN18);
+  m.entra(11);
+  plat::prefs().setInt("faseAtual" + m.suf(), 13);  // as if stage 13 had been entered meanwhile
+  m.app.advance(3.1);
+  ASSERT_TRUE(m.andaAte(22));
+  Input::keyDown(Key::RightArrow);
+  m.app.advance(1);
+  Input::keyUp(Key::RightArrow);
+  EXPECT_EQ(m.cenas(), "base adv1_11");
+  EXPECT_EQ(logCount("portal: stage 14 is not on the map"), 1);
+  EXPECT_EQ(m.urso()->localScale(), (plat::Vec3{1, 1, 1})) << "the character comes back out";
+}
+
+TEST(Entradas, AStageWithoutItsNamedObjectsStartsWithDebugLines) {
+  Mapa m;
+  plat::Registry::addScene("vazia", [](plat::Scene& s) { s.create("Scripts")->add<principalAdventure>()->faseAtual = 2; });
+  m.app.load("base");
+  m.app.eng().loadScene("vazia", plat::LoadMode::Additive);
+  m.app.runFrames(3);
+  for (const char* nome : {"Canvas - Loading", "posiPortalLiberado", "Leveltxt"})
+    EXPECT_EQ(logCount(std::string("the stage has no object \"") + nome + "\""), 1) << nome;
+  EXPECT_TRUE(plat::logContains("no jump button \"BT_Pulo\""));
+  EXPECT_EQ(prefInt("faseAtual" + m.suf()), 2);
+  principalAdventure::liberaAtv = true;
+  m.pa()->chamaGameDic(4);
+  m.pa()->perdeu();
+  m.pa()->reiniciaposicao();
+  m.pa()->liberaPortal();
+  m.app.advance(2.5);
+  EXPECT_NE(m.app.eng().sceneByName("DICTATION_51_4"), nullptr);
+  EXPECT_TRUE(plat::logContains("the stage has no portal"));
+}
+
+TEST(Som, TheStoredSwitchSilencesEveryStageSource) {
+  for (const char* valor : {"0", "1", ""}) {
+    SCOPED_TRACE(valor);
+    Mapa m;
+    plat::prefs().setString("pararSom", valor);
+    m.entra(1);
+    controleGeralAdvOrvik::pararSomAdvOrvik();
+    for (const char* fonte : {"audio-Fundo", "Urso"})
+      EXPECT_EQ(m.obj(fonte)->get<plat::AudioSource>()->enabled(), *valor != '0') << fonte;
+  }
+}
+
+TEST(Retorno, FinalizaDidaticoAndReiniciaFaseUseTheBooksOwnStages) {
+  Mapa m(51);
+  m.entra(5);
+  fixture::registraAtividades(51);
+  m.app.eng().loadScene("DICTATION_51_7", plat::LoadMode::Additive);
+  m.app.runFrames(2);
+  controleGeralAdvOrvik::finalizaDidatico();
+  m.app.runFrames(3);
+  EXPECT_EQ(m.cenas(), "base adv1_5");
+  EXPECT_NEAR(m.x(), m.obj("posiaAtividades")->position().x, 0.01);
+  Input::keyDown(Key::RightArrow);
+  m.app.advance(0.3);
+  Input::keyUp(Key::RightArrow);
+  controleGeralAdvOrvik::reiniciaFase();
+  m.app.runFrames(3);
+  EXPECT_EQ(m.cenas(), "base adv1_5");
+  EXPECT_NEAR(m.x(), m.obj("posiaAtividades")->position().x, 0.01) << "a fresh stage";
+}
+
+TEST(Retorno, FromThePlainMenuOnlyTheActivityGoes) {
+  Mapa m(52);
+  plat::prefs().setString("ComAdventure", "N");
+  m.app.load("base");
+  m.app.eng().loadScene("EscolheDidaticos", plat::LoadMode::Additive);
+  m.app.eng().loadScene("DICTATION_52_1", plat::LoadMode::Additive);
+  m.app.runFrames(3);
+  ASSERT_TRUE(m.d.tap("BtnFecharMapa"));
+  m.app.runFrames(3);
+  EXPECT_EQ(m.cenas(), "base EscolheDidaticos");
 }
 
 }  // namespace
