@@ -13,6 +13,7 @@
 #include "navigation/livros_lab.h"
 #include "navigation/controle_menu.h"
 #include "navigation/loading.h"
+#include "navigation/mapa_grendo_cena.h"
 #include "navigation/modulos.h"
 #include "navigation/scenes_midia.h"
 #include "navigation/tela_livros.h"
@@ -339,6 +340,12 @@ void buildMenuLogado(plat::Scene& s) {
   fecharSemInternet->onClick.add([t = plat::Obj(semInternet)] {
     if (t) t->setActive(false);
   });
+
+  // The walking map of the Grendo books, shown once such a book has been synchronised.
+  auto* abreMapa = s.create("controleAdventure")->add<AbreMapaGrendo>();
+  abreMapa->Adventure = buildMapaGrendo(s, didaticos);
+  abreMapa->escondeNoMapa = {ceu, chao};
+  for (const plat::Obj& n : nuvens) abreMapa->escondeNoMapa.push_back(n);
 }
 
 void buildAbertura(plat::Scene& s) {

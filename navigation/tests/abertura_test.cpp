@@ -128,7 +128,8 @@ TEST_F(Pilha, TitleRefresherWithoutItsLauncherAndTheEmptyComponentDoNothing) {
   app.eng().unloadScene("Painel");
   app.runFrames(1);
   EXPECT_EQ(app.eng().sceneCount(), 0);
-  EXPECT_TRUE(plat::logLines().empty());
+  // The launcher only notes the language it read each time it is enabled.
+  for (const std::string& l : plat::logLines()) EXPECT_EQ(l.rfind("CHAMOU ", 0), 0u) << l;
 }
 
 }  // namespace

@@ -1,0 +1,341 @@
+#include "navigation/mapa_grendo_cena.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/dlgs.h"
+#include "engine/kvy_tween.h"
+#include "navigation/abertura.h"
+#include "navigation/chama_didaticos.h"
+#include "navigation/controle_menu.h"
+#include "navigation/controle_grendo.h"
+#include "navigation/mapa_grendo.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_build.h"
+
+namespace navigation {
+
+using plat::GameObject;
+using plat::Obj;
+using plat::Vec2;
+using plat::Vec3;
+
+// ------------------------------------------------------------------ when the map comes up
+
+void AbreMapaGrendo::Awake() {
+  ouvinte_ = plat::engine().addLoadListener([h = handle<AbreMapaGrendo>()](plat::Scene& s, plat::LoadMode) {
+    if (!h || s.name() != "Sincronia") return;
+    plat::Prefs& p = plat::prefs();
+    if (livroGrendo(p.getInt("livroEscolhido")) && p.getString("ComAdventure") == "S") h->aguardaSincronia_ = true;
+  });
+}
+
+void AbreMapaGrendo::OnDestroy() { plat::engine().removeLoadListener(ouvinte_); }
+
+void AbreMapaGrendo::Update() {
+  if (!aguardaSincronia_ || plat::engine().sceneByName("Sincronia")) return;
+  aguardaSincronia_ = false;
+  // The menu read its book when it started, before this one was chosen: with the book now known it
+  // counts a lesson on top of the map as covering it (no walking under the lesson).
+  if (ControleMenu::instance) ControleMenu::instance->idLivro = plat::prefs().getInt("livroEscolhido");
+  for (const Obj& o : escondeNoMapa)
+    if (o) o->setActive(false);
+  if (Adventure) Adventure->setActive(true);
+  plat::log("AbreMapaGrendo: the walking map of book " + std::to_string(plat::prefs().getInt("livroEscolhido")));
+}
+
+// ------------------------------------------------------------------ the map
+
+namespace {
+
+// The map body's scale: one screen shows about 30 x 17 of its units.
+constexpr float kEscalaMapa = 0.6f;
+constexpr int kMarcadores = 48;
+
+// The centre of each section's view in the map's own units (index = section; 0 is not used).
+const Vec2 kCentros[] = {{4, 3}, {4, 3}, {22, 6}, {20, 22}, {10, 38}, {38, 38}};
+// The character's entry points: 2 x section forward, 2 x section + 1 backward.
+const Vec2 kEntradas[] = {{-6.47f, 0.75f}, {-6.47f, 0.75f}, {-6.47f, 0.75f}, {13.5f, 2}, {16.5f, 3.6f}, {33, 12},
+                          {33, 16},        {6.5f, 28},      {6.5f, 32},      {22.5f, 38}, {25.5f, 38}, {25.5f, 38}};
+
+Vec2 posicaoMapa(int secao) {
+  const Vec2 c = kCentros[secao];
+  return {-kEscalaMapa * c.x, -kEscalaMapa * c.y};
+}
+
+// The world point of the map's own point `local` while the map shows its first section, as it does
+// when it starts (a restore places the character there, then scrolls).
+Vec3 noMundo(Vec2 local) {
+  const Vec2 m = posicaoMapa(1);
+  return {m.x + kEscalaMapa * local.x, m.y + kEscalaMapa * local.y, 0};
+}
+
+GameObject* peca(GameObject* mapa, const std::string& nome, Vec2 em, const std::string& sprite = "") {
+  GameObject* o = mapa->scene()->create(nome, mapa);
+  o->setLocalPosition(Vec3(em));
+  if (!sprite.empty()) o->add<plat::SpriteRenderer>()->sprite = sprite;
+  return o;
+}
+
+plat::BoxCollider2D* caixa(GameObject* o, Vec2 tamanho) {
+  auto* b = o->add<plat::BoxCollider2D>();
+  b->size = tamanho;
+  return b;
+}
+
+// A solid piece of the map the character bumps into.
+GameObject* solido(GameObject* mapa, const std::string& nome, Vec2 em, Vec2 tamanho, const std::string& tag = "") {
+  GameObject* o = peca(mapa, nome, em, "Imagens/Grendo/" + nome);
+  caixa(o, tamanho);
+  if (!tag.empty()) o->setTag(tag);
+  return o;
+}
+
+GameObject* oculto(GameObject* o) {
+  o->setActive(false);
+  return o;
+}
+
+// A map item dragged onto `alvo`; its delivery and press call the controller's events of `estagio`.
+GameObject* item(GameObject* mapa, Controle* ctl, const std::string& nome, Vec2 em, GameObject* alvo, int estagio,
+                 bool someAoEntregar) {
+  GameObject* o = peca(mapa, nome, em, "Imagens/Grendo/" + nome);
+  caixa(o, {1.2f, 1.2f});
+  auto* rb = o->add<plat::Rigidbody2D>();
+  rb->setBodyType(plat::BodyType::Kinematic);
+  rb->useFullKinematicContacts = true;
+  auto* d = o->add<Drag2D>();
+  d->CaraColisente = alvo;
+  d->DestroiNaColisao = someAoEntregar;
+  auto h = ctl->handle<Controle>();
+  d->QuandoSoltar = [h, estagio] {
+    if (h) h->SoltouEvento(estagio);
+  };
+  d->QuandoClicar = [h, estagio] {
+    if (h) h->ClicouEvento(estagio);
+  };
+  return o;
+}
+
+std::vector<std::string> numerados(const std::string& antes, int n) {
+  std::vector<std::string> v;
+  for (int i = 1; i <= n; ++i) v.push_back(antes + std::to_string(i));
+  return v;
+}
+
+// Sample titles of the books in the order of the launcher's book index table.
+std::vector<ChamaDidaticos::titulosChaDic> titulosDeExemplo() {
+  std::vector<ChamaDidaticos::titulosChaDic> livros;
+  for (const char* nome : {"Grendo 1", "Grendo 2", "Grendo 3", "New Orvik 1", "New Orvik 2", "Orvik 4", "Book 6"}) {
+    const std::string n = std::string(nome) + ": ";
+    livros.push_back({nome, numerados(n + "Desafio ", 24), numerados(n + "Ditado ", 24),
+                      numerados(n + "Challenge ", 24), numerados(n + "Dictation ", 24),
+                      numerados(n + "Desafío ", 24), numerados(n + "Dictado ", 24)});
+  }
+  return livros;
+}
+
+// The launcher panel: title, play and back, the closing tween, the title refresher.
+void painelLancador(GameObject* painel, GameObject* personagem) {
+  auto* caixaPainel = plat::ui::image(painel, "CaixaDidatico", {0, 0, 1000, 560}, "Imagens/Grendo/painel");
+  caixaPainel->raycastTarget = false;
+  plat::Text* titulo = plat::ui::text(&caixaPainel->go(), "TituloDidatico", {0, 150, 900, 120}, "", 48);
+  titulo->raycastTarget = false;
+  plat::Button* jogar = plat::ui::button(&caixaPainel->go(), "BtnJogar", {-220, -150, 320, 120}, "Jogar");
+  plat::Button* voltar = plat::ui::button(&caixaPainel->go(), "BtnVoltarDidatico", {220, -150, 320, 120}, "Voltar");
+  jogar->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Jogar", "Play", "Jugar"};
+  voltar->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Voltar", "Back", "Volver"};
+
+  auto* sai = painel->add<engine::KVYTween>();
+  sai->escala.ativo = true;
+  sai->escala.destino = {0, 0, 0};
+  sai->escala.tempo = 0.5f;
+  sai->escala.tipo = plat::Ease::InBack;
+  sai->setEnabled(false);
+
+  auto* chama = painel->add<ChamaDidaticos>();
+  chama->animaSai = sai;
+  chama->objAnima = painel;
+  chama->Titulo = titulo;
+  chama->tituloLicoes = titulosDeExemplo();
+  chama->ColisorPersona = personagem->get<plat::BoxCollider2D>();
+  painel->add<Titulos>()->chamaDidaticos = chama;
+
+  auto h = chama->handle<ChamaDidaticos>();
+  jogar->onClick.add([h] {
+    if (h) h->Chama();
+  });
+  voltar->onClick.add([h] {
+    if (h) h->Volta();
+  });
+}
+
+}  // namespace
+
+GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
+  GameObject* raiz = s.create("Adventure");
+  GameObject* mapa = s.create("Mapa", raiz);
+  mapa->setLocalScale({kEscalaMapa, kEscalaMapa, 1});
+  mapa->setPosition(Vec3(posicaoMapa(1)));
+  peca(mapa, "FundoMapa", {30, 20}, "Imagens/Grendo/mapa")->get<plat::SpriteRenderer>()->sortingOrder = -10;
+
+  auto* ctl = s.create("Controle", raiz)->add<Controle>();
+
+  // The character.
+  GameObject* p = peca(mapa, "Personagem", kEntradas[2], "Imagens/Grendo/personagem4");
+  p->setLocalScale({movimentacao::kEscala, movimentacao::kEscala, 1});
+  caixa(p, {2.2f, 4});
+  auto* corpo = p->add<plat::Rigidbody2D>();
+  corpo->setGravityScale(0);
+  corpo->setFreezeRotation(true);
+  auto* anda = raiz->add<movimentacao>();
+  anda->GO_Personagem = p;
+  anda->Velocidade = 2;
+  anda->audioClick = plat::AudioClip::load("Sons/clique");
+  anda->Animado = numerados("Imagens/Grendo/personagem", 12);
+  auto* dc = p->add<DetectaColisao>();
+  dc->MapaParaMover = mapa;
+  dc->posAtual = 1;
+  for (int i = 0; i < 6; ++i) dc->Posicoes.push_back(posicaoMapa(i));
+  dc->PosicoesParaPersonagem.assign(std::begin(kEntradas), std::end(kEntradas));
+  dc->somNAO = plat::AudioClip::load("Sons/nao");
+  dc->scriptMovimenta = anda;
+
+  // Section 1: the start, a falling stone, a hole, and the first stage (a stream bridged in three
+  // deliveries of planks; the barrier behind it then opens).
+  solido(mapa, "pedraCai1", {0, 6}, {1, 1});
+  solido(mapa, "Queda", {-4, -4}, {2, 1});
+  Controle::Acoes e1;
+  GameObject* rio = solido(mapa, "Riacho1", {10, -3.5f}, {2.4f, 1.6f});
+  GameObject* barreira = solido(mapa, "Obstaculo1", {10, 3}, {1, 16}, "obstaculo");
+  e1.Objetos = {rio,
+                oculto(peca(mapa, "Ponte1a", {10, -3.5f}, "Imagens/Grendo/ponte1a")),
+                oculto(peca(mapa, "Ponte1b", {10, -3.5f}, "Imagens/Grendo/ponte1b")),
+                oculto(peca(mapa, "Ponte1", {10, -3.5f}, "Imagens/Grendo/ponte1")),
+                peca(mapa, "Placa1", {8, 4}, "Imagens/Grendo/placa"),
+                barreira,
+                peca(mapa, "Dica1", {3, -2}, "Imagens/Grendo/mao")};
+  e1.localInicio = noMundo(kEntradas[2]);
+  e1.posAtual = 1;
+  item(mapa, ctl, "Tabua1", {3, -3.5f}, rio, 1, false);
+  solido(mapa, "colisorCaminho", {12, 9}, {4, 1});
+  solido(mapa, "Limite_2", {15, 2}, {0.6f, 6});
+
+  // Section 2: the river with the alligator; a tap on it makes the character jump across.
+  solido(mapa, "JacareCorpo", {23, 1.2f}, {3, 1.2f});
+  solido(mapa, "Margem", {23, 10}, {1.2f, 10}, "obstaculo");
+  GameObject* clicadoJ = peca(mapa, "ClicadoJ", {23, -0.6f});
+  caixa(clicadoJ, {3.5f, 1.6f});
+  auto* jac = clicadoJ->add<Jacare>();
+  GameObject* cabeca = peca(mapa, "CabecaJacare", {23, -0.6f}, "Imagens/Grendo/jacare");
+  jac->cabeca = cabeca->get<plat::SpriteRenderer>();
+  jac->BocaAberta = oculto(peca(mapa, "BocaAberta", {23, -0.6f}, "Imagens/Grendo/jacareBoca"));
+  jac->PersonasFantasma = {peca(mapa, "Fantasma1", {18, 3.6f}, "Imagens/Grendo/fantasma"),
+                           peca(mapa, "Fantasma2", {28, 2.9f}, "Imagens/Grendo/fantasma")};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* pulo = peca(mapa, "Pulo" + std::to_string(i + 1), i == 0 ? Vec2{19.23f, 3.64f} : Vec2{26.16f, 3.59f},
+                            "Imagens/Grendo/pulo");
+    pulo->get<plat::SpriteRenderer>()->setEnabled(false);
+    plat::AnimationClip salto;
+    salto.name = "pulo";
+    salto.length = 1.3f;
+    auto* anim = pulo->add<plat::Animation>();
+    anim->playAutomatically = false;
+    anim->addClip(salto);
+    jac->PersonagensAnima.push_back(pulo);
+  }
+  jac->Personagem = p;
+  jac->mao = peca(mapa, "MaoJacare", {23, -2.5f}, "Imagens/Grendo/mao");
+  solido(mapa, "Limite_3", {33, 14}, {1.5f, 0.4f});
+
+  // Section 3: the swing across the gap (stop 2).
+  GameObject* balanco = solido(mapa, "FalsoBalanco", {13.6f, 24.7f}, {2.2f, 1.6f});
+  balanco->get<plat::SpriteRenderer>()->setEnabled(false);
+  peca(mapa, "Balanco", {13.6f, 26.5f}, "Imagens/Grendo/balanco");
+  Controle::Acoes e2;
+  e2.localInicio = {17.6f, 25.1f, 0};
+  e2.posAtual = 3;
+  solido(mapa, "Limite_4", {6.5f, 30}, {1.5f, 0.4f});
+
+  // Section 4: a rock blown up (event 3, stop 3) and the ox fed three times (event 4, stop 4).
+  Controle::Acoes e3;
+  GameObject* rocha = solido(mapa, "Rocha3", {14, 35}, {2, 6}, "obstaculo");
+  e3.Objetos = {rocha, solido(mapa, "Barreira3", {14, 42}, {1, 8}, "obstaculo"),
+                oculto(peca(mapa, "Explosao3", {14, 35}, "Imagens/Grendo/explosao")),
+                peca(mapa, "Dica3", {9, 40}, "Imagens/Grendo/mao")};
+  e3.localInicio = noMundo(kEntradas[8]);
+  e3.posAtual = 4;
+  item(mapa, ctl, "Bomba3", {8, 43}, rocha, 3, true);
+  Controle::Acoes e4;
+  GameObject* boi = solido(mapa, "Boi4", {21, 38}, {2, 16}, "obstaculo");
+  e4.Objetos = {boi, peca(mapa, "Cerca4", {20, 43}, "Imagens/Grendo/cerca"),
+                peca(mapa, "Cerca4b", {20, 33}, "Imagens/Grendo/cerca"), peca(mapa, "Placa4", {18, 36}, "Imagens/Grendo/placa"),
+                peca(mapa, "Dica4", {17, 42}, "Imagens/Grendo/mao")};
+  e4.localInicio = e3.localInicio;
+  e4.posAtual = 4;
+  item(mapa, ctl, "Feno4", {17, 44}, boi, 4, false);
+  GameObject* boiAnimado = oculto(peca(mapa, "BoiAnimado", {21, 40}, "Imagens/Grendo/boiAnimado"));
+  solido(mapa, "Limite_5", {24, 38}, {0.4f, 4});
+
+  // Section 5: the gate opened with a key (event 5, stop 5), the lock beyond it and the end.
+  Controle::Acoes e5;
+  GameObject* portao = solido(mapa, "Portao5", {36, 38}, {1, 16}, "obstaculo");
+  e5.Objetos = {portao, peca(mapa, "Corrente5", {36, 40}, "Imagens/Grendo/corrente"),
+                oculto(peca(mapa, "PortaoAberto5", {36, 38}, "Imagens/Grendo/portaoAberto")),
+                peca(mapa, "Dica5", {30, 40}, "Imagens/Grendo/mao")};
+  e5.localInicio = noMundo(kEntradas[10]);
+  e5.posAtual = 5;
+  item(mapa, ctl, "Chave5", {29, 43}, portao, 5, true);
+  solido(mapa, "Bandeira", {48, 38}, {1, 4}, "fim");
+  GameObject* cadeado = peca(mapa, "Cadeado", {75, 36.7f}, "Imagens/Grendo/cadeado");
+  GameObject* abrindo = oculto(peca(mapa, "CadeadoAbrindo", {75, 36.7f}, "Imagens/Grendo/cadeadoAbrindo"));
+
+  // The markers: challenges and dictations 1 to 24, ten along the top of each section's view.
+  for (int i = 0; i < kMarcadores; ++i) {
+    const bool ditado = i % 2 == 1;
+    const int n = i / 2 + 1, secao = i / 10 + 1, k = i % 10;
+    const Vec2 c = kCentros[secao];
+    GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n),
+                         {c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f}, "");
+    m->setTag("titulosAdventureGV");
+    caixa(m, {1.6f, 1.6f});
+    auto* d = m->add<Didatico>();
+    d->Game = n;
+    d->tipo = ditado ? Didatico::Tipo::DICTATION : Didatico::Tipo::CHALLENGE;
+    d->Imagem = m->add<plat::SpriteRenderer>();
+    d->ImagensCha = numerados("Imagens/Grendo/cha", 24);
+    d->ImagensDic = numerados("Imagens/Grendo/dic", 24);
+    d->Check = oculto(peca(m, "Check", {0.5f, 0.5f}, "Imagens/Menu/check"));
+  }
+
+  ctl->Personagem = p;
+  ctl->AcoesGame = {e1, e2, e3, e4, e5};
+  ctl->jacare = jac;
+  ctl->animaBoi = boiAnimado;
+  ctl->Cadeados = {cadeado, abrindo};
+  ctl->MapaParaMover = mapa;
+  ctl->somOK = {plat::AudioClip::load("Sons/acerto5"), plat::AudioClip::load("Sons/acerto1"),
+                plat::AudioClip::load("Sons/acerto3"), plat::AudioClip::load("Sons/acerto4")};
+
+  // The map's own screen pieces: back to the menu, and the panel shown at the end.
+  GameObject* canvas = plat::ui::canvas(s, "CanvasAdventure", 5);
+  canvas->setParent(raiz, false);
+  GameObject* fim = &plat::ui::panel(canvas, "PainelFim", {0, 0, 0, 0.5f})->go();
+  plat::Text* parabens = plat::ui::text(fim, "TxtFim", {0, 0, 1200, 160}, "Parabéns!", 72);
+  parabens->raycastTarget = false;
+  parabens->go().add<engine::Dialogo>()->Textos = {"Parabéns!", "Well done!", "¡Enhorabuena!"};
+  fim->setActive(false);
+  dc->Fim = fim;
+  plat::Button* volta = plat::ui::button(canvas, "BtnVoltarMapa", {-860, 470, 160, 100}, "Voltar");
+  volta->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Voltar", "Back", "Volver"};
+  volta->onClick.add([h = ctl->handle<Controle>()] {
+    if (h) h->Volta();
+  });
+
+  if (didaticosTela) painelLancador(didaticosTela, p);
+  raiz->setActive(false);
+  return raiz;
+}
+
+}  // namespace navigation
