@@ -77,12 +77,16 @@ class HttpClient {
   // The most recent finished requests, oldest first (at most `historyLimit` are kept).
   const std::deque<HttpHistoryEntry>& history() const { return history_; }
   static constexpr size_t historyLimit = 200;
+  // How many requests have finished (or been dropped) since the client was made: the runner reads
+  // the entries that are new since its last look.
+  size_t finishedCount() const { return finished_; }
 
  private:
   void record(const HttpRequest& r, bool cancelled);
   std::unique_ptr<HttpTransport> transport_;
   std::vector<HttpRequestPtr> pending_;
   std::deque<HttpHistoryEntry> history_;
+  size_t finished_ = 0;
 };
 
 // True for the name of a parameter or form field that carries a password: "senha" or any name that

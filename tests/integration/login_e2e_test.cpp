@@ -108,7 +108,7 @@ TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
                               "log 2000\n"
                               "quit\n");
     EXPECT_NE(first.find("0 Abertura"), std::string::npos) << first;
-    EXPECT_NE(first.find("0 menu\n"), std::string::npos) << first;
+    EXPECT_NE(first.find("0 menu [alone]\n"), std::string::npos) << first;
     EXPECT_NE(first.find("0 menuLogado"), std::string::npos) << first;
     EXPECT_NE(first.find("CodAluno = \"1002\""), std::string::npos) << first;
     EXPECT_EQ(first.find("orvik-bruno"), std::string::npos) << "the password shows in the output";
