@@ -1,0 +1,82 @@
+// The README's sample session stays true: its commands are run through zelto against schoolsvc, and
+// the lines it shows after each command must be the lines zelto prints ("..." stands for lines left
+// out).
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace {
+
+using namespace e2e;
+
+struct Step {
+  std::string command;
+  std::vector<std::string> shown;
+};
+
+// The fenced block after the "sample session" marker: "> " lines are commands, "$ " lines the shell's.
+std::vector<Step> transcript(const std::string& readme) {
+  std::vector<Step> steps;
+  size_t at = readme.find("<!-- sample session");
+  if (at == std::string::npos) return steps;
+  at = readme.find("```", at);
+  at = readme.find('\n', at) + 1;
+  size_t end = readme.find("\n```", at);
+  std::istringstream block(readme.substr(at, end - at));
+  for (std::string l; std::getline(block, l);) {
+    if (l.rfind("$ ", 0) == 0) continue;
+    if (l.rfind("> ", 0) == 0)
+      steps.push_back({l.substr(2), {}});
+    else if (!steps.empty())
+      steps.back().shown.push_back(l);
+  }
+  return steps;
+}
+
+// Whether `shown` matches `actual` line for line, a "..." line matching any number of lines.
+bool matches(const std::vector<std::string>& shown, size_t i, const std::vector<std::string>& actual, size_t j) {
+  if (i == shown.size()) return j == actual.size();
+  if (shown[i] == "...") {
+    for (size_t k = j; k <= actual.size(); ++k)
+      if (matches(shown, i + 1, actual, k)) return true;
+    return false;
+  }
+  return j < actual.size() && shown[i] == actual[j] && matches(shown, i + 1, actual, j + 1);
+}
+
+TEST(ReadmeTranscript, TheSampleSessionShowsWhatZeltoPrints) {
+  std::vector<Step> steps = transcript(slurp(fs::path(ZELTO_SOURCE_DIR) / "README.md"));
+  ASSERT_GE(steps.size(), 5u) << "the README's sample session was not found";
+  if (steps.back().command == "quit") {
+    EXPECT_TRUE(steps.back().shown.empty()) << "quit prints nothing";
+    steps.pop_back();
+  }
+  fs::path dir = fs::temp_directory_path() / ("zelto-readme-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    // After each command a marker line shows where its output ends.
+    std::string script;
+    for (size_t i = 0; i < steps.size(); ++i)
+      script += steps[i].command + "\nprefs transcript-" + std::to_string(i) + "\n";
+    std::istringstream out(zelto(dir, svc.port(), script, "2>/dev/null"));
+    std::vector<std::vector<std::string>> actual(1);
+    for (std::string l; std::getline(out, l);) {
+      if (l == "transcript-" + std::to_string(actual.size() - 1) + " (none)")
+        actual.emplace_back();
+      else
+        actual.back().push_back(l);
+    }
+    ASSERT_EQ(actual.size(), steps.size() + 1) << "zelto stopped early";
+    for (size_t i = 0; i < steps.size(); ++i) {
+      std::string got;
+      for (auto& l : actual[i]) got += l + "\n";
+      EXPECT_TRUE(matches(steps[i].shown, 0, actual[i], 0)) << "> " << steps[i].command << "\nzelto printed:\n" << got;
+    }
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
