@@ -174,6 +174,13 @@ std::string causeKey(const std::string& cause) {
   return out;
 }
 
+// At most `n` bytes of a long address (cut at a character boundary), "..." marking the cut.
+std::string shortened(const std::string& s, size_t n) {
+  if (s.size() <= n) return s;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
+  return s.substr(0, n) + "...";
+}
+
 }  // namespace
 
 struct Runner::Impl {
@@ -224,7 +231,8 @@ struct Runner::Impl {
       const auto& e = h.history()[i];
       if (e.error.empty() || e.error == "cancelled") continue;
       if (causesShown.insert(causeKey(e.error)).second)
-        note("a request failed: " + e.error + " (" + e.method + " " + e.url + "; `http` and `log` tell more)");
+        note("a request failed: " + e.error + " (" + e.method + " " + shortened(e.url, 120) +
+             "; `http` and `log` tell more)");
     }
     httpSeen = h.finishedCount();
     const auto& lines = plat::logLines();

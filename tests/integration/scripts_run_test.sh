@@ -49,6 +49,19 @@ expect "the second run works" "$tmp/second.out" "0 Abertura [alone]"
 exec {hold}>&-
 wait "$held"
 
+# On a terminal: one start-up line and a prompt; through a pipe: neither.
+if grep -qF "type help" "$tmp/first.err"; then
+  echo "FAILED: a piped run printed the start-up line"
+  failures=$((failures + 1))
+fi
+if command -v script >/dev/null 2>&1; then
+  (sleep 1; printf 'scenes\n'; sleep 1; printf 'quit\n') |
+    script -qec "'$ZELTO_BUILD_DIR/bin/zelto' --data '$tmp/tty' --port 1" /dev/null >"$tmp/tty.out" 2>&1
+  expect "the start-up line on a terminal" "$tmp/tty.out" "zelto: scene Abertura, data in $tmp/tty, service https://127.0.0.1:1, simulated time; type help for the commands, quit to leave"
+  expect "the prompt on a terminal" "$tmp/tty.out" "> "
+  expect "commands on a terminal" "$tmp/tty.out" "0 Abertura [alone]"
+fi
+
 "$ZELTO_BUILD_DIR/bin/zelto" --help >"$tmp/help.out" 2>&1 || echo "FAILED: --help did not exit 0"
 expect "--help" "$tmp/help.out" "--realtime"
 expect "--help" "$tmp/help.out" "scenes --scene can open: "
