@@ -213,6 +213,10 @@ TEST_F(RunnerTest, WaitTapAtAndScenesSayWhatTheyDid) {
   for (const Case& c : cases) EXPECT_EQ(run(std::string(c.line) + "\n"), std::string(c.expected) + "\n") << c.line;
   std::string out = run("scenes\n");
   EXPECT_EQ(out, "0 Fixture [alone]\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run("scenes\n", "Fixtur"), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "error: no scene named Fixtur; did you mean Fixture? (zelto --help lists the scenes)\n");
 }
 
 TEST_F(RunnerTest, UnknownNamesSuggestTheClosestAndEchoesAreEscaped) {

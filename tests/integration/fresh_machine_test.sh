@@ -29,20 +29,14 @@ chmod +x "$tmp/bin/"*
 export PATH=$tmp/bin:$PATH ZELTO_JOBS=${ZELTO_JOBS:-4}
 unset ZELTO_BUILD_DIR ZELTO_RUN_DIR
 
-failures=0
-expect() {  # expect WHAT FILE NEEDLE
-  if ! grep -qF -- "$3" "$2"; then
-    echo "FAILED: $1: no \"$3\" in:"
-    cat "$2"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=expect.sh
+source "$(dirname "$0")/expect.sh"
 
-"$tmp/repo/scripts/setup" --check >"$tmp/check.out" 2>&1 && echo "FAILED: --check passed with a package missing"
+"$tmp/repo/scripts/setup" --check >"$tmp/check.out" 2>&1 && fail "--check passed with a package missing"
 expect "the package check" "$tmp/check.out" "setup: missing packages: libcurl4-openssl-dev"
-[ -e "$tmp/apt.log" ] && { echo "FAILED: --check installed something"; failures=$((failures + 1)); }
+[ -e "$tmp/apt.log" ] && fail "--check installed something"
 
-[ -d "$tmp/repo/build" ] && { echo "FAILED: the copy has a build folder"; failures=$((failures + 1)); }
+[ -d "$tmp/repo/build" ] && fail "the copy has a build folder"
 printf 'wait 6\nscenes\n' | "$tmp/repo/scripts/run" >"$tmp/run.out" 2>"$tmp/run.err"
 expect "scripts/run reports what is missing" "$tmp/run.err" "setup: missing packages: libcurl4-openssl-dev"
 expect "scripts/run runs the installer" "$tmp/apt.log" "install -y -q --no-install-recommends g++"
@@ -52,8 +46,7 @@ expect "then builds and runs the app" "$tmp/run.out" "0 menu [alone]"
 # Now everything is there: the next start installs nothing.
 : >"$tmp/apt.log"
 printf 'scenes\n' | "$tmp/repo/scripts/run" >"$tmp/again.out" 2>"$tmp/again.err"
-[ -s "$tmp/apt.log" ] && { echo "FAILED: the installer ran again"; failures=$((failures + 1)); }
+[ -s "$tmp/apt.log" ] && fail "the installer ran again"
 expect "the second start" "$tmp/again.out" "0 Abertura [alone]"
 
-[ "$failures" -eq 0 ] && echo "fresh machine: all cases passed"
-exit "$failures"
+finish "fresh machine"

@@ -9,14 +9,8 @@ export ZELTO_BUILD_DIR=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export ZELTO_RUN_DIR=$tmp/run
-failures=0
-expect() {  # expect WHAT FILE NEEDLE
-  if ! grep -qF -- "$3" "$2"; then
-    echo "FAILED: $1: no \"$3\" in:"
-    cat "$2"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=expect.sh
+source "$(dirname "$0")/expect.sh"
 run() {  # run NAME [ARGS...] < commands
   local name=$1
   shift
@@ -51,8 +45,7 @@ wait "$held"
 
 # On a terminal: one start-up line and a prompt; through a pipe: neither.
 if grep -qF "type help" "$tmp/first.err"; then
-  echo "FAILED: a piped run printed the start-up line"
-  failures=$((failures + 1))
+  fail "a piped run printed the start-up line"
 fi
 if command -v script >/dev/null 2>&1; then
   (sleep 1; printf 'scenes\n'; sleep 1; printf 'quit\n') |
@@ -62,14 +55,12 @@ if command -v script >/dev/null 2>&1; then
   expect "commands on a terminal" "$tmp/tty.out" "0 Abertura [alone]"
 fi
 
-"$ZELTO_BUILD_DIR/bin/zelto" --help >"$tmp/help.out" 2>&1 || echo "FAILED: --help did not exit 0"
+"$ZELTO_BUILD_DIR/bin/zelto" --help >"$tmp/help.out" 2>&1 || fail "--help did not exit 0"
 expect "--help" "$tmp/help.out" "--realtime"
 expect "--help" "$tmp/help.out" "scenes --scene can open: "
 if "$ZELTO_BUILD_DIR/bin/zelto" --ca "$tmp/none.pem" </dev/null >"$tmp/ca.out" 2>&1; then
-  echo "FAILED: a missing --ca file was not refused"
-  failures=$((failures + 1))
+  fail "a missing --ca file was not refused"
 fi
 expect "a missing --ca" "$tmp/ca.out" "zelto: --ca $tmp/none.pem: no such readable file"
 
-[ "$failures" -eq 0 ] && echo "scripts/run: all cases passed"
-exit "$failures"
+finish "scripts/run"
