@@ -57,6 +57,10 @@ plat::HttpRequestPtr ClienteServidor::arquivo(const std::string& caminho, bool b
   return plat::http().get(URL_LAB() + plat::percentEncode(caminho), binario);
 }
 
+plat::HttpRequestPtr ClienteServidor::baixaArquivo(const std::string& caminho, const std::string& destino) {
+  return plat::http().download(URL_LAB() + plat::percentEncode(caminho), destino);
+}
+
 plat::HttpRequestPtr ClienteServidor::enviaFormulario(const std::string& endereco, const std::string& campo,
                                                       const std::string& texto) {
   return plat::http().post(endereco, campo, texto);

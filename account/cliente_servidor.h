@@ -35,6 +35,9 @@ class ClienteServidor {
   static plat::HttpRequestPtr comando(const std::string& comando, const Parametros& params);
   // An HTTP GET of URL_LAB followed by a relative path (each path character encoded as needed).
   static plat::HttpRequestPtr arquivo(const std::string& caminho, bool binario = false);
+  // A download of URL_LAB followed by a relative path into the file `destino` of the file store,
+  // written as it arrives and kept only when the whole file came (at most plat::kMaxDownloadBytes).
+  static plat::HttpRequestPtr baixaArquivo(const std::string& caminho, const std::string& destino);
   // The one form upload: a POST of one form field to a command address.
   static plat::HttpRequestPtr enviaFormulario(const std::string& endereco, const std::string& campo,
                                               const std::string& texto);

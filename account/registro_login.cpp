@@ -90,12 +90,14 @@ bool seLivroCadastrado(std::string_view resposta) {
 void SalvarLogin(std::string_view resposta, const std::string& usuario, const std::string& senha) {
   RegistroLogin r = RegistroLogin::ler(resposta);
   plat::Prefs& p = plat::prefs();
-  p.setString(chave::usuarioMikos, usuario);
+  // The password first, then the preferences, "loginSalvo" last: a kill in between never leaves a
+  // saved user name beside an older password, nor a saved login without its password.
   plat::secrets().put(segredo::senhaMikos, senha);
-  p.setString(chave::loginSalvo, "sim");
+  p.setString(chave::usuarioMikos, usuario);
   p.setString(chave::Nome, r.nome());
   p.setString(chave::sexo, r.sexo());
   p.setString(chave::email, r.email());
+  p.setString(chave::loginSalvo, "sim");
 }
 
 void gravaTipoUsuario() { plat::prefs().setString(chave::tipoUsuario, registroGravado().tipoUsuario()); }
@@ -138,5 +140,9 @@ std::string usuarioSalvo() { return plat::prefs().getString(chave::usuarioMikos)
 std::string senhaSalva() { return plat::secrets().get(segredo::senhaMikos).value_or(""); }
 
 int idioma() { return plat::prefs().getInt(chave::idiomaSel); }
+
+std::string prefixoAlunoLivro() {
+  return std::to_string(plat::prefs().getInt("livroEscolhido")) + plat::prefs().getString(chave::CodAluno);
+}
 
 }  // namespace account

@@ -145,5 +145,8 @@ std::string usuarioSalvo();
 std::string senhaSalva();  // "" when none is stored
 // The language index of the account screens: 0 Portuguese, 1 English, any other value Spanish.
 int idioma();
+// The student-book prefix of the per-student-and-book keys: the integer under "livroEscolhido" in
+// decimal followed by the text under "CodAluno" ("521001").
+std::string prefixoAlunoLivro();
 
 }  // namespace account

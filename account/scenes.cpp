@@ -5,6 +5,7 @@
 
 #include "account/idioma_login_splash.h"
 #include "account/menu_login.h"
+#include "account/sincroniza_banco.h"
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
 #include "platform/ui/ui_build.h"
@@ -207,8 +208,29 @@ void buildInicio(plat::Scene& s) {
   s.create("inicio")->add<inicio>();
 }
 
+void buildSincronia(plat::Scene& s) {
+  // Above the main menu and the module chooser, on which it is stacked.
+  GameObject* canvas = ui::canvas(s, "CanvasSincronia", 20);
+  GameObject* espera = &ui::panel(canvas, "animacaoSincronia", {0.55f, 0.8f, 1, 1})->go();
+  enfeite(espera, "Carregando", {0, 60, 200, 200}, "Imagens/Loading/carregando");
+  auto* texto = ui::text(canvas, "textoWait", {0, -120, 1200, 80}, "Sincronizando...", 40);
+  texto->raycastTarget = false;
+  dialogo(&texto->go(), {"Sincronizando...", "Synchronizing...", "Sincronizando..."});
+
+  // The adventure intro: switched on when the download ends in the adventure mode.
+  GameObject* video = s.create("video");
+  video->setActive(false);
+
+  auto* sinc = s.create("SincronizaBanco")->add<SincronizaBanco>();
+  sinc->Inicio = true;
+  sinc->animacaoSincronia = espera;
+  sinc->video = video;
+  sinc->textoWait = texto;
+}
+
 void registerScenes() {
   plat::Registry::addScene("menu", &buildMenu);
+  plat::Registry::addScene("Sincronia", &buildSincronia);
   plat::Registry::addScene("login", &buildLoginAntigo);
   plat::Registry::addScene("inicio", &buildInicio);
 }

@@ -7,6 +7,9 @@
 //            "BandeiraEspanhol"; it reads "Alerta" (login messages) and "TelaLoad" (loading overlay).
 //   "login"  the older login screen: "txtLogUser", "txtLogPassword", "btLogin", "Alerta".
 //   "inicio" the splash: loads "menuLogado" alone after 4 s.
+//   "Sincronia" the completion-value download (SincronizaBanco on "SincronizaBanco", set to download),
+//            stacked on the main menu: "animacaoSincronia" (waiting panel), "textoWait", and the
+//            adventure intro object "video" (off; the adventure screens fill it).
 #include "platform/core/engine.h"
 
 namespace account {
@@ -16,5 +19,6 @@ void registerScenes();
 void buildMenu(plat::Scene& s);
 void buildLoginAntigo(plat::Scene& s);
 void buildInicio(plat::Scene& s);
+void buildSincronia(plat::Scene& s);
 
 }  // namespace account

@@ -2,6 +2,7 @@
 
 #include "account/scenes.h"
 #include "engine/scenes.h"
+#include "lab/scenes.h"
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -13,9 +14,6 @@ namespace {
 
 // Stand-ins for scenes whose own screens are not built yet; a real builder registered by its
 // subsystem replaces them.
-
-// The main menu: signing in arrives at an empty scene.
-void placeholderMenuLogado(plat::Scene& s) { s.create("controleBase"); }
 
 // The book-47 reward scene as the activities see it: it reads the sticker number under "GG" and
 // its back button unloads the scene named under "CenaChamada" (the reward scene itself).
@@ -49,7 +47,7 @@ void registerAll() {
   engine::registerScenes();
   account::registerScenes();
   navigation::registerScenes();
-  placeholder("menuLogado", &placeholderMenuLogado);
+  lab::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
 }
 

@@ -21,6 +21,7 @@
 #include "app/registry.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/store/fileio.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
 #include "platform/net/net.h"
@@ -106,6 +107,16 @@ bool setPort(RunnerOptions& o, const std::string& v, std::string& error) {
   return true;
 }
 
+bool setSeconds(double& out, const std::string& v, std::string& error) {
+  double secs = 0;
+  if (!toDouble(v, secs) || !(secs > 0) || secs > 86400) {
+    error = "bad number of seconds " + printable(v);
+    return false;
+  }
+  out = secs;
+  return true;
+}
+
 const std::vector<Option>& options() {
   static const std::vector<Option> table = {
       {"--data", "DIR", "private folder: preferences, saved login, files (default ./zelto-data)",
@@ -125,6 +136,12 @@ const std::vector<Option>& options() {
        "follow the wall clock: time runs on its own, also while the runner waits for a line; `wait` "
        "takes real seconds",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.realtime = true, true; }},
+      {"--connect-timeout", "SECONDS", "how long a connection to the service may take to come up (20)",
+       [](RunnerOptions& o, const std::string& v, std::string& e) { return setSeconds(o.connectTimeout, v, e); }},
+      {"--stall-timeout", "SECONDS", "seconds without a byte before a request counts as offline (60)",
+       [](RunnerOptions& o, const std::string& v, std::string& e) { return setSeconds(o.stallTimeout, v, e); }},
+      {"--vault", nullptr, "keep passwords in the file vault even where a Secret Service answers",
+       [](RunnerOptions& o, const std::string&, std::string&) { return o.vault = true, true; }},
       {"--verbose", nullptr, "echo the debug log to standard error as it is written",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.verbose = true, true; }},
       {"--help", nullptr, "print this text and leave (also -h)",
@@ -188,7 +205,7 @@ struct Runner::Impl {
   std::ostream* notes = &std::cerr;
   std::unique_ptr<plat::Engine> engine;
   std::unique_ptr<plat::SqlitePrefs> prefs;
-  std::unique_ptr<plat::FileSecrets> secrets;
+  std::unique_ptr<plat::Secrets> secrets;
   std::unique_ptr<plat::FileStore> files;
   std::unique_ptr<plat::HttpClient> http;
   std::unique_ptr<plat::Driver> driver;
@@ -231,8 +248,8 @@ struct Runner::Impl {
       const auto& e = h.history()[i];
       if (e.error.empty() || e.error == "cancelled") continue;
       if (causesShown.insert(causeKey(e.error)).second)
-        note("a request failed: " + e.error + " (" + e.method + " " + shortened(e.url, 120) +
-             "; `http` and `log` tell more)");
+        note("a request failed: " + e.error + " (" + e.method + " " +
+             shortened(e.url.substr(0, e.url.find('?')), 120) + "; `http` and `log` tell more)");
     }
     httpSeen = h.finishedCount();
     const auto& lines = plat::logLines();
@@ -256,26 +273,28 @@ struct Runner::Impl {
 
   void openStores() {
     dataDir = opts.data.empty() ? kDefaultData : opts.data;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir + "/files", ec);
-    if (ec || ::access(dataDir.c_str(), W_OK) != 0)
-      note("cannot use the data folder " + dataDir + " (" +
-           (ec ? ec.message() : std::string(std::strerror(errno))) +
+    // The private folder holds names, e-mail and birth date: 0700, its files 0600.
+    bool usable = plat::fileio::makePrivateDir(dataDir) && ::access(dataDir.c_str(), W_OK) == 0;
+    if (!usable)
+      note("cannot use the data folder " + dataDir + " (" + std::strerror(errno) +
            "); preferences and the saved login last only for this run");
     prefs = std::make_unique<plat::SqlitePrefs>(dataDir + "/prefs.db");
     if (!prefs->setAside().empty())
       note("preferences were damaged and moved to " + prefs->setAside() + "; starting fresh");
-    else if (!prefs->isOpen() && !ec)
+    else if (!prefs->isOpen() && usable)
       note("cannot open " + dataDir + "/prefs.db; preferences last only for this run");
     plat::setPrefs(prefs.get());
-    secrets = std::make_unique<plat::FileSecrets>(dataDir + "/secrets");
-    if (std::string aside = secrets->setAsideIfDamaged(); !aside.empty())
+    // Set aside before the store opens: a Secret Service would take the vault's entries over.
+    if (std::string aside = plat::FileSecrets(dataDir + "/secrets").setAsideIfDamaged(); !aside.empty())
       note("the saved passwords were damaged and moved to " + aside + "; starting fresh (sign in again)");
+    secrets = plat::openSecrets(dataDir + "/secrets", opts.vault ? plat::SecretStore::Vault : plat::SecretStore::Auto);
     plat::setSecrets(secrets.get());
     files = std::make_unique<plat::FileStore>(dataDir + "/files");
     plat::setFiles(files.get());
     plat::CurlSettings cs;
     cs.caFile = opts.ca;
+    cs.connectTimeoutMs = static_cast<long>(opts.connectTimeout * 1000 + 0.5);
+    cs.stallTimeoutMs = static_cast<long>(opts.stallTimeout * 1000 + 0.5);
     http = std::make_unique<plat::HttpClient>(std::make_unique<plat::CurlTransport>(cs));
     plat::setHttp(http.get());
   }
@@ -298,12 +317,18 @@ void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
   for (auto& it : items) out << it.line(rects) << "\n";
 }
 
-void cmdScenes(Impl& m, const Line&, std::ostream& out) {
+void cmdScenes(Impl& m, const Line& l, std::ostream& out) {
+  bool modes = false;
+  for (const auto& a : l.args) {
+    if (a != "-m") return m.error(out, "scenes takes only -m (how each was loaded)");
+    modes = true;
+  }
   for (int i = 0; i < m.engine->sceneCount(); ++i) {
     plat::Scene* s = m.engine->sceneAt(i);
-    auto mode = m.loadModes.find(s->handle());
     out << i << " " << s->name();
-    if (mode != m.loadModes.end()) out << (mode->second == plat::LoadMode::Single ? " [alone]" : " [added]");
+    auto mode = m.loadModes.find(s->handle());
+    if (modes && mode != m.loadModes.end())
+      out << (mode->second == plat::LoadMode::Single ? " [alone]" : " [added]");
     out << "\n";
   }
 }
@@ -428,7 +453,8 @@ const std::vector<Command>& commands() {
        "visible UI in draw order: path, kind, \"text\" (a picture's name), [off] when not interactable, "
        "[covered by PATH] when a tap cannot reach it; -r adds each rectangle [x y w h]",
        &cmdScreen},
-      {"scenes", "", "loaded scenes: position, name, [alone] or [added]", &cmdScenes},
+      {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
+       "it was loaded alone, [added] when on top of the others", &cmdScenes},
       {"tap", "NAME | X Y", "tap an object, or a point on the screen (pixels as screen -r shows them)", &cmdTap},
       {"drag", "NAME NAME", "drag the first object onto the second", &cmdDrag},
       {"type", "NAME TEXT", "tap a field and type TEXT into it, blanks as typed", &cmdType},

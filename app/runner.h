@@ -24,7 +24,10 @@ struct RunnerOptions {
   std::string scene;     // start here instead of the opening scene
   std::string script;    // read commands from this file instead of standard input
   bool verbose = false;  // echo the debug log to standard error
-  bool help = false;     // print the usage and leave
+  double connectTimeout = 20;  // seconds for a connection to the web service to come up
+  double stallTimeout = 60;    // seconds without a byte before a request counts as offline
+  bool vault = false;          // keep passwords in the file vault even where a Secret Service answers
+  bool help = false;           // print the usage and leave
 };
 
 // The private folder when --data is not given.

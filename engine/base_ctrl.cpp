@@ -100,16 +100,16 @@ const BaseCtrl::Entrada* BaseCtrl::entradaAtual() const {
 // ------------------------------------------------------------------ start and turns
 
 void BaseCtrl::Start() {
-  plat::prefs().setInt(kChaveGG, NumeroCha);
+  if (!soOuvirClicar_) plat::prefs().setInt(kChaveGG, NumeroCha);
   plat::GameObject* c = controle();
   vp_ = c ? c->get<VarPadraoObj>() : nullptr;
   if (!vp_) {
     plat::log("BaseCtrl: \"controle\" não tem VarPadraoObj; a atividade não começa");
     return;
   }
-  tipo_ = c->get<ControleDoTipo>();
+  if (!soOuvirClicar_) tipo_ = c->get<ControleDoTipo>();
   selecionarEColocar();
-  if (configPadrao()->TiposJogos == Tipo::SOMCLICAR && configPadrao()->ExisteBtnChecar) habilitaChecar(false);
+  if (tipoJogo() == Tipo::SOMCLICAR && configPadrao()->ExisteBtnChecar) habilitaChecar(false);
   prepararTipo();
   if (ListaPergEmJogo.empty()) {
     semPerguntas_ = true;
@@ -123,7 +123,7 @@ void BaseCtrl::Start() {
 // A fill-in activity shows its sentence on Pergunta0 alone.
 int32_t BaseCtrl::slotsDeResposta() const {
   const int32_t q = configPerguntas()->QuantDePerguntas;
-  if (configPadrao()->TiposJogos == Tipo::INPUT) return q;
+  if (tipoJogo() == Tipo::INPUT) return q;
   int32_t n = 0;
   while (n < q && acha("Resposta" + std::to_string(n))) ++n;
   return n;
@@ -133,7 +133,16 @@ void BaseCtrl::selecionarEColocar() {
   IPerguntasPadrao& banco = *configPerguntas();
   // A turn asks what the bank still holds and the scene can show, at most QuantDePerguntas.
   const int32_t n = std::min(banco.QuantDePerguntas, slotsDeResposta());
-  if (banco.UsarPergRespAleatorio) {
+  if (soOuvirClicar_) {
+    // Chosen by the two shuffle flags alone; each side placed shuffled when its flag is on, else in
+    // list order (so the entry asked always has its answer on screen).
+    const bool embaralha = banco.EhEmbaralharPerg || banco.EhEmbaralharResp;
+    ListaPergEmJogo = embaralha ? Uteis::SelecionarPerguntasFixas(banco.ListaPerguntas, n) : std::vector<Entrada>{};
+    for (int32_t i = 0; !embaralha && i < n && static_cast<size_t>(i) < banco.ListaPerguntas.size(); ++i) {
+      banco.ListaPerguntas[static_cast<size_t>(i)].Posicao = i;
+      ListaPergEmJogo.push_back(banco.ListaPerguntas[static_cast<size_t>(i)]);
+    }
+  } else if (banco.UsarPergRespAleatorio) {
     ListaPergEmJogo = n == banco.QuantDePerguntas ? Uteis::SelecionarPerguntas(banco)
                                                   : Uteis::SelecionarPerguntasFixas(banco.ListaPerguntas, n);
   } else {
@@ -144,7 +153,7 @@ void BaseCtrl::selecionarEColocar() {
     }
   }
   if (banco.EhEmbaralharPerg) {
-    if (!banco.UsarPergRespAleatorio)
+    if (!banco.UsarPergRespAleatorio && !soOuvirClicar_)
       ListaPergEmJogo = Uteis::SelecionarPerguntasFixas(ListaPergEmJogo, quantNoTurno());
     Uteis::AlterarPosicoesPergResp("Pergunta", ListaPergEmJogo);
   } else {
@@ -161,7 +170,7 @@ void BaseCtrl::selecionarEColocar() {
 }
 
 void BaseCtrl::prepararTipo() {
-  if (configPadrao()->TiposJogos == Tipo::INPUT) habilitaChecar(true);
+  if (tipoJogo() == Tipo::INPUT) habilitaChecar(true);
   if (tipo_) tipo_->PrepararTurno(*this);
 }
 
@@ -222,7 +231,8 @@ plat::Seq BaseCtrl::fimDeJogo() {
   }
   const IPerguntasPadrao* banco = configPerguntas();
   if (!banco) co_return;
-  plat::prefs().setString(kChavePontosGuardados, std::to_string(Acertos) + "|" + std::to_string(Erros) + "|" +
+  if (!soOuvirClicar_)
+    plat::prefs().setString(kChavePontosGuardados, std::to_string(Acertos) + "|" + std::to_string(Erros) + "|" +
                                                      std::to_string(banco->QuantDePerguntas));
   Uteis::AtivarObj(PnlEspera);
   CalcularPontuacao();
@@ -375,7 +385,7 @@ plat::Seq BaseCtrl::acertoImediato(plat::Obj objClicado) {
   if (objClicado) {
     plat::Graphic* figura = figuraPropria(objClicado.get());
     if (figura && !respondida.ImagemRespondida.empty()) poeFigura(figura, respondida.ImagemRespondida);
-    if (figura && configPerguntas()->SumirObjResp) figura->color = plat::Color{1, 1, 1, 0};
+    if (figura && configPerguntas()->SumirObjResp && !soOuvirClicar_) figura->color = plat::Color{1, 1, 1, 0};
   }
   ++NumQuestao;
   tiraContorno(objClicado.get());
@@ -432,7 +442,7 @@ plat::Seq BaseCtrl::escolhaComChecar(plat::Obj objClicado, bool certo) {
 
 void BaseCtrl::BtnChecarResp() {
   if (!vp_) return;
-  switch (configPadrao()->TiposJogos) {
+  switch (tipoJogo()) {
     case Tipo::INPUT: start(ChecarRespInput()); break;
     case Tipo::LIGAR: start(ChecarRespLigar()); break;
     case Tipo::SOMCLICAR: start(ChecarRespSomClicar()); break;

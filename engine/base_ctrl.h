@@ -115,6 +115,14 @@ class BaseCtrl : public plat::Component {
   // An answer or a check is being played out.
   bool ocupado() const { return ocupado_; }
 
+ protected:
+  // Set by the stand-alone listen-and-click controller: always SOMCLICAR, no "GG" nor
+  // "PontosGuardados", entries chosen by the two shuffle flags, no SumirObjResp, no companion.
+  bool soOuvirClicar_ = false;
+  IVarPadrao::TipoJogos tipoJogo() const {
+    return soOuvirClicar_ ? IVarPadrao::TipoJogos::SOMCLICAR : configPadrao()->TiposJogos;
+  }
+
  private:
   struct Ocupado;
   plat::GameObject* controle() const;

@@ -1,6 +1,10 @@
 #include "engine/scenes.h"
 
 #include "engine/base_ctrl.h"
+#include "engine/criador_de_obj.h"
+#include "engine/input_ctrl.h"
+#include "engine/ligar_ctrl.h"
+#include "engine/som_clicar_ctrl.h"
 #include "engine/grava_didaticos.h"
 #include "engine/perguntas_padrao.h"
 #include "platform/media/audio.h"
@@ -25,7 +29,6 @@ plat::GameObject* slot(plat::GameObject* pai, const std::string& nome, plat::Rec
   plat::Image* marca = plat::ui::image(o, "Img", {r.w / 2 - 30, r.h / 2 - 30, 56, 56});
   marca->setAlpha(0);
   marca->raycastTarget = false;
-  BaseCtrlTrigger::Instalar(o);
   return o;
 }
 
@@ -43,6 +46,9 @@ IPerguntasPadrao::DeParaPerguntas entradaAmostra(const std::string& palavra) {
 
 void cenaOuvirClicar(plat::Scene& s) { montaOuvirClicar(s, OpcoesOuvirClicar{}); }
 
+void cenaCompletar(plat::Scene& s) { montaCompletar(s); }
+void cenaLigar(plat::Scene& s) { montaLigar(s); }
+
 void cenaOuvirClicarCheck(plat::Scene& s) {
   OpcoesOuvirClicar o;
   o.nomeCena = kCenaOuvirClicarCheck;
@@ -57,52 +63,80 @@ const std::vector<std::string>& palavrasAmostra() {
   return palavras;
 }
 
-VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) {
-  plat::GameObject* canvas = plat::ui::canvas(s);
-  plat::Image* fundo = plat::ui::panel(canvas, "Fundo", plat::Color::white());
+namespace {
+
+// What every sample activity has: background and title, "controle" with its settings, bank,
+// BaseCtrl (or the stand-alone SomClicarCtrl) and start record, the audio source "tocador", the
+// restart and back buttons, the answer and closing animations and the waiting panel.
+struct Comuns {
+  plat::GameObject* canvas = nullptr;
+  plat::GameObject* controle = nullptr;
+  VarPadraoObj* vp = nullptr;
+  BaseCtrl* ctrl = nullptr;
+};
+
+Comuns montaComuns(plat::Scene& s, const std::string& titulo, const std::string& nomeCena, bool autonomo) {
+  Comuns c;
+  c.canvas = plat::ui::canvas(s);
+  plat::Image* fundo = plat::ui::panel(c.canvas, "Fundo", plat::Color::white());
   fundo->sprite = "Imagens/sample/fundo";
   fundo->raycastTarget = false;
-  plat::ui::text(canvas, "Titulo", {0, 470, 1000, 80}, "Listen and click", 44)->raycastTarget = false;
+  plat::ui::text(c.canvas, "Titulo", {0, 470, 1000, 80}, titulo, 44)->raycastTarget = false;
 
-  plat::GameObject* controle = s.create(kNomeControle);
-  auto* vp = controle->add<VarPadraoObj>();
-  auto* ctrl = controle->add<BaseCtrl>();
-  auto* gd = controle->add<gravaDidaticos>();
+  c.controle = s.create(kNomeControle);
+  c.vp = c.controle->add<VarPadraoObj>();
+  c.ctrl = autonomo ? c.controle->add<SomClicarCtrl>() : c.controle->add<BaseCtrl>();
+  auto* gd = c.controle->add<gravaDidaticos>();
   gd->Game = kNumeroChaAmostra;
-  gd->scriptBase = ctrl;
-  ctrl->NumeroCha = kNumeroChaAmostra;
-  ctrl->gd = gd;
+  gd->scriptBase = c.ctrl;
+  c.ctrl->NumeroCha = kNumeroChaAmostra;
+  c.ctrl->gd = gd;
 
   auto* tocador = s.create("tocador")->add<plat::AudioSource>();
   tocador->playOnAwake = false;
 
-  for (int i = 0; i < opcoes.slots; ++i) {
-    const float x = -450.0f + 450.0f * static_cast<float>(i);
-    slot(canvas, "Pergunta" + std::to_string(i), {x, 230, 160, 160}, false);
-    slot(canvas, "Resposta" + std::to_string(i), {x, -150, 320, 320}, true);
-  }
+  IVarPadrao& p = c.vp->Padrao;
+  p.NomeCenaVoltar = "";
+  p.NomeCenaScore = "GameScore";
+  p.NomeCena = nomeCena;
+  p.TituloJogo = titulo;
+  p.PlayerPrefJogador = "";
+  p.PlayerPrefPontuacao = nomeCena + "_pontos";
+  p.Tocador = tocador;
+  p.SomAcerto = plat::AudioClip::load("Sons/sample/acerto");
+  p.SomErro = plat::AudioClip::load("Sons/sample/erro");
+  p.CalculoEscolhido = IVarPadrao::Calculo::CALCULOPADRAO;
+  p.ImagemFundo = "Imagens/sample/fundo";
+  return c;
+}
 
-  plat::Button* btnSom =
-      plat::ui::button(canvas, BaseCtrl::kNomeBtnSom, {-820, 420, 140, 140}, "", "Imagens/sample/ouvir");
-  btnSom->onClick.add([c = ctrl->handle<BaseCtrl>(), b = btnSom->gameObject()->handle()] {
-    if (c) c->BtnTocarSom(b.get());
-  });
+// The buttons and panels drawn above the activity's own objects.
+void montaTopo(Comuns& c, bool comChecar) {
+  BaseCtrl* ctrl = c.ctrl;
+  plat::GameObject* canvas = c.canvas;
+  IVarPadrao& p = c.vp->Padrao;
   plat::Button* reiniciar = plat::ui::button(canvas, "BtnReiniciar", {-760, -450, 280, 90}, "Reiniciar");
-  reiniciar->onClick.add([c = ctrl->handle<BaseCtrl>()] {
-    if (c) c->ReiniciarJogo();
+  reiniciar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
+    if (h) h->ReiniciarJogo();
   });
   plat::Button* voltar = plat::ui::button(canvas, "BtnVoltar", {820, 450, 200, 90}, "Voltar");
-  voltar->onClick.add([c = ctrl->handle<BaseCtrl>()] {
-    if (c) c->VoltarCena();
-  });
-  plat::Button* checar = nullptr;
-  if (opcoes.comChecar) {
-    checar = plat::ui::button(canvas, "BtnChecar", {760, -450, 280, 90}, "Checar");
-    checar->interactable = false;  // usable once every question has its pick
-    checar->onClick.add([c = ctrl->handle<BaseCtrl>()] {
-      if (c) c->BtnChecarResp();
+  if (auto* autonomo = dynamic_cast<SomClicarCtrl*>(ctrl))
+    voltar->onClick.add([h = autonomo->handle<SomClicarCtrl>()] {
+      if (h) h->VoltarCena();
     });
+  else
+    voltar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
+      if (h) h->VoltarCena();
+    });
+  if (comChecar) {
+    plat::Button* checar = plat::ui::button(canvas, "BtnChecar", {760, -450, 280, 90}, "Checar");
+    checar->interactable = false;
+    checar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
+      if (h) h->BtnChecarResp();
+    });
+    p.BtnChecar = checar->gameObject();
   }
+  p.ExisteBtnChecar = comChecar;
 
   plat::Image* estrela = plat::ui::image(canvas, "AnimacaoFinalResp", {0, 0, 400, 400}, "Imagens/sample/estrela");
   estrela->raycastTarget = false;
@@ -114,29 +148,46 @@ VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) 
   espera->gameObject()->setActive(false);
   ctrl->PnlEspera = espera->gameObject();
 
-  IVarPadrao& p = vp->Padrao;
-  p.NomeCenaVoltar = "";
-  p.NomeCenaScore = "GameScore";
-  p.NomeCena = opcoes.nomeCena;
-  p.TituloJogo = "Listen and click";
-  p.PlayerPrefJogador = "";
-  p.PlayerPrefPontuacao = opcoes.nomeCena + "_pontos";
-  p.Tocador = tocador;
-  p.SomAcerto = plat::AudioClip::load("Sons/sample/acerto");
-  p.SomErro = plat::AudioClip::load("Sons/sample/erro");
-  p.ExisteBtnChecar = opcoes.comChecar;
-  p.ExisteBtnSom = true;
-  p.TiposJogos = IVarPadrao::TipoJogos::SOMCLICAR;
-  p.CalculoEscolhido = IVarPadrao::Calculo::CALCULOPADRAO;
-  p.ImagemFundo = "Imagens/sample/fundo";
   p.ExisteAnimFinal = true;
   p.TempoAnimFinal = 1.5f;
   p.AnimacaoFinal = fimAnim->gameObject();
-  if (checar) p.BtnChecar = checar->gameObject();
-  p.BtnSom = btnSom->gameObject();
+  c.vp->PadraoPerguntas.AnimacaoFinalResp = estrela->gameObject();
+}
+
+plat::Button* botaoSom(Comuns& c) {
+  plat::Button* btnSom =
+      plat::ui::button(c.canvas, BaseCtrl::kNomeBtnSom, {-820, 420, 140, 140}, "", "Imagens/sample/ouvir");
+  btnSom->onClick.add([h = c.ctrl->handle<BaseCtrl>(), b = btnSom->gameObject()->handle()] {
+    if (h) h->BtnTocarSom(b.get());
+  });
+  c.vp->Padrao.BtnSom = btnSom->gameObject();
+  c.vp->Padrao.ExisteBtnSom = true;
+  return btnSom;
+}
+
+}  // namespace
+
+VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) {
+  Comuns c = montaComuns(s, "Listen and click", opcoes.nomeCena, opcoes.autonomo);
+  for (int i = 0; i < opcoes.slots; ++i) {
+    const float x = -450.0f + 450.0f * static_cast<float>(i);
+    for (bool resposta : {false, true}) {
+      plat::GameObject* o = resposta ? slot(c.canvas, "Resposta" + std::to_string(i), {x, -150, 320, 320}, true)
+                                     : slot(c.canvas, "Pergunta" + std::to_string(i), {x, 230, 160, 160}, false);
+      if (opcoes.autonomo)
+        SomClicarTrigger::Instalar(o);
+      else
+        BaseCtrlTrigger::Instalar(o);
+    }
+  }
+  botaoSom(c);
+  montaTopo(c, opcoes.comChecar);
+
+  IVarPadrao& p = c.vp->Padrao;
+  p.TiposJogos = IVarPadrao::TipoJogos::SOMCLICAR;
   p.SomBtn = plat::AudioClip::load("Sons/sample/instrucao");
 
-  IPerguntasPadrao& b = vp->PadraoPerguntas;
+  IPerguntasPadrao& b = c.vp->PadraoPerguntas;
   b.QuantDePerguntas = 3;
   b.QuantErrosPermitidos = 5;
   b.QuantTurno = 2;
@@ -149,17 +200,126 @@ VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) 
   b.EhContornarObjResp = true;
   b.AtivarAnimacaoResposta = true;
   b.TempoAnimacaoResposta = 0.8f;
-  b.AnimacaoFinalResp = estrela->gameObject();
   b.TocarSomAntes = true;
   b.TocarSomDepois = true;
   b.TocarSomNoObjPerg = true;
   for (const std::string& palavra : palavrasAmostra()) b.ListaPerguntas.push_back(entradaAmostra(palavra));
-  return vp;
+  return c.vp;
+}
+
+const std::vector<std::pair<std::string, std::string>>& frasesAmostra() {
+  static const std::vector<std::pair<std::string, std::string>> frases{
+      {"I _ a _ .", "am|student"}, {"She _ a red ball .", "has"}, {"We _ to school by _ .", "go|bus"}};
+  return frases;
+}
+
+VarPadraoObj* montaCompletar(plat::Scene& s) {
+  Comuns c = montaComuns(s, "Fill in the blanks", kCenaCompletar, false);
+  auto* input = c.controle->add<InputCtrl>();
+
+  plat::GameObject* frase = plat::ui::node(c.canvas, "Pergunta0", {0, 230, 1400, 160});
+  frase->add<PosicaoPergResp>();
+  plat::ui::text(frase, "Text", {0, 0, 1400, 160}, "", 64)->raycastTarget = false;
+
+  plat::GameObject* pnl = plat::ui::node(c.canvas, "PnlBotoes", {0, 40, 900, 110});
+  plat::GameObject* conteudo = plat::ui::node(pnl, "Content", {0, 0, 900, 110});
+  auto* fila = conteudo->add<plat::HorizontalLayoutGroup>();
+  fila->spacing = 20;
+  fila->childForceExpandWidth = false;
+  fila->childAlignment = plat::TextAnchor::MiddleCenter;
+  plat::Button* modelo = plat::ui::button(c.canvas, "ModeloBotaoResposta", {0, 40, 100, 100}, "0");
+  modelo->gameObject()->setActive(false);
+  InputCtrl::LigarBotaoResposta(modelo->gameObject(), input);
+  input->btnItemRef = modelo->gameObject();
+
+  plat::InputField* campo = plat::ui::inputField(c.canvas, "CampoResposta", {0, -120, 600, 90}, "Type the word");
+  campo->onValueChanged.add([h = input->handle<InputCtrl>()](const std::string&) {
+    if (h) h->BtnSelecionouPergInput();
+  });
+  botaoSom(c);
+  montaTopo(c, true);
+
+  IVarPadrao& p = c.vp->Padrao;
+  p.TiposJogos = IVarPadrao::TipoJogos::INPUT;
+  IPerguntasPadrao& b = c.vp->PadraoPerguntas;
+  b.QuantDePerguntas = 1;
+  b.QuantErrosPermitidos = 5;
+  b.QuantTurno = static_cast<int32_t>(frasesAmostra().size());
+  b.AtivarAnimacaoResposta = true;
+  b.TempoAnimacaoResposta = 0.8f;
+  b.TocarSomAntes = true;
+  int n = 0;
+  for (const auto& [pergunta, resposta] : frasesAmostra()) {
+    IPerguntasPadrao::DeParaPerguntas e;
+    e.Descricao = "completar a frase " + std::to_string(++n);
+    e.Pergunta = pergunta;
+    e.Resposta = resposta;
+    e.AudioPergunta = plat::AudioClip::load("Sons/sample/frase" + std::to_string(n));
+    b.ListaPerguntas.push_back(e);
+  }
+  return c.vp;
+}
+
+VarPadraoObj* montaLigar(plat::Scene& s) {
+  Comuns c = montaComuns(s, "Match the words and the pictures", kCenaLigar, false);
+  auto* ligar = c.controle->add<LigarCtrl>();
+  const int pares = 4;
+  // The lines first, so that the objects and their points are drawn above them.
+  plat::GameObject* linhas = plat::ui::node(c.canvas, "Linhas", {0, 0, 1920, 1080});
+  for (int i = 0; i < pares; ++i) {
+    plat::GameObject* o = plat::ui::node(linhas, "Linha" + std::to_string(i), {0, 0, 1920, 1080});
+    auto* l = o->add<plat::LineGraphic>();
+    l->thickness = 8;
+    l->color = {0.1f, 0.3f, 0.9f, 1};
+    l->raycastTarget = false;
+    ligar->ListaLinhas.push_back(l);
+  }
+  auto ponto = [](plat::GameObject* dono, float x) {
+    plat::Image* img = plat::ui::image(dono, "b" + dono->name(), {x, 0, 56, 56}, "Imagens/sample/ponto");
+    LigarTrigger::Instalar(img->gameObject());
+  };
+  for (int i = 0; i < pares; ++i) {
+    const float y = 300.0f - 200.0f * static_cast<float>(i);
+    plat::GameObject* perg = plat::ui::node(c.canvas, "Pergunta" + std::to_string(i), {-450, y, 360, 150});
+    perg->add<PosicaoPergResp>();
+    plat::ui::text(perg, "Text", {0, 0, 360, 150}, "", 56)->raycastTarget = false;
+    ponto(perg, 210);
+    plat::GameObject* resp = plat::ui::node(c.canvas, "Resposta" + std::to_string(i), {450, y, 170, 170});
+    resp->add<plat::RawImage>()->raycastTarget = false;
+    resp->add<PosicaoPergResp>();
+    ponto(resp, -130);
+  }
+  ligar->CenaBase = c.canvas->get<plat::Canvas>();
+  ligar->CorDosPontos = {1, 0.75f, 0, 1};
+  montaTopo(c, true);
+
+  IVarPadrao& p = c.vp->Padrao;
+  p.TiposJogos = IVarPadrao::TipoJogos::LIGAR;
+  IPerguntasPadrao& b = c.vp->PadraoPerguntas;
+  b.QuantDePerguntas = pares;
+  b.QuantErrosPermitidos = 5;
+  b.QuantTurno = 1;
+  b.EhEmbaralharResp = true;
+  b.AtivarAnimacaoResposta = true;
+  b.TempoAnimacaoResposta = 0.8f;
+  for (int i = 0; i < pares; ++i) {
+    const std::string& palavra = palavrasAmostra()[static_cast<size_t>(i)];
+    IPerguntasPadrao::DeParaPerguntas e;
+    e.Descricao = "ligar \"" + palavra + "\" à figura";
+    e.Pergunta = palavra;
+    e.Resposta = palavra;
+    e.ImagemResp = "Imagens/sample/" + palavra;
+    b.ListaPerguntas.push_back(e);
+  }
+  return c.vp;
 }
 
 void registerScenes() {
   plat::Registry::addScene(kCenaOuvirClicar, &cenaOuvirClicar);
   plat::Registry::addScene(kCenaOuvirClicarCheck, &cenaOuvirClicarCheck);
+  plat::Registry::addScene(kCenaCompletar, &cenaCompletar);
+  plat::Registry::addScene(kCenaLigar, &cenaLigar);
+  CriadorDeObj::InstalarNosConversores();
 }
 
 }  // namespace engine

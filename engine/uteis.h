@@ -149,7 +149,17 @@ class uteis {
   static std::vector<int32_t> Embaralharlista(std::vector<int32_t>& lista);
   static std::vector<std::string> Embaralharlista(std::vector<std::string>& lista);
 
-  // ---- sounds and screen helpers ----
+  // ---- sounds and screen helpers (uteis_tela.cpp) ----
+  static constexpr const char* kNomeEfeitos = "Efeitos_Audio";
+  // Plays `esteSom` from its start on the audio source of "Efeitos_Audio", in place of whatever it
+  // was playing. Without that object or its source: one debug line, nothing plays.
+  static void TocarSom(const plat::AudioClip& esteSom);
+  // True when the screen point (y from the bottom), turned over to (x, screen height - y), lies in
+  // RectTransformToScreenSpace(objeto1): x <= px < x + w and y <= py < y + h.
+  static bool Colidiu(const plat::GameObject& objeto1, plat::Vec2 objeto2);
+  // x = world x - half the rect width, y = screen height - world y - half the rect height, size =
+  // rect size x world scale (the widths and heights unscaled in the offsets).
+  static plat::Rect RectTransformToScreenSpace(const plat::GameObject& transform);
 };
 
 }  // namespace engine

@@ -3,9 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/bloquear_click.h"
 #include "engine/dlgs.h"
+#include "engine/kvy_tween.h"
 #include "navigation/abertura.h"
+#include "navigation/controle_menu.h"
+#include "navigation/loading.h"
 #include "navigation/modulos.h"
+#include "navigation/tela_livros.h"
+#include "platform/media/audio.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/ui_build.h"
 
@@ -35,7 +42,287 @@ plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, std:
   return b;
 }
 
+// A decoration: drawn, never takes a tap.
+plat::Image* enfeite(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& sprite,
+                     plat::Color cor = plat::Color::white()) {
+  plat::Image* img = plat::ui::image(pai, nome, r, sprite, cor);
+  img->raycastTarget = false;
+  return img;
+}
+
+plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho = 32) {
+  plat::Text* t = plat::ui::text(pai, nome, r, texto, tamanho);
+  t->raycastTarget = false;
+  return t;
+}
+
+GameObject* oculto(GameObject* o) {
+  o->setActive(false);
+  return o;
+}
+
+// A full-screen panel, switched off.
+GameObject* painel(GameObject* pai, const std::string& nome, plat::Color cor) {
+  return oculto(&plat::ui::panel(pai, nome, cor)->go());
+}
+
+// The handler of a button, bound to a component through its handle.
+template <class C, class F>
+void liga(plat::Button* b, C* c, F f) {
+  b->onClick.add([h = c->template handle<C>(), f] {
+    if (h) f(*h);
+  });
+}
+
+// A book button template: the button, its cover "capaLicao" and a short wobble it plays once.
+GameObject* modeloLivro(GameObject* pai, const std::string& nome, float largura) {
+  plat::Button* b = plat::ui::button(pai, nome, {0, 0, largura, 420}, "", "Imagens/TelaLivros/moldura");
+  if (GameObject* t = b->go().findChild("Text")) t->setActive(false);
+  GameObject* capa = plat::ui::node(&b->go(), "capaLicao", {0, 0, largura - 40, 380});
+  capa->add<plat::RawImage>()->raycastTarget = false;
+  auto* anim = b->go().add<plat::Animation>();
+  anim->playAutomatically = false;
+  plat::AnimationClip balanca;
+  balanca.name = "balancaLivro";
+  balanca.length = 0.6f;
+  anim->addClip(balanca);
+  b->go().setLocalScale({0, 0, 0});
+  return oculto(&b->go());
+}
+
 }  // namespace
+
+void buildMenuLogado(plat::Scene& s) {
+  using plat::Color;
+  namespace ui = plat::ui;
+  GameObject* cam = camera(s, false);
+
+  GameObject* base = s.create("controleBase");
+  auto* menu = base->add<ControleMenu>();
+  base->add<engine::IKVYTween>();
+  base->add<engine::BloquearClick>();
+  GameObject* livrosObj = s.create("controleLivros");
+  auto* livros = livrosObj->add<AnimacaoTelaLivros>();
+
+  GameObject* efeitos = s.create("Efeitos_Audio");
+  efeitos->add<plat::AudioSource>()->playOnAwake = false;
+  auto* musica = s.create("MusicaMenu")->add<plat::AudioSource>();
+  musica->loop = true;
+
+  GameObject* canvas = ui::canvas(s, "MainGUI");
+
+  // Sky, clouds and the ground that slides in and bobs.
+  GameObject* ceu = &enfeite(canvas, "pnlCeu", {0, 0, 0, 0}, "", {0.55f, 0.8f, 0.97f, 1})->go();
+  ceu->tf().anchorMin = {0, 0};
+  ceu->tf().anchorMax = {1, 1};
+  ceu->tf().sizeDelta = {0, 0};
+  const float nuvemX[] = {1400, -1500, 40, 1350};
+  const float nuvemY[] = {300, 380, 420, 220};
+  std::vector<plat::Obj> nuvens;
+  for (int i = 0; i < 4; ++i)
+    nuvens.push_back(&enfeite(canvas, "Nuvem" + std::to_string(i), {nuvemX[i], nuvemY[i], 320, 150},
+                              "Imagens/TelaLivros/nuvem" + std::to_string(i % 2))->go());
+  GameObject* chao = ui::node(canvas, "pnlChaoPrincipal", {0, -700, 1920, 1080});
+  GameObject* chaoAzul = &enfeite(chao, "chaoAzul", {-0.25f, -221.5f, 2000, 420}, "Imagens/TelaLivros/chaoAzul")->go();
+  GameObject* chaoVerde = &enfeite(chao, "chaoVerde", {-0.25f, -226, 2000, 380}, "Imagens/TelaLivros/chaoVerde")->go();
+
+  // The book list.
+  GameObject* areaLivros = ui::node(canvas, "Livros", {0, -20, 1920, 760});
+  // The title is a plate with the text on it (the entrance fades the plate in).
+  GameObject* titulo = &enfeite(areaLivros, "txtLivros", {0, 330, 1000, 100}, "Imagens/TelaLivros/titulo")->go();
+  traduz(rotulo(titulo, "TxtTitulo", {0, 0, 1000, 90}, "Escolha o seu livro", 52),
+         {"Escolha o seu livro", "Choose your book", "Elige tu libro"});
+  plat::Image* rolagem = ui::image(areaLivros, "scvLivros", {0, -40, 1760, 520}, "", {1, 1, 1, 0});
+  auto* scroll = rolagem->go().add<plat::ScrollRect>();
+  GameObject* viewport = ui::node(&rolagem->go(), "Viewport", {0, 0, 1760, 520});
+  viewport->add<plat::RectMask2D>();
+  GameObject* content = ui::node(viewport, "Content", {0, 0, 1760, 520});
+  auto* fila = content->add<plat::HorizontalLayoutGroup>();
+  fila->spacing = 40;
+  fila->childForceExpandWidth = false;
+  fila->childForceExpandHeight = false;
+  fila->childAlignment = plat::TextAnchor::MiddleCenter;
+  scroll->content = content;
+  scroll->viewport = viewport;
+  scroll->vertical = false;
+  GameObject* ref0 = modeloLivro(areaLivros, "LivroModelo", 300);
+  GameObject* ref1 = modeloLivro(areaLivros, "LivroModeloLumora", 380);
+
+  // The head-up display.
+  GameObject* hud = ui::node(canvas, "pnlHUD", {0, 470, 1920, 140});
+  plat::Button* btnMenu = ui::button(hud, "BtnMenu", {-880, 0, 120, 110}, "Menu");
+  GameObject* baseHUD = &enfeite(hud, "baseHUD", {-470, 0, 620, 130}, "Imagens/Menu/baseHUD")->go();
+  GameObject* imagem = ui::node(baseHUD, "Imagem", {-240, 0, 110, 110});
+  auto* imagemAvatar = imagem->add<plat::RawImage>();
+  imagemAvatar->raycastTarget = false;
+  GameObject* baseNome = &enfeite(baseHUD, "baseNome", {60, 28, 420, 56}, "Imagens/Menu/baseNome")->go();
+  plat::Text* nome = rotulo(baseNome, "Nome", {0, 0, 400, 50}, "", 32);
+  GameObject* baseEXP = &enfeite(baseHUD, "baseEXP", {60, -32, 420, 44}, "Imagens/Menu/baseEXP")->go();
+  GameObject* barra = &enfeite(baseEXP, "Barra", {-200, 0, 400, 30}, "", {1, 0.8f, 0.1f, 1})->go();
+  barra->tf().pivot = {0, 0.5f};
+  barra->setLocalScale({0, 1, 1});
+  plat::Text* valorXP = rotulo(baseEXP, "ValorXP", {0, 0, 400, 40}, "", 26);
+  for (GameObject* o : {&btnMenu->go(), baseHUD, baseNome, baseEXP}) o->setLocalScale({0, 0, 0});
+
+  plat::Button* btnMensagens = botao(hud, "BtnMensagens", {300, 0, 200, 100}, {"Mensagens", "Messages", "Mensajes"});
+  GameObject* badge = oculto(&enfeite(&btnMensagens->go(), "notificaMensagemNova", {90, 40, 48, 48}, "", {0.9f, 0.1f, 0.1f, 1})->go());
+  plat::Text* quantas = rotulo(badge, "textoQuantNovaMensagem", {0, 0, 48, 48}, "", 28);
+  quantas->color = Color::white();
+  plat::Button* btnRelatorio = botao(hud, "BtnRelatorio", {520, 0, 200, 100}, {"Relatório", "Report", "Informe"});
+  plat::Button* btnRank = botao(hud, "BtnRank", {740, 0, 200, 100}, {"Ranking", "Ranking", "Ranking"});
+  plat::Button* btnSom = ui::button(hud, "BtnSom", {880, -140, 100, 100}, "Som");
+  GameObject* banSom = oculto(&enfeite(&btnSom->go(), "BtnBanSom", {0, 0, 100, 100}, "Imagens/Menu/semSom")->go());
+  plat::Button* btnAvatar = botao(hud, "BtnAvatar", {80, 0, 200, 100}, {"Avatar", "Avatar", "Avatar"});
+
+  // The side menu.
+  plat::Image* fundo = ui::panel(canvas, "PnlFundo", {0, 0, 0, 0.5f});
+  fundo->go().setActive(false);
+  GameObject* baseMenu = &ui::image(canvas, "PnlBaseMenu", {-760, 0, 400, 1080}, "", {1, 1, 1, 0.95f})->go();
+  baseMenu->setLocalScale({0, 1, 1});
+  plat::Button* btnAudio = botao(baseMenu, "btnAudioPlayer", {0, 200, 320, 100}, {"Áudios", "Audio", "Audios"});
+  plat::Button* btnConfig = botao(baseMenu, "BtnConfiguracoes", {0, 60, 320, 100},
+                                  {"Configurações", "Settings", "Configuración"});
+  plat::Button* btnFecharMenu = ui::button(canvas, "BtnFecharMenu", {-520, 470, 90, 90}, "X");
+  btnFecharMenu->go().setLocalScale({0, 0, 0});
+  GameObject* didaticos = painel(canvas, "DidaticosTela", {0, 0, 0, 0.6f});
+
+  // Panels: ranking, avatar, settings with the PIN in front of them.
+  GameObject* rankMenu = painel(canvas, "PainelRankig", {1, 1, 1, 0.95f});
+  plat::Button* voltaRank = botao(rankMenu, "BtnVoltaRank", {0, -400, 300, 90}, {"Voltar", "Back", "Volver"});
+
+  GameObject* aguarde = painel(canvas, "pnlAguarde", {0, 0, 0, 0.3f});
+  GameObject* avatar = painel(canvas, "pnlAvatar", {1, 1, 1, 0.95f});
+  auto* imagemGrande = ui::node(avatar, "ImagemGrande", {-450, 0, 500, 700})->add<plat::RawImage>();
+  imagemGrande->raycastTarget = false;
+  plat::Text* classe = rotulo(avatar, "txtAvatarClasse", {-450, 400, 500, 70}, "", 44);
+  GameObject* infoXP = ui::node(avatar, "infoXP", {350, 0, 800, 600});
+  plat::Text* desafio = rotulo(infoXP, "Desafio", {0, 180, 700, 70}, "", 40);
+  plat::Text* dictation = rotulo(infoXP, "Dictation", {0, 80, 700, 70}, "", 40);
+  plat::Text* totalXP = rotulo(infoXP, "TotalXP", {0, -20, 700, 70}, "", 40);
+  plat::Text* level = rotulo(infoXP, "TxtLevel", {0, -120, 700, 70}, "", 40);
+  plat::Button* fecharAvatar = botao(avatar, "BtnFecharAvatar", {800, 440, 200, 90}, {"Fechar", "Close", "Cerrar"});
+
+  GameObject* config = painel(canvas, "PainelConfig", {1, 1, 1, 0.97f});
+  plat::Button* logout = botao(config, "BtnLogout", {0, 100, 360, 100}, {"Sair", "Log out", "Salir"});
+  plat::Button* fecharConfig = botao(config, "BtnFecharConfig", {0, -60, 360, 100}, {"Fechar", "Close", "Cerrar"});
+  GameObject* pnlSenha = &ui::panel(config, "PainelSenha", {0.9f, 0.95f, 1, 1})->go();
+  plat::Text* campoSenha = rotulo(pnlSenha, "campoSenha", {0, 330, 800, 90}, "Digite a Senha", 48);
+  std::vector<plat::Button*> digitos;
+  for (int n = 0; n < 10; ++n) {
+    const int linha = n == 0 ? 3 : (n - 1) / 3, coluna = n == 0 ? 1 : (n - 1) % 3;
+    digitos.push_back(ui::button(pnlSenha, "BtnSenha" + std::to_string(n),
+                                 {-160.0f + 160 * coluna, 170.0f - 130 * linha, 130, 110}, std::to_string(n)));
+  }
+  plat::Button* recuperar = botao(pnlSenha, "btRecuperar", {0, -380, 420, 80},
+                                  {"Esqueci a senha", "Forgot the PIN", "Olvidé la contraseña"});
+  recuperar->go().setActive(false);
+  plat::Button* fecharSenha = botao(pnlSenha, "BtnFecharSenha", {760, 440, 200, 90}, {"Fechar", "Close", "Cerrar"});
+  GameObject* pnlRecuperar = painel(canvas, "PainelRecuperar", {1, 1, 1, 0.97f});
+  traduz(rotulo(pnlRecuperar, "TxtRecuperar", {0, 150, 1400, 200},
+                "Para criar uma nova senha, entre de novo com o seu usuário.", 40),
+         {"Para criar uma nova senha, entre de novo com o seu usuário.",
+          "To choose a new PIN, sign in again with your account.",
+          "Para crear una nueva contraseña, vuelve a entrar con tu usuario."});
+  plat::Button* recuperar2 = botao(pnlRecuperar, "BtnRecuperar2", {-220, -100, 380, 100},
+                                   {"Entrar de novo", "Sign in again", "Entrar de nuevo"});
+  plat::Button* cancelar = botao(pnlRecuperar, "BtnCancelarRecuperar", {220, -100, 380, 100},
+                                 {"Cancelar", "Cancel", "Cancelar"});
+
+  // Busy indicator and the no-connection screen, above everything but the loading panel.
+  GameObject* load = painel(canvas, "loadInternet", {0, 0, 0, 0.4f});
+  traduz(rotulo(load, "TxtCarregando", {0, 0, 600, 80}, "Carregando...", 40),
+         {"Carregando...", "Loading...", "Cargando..."});
+  GameObject* semInternet = painel(canvas, "TelaSemInternet", {1, 1, 1, 0.97f});
+  plat::Text* msgInternet = rotulo(semInternet, "mensagemInternet", {0, 80, 1400, 200}, "", 40);
+  plat::Button* fecharSemInternet = botao(semInternet, "BtnFecharSemInternet", {0, -200, 300, 90},
+                                          {"Fechar", "Close", "Cerrar"});
+
+  GameObject* pnlLoading = buildLoadingPanel(canvas);
+  auto* loading = pnlLoading->get<Loading>();
+  loading->cameraMenuLogado = cam;
+  loading->desabilitaEmGame = {areaLivros, hud};
+
+  menu->Imagem = imagemAvatar;
+  menu->ImagemGrande = imagemGrande;
+  menu->Nome = nome;
+  menu->ValorXP = valorXP;
+  menu->txtAvatarClasse = classe;
+  menu->Desafio = desafio;
+  menu->Dictation = dictation;
+  menu->TotalXP = totalXP;
+  menu->TxtLevel = level;
+  menu->Barra = barra;
+  menu->PainelRankig = rankMenu;
+  menu->campoSenha = campoSenha;
+  menu->PainelSenha = pnlSenha;
+  menu->btRecuperar = &recuperar->go();
+  menu->PainelRecuperar = pnlRecuperar;
+  menu->Menu = &fundo->go();
+  menu->DidaticosTela = didaticos;
+  menu->loadInternet = load;
+  menu->infoXP = infoXP;
+  menu->TelaSemInternet = semInternet;
+  menu->mensagemInternet = msgInternet;
+  menu->AudiosParaParar = {musica};
+  menu->notificaMensagemNova = badge;
+  menu->textoQuantNovaMensagem = quantas;
+
+  livros->txtLivros = titulo;
+  livros->pnlChaoPrincipal = chao;
+  livros->pnlCeu = ceu;
+  livros->pnlAguarde = aguarde;
+  livros->PnlLoading = pnlLoading;
+  livros->pnlHUD = hud;
+  livros->TelaSemInternet = semInternet;
+  livros->loadInternet = load;
+  livros->mensagemInternet = msgInternet;
+  livros->chaoAzul = chaoAzul;
+  livros->chaoVerde = chaoVerde;
+  livros->ListaNuvens = nuvens;
+  livros->BtnMenu = &btnMenu->go();
+  livros->baseHUD = baseHUD;
+  livros->baseNome = baseNome;
+  livros->baseEXP = baseEXP;
+  livros->scvLivros = &rolagem->go();
+  livros->btnLivrosRef = {ref0, ref1};
+  livros->ListaIdLivros = {69, 51, 52, 4, 5, 47, 48, 49};
+  livros->PnlFundo = &fundo->go();
+  livros->PnlBaseMenu = baseMenu;
+  livros->BtnFecharMenu = &btnFecharMenu->go();
+  livros->BtnBanSom = banSom;
+
+  liga(btnMenu, livros, [](AnimacaoTelaLivros& l) { l.AbrirMenu(); });
+  liga(btnFecharMenu, livros, [](AnimacaoTelaLivros& l) { l.FecharMenu(); });
+  fundo->go().add<plat::Button>();
+  liga(fundo->go().get<plat::Button>(), livros, [](AnimacaoTelaLivros& l) { l.FecharMenu(); });
+  liga(btnAvatar, livros, [a = plat::Obj(avatar)](AnimacaoTelaLivros& l) { l.AbrirPainel(a.get()); });
+  liga(fecharAvatar, livros, [a = plat::Obj(avatar)](AnimacaoTelaLivros& l) { l.FecharPainel(a.get()); });
+  liga(btnMensagens, menu, [](ControleMenu& m) { m.AbreMensagens(); });
+  liga(btnRelatorio, menu, [](ControleMenu& m) { m.AbreRelatorio(); });
+  liga(btnRank, menu, [](ControleMenu& m) { m.VaiDoRank(); });
+  liga(btnSom, menu, [](ControleMenu& m) { m.paraSom(); });
+  liga(btnAudio, menu, [](ControleMenu& m) { m.ChamaPlayer(); });
+  liga(voltaRank, menu, [](ControleMenu& m) { m.VoltaDoRank(); });
+  liga(logout, menu, [](ControleMenu& m) { m.Logout(); });
+  for (int n = 0; n < 10; ++n) liga(digitos[n], menu, [n](ControleMenu& m) { m.ClicouSenha(n); });
+  liga(recuperar, menu, [](ControleMenu& m) { m.RecuperaSenha(1); });
+  liga(recuperar2, menu, [](ControleMenu& m) { m.RecuperaSenha(2); });
+  // The settings area opens behind the PIN; accepted or created, the PIN panel closes and shows it.
+  btnConfig->onClick.add([c = plat::Obj(config), p = plat::Obj(pnlSenha)] {
+    if (c) c->setActive(true);
+    if (p) p->setActive(true);
+  });
+  for (plat::Button* b : {fecharConfig, fecharSenha})
+    b->onClick.add([c = plat::Obj(config)] {
+      if (c) c->setActive(false);
+    });
+  cancelar->onClick.add([p = plat::Obj(pnlRecuperar)] {
+    if (p) p->setActive(false);
+  });
+  fecharSemInternet->onClick.add([t = plat::Obj(semInternet)] {
+    if (t) t->setActive(false);
+  });
+}
 
 void buildAbertura(plat::Scene& s) {
   camera(s, false);
@@ -83,6 +370,7 @@ void buildModulos(plat::Scene& s) {
 
 void registerScenes() {
   plat::Registry::addScene("Abertura", &buildAbertura);
+  plat::Registry::addScene("menuLogado", &buildMenuLogado);
   plat::Registry::addScene("Modulos", &buildModulos);
 }
 

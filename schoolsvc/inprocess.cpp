@@ -1,5 +1,7 @@
 #include "schoolsvc/inprocess.h"
 
+#include <filesystem>
+#include <random>
 #include <string>
 
 #include "platform/text/encoding.h"
@@ -60,6 +62,35 @@ void InProcessTransport::poll() {
     req->result = std::move(res);
     req->done = true;
   }
+}
+
+LocalService::LocalService(const std::string& seedDir) {
+  namespace fs = std::filesystem;
+  std::random_device rd;
+  fs::path dir = fs::temp_directory_path() / ("zelto-svc-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  fs::create_directories(dir);
+  dir_ = dir.string();
+  std::string seed = seedDir.empty() ? std::string(ZELTO_SEED_DIR) : seedDir;
+  service_ = std::make_unique<Service>((dir / "data").string(), seed);
+  client_ = std::make_unique<plat::HttpClient>(std::make_unique<InProcessTransport>(*service_));
+  plat::setHttp(client_.get());
+}
+
+LocalService::~LocalService() {
+  plat::setHttp(nullptr);
+  client_.reset();
+  service_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+std::string LocalService::payload(const std::string& target) {
+  Reply r = service_->handle(Call{"GET", target, "", ""});
+  static const std::string marca = "\"Label1\">";
+  size_t p = r.body.find(marca);
+  if (p == std::string::npos) return "<no marker>";
+  p += marca.size();
+  return r.body.substr(p, r.body.find('<', p) - p);
 }
 
 }  // namespace schoolsvc

@@ -1,6 +1,7 @@
 // schoolsvc: the stand-in school web service.
 //   schoolsvc make-cert DIR
 //   schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]   (port 175 unless given)
+//   schoolsvc make-mp3 FILE SECONDS   (a silent MP3 for the seed's model audio)
 #include <pthread.h>
 
 #include <csignal>
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/media/mp3.h"
+#include "platform/store/fileio.h"
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"
@@ -17,7 +20,8 @@ namespace {
 
 int usage() {
   std::cerr << "usage: schoolsvc make-cert DIR\n"
-               "       schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]\n";
+               "       schoolsvc serve --data DIR [--port N] --cert DIR [--seed DIR]\n"
+               "       schoolsvc make-mp3 FILE SECONDS\n";
   return 2;
 }
 
@@ -71,6 +75,14 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (cmd == "serve") return serve(argc, argv);
+    if (cmd == "make-mp3") {
+      if (argc != 4) return usage();
+      if (!plat::fileio::writeAtomic(argv[2], plat::silentMp3(std::atof(argv[3])))) {
+        std::cerr << "schoolsvc: cannot write " << argv[2] << std::endl;
+        return 1;
+      }
+      return 0;
+    }
   } catch (const std::exception& e) {
     std::cerr << "schoolsvc: " << e.what() << std::endl;
     return 1;

@@ -1,5 +1,12 @@
 #pragma once
 // Runs a Service over HTTPS on 127.0.0.1, on a background thread.
+//
+// Limits that keep one client from starving the others: a connection gets 5 s to send a request
+// line and its headers (counted from the TLS handshake, or from the end of the previous answer
+// plus the 1 s keep-alive wait), at most 100 requests, and its own worker from a pool that grows
+// with the connections (up to 1024). A body that ends before its Content-Length is refused (400,
+// payload "0"), an upload past 64 MiB is refused with 413 before it is read, and a Range header
+// of more than one range is ignored (the whole file).
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,6 +18,7 @@ class SSLServer;
 namespace schoolsvc {
 
 class Service;
+class Deadlines;
 
 class Server {
  public:
@@ -18,6 +26,12 @@ class Server {
   ~Server();  // stops
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
+
+  static constexpr int kHeaderSeconds = 5;
+  static constexpr int kKeepAliveSeconds = 1;
+  static constexpr size_t kRequestsPerConnection = 100;
+  static constexpr size_t kMaxWorkers = 1024;
+  static constexpr size_t kMaxUpload = size_t{64} << 20;
 
   // Listens on 127.0.0.1:port (0 picks a free port) with certDir/server.pem and certDir/server.key;
   // returns once connections are accepted, with the port in use. Throws std::runtime_error.
@@ -29,6 +43,7 @@ class Server {
 
  private:
   Service& service_;
+  std::unique_ptr<Deadlines> deadlines_;
   std::unique_ptr<httplib::SSLServer> http_;
   std::thread thread_;
   int port_ = 0;

@@ -30,7 +30,17 @@ constexpr std::string_view kRoot = "/zeltoqesknew/";
 constexpr std::string_view kCommandPage = "ws/executa.aspx";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr size_t kLogLimit = 10000;
-constexpr size_t kLoggedFormValue = 4096;
+constexpr size_t kLoggedValue = 256;
+
+// What the request log keeps of a value: passwords masked, at most kLoggedValue bytes (cut at a
+// character's start) with the whole length noted.
+std::string loggedValue(const std::string& name, const std::string& v) {
+  if (isPasswordParam(name)) return "***";
+  if (v.size() <= kLoggedValue) return v;
+  size_t cut = kLoggedValue;
+  while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80) --cut;
+  return v.substr(0, cut) + "...[" + std::to_string(v.size()) + " bytes]";
+}
 
 Reply page(std::string_view payload, int status = 200) { return {status, replyPage(payload), kHtml}; }
 
@@ -47,6 +57,14 @@ Reply failureReply(Failure f) {
       return errorPage(500);
     case Failure::NoMarker:
       return {200, "<html><body><form><span id=\"Label2\">1</span></form></body></html>", kHtml};
+    case Failure::BareZero:
+      return {200, "0", "text/plain"};
+    case Failure::OutOfBounds:
+      return {500,
+              "<html><head><title>Index was outside the bounds of the array.</title></head><body><h2>Server Error"
+              "</h2><b>Exception Details: </b>System.IndexOutOfRangeException: Index was outside the bounds of the "
+              "array.</body></html>",
+              kHtml};
     case Failure::None:
       break;
   }
@@ -546,12 +564,8 @@ Reply Service::handle(const Call& call) {
   if (call.method == "POST") r.form = parseQuery(call.body);
   r.command = r.get("comando");
   entry.command = r.command;
-  for (const auto& [k, v] : r.params) entry.params.emplace_back(k, isPasswordParam(k) ? "***" : v);
-  for (const auto& [k, v] : r.form)
-    entry.params.emplace_back(k, isPasswordParam(k)      ? "***"
-                                 : v.size() <= kLoggedFormValue ? v
-                                                                : v.substr(0, kLoggedFormValue) + "...[" +
-                                                                      std::to_string(v.size()) + " bytes]");
+  for (const auto& [k, v] : r.params) entry.params.emplace_back(k, loggedValue(k, v));
+  for (const auto& [k, v] : r.form) entry.params.emplace_back(k, loggedValue(k, v));
 
   Reply rep;
   if (auto f = failures_.find(r.command); f != failures_.end()) {

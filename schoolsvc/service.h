@@ -31,8 +31,8 @@ struct Reply {
 using Params = std::vector<std::pair<std::string, std::string>>;
 
 // What the request log keeps of one call: the command (empty for a file download) with its decoded
-// query parameters and then its form fields (passwords masked "***"; a form value past 4 KiB is cut
-// and its length noted), or the decoded file path.
+// query parameters and then its form fields (passwords masked "***"; a value past 256 bytes is cut
+// there and its length noted), or the decoded file path.
 struct LoggedCall {
   std::string method;
   std::string command;
@@ -49,6 +49,8 @@ enum class Failure {
   NoAnswer,   // drop the connection (in-process: a network failure)
   Status500,  // an error page with status 500
   NoMarker,   // status 200 with a page that lacks the payload marker
+  BareZero,   // status 200 with the body "0" and nothing else
+  OutOfBounds,  // status 500 with the framework's "Index was outside the bounds of the array." page
 };
 
 // --- wire helpers (shared with the transports) ---

@@ -3,6 +3,7 @@
 
 #include "account/cliente_servidor.h"
 #include "platform/net/net.h"
+#include "platform/store/files.h"
 #include "platform/testkit/testkit.h"
 
 using account::ClienteServidor;
@@ -96,6 +97,34 @@ TEST(ClienteServidorFailures, ErrorTextAndNetworkFlagForms) {
     EXPECT_EQ(ClienteServidor::falhou(r), c.failedByText);
     EXPECT_EQ(ClienteServidor::falhouRede(r), c.failedByNetwork);
   }
+}
+
+TEST(ClienteServidorDownloads, WholeFileOrNothing) {
+  plat::TestApp app;
+  ASSERT_TRUE(app.files().mkdir("modulo51"));
+  ASSERT_TRUE(app.files().write("modulo51/faixa1.mp3", "old"));
+  using R = plat::ScriptedTransport::Reply;
+  struct Case {
+    const char* name;
+    R reply;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"error status", R{404, "not here"}, "old"},
+      {"no answer", R{.noAnswer = true}, "old"},
+      {"whole file", R{200, std::string("ID3\0\xff", 5)}, std::string("ID3\0\xff", 5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.net().setDefault(c.reply);
+    auto req = ClienteServidor::baixaArquivo("sounds/modulo51/faixa 1.mp3", "modulo51/faixa1.mp3");
+    ASSERT_TRUE(app.runUntil([&] { return req->done; }, 1));
+    EXPECT_EQ(req->result.body, "") << "a download is not held in memory";
+    EXPECT_EQ(req->result.error.empty(), c.stored != "old");
+    EXPECT_EQ(app.files().read("modulo51/faixa1.mp3"), c.stored);
+    EXPECT_EQ(app.files().listFiles("modulo51"), std::vector<std::string>{"faixa1.mp3"});
+  }
+  EXPECT_NE(app.net().log().back().url.find("/zeltoqesknew/sounds/modulo51/faixa%201.mp3"), std::string::npos);
 }
 
 TEST(ClienteServidorTexts, NoInternetInThreeLanguages) {

@@ -56,6 +56,9 @@ void buildFixture(plat::Scene& s) {
   plat::ui::button(canvas, "BtnSemTela", {500, -300, 100, 50}, "Sem tela")->onClick.add([] {
     plat::engine().loadScene("cadastro");
   });
+  plat::ui::button(canvas, "BtnExtra", {-200, -500, 100, 50}, "Extra")->onClick.add([] {
+    plat::engine().loadScene("Vazia", plat::LoadMode::Additive);
+  });
 }
 
 void buildEmpty(plat::Scene& s) { s.create("Raiz"); }
@@ -211,8 +214,9 @@ TEST_F(RunnerTest, WaitTapAtAndScenesSayWhatTheyDid) {
       {"tap -5000 -5000", "error: nothing at -5000 -5000 takes a tap"},
   };
   for (const Case& c : cases) EXPECT_EQ(run(std::string(c.line) + "\n"), std::string(c.expected) + "\n") << c.line;
-  std::string out = run("scenes\n");
-  EXPECT_EQ(out, "0 Fixture [alone]\n");
+  EXPECT_EQ(run("scenes\n"), "0 Fixture\n") << "the lines scripts read stay as they were";
+  EXPECT_EQ(run("tap BtnExtra\nscenes -m\nscenes -x\n"),
+            "ok\n0 Fixture [alone]\n1 Vazia [added]\nerror: scenes takes only -m (how each was loaded)\n");
   testing::internal::CaptureStdout();
   EXPECT_EQ(run("scenes\n", "Fixtur"), "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -355,6 +359,23 @@ TEST_F(RunnerTest, RealTimeRunsWhileTheRunnerWaitsForALine) {
   ::close(fds[0]);
   EXPECT_EQ(out.str(), "ok\ncontagem = 1\n");
   EXPECT_EQ(notes2.str(), "") << "no prompt without a terminal";
+}
+
+TEST(RunnerOptions, TimeOutsAndStore) {
+  app::RunnerOptions o;
+  std::string err;
+  EXPECT_EQ(o.connectTimeout, 20);
+  EXPECT_EQ(o.stallTimeout, 60);
+  EXPECT_FALSE(o.vault);
+  EXPECT_TRUE(app::parseOptions({"--connect-timeout", "0.5", "--stall-timeout", "2", "--vault"}, o, err)) << err;
+  EXPECT_EQ(o.connectTimeout, 0.5);
+  EXPECT_EQ(o.stallTimeout, 2);
+  EXPECT_TRUE(o.vault);
+  for (const char* bad : {"0", "-1", "x", "nan"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(app::parseOptions({"--stall-timeout", bad}, o, err));
+  }
+  EXPECT_FALSE(app::parseOptions({"--connect-timeout"}, o, err));
 }
 
 }  // namespace

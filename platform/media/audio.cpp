@@ -48,6 +48,14 @@ AudioClip AudioClip::create(const std::string& name, int lengthSamples, int chan
   return c;
 }
 
+AudioClip AudioClip::createGrowing(const std::string& name, int lengthSamples, int channels, int frequency) {
+  AudioClip c = create(name, 0, channels, frequency);
+  c.d_->samples = std::max(0, lengthSamples);
+  c.d_->seconds = static_cast<double>(c.d_->samples) / c.d_->frequency;
+  c.d_->growing = true;
+  return c;
+}
+
 AudioClip AudioClip::ofLength(const std::string& name, double seconds) {
   AudioClip c;
   c.d_ = std::make_shared<Data>();
@@ -82,20 +90,34 @@ int AudioClip::frequency() const { return d_ ? d_->frequency : 0; }
 bool AudioClip::missing() const { return d_ && d_->missing; }
 const std::vector<float>& AudioClip::data() const { return d_ ? d_->data : kNoData; }
 
+namespace {
+// Values of a clip with samples: what it holds, or for a growing clip its whole length.
+size_t fullSize(const std::vector<float>& data, bool growing, int samples, int channels) {
+  return growing ? static_cast<size_t>(samples) * static_cast<size_t>(channels) : data.size();
+}
+}  // namespace
+
 bool AudioClip::getData(std::vector<float>& out, int offsetSamples) const {
-  if (!d_ || d_->data.empty()) return false;
-  size_t n = d_->data.size();
+  if (!d_) return false;
+  size_t n = fullSize(d_->data, d_->growing, d_->samples, d_->channels);
+  if (n == 0) return false;
   long off = static_cast<long>(offsetSamples) * d_->channels % static_cast<long>(n);
   if (off < 0) off += static_cast<long>(n);
-  for (size_t i = 0; i < out.size(); ++i) out[i] = d_->data[(static_cast<size_t>(off) + i) % n];
+  for (size_t i = 0; i < out.size(); ++i) {
+    size_t at = (static_cast<size_t>(off) + i) % n;
+    out[i] = at < d_->data.size() ? d_->data[at] : 0.0f;
+  }
   return true;
 }
 
 bool AudioClip::setData(const std::vector<float>& in, int offsetSamples) {
-  if (!d_ || d_->data.empty()) return false;
-  size_t n = d_->data.size();
+  if (!d_) return false;
+  size_t n = fullSize(d_->data, d_->growing, d_->samples, d_->channels);
+  if (n == 0) return false;
   long off = static_cast<long>(offsetSamples) * d_->channels % static_cast<long>(n);
   if (off < 0) off += static_cast<long>(n);
+  size_t end = std::min(n, static_cast<size_t>(off) + in.size());
+  if (d_->growing && end > d_->data.size()) d_->data.resize(end, 0.0f);
   for (size_t i = 0; i < in.size(); ++i) d_->data[(static_cast<size_t>(off) + i) % n] = in[i];
   return true;
 }

@@ -30,6 +30,9 @@ class AudioClip {
   AudioClip() = default;
   // A clip of silence that holds samples (interleaved by channel).
   static AudioClip create(const std::string& name, int lengthSamples, int channels, int frequency);
+  // The same, holding only the samples written so far (a long recording grows as it is made); the
+  // part never written reads as silence.
+  static AudioClip createGrowing(const std::string& name, int lengthSamples, int channels, int frequency);
   // A clip of the asset manifest: its length in seconds, no samples. A name the manifest lacks gives
   // an empty clip that plays for 0 s (the manifest logs the name once).
   static AudioClip load(const std::string& name);
@@ -55,7 +58,7 @@ class AudioClip {
   bool getData(std::vector<float>& out, int offsetSamples) const;
   // Writes `in` from sample frame `offsetSamples` on, wrapping at the end of the clip.
   bool setData(const std::vector<float>& in, int offsetSamples);
-  // The samples, interleaved (empty for a manifest clip).
+  // The samples, interleaved (empty for a manifest clip; for a growing clip, those written so far).
   const std::vector<float>& data() const;
 
  private:
@@ -66,6 +69,7 @@ class AudioClip {
     int channels = 1;
     int frequency = 44100;
     bool missing = false;
+    bool growing = false;
     std::vector<float> data;
   };
   std::shared_ptr<Data> d_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/core/device.h"
@@ -89,7 +90,12 @@ AudioClip Microphone::start(const std::string& device, bool loop, int lengthSec,
   Recording r;
   r.frequency = frequency;
   r.length = static_cast<int64_t>(lengthSec) * frequency;
-  r.clip = AudioClip::create("Microphone", static_cast<int>(r.length), 1, frequency);
+  if (r.length > std::numeric_limits<int>::max()) {
+    log("microphone: recording too long");
+    return {};
+  }
+  // The clip grows as the recording runs: a long buffer is not taken up front.
+  r.clip = AudioClip::createGrowing("Microphone", static_cast<int>(r.length), 1, frequency);
   r.loop = loop;
   r.recording = true;
   r.startAt = clockNow();

@@ -6,12 +6,25 @@
 #include "platform/net/http_curl.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/store/files.h"
 
 namespace plat {
 
 namespace {
 
 std::string describe(const HttpRequest& r) { return r.method + " " + maskSecrets(r.url); }
+
+// A download from a transport that hands over the body whole (scripted, in-process): written to
+// its file the same way, under the same cap.
+void saveWhole(HttpRequest& r) {
+  HttpResult& res = r.result;
+  if (res.error.empty() && res.body.size() > kMaxDownloadBytes) res = HttpResult{kTooLarge, true, {}, 0};
+  if (res.error.empty()) {
+    auto w = files().openWriter(r.saveTo);
+    if (!w || !w->append(res.body) || !w->commit()) res = HttpResult{"cannot write " + r.saveTo, true, {}, 0};
+  }
+  res.body.clear();
+}
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -26,6 +39,15 @@ HttpRequestPtr HttpClient::get(const std::string& url, bool binary) {
   req->method = "GET";
   req->url = url;
   req->binary = binary;
+  return start(std::move(req));
+}
+
+HttpRequestPtr HttpClient::download(const std::string& url, const std::string& rel) {
+  auto req = std::make_shared<HttpRequest>();
+  req->method = "GET";
+  req->url = url;
+  req->binary = true;
+  req->saveTo = rel;
   return start(std::move(req));
 }
 
@@ -57,6 +79,7 @@ void HttpClient::poll() {
       return true;
     }
     if (r->done) {
+      if (!r->saveTo.empty() && !r->streamed) saveWhole(*r);
       record(*r, false);
       return true;
     }

@@ -31,6 +31,10 @@ struct HttpRequest {
   std::string formField;       // POST: one form field (application/x-www-form-urlencoded)
   std::string formValue;       //       its decoded value (the transport encodes it)
   bool binary = false;         // informative: body wanted as bytes (std::string holds bytes anyway)
+  std::string saveTo;          // a download: the file (in the file store) that the body is written
+                               // to as it arrives, kept only when the whole reply came with a
+                               // success status; the result's body stays empty
+  bool streamed = false;       // set by a transport that wrote the body to `saveTo` itself
   bool done = false;           // set by the transport when the result is final
   bool cancelled = false;      // set by the owner that no longer wants it; the transport may drop it
   HttpResult result;
@@ -43,6 +47,12 @@ class HttpTransport {  // polled on the app thread, once a frame; never calls ba
   virtual void start(const HttpRequestPtr& req) = 0;
   virtual void poll() = 0;  // advance transfers; set done/result on finished ones
 };
+
+// Largest replies taken: a reply held in memory (a command page) and a download written to a file.
+// Past them a request fails with the error text kTooLarge and keeps nothing of the reply.
+inline constexpr size_t kMaxReplyBytes = size_t{8} << 20;
+inline constexpr size_t kMaxDownloadBytes = size_t{256} << 20;
+inline constexpr const char* kTooLarge = "reply too large";
 
 // One finished (or dropped) request as kept by the client for inspection.
 struct HttpHistoryEntry {
@@ -64,6 +74,8 @@ class HttpClient {
   HttpClient& operator=(const HttpClient&) = delete;
 
   HttpRequestPtr get(const std::string& url, bool binary = false);
+  // A GET whose body goes to the file `rel` of the current file store (plat::files()).
+  HttpRequestPtr download(const std::string& url, const std::string& rel);
   // One form field; `value` is given decoded, the transport encodes it.
   HttpRequestPtr post(const std::string& url, const std::string& field, const std::string& value);
   // Starts a request made by the caller (method and url set; done and result untouched).

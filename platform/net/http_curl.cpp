@@ -2,10 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/store/files.h"
 #include "platform/text/encoding.h"
 
 namespace plat {
@@ -44,6 +47,19 @@ void globalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+using Clock = std::chrono::steady_clock;
+
+// "60 s", "1.5 s".
+std::string secondsText(long ms) {
+  std::string s = std::to_string(ms / 1000);
+  if (ms % 1000) {
+    std::string frac = std::to_string(1000 + ms % 1000).substr(1);
+    while (frac.back() == '0') frac.pop_back();
+    s += "." + frac;
+  }
+  return s + " s";
+}
+
 struct Transfer {
   HttpRequestPtr req;
   CURL* easy = nullptr;
@@ -52,11 +68,44 @@ struct Transfer {
   std::string reason;  // reason phrase of the last status line
   char errbuf[CURL_ERROR_SIZE] = {};
 
+  // Limits and their watch.
+  size_t cap = 0;                     // most body bytes taken
+  size_t received = 0;
+  std::unique_ptr<FileWriter> sink;   // a download's file, written as the body arrives
+  Clock::time_point started = Clock::now(), lastByte = started;
+  curl_off_t upSeen = 0;
+  bool connected = false;
+  std::string refusal;                // why this side ended the transfer ("reply too large", …)
+
   static size_t onBody(char* data, size_t size, size_t n, void* self) {
-    static_cast<Transfer*>(self)->body.append(data, size * n);
+    auto* t = static_cast<Transfer*>(self);
+    t->lastByte = Clock::now();
+    t->received += size * n;
+    if (t->received > t->cap) {
+      t->refusal = kTooLarge;
+      return 0;  // ends the transfer
+    }
+    if (t->sink) {
+      if (!t->sink->append(std::string_view(data, size * n))) {
+        t->refusal = "cannot write " + t->req->saveTo;
+        return 0;
+      }
+    } else {
+      t->body.append(data, size * n);
+    }
     return size * n;
   }
+  // Counts a request body on its way out as activity.
+  static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
+    auto* t = static_cast<Transfer*>(self);
+    if (ulnow != t->upSeen) {
+      t->upSeen = ulnow;
+      t->lastByte = Clock::now();
+    }
+    return 0;
+  }
   static size_t onHeader(char* data, size_t size, size_t n, void* self) {
+    static_cast<Transfer*>(self)->lastByte = Clock::now();
     std::string_view line(data, size * n);
     // "HTTP/1.1 400 Bad Request\r\n": each status line (also of an interim 100 reply) starts a new
     // header block; keep the reason of the last one.
@@ -87,7 +136,12 @@ struct CurlTransport::Impl {
 
   void finish(Transfer& t, CURLcode code) {
     HttpResult r;
-    if (code == CURLE_OK) {
+    if (code == CURLE_FILESIZE_EXCEEDED) t.refusal = kTooLarge;
+    if (!t.refusal.empty()) {
+      // Ended on this side: nothing of the reply is kept.
+      r.networkFailure = true;
+      r.error = t.refusal;
+    } else if (code == CURLE_OK) {
       long status = 0;
       curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
       r.status = status;
@@ -101,8 +155,35 @@ struct CurlTransport::Impl {
       r.networkFailure = true;
       r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));
     }
+    keepDownload(t, r);
     t.req->result = std::move(r);
     t.req->done = true;
+  }
+
+  // A download's file replaces the old one only when the whole reply came with a success status.
+  static void keepDownload(Transfer& t, HttpResult& r) {
+    if (!t.sink) return;
+    t.req->streamed = true;
+    r.body.clear();
+    if (r.error.empty() && !t.sink->commit()) {
+      r = HttpResult{"cannot write " + t.req->saveTo, true, {}, 0};
+    }
+    t.sink.reset();  // without a commit, removes what was written
+  }
+
+  // Ends, as a network failure, a transfer that has not connected in time or stalled after.
+  bool stalled(Transfer& t, Clock::time_point now) {
+    if (!t.connected) {
+      // Until the connection is up (or a kept one is taken) curl's connect time-out rules.
+      curl_off_t ready = 0;
+      curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &ready);
+      if (ready == 0) return false;
+      t.connected = true;
+      t.lastByte = std::max(t.lastByte, t.started + std::chrono::microseconds(ready));
+    }
+    if (now - t.lastByte <= std::chrono::milliseconds(settings.stallTimeoutMs)) return false;
+    t.refusal = "no answer: nothing came for " + secondsText(settings.stallTimeoutMs);
+    return true;
   }
 
   void remove(CURL* easy) {
@@ -161,6 +242,23 @@ void CurlTransport::start(const HttpRequestPtr& req) {
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, impl_->settings.connectTimeoutMs);
+  if (!req->saveTo.empty()) {
+    t->cap = impl_->settings.maxDownloadBytes;
+    t->sink = files().openWriter(req->saveTo);
+    if (!t->sink) {
+      curl_easy_cleanup(e);
+      impl_->failedToStart.emplace_back(req, "cannot write " + req->saveTo);
+      return;
+    }
+  } else {
+    t->cap = impl_->settings.maxReplyBytes;
+  }
+  // A length announced past the cap ends the transfer before its body comes.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
   if (req->method == "POST") {
     t->postBody = percentEncode(req->formField) + "=" + percentEncode(req->formValue);
     curl_easy_setopt(e, CURLOPT_POST, 1L);
@@ -193,6 +291,14 @@ void CurlTransport::poll() {
 
   int running = 0;
   curl_multi_perform(impl_->multi, &running);
+  const Clock::time_point now = Clock::now();
+  std::vector<CURL*> stalled;
+  for (auto& [easy, t] : impl_->transfers)
+    if (impl_->stalled(*t, now)) stalled.push_back(easy);
+  for (CURL* easy : stalled) {
+    impl_->finish(*impl_->transfers.at(easy), CURLE_OPERATION_TIMEDOUT);
+    impl_->remove(easy);
+  }
   int queued = 0;
   while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;

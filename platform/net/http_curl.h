@@ -1,8 +1,10 @@
 #pragma once
 // The HTTP transport on libcurl's multi interface. No threads: poll() advances every transfer
 // without blocking and completes the finished ones. HTTP/1.1 only; certificate and host-name checks
-// are always on; no redirects are followed, nothing is retried, no time-out is added and no header
-// beyond curl's own is sent.
+// are always on; no redirects are followed, nothing is retried and no header beyond curl's own is
+// sent. A slow answer may take as long as it takes; only a stalled one fails, as a network failure:
+// no connection within `connectTimeoutMs`, or no byte either way for `stallTimeoutMs`. Replies are
+// capped (kMaxReplyBytes in memory, kMaxDownloadBytes written to a file as they arrive).
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ struct CurlSettings {
   long keepConnections = 32;         // open connections kept for reuse (CURLMOPT_MAXCONNECTS)
   long maxHostConnections = 6;       // at most this many connections to one host; the rest queue
                                      // and reuse them (CURLMOPT_MAX_HOST_CONNECTIONS)
+  long connectTimeoutMs = 20000;     // connection and TLS handshake
+  long stallTimeoutMs = 60000;       // once connected: longest time without a byte sent or received
+  size_t maxReplyBytes = kMaxReplyBytes;
+  size_t maxDownloadBytes = kMaxDownloadBytes;
 };
 
 class CurlTransport : public HttpTransport {

@@ -28,7 +28,7 @@ bool Assets::loadJson(std::string_view text) {
     return false;
   }
   std::map<std::string, double> clips;
-  std::map<std::string, std::pair<int, int>> pictures;
+  std::map<std::string, Picture> pictures;
   auto bad = [](const std::string& what) {
     log("assets: bad manifest entry " + what);
     return false;
@@ -54,11 +54,53 @@ bool Assets::loadJson(std::string_view text) {
                e[k].get<int64_t>() <= 1 << 20;
       };
       if (!dim("width") || !dim("height")) return bad("picture \"" + name + "\"");
-      pictures[name] = {e["width"].get<int>(), e["height"].get<int>()};
+      Picture pic = Picture::sized(e["width"].get<int>(), e["height"].get<int>());
+      // An array of `n` integers within [lo, 1 << 20].
+      auto ints = [](const json& a, size_t n, int lo, std::vector<int>& out) {
+        if (!a.is_array() || a.size() != n) return false;
+        out.clear();
+        for (const json& v : a) {
+          if (!v.is_number_integer() || v.get<int64_t>() < lo || v.get<int64_t>() > 1 << 20) return false;
+          out.push_back(v.get<int>());
+        }
+        return true;
+      };
+      std::vector<int> v;
+      if (e.contains("texture")) {
+        if (!ints(e["texture"], 2, 1, v)) return bad("picture \"" + name + "\" texture");
+        pic.textureWidth = v[0];
+        pic.textureHeight = v[1];
+      }
+      if (e.contains("rect")) {
+        if (!ints(e["rect"], 4, 0, v)) return bad("picture \"" + name + "\" rect");
+        pic.rect = {v[0], v[1], v[2], v[3]};
+      }
+      if (!e.contains("texture")) {
+        pic.textureWidth = pic.rect.x + pic.rect.w;
+        pic.textureHeight = pic.rect.y + pic.rect.h;
+      }
+      if (pic.rect.x + pic.rect.w > pic.textureWidth || pic.rect.y + pic.rect.h > pic.textureHeight)
+        return bad("picture \"" + name + "\": rect outside its texture");
+      if (e.contains("border")) {
+        if (!ints(e["border"], 4, 0, v)) return bad("picture \"" + name + "\" border");
+        pic.border = {v[0], v[1], v[2], v[3]};
+      }
+      if (e.contains("readable")) {
+        if (!e["readable"].is_boolean()) return bad("picture \"" + name + "\" readable");
+        pic.readable = e["readable"].get<bool>();
+      }
+      if (e.contains("clear")) {
+        if (!e["clear"].is_array()) return bad("picture \"" + name + "\" clear");
+        for (const json& r : e["clear"]) {
+          if (!ints(r, 4, 0, v)) return bad("picture \"" + name + "\" clear");
+          pic.clear.push_back({v[0], v[1], v[2], v[3]});
+        }
+      }
+      pictures[name] = std::move(pic);
     }
   }
   for (auto& [n, v] : clips) clips_[n] = v;
-  for (auto& [n, v] : pictures) pictures_[n] = v;
+  for (auto& [n, v] : pictures) pictures_[n] = std::move(v);
   return true;
 }
 
@@ -73,10 +115,38 @@ std::optional<double> Assets::clipLength(const std::string& name) const {
   return std::nullopt;
 }
 
+Picture Picture::sized(int w, int h) {
+  Picture p;
+  p.width = w;
+  p.height = h;
+  p.textureWidth = w;
+  p.textureHeight = h;
+  p.rect = {0, 0, w, h};
+  return p;
+}
+
 std::optional<std::pair<int, int>> Assets::pictureSize(const std::string& name) const {
-  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-  missing("picture", name);
+  if (const Picture* p = picture(name)) return std::make_pair(p->width, p->height);
   return std::nullopt;
+}
+
+const Picture* Assets::picture(const std::string& name) const {
+  if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
+  missing("picture", name);
+  return nullptr;
+}
+
+std::optional<uint8_t> Assets::pixelAlpha(const std::string& name, int x, int y) const {
+  const Picture* p = picture(name);
+  if (!p) return std::nullopt;
+  if (!p->readable) {
+    if (reported_.insert("unreadable\n" + name).second) log("assets: the picture \"" + name + "\" is not readable");
+    return std::nullopt;
+  }
+  if (x < 0 || y < 0 || x >= p->textureWidth || y >= p->textureHeight) return std::nullopt;
+  for (const PixelRect& r : p->clear)
+    if (r.contains(x, y)) return uint8_t{0};
+  return uint8_t{255};
 }
 
 void Assets::clear() {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <filesystem>
 
 namespace plat::fileio {
 
@@ -23,7 +25,11 @@ std::optional<std::string> readAll(const std::string& path) {
 bool writeAtomic(const std::string& path, std::string_view bytes, mode_t mode, bool sync) {
   static std::atomic<unsigned> counter{0};
   const std::string tmp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  return writeVia(path, tmp, bytes, mode, sync);
+}
+
+bool writeVia(const std::string& path, const std::string& tmp, std::string_view bytes, mode_t mode, bool sync) {
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, mode) == 0;
   for (size_t done = 0; ok && done < bytes.size();) {
@@ -39,5 +45,13 @@ bool writeAtomic(const std::string& path, std::string_view bytes, mode_t mode, b
   ::unlink(tmp.c_str());
   return false;
 }
+
+bool makePrivateDir(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  return ::chmod(path.c_str(), 0700) == 0;
+}
+
+bool makePrivateFile(const std::string& path) { return ::chmod(path.c_str(), 0600) == 0 || errno == ENOENT; }
 
 }  // namespace plat::fileio

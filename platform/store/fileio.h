@@ -13,5 +13,14 @@ std::optional<std::string> readAll(const std::string& path);
 // Writes to a temporary file beside `path` (made with `mode`), optionally flushed to disk, then
 // renamed over `path`, so that a reader sees the old bytes or the new ones and never a mix.
 bool writeAtomic(const std::string& path, std::string_view bytes, mode_t mode = 0600, bool sync = false);
+// The same through the one temporary name `tmp` (replaced if present). The temporary file is
+// removed on any failure, so only a killed process leaves it behind.
+bool writeVia(const std::string& path, const std::string& tmp, std::string_view bytes, mode_t mode = 0600,
+              bool sync = false);
+
+// Makes the folder (and its parents) when missing and gives it mode 0700 whatever the umask.
+bool makePrivateDir(const std::string& path);
+// Gives an existing file mode 0600; true when there is no such file.
+bool makePrivateFile(const std::string& path);
 
 }  // namespace plat::fileio

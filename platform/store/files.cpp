@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,8 +54,7 @@ std::optional<std::string> below(const std::string& abs, const std::string& root
 FileStore::FileStore(const std::string& root) {
   std::error_code ec;
   fs::path p = fs::absolute(root, ec).lexically_normal();
-  fs::create_directories(p, ec);
-  if (ec) log("files: cannot make the folder " + p.string());
+  if (!fileio::makePrivateDir(p.string())) log("files: cannot make the folder " + p.string());
   root_ = trimSlash(p.string());
   fs::path real = fs::weakly_canonical(p, ec);
   realRoot_ = ec ? root_ : trimSlash(real.string());
@@ -84,20 +84,71 @@ bool FileStore::mkdir(std::string_view rel) {
   auto p = resolve(rel);
   if (!p) return false;
   std::error_code ec;
+  // Each level made here gets mode 0700, like the root.
+  std::vector<fs::path> made;
+  for (fs::path d = *p; d.string().size() > root_.size() && !fs::exists(d, ec); d = d.parent_path()) made.push_back(d);
   fs::create_directories(*p, ec);
+  for (const auto& d : made) ::chmod(d.c_str(), 0700);
   return fs::is_directory(*p, ec);
 }
 
-bool FileStore::write(std::string_view rel, std::string_view bytes) {
+std::optional<std::string> FileStore::writable(std::string_view rel) const {
   auto p = resolve(rel);
-  if (!p) return false;
+  if (!p) return std::nullopt;
   std::error_code ec;
   if (*p == root_ || fs::is_directory(*p, ec) || !fs::is_directory(fs::path(*p).parent_path(), ec)) {
     log("files: cannot write \"" + std::string(rel) + "\" (no such folder, or a folder)");
-    return false;
+    return std::nullopt;
   }
+  return p;
+}
+
+bool FileStore::write(std::string_view rel, std::string_view bytes) {
+  auto p = writable(rel);
+  if (!p) return false;
   if (fileio::writeAtomic(*p, bytes, 0600)) return true;
   log("files: cannot write \"" + std::string(rel) + "\"");
+  return false;
+}
+
+std::unique_ptr<FileWriter> FileStore::openWriter(std::string_view rel) {
+  auto p = writable(rel);
+  if (!p) return nullptr;
+  std::string tmp = *p + ".part";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    if (fd >= 0) ::close(fd);
+    log("files: cannot write \"" + std::string(rel) + "\"");
+    return nullptr;
+  }
+  return std::unique_ptr<FileWriter>(new FileWriter(*p, std::move(tmp), fd));
+}
+
+FileWriter::~FileWriter() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    ::unlink(tmp_.c_str());
+  }
+}
+
+bool FileWriter::append(std::string_view bytes) {
+  for (size_t done = 0; !failed_ && fd_ >= 0 && done < bytes.size();) {
+    ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n <= 0)
+      failed_ = true;
+    else
+      done += static_cast<size_t>(n);
+  }
+  if (!failed_ && fd_ >= 0) size_ += bytes.size();
+  return !failed_ && fd_ >= 0;
+}
+
+bool FileWriter::commit() {
+  if (fd_ < 0) return false;
+  bool ok = !failed_ && ::close(fd_) == 0;
+  fd_ = -1;
+  if (ok && ::rename(tmp_.c_str(), path_.c_str()) == 0) return true;
+  ::unlink(tmp_.c_str());
   return false;
 }
 

@@ -1,12 +1,35 @@
 #pragma once
 // Files in the app's private folder. Every path is relative to the root; an absolute path, a ".."
-// part or a NUL byte is refused (false or empty, and one log line).
+// part or a NUL byte is refused (false or empty, and one log line). Folders the store makes have
+// mode 0700 and files 0600, whatever the umask.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
+
+// A file written piece by piece as its bytes arrive (a download). The bytes go to a temporary file
+// beside it ("NAME.part"), which commit() renames over the file; a writer dropped without a commit
+// removes the temporary file and leaves the old file as it was.
+class FileWriter {
+ public:
+  ~FileWriter();
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  bool append(std::string_view bytes);
+  bool commit();
+  size_t size() const { return size_; }
+
+ private:
+  friend class FileStore;
+  FileWriter(std::string path, std::string tmp, int fd) : path_(std::move(path)), tmp_(std::move(tmp)), fd_(fd) {}
+  std::string path_, tmp_;
+  int fd_ = -1;
+  size_t size_ = 0;
+  bool failed_ = false;
+};
 
 class FileStore {
  public:
@@ -19,6 +42,8 @@ class FileStore {
   // Replaces the file whole (a temporary file renamed over it). The folder must exist.
   bool write(std::string_view rel, std::string_view bytes);
   std::optional<std::string> read(std::string_view rel) const;
+  // A writer that replaces the file when committed (the folder must exist); nothing on a bad path.
+  std::unique_ptr<FileWriter> openWriter(std::string_view rel);
   // Names (not paths) in the folder, sorted; empty when it is missing. "" is the root.
   std::vector<std::string> listFiles(std::string_view rel) const;
   std::vector<std::string> listDirs(std::string_view rel) const;
@@ -31,6 +56,8 @@ class FileStore {
 
  private:
   std::optional<std::string> resolve(std::string_view rel) const;
+  // The path of a file that may be written: its folder exists and it is no folder itself.
+  std::optional<std::string> writable(std::string_view rel) const;
   std::vector<std::string> list(std::string_view rel, bool dirs) const;
   std::string root_;      // absolute, without a trailing slash
   std::string realRoot_;  // the same with symbolic links resolved

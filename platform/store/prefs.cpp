@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <type_traits>
 
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/store/fileio.h"
 
 namespace plat {
 
@@ -90,6 +94,13 @@ SqlitePrefs::SqlitePrefs(const std::string& path) {
 }
 
 bool SqlitePrefs::open(const std::string& path) {
+  // The values include names, e-mail and birth date: the file is 0600 whatever the umask. SQLite
+  // gives its -wal and -shm files the mode of the database file.
+  if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* side : {"-wal", "-shm"}) fileio::makePrivateFile(path + side);
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return false;
   sqlite3_busy_timeout(db_, 2000);

@@ -9,12 +9,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <libsecret/secret.h>
+
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
@@ -66,17 +73,34 @@ FileSecrets::FileSecrets(std::string folder) : folder_(std::move(folder)) {
   std::filesystem::create_directories(std::filesystem::path(folder_).parent_path(), ec);
   if ((::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) || ::chmod(folder_.c_str(), 0700) != 0)
     log("secrets: cannot make the vault folder " + folder_);
+  // A process killed while writing leaves its temporary copy (a whole sealed vault, perhaps holding
+  // a value erased since): remove every one, also those of older versions ("vault.bin.tmp.PID.N").
+  for (const auto& e : std::filesystem::directory_iterator(folder_, ec)) {
+    const std::string n = e.path().filename().string();
+    if (n.rfind("vault.bin.tmp", 0) == 0 || n.rfind("vault.key.tmp", 0) == 0) std::filesystem::remove(e.path(), ec);
+  }
+  fileio::makePrivateFile(vaultPath());
+  fileio::makePrivateFile(keyPath());
 }
 
 bool FileSecrets::key(std::string& out) {
-  if (auto k = fileio::readAll(keyPath()); k && k->size() == kKeyLen) {
+  std::error_code ec;
+  const bool present = std::filesystem::exists(keyPath(), ec);
+  auto k = fileio::readAll(keyPath());
+  if (k && k->size() == kKeyLen) {
     out = std::move(*k);
     return true;
   }
-  // No key yet (or a damaged one, which also leaves the old vault unreadable): make a new one.
+  if (k) OPENSSL_cleanse(k->data(), k->size());
+  if (present && !k) {
+    log("secrets: cannot read the vault key");
+    return false;
+  }
+  if (present)
+    log("secrets: the vault key is damaged; the old vault is unreadable and a new key replaces it");
   out.assign(kKeyLen, '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), kKeyLen) != 1 ||
-      !fileio::writeAtomic(keyPath(), out, 0600, true)) {
+      !fileio::writeVia(keyPath(), keyPath() + ".tmp", out, 0600, true)) {
     log("secrets: cannot make the vault key");
     return false;
   }
@@ -165,7 +189,7 @@ bool FileSecrets::save(const Entries& entries) {
                               static_cast<int>(plain.s.size())) == 1 &&
             EVP_EncryptFinal_ex(ctx.get(), body + n, &fin) == 1 &&
             EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLen, body + n + fin) == 1 &&
-            fileio::writeAtomic(vaultPath(), out, 0600, true);
+            fileio::writeVia(vaultPath(), vaultPath() + ".tmp", out, 0600, true);
   if (!ok) log("secrets: cannot write the vault");
   return ok;
 }
@@ -190,6 +214,151 @@ void FileSecrets::erase(const std::string& name) {
   Entries e = load();
   if (e.erase(name)) save(e);
   for (auto& [_, v] : e) OPENSSL_cleanse(v.data(), v.size());
+}
+
+std::vector<std::string> FileSecrets::names() {
+  Entries e = load();
+  std::vector<std::string> out;
+  for (auto& [name, v] : e) {
+    out.push_back(name);
+    OPENSSL_cleanse(v.data(), v.size());
+  }
+  return out;
+}
+
+void FileSecrets::eraseAll() {
+  std::error_code ec;
+  std::filesystem::remove(vaultPath(), ec);
+  std::filesystem::remove(keyPath(), ec);
+}
+
+// --- Secret Service -------------------------------------------------------------------------------
+
+namespace {
+
+const SecretSchema* schema() {
+  static const SecretSchema s = {"org.zelto.Secret",
+                                 SECRET_SCHEMA_NONE,
+                                 {{"store", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                  {"name", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                  {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  return &s;
+}
+
+constexpr auto kServiceWait = std::chrono::seconds(5);
+
+// Runs `call` with a cancellable that is cancelled once `wait` has passed; false (and `why` set)
+// when the call failed or was cut off.
+template <class F>
+bool withDeadline(F call, std::string& why, std::chrono::milliseconds wait = kServiceWait) {
+  GCancellable* cancel = g_cancellable_new();
+  std::mutex mu;
+  std::condition_variable cv;
+  bool finished = false;
+  std::thread timer([&] {
+    std::unique_lock<std::mutex> lock(mu);
+    if (!cv.wait_for(lock, wait, [&] { return finished; })) g_cancellable_cancel(cancel);
+  });
+  GError* error = nullptr;
+  bool ok = call(cancel, &error);
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    finished = true;
+  }
+  cv.notify_one();
+  timer.join();
+  if (error) {
+    why = error->message ? error->message : "unknown error";
+    g_error_free(error);
+    ok = false;
+  }
+  g_object_unref(cancel);
+  return ok;
+}
+
+}  // namespace
+
+std::unique_ptr<ServiceSecrets> ServiceSecrets::connect(const std::string& store) {
+  std::string why;
+  // Without a session bus there is nothing to ask (and GLib would try to start one).
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!bus || !*bus) return nullptr;
+  std::unique_ptr<ServiceSecrets> s(new ServiceSecrets(store));
+  // A round trip proves that the service answers and that its collection takes new items.
+  const std::string probe = "#probe";
+  if (!s->put(probe, "1") || s->get(probe) != "1") return nullptr;
+  s->erase(probe);
+  return s;
+}
+
+bool ServiceSecrets::put(const std::string& name, const std::string& value) {
+  std::string why;
+  const std::string label = "Zelto: " + name;
+  bool ok = withDeadline(
+      [&](GCancellable* c, GError** e) {
+        return secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), c, e,
+                                          "store", store_.c_str(), "name", name.c_str(), nullptr) != FALSE;
+      },
+      why);
+  if (!ok) log("secrets: the Secret Service did not store \"" + name + "\": " + why);
+  return ok;
+}
+
+std::optional<std::string> ServiceSecrets::get(const std::string& name) {
+  std::string why;
+  gchar* found = nullptr;
+  bool ok = withDeadline(
+      [&](GCancellable* c, GError** e) {
+        found = secret_password_lookup_sync(schema(), c, e, "store", store_.c_str(), "name", name.c_str(), nullptr);
+        return true;
+      },
+      why);
+  std::optional<std::string> out;
+  if (found) {
+    out = std::string(found);
+    secret_password_free(found);
+  }
+  if (!ok) log("secrets: the Secret Service did not answer for \"" + name + "\": " + why);
+  return out;
+}
+
+void ServiceSecrets::erase(const std::string& name) {
+  std::string why;
+  bool ok = withDeadline(
+      [&](GCancellable* c, GError** e) {
+        secret_password_clear_sync(schema(), c, e, "store", store_.c_str(), "name", name.c_str(), nullptr);
+        return true;
+      },
+      why);
+  if (!ok) log("secrets: the Secret Service did not erase \"" + name + "\": " + why);
+}
+
+std::unique_ptr<Secrets> openSecrets(const std::string& folder, SecretStore choice) {
+  std::error_code ec;
+  std::string store = std::filesystem::weakly_canonical(std::filesystem::absolute(folder, ec), ec).string();
+  if (choice == SecretStore::Auto) {
+    if (auto service = ServiceSecrets::connect(store)) {
+      log("secrets: passwords are kept by the Secret Service");
+      if (std::filesystem::exists(folder + "/vault.bin", ec)) {
+        FileSecrets vault(folder);
+        bool moved = true;
+        for (const std::string& name : vault.names()) {
+          auto v = vault.get(name);
+          moved = v && service->put(name, *v) && moved;
+          if (v) OPENSSL_cleanse(v->data(), v->size());
+        }
+        if (moved) {
+          vault.eraseAll();
+          log("secrets: the file vault's entries moved to the Secret Service");
+        }
+      }
+      return service;
+    }
+  }
+  log("secrets: passwords are kept in the file vault " + folder +
+      (choice == SecretStore::Auto ? " (no Secret Service answers)" : ""));
+  return std::make_unique<FileSecrets>(folder);
 }
 
 // --- process-wide current store -------------------------------------------------------------------

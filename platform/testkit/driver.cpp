@@ -125,7 +125,8 @@ Driver::Outcome Driver::tap(const std::string& nameOrPath) {
 
 Driver::Outcome Driver::tapAt(Vec2 screen) {
   auto& es = eventSystem();
-  bool target = es.topmostAt(screen) || (es.colliderHitTest && es.colliderHitTest(screen));
+  // Read without the hit filters: asking one may change what the press itself meets.
+  bool target = es.topmostAt(screen, false) || (es.colliderHitTest && es.colliderHitTest(screen));
   // The press is made either way: a screen may read the pointer itself.
   es.click(screen);
   step(actionSeconds);
@@ -250,7 +251,7 @@ std::vector<ScreenItem> Driver::screen() const {
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
     it.rect = o->worldRect();
     if (takesTaps(*o)) {
-      GameObject* top = eventSystem().topmostAt(screenPoint(o));
+      GameObject* top = eventSystem().topmostAt(screenPoint(o), false);  // reading changes nothing
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
     }
     out.push_back(std::move(it));

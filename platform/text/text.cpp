@@ -157,17 +157,20 @@ bool startsWith(std::string_view s, std::string_view prefix) { return s.starts_w
 bool endsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
 bool contains(std::string_view s, std::string_view needle) { return s.find(needle) != std::string_view::npos; }
 
-int toInt(std::string_view s, int def) {
+std::optional<int> parseInt(std::string_view s) {
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   if (s.starts_with('+')) {
     s.remove_prefix(1);
-    if (s.starts_with('-')) return def;
+    if (s.starts_with('-')) return std::nullopt;
   }
   int v = 0;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size() ? v : def;
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
 }
+
+int toInt(std::string_view s, int def) { return parseInt(s).value_or(def); }
 
 }  // namespace plat::text

@@ -3,6 +3,7 @@
 // characters (code points). A byte that is not part of a well-formed UTF-8 sequence counts as one
 // character of its own and is kept as it is where a helper returns pieces of the input.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,7 @@ bool contains(std::string_view s, std::string_view needle);
 // Decimal integer with an optional sign and surrounding blanks; anything else, or a value out of
 // the int range, gives `def`.
 int toInt(std::string_view s, int def = 0);
+// The same reading; empty when the text is not such an integer.
+std::optional<int> parseInt(std::string_view s);
 
 }  // namespace plat::text

@@ -12,6 +12,7 @@
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"
+#include "schoolsvc/tests/support/testutil.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,25 @@ void BM_HttpSchoolsvc(benchmark::State& state) {
   if (failures) state.SkipWithError((std::to_string(failures) + " requests failed").c_str());
 }
 BENCHMARK(BM_HttpSchoolsvc)->Arg(1)->Arg(32)->UseRealTime();
+
+// The same with 200 slow clients holding connections open (a request line sent, headers never
+// finished), as on a bad network; to set beside BM_HttpSchoolsvc/32.
+void BM_HttpSchoolsvcWith200SlowClients(benchmark::State& state) {
+  auto& f = fixture();
+  std::vector<std::unique_ptr<schoolsvc::testutil::RawTls>> slow;
+  for (int i = 0; i < 200; ++i) {
+    slow.push_back(std::make_unique<schoolsvc::testutil::RawTls>(f.port, (f.dir / "cert" / "ca.pem").string()));
+    slow.back()->send("GET /zeltoqesknew/ws/executa.aspx?comando=existe HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  auto client = f.client();
+  const size_t n = static_cast<size_t>(state.range(0));
+  const std::string url = f.base() + "comando=existe&usuario=ana.souza";
+  size_t failures = 0;
+  for (auto _ : state) failures += runBatch(*client, url, n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * n));
+  if (failures) state.SkipWithError((std::to_string(failures) + " requests failed").c_str());
+}
+BENCHMARK(BM_HttpSchoolsvcWith200SlowClients)->Arg(32)->UseRealTime();
 
 void BM_LoginRoundTrip(benchmark::State& state) {
   auto& f = fixture();

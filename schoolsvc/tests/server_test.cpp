@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -195,6 +197,98 @@ TEST_F(ServerTest, PortInUseAndStop) {
   server_->stop();
   auto res = client()->Get(cmd("pega_avatar", "&id_aluno=1001"));
   EXPECT_FALSE(res);
+}
+
+TEST_F(ServerTest, ManyRangesGetTheWholeFileOneRangeGetsItsPart) {
+  const std::string path = "/zeltoqesknew//sounds/modulo47/Unit2/song3.wav";
+  auto c = client();
+  auto whole = c->Get(path);
+  ASSERT_TRUE(whole);
+  std::string ranges = "bytes=0-";
+  for (int i = 1; i < 2600; ++i) ranges += ",0-";
+  ASSERT_LT(ranges.size(), 8192u);
+  auto many = c->Get(path, {{"Range", ranges}});
+  ASSERT_TRUE(many) << httplib::to_string(many.error());
+  EXPECT_EQ(many->status, 200);
+  EXPECT_LE(many->body.size(), whole->body.size());
+  EXPECT_EQ(many->body, whole->body);
+  auto one = c->Get(path, {{"Range", "bytes=0-3"}});
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->status, 206);
+  EXPECT_EQ(one->body, "RIFF");
+}
+
+TEST_F(ServerTest, SlowClientsAreCutAndDoNotDelayOthers) {
+  const std::string ca = *certDir_ + "/ca.pem";
+  const auto t0 = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<testutil::RawTls>> slow;
+  for (int i = 0; i < 200; ++i) {
+    slow.push_back(std::make_unique<testutil::RawTls>(port_, ca));
+    ASSERT_TRUE(slow.back()->ok()) << i;
+    slow.back()->send("GET " + cmd("existe", "&usuario=slow") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+  }
+  std::atomic<bool> done{false};
+  std::thread dribble([&] {
+    // One header byte per slow client every half second, never the end of the headers.
+    while (!done) {
+      for (auto& s : slow) s->send("X");
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+  });
+  auto c = client();
+  c->set_keep_alive(true);
+  double slowest = 0;
+  int answered = 0;
+  for (int i = 0; i < 100; ++i) {
+    auto start = std::chrono::steady_clock::now();
+    auto res = c->Get(cmd("pega_avatar", "&id_aluno=1001"));
+    double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    slowest = std::max(slowest, took);
+    if (res && res->status == 200) ++answered;
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+  EXPECT_EQ(answered, 100);
+  EXPECT_LT(slowest, 1.0);
+  // Every slow client is cut once its headers are late.
+  double left = Server::kHeaderSeconds + 2 - std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  int cut = 0;
+  for (auto& s : slow) cut += s->closedWithin(std::max(left, 0.05)) ? 1 : 0;
+  done = true;
+  dribble.join();
+  EXPECT_EQ(cut, 200);
+}
+
+TEST_F(ServerTest, CutOffUploadIsRefusedAndTheRecordingStays) {
+  const std::string target = cmd("gravaAudio", "&nome=lab3_item1_1002");
+  const std::string good = "data:audio/wav;base64,GOOD";
+  auto up = client()->Post(target, "imageData=" + plat::percentEncode(good), "application/x-www-form-urlencoded");
+  ASSERT_TRUE(up);
+  ASSERT_EQ(payloadOf(up->body), "1");
+
+  const std::string head = "POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n";
+  for (bool tlsClose : {true, false}) {
+    SCOPED_TRACE(tlsClose ? "closed" : "broken");
+    testutil::RawTls short_(port_, *certDir_ + "/ca.pem");
+    ASSERT_TRUE(short_.ok());
+    short_.send(head + "Content-Length: 1000\r\n\r\nimageData=" + std::string(490, 'B'));
+    short_.shutdownWrite(tlsClose);
+    std::string answer = short_.readAll(5);
+    if (tlsClose) {
+      // A client that can still listen hears the refusal.
+      EXPECT_EQ(testutil::statusOf(answer), 400) << answer.substr(0, 200);
+      EXPECT_EQ(payloadOf(answer), "0");
+    }
+  }
+  {
+    testutil::RawTls huge(port_, *certDir_ + "/ca.pem");
+    ASSERT_TRUE(huge.ok());
+    huge.send(head + "Content-Length: " + std::to_string(65 << 20) + "\r\n\r\nimageData=");
+    std::string answer = huge.readAll(5);
+    EXPECT_EQ(testutil::statusOf(answer), 413) << answer.substr(0, 200);
+  }
+  auto back = client()->Get(cmd("pegaAudio", "&nome=lab3_item1_1002"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(payloadOf(back->body), good);
 }
 
 // The executable: prints its address once ready, answers, and ends cleanly on SIGTERM.

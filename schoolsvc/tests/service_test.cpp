@@ -361,6 +361,28 @@ TEST_F(ServiceTest, PasswordsNeverReachTheRequestLog) {
     }
 }
 
+TEST_F(ServiceTest, RequestLogKeepsAtMost256BytesOfEachValue) {
+  auto repeat = [](const std::string& t, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += t;
+    return out;
+  };
+  const std::string longAscii(10000, 'v'), accents = repeat("ç", 200);  // 400 bytes
+  call("existe", {{"usuario", longAscii}});
+  call("existe", {{"usuario", accents}});
+  call("existe", {{"usuario", std::string(256, 'w')}});
+  call("login", {{"usuario", "ana"}, {"senha", std::string(5000, 's')}});
+  svc_->handle({"POST", commandTarget("gravaAudio", {{"nome", "lab1_item1_1001"}}),
+                "imageData=" + std::string(200000, 'A'), "application/x-www-form-urlencoded"});
+  std::vector<LoggedCall> log = svc_->requestLog();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].param("usuario"), std::string(256, 'v') + "...[10000 bytes]");
+  EXPECT_EQ(log[1].param("usuario"), repeat("ç", 128) + "...[400 bytes]");
+  EXPECT_EQ(log[2].param("usuario"), std::string(256, 'w'));
+  EXPECT_EQ(log[3].param("senha"), "***");
+  EXPECT_EQ(log[4].param("imageData"), std::string(256, 'A') + "...[200000 bytes]");
+}
+
 TEST_F(ServiceTest, InjectedFailures) {
   svc_->failCommand("pega_avatar", Failure::Status500);
   Reply r = call("pega_avatar", {{"id_aluno", "1001"}});

@@ -37,7 +37,7 @@ expect "the package check" "$tmp/check.out" "setup: missing packages: libcurl4-o
 [ -e "$tmp/apt.log" ] && fail "--check installed something"
 
 [ -d "$tmp/repo/build" ] && fail "the copy has a build folder"
-printf 'wait 6\nscenes\n' | "$tmp/repo/scripts/run" >"$tmp/run.out" 2>"$tmp/run.err"
+printf 'wait 6\nscenes -m\n' | "$tmp/repo/scripts/run" >"$tmp/run.out" 2>"$tmp/run.err"
 expect "scripts/run reports what is missing" "$tmp/run.err" "setup: missing packages: libcurl4-openssl-dev"
 expect "scripts/run runs the installer" "$tmp/apt.log" "install -y -q --no-install-recommends g++"
 expect "the installer gets the missing package" "$tmp/apt.log" "libcurl4-openssl-dev"
@@ -45,7 +45,7 @@ expect "then builds and runs the app" "$tmp/run.out" "0 menu [alone]"
 
 # Now everything is there: the next start installs nothing.
 : >"$tmp/apt.log"
-printf 'scenes\n' | "$tmp/repo/scripts/run" >"$tmp/again.out" 2>"$tmp/again.err"
+printf 'scenes -m\n' | "$tmp/repo/scripts/run" >"$tmp/again.out" 2>"$tmp/again.err"
 [ -s "$tmp/apt.log" ] && fail "the installer ran again"
 expect "the second start" "$tmp/again.out" "0 Abertura [alone]"
 

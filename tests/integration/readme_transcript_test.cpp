@@ -1,13 +1,18 @@
 // The README's sample session stays true: its commands are run through zelto against schoolsvc, and
 // the lines it shows after each command must be the lines zelto prints ("..." stands for lines left
 // out).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
 #include <vector>
 
-#include "e2e_support.h"
+#include "tests/integration/support/e2e.h"
 
 namespace {
 
-using namespace e2e;
+namespace fs = std::filesystem;
 
 struct Step {
   std::string command;
@@ -45,25 +50,24 @@ bool matches(const std::vector<std::string>& shown, size_t i, const std::vector<
 }
 
 TEST(ReadmeTranscript, TheSampleSessionShowsWhatZeltoPrints) {
-  std::vector<Step> steps = transcript(slurp(fs::path(ZELTO_SOURCE_DIR) / "README.md"));
+  std::vector<Step> steps = transcript(e2e::slurp(fs::path(ZELTO_SOURCE_DIR) / "README.md"));
   ASSERT_GE(steps.size(), 5u) << "the README's sample session was not found";
   if (steps.back().command == "quit") {
     EXPECT_TRUE(steps.back().shown.empty()) << "quit prints nothing";
     steps.pop_back();
   }
-  fs::path dir = fs::temp_directory_path() / ("zelto-readme-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = e2e::tempDir("readme");
   {
-    Service svc(dir);
+    e2e::Service svc(dir);
     ASSERT_GT(svc.port(), 0);
     // After each command a marker line shows where its output ends.
     std::string script;
     for (size_t i = 0; i < steps.size(); ++i)
       script += steps[i].command + "\nprefs transcript-" + std::to_string(i) + "\n";
-    std::istringstream out(zelto(dir, svc.port(), script, "2>/dev/null"));
+    std::istringstream out(e2e::zelto(dir, svc.port(), script));
     std::vector<std::vector<std::string>> actual(1);
     for (std::string l; std::getline(out, l);) {
+      if (l.rfind("zelto: ", 0) == 0) continue;  // notes on standard error are not the commands' lines
       if (l == "transcript-" + std::to_string(actual.size() - 1) + " (none)")
         actual.emplace_back();
       else

@@ -17,14 +17,14 @@ run() {  # run NAME [ARGS...] < commands
   "$src/scripts/run" "$@" >"$tmp/$name.out" 2>"$tmp/$name.err"
 }
 
-printf 'wait 6\ntype TxtEmail bruno.lima\ntype TxtSenha orvik-bruno\ntap BtnEntrar\nwait 3\nscenes\n' | run first
+printf 'wait 6\ntype TxtEmail bruno.lima\ntype TxtSenha orvik-bruno\ntap BtnEntrar\nwait 3\nscenes -m\n' | run first
 expect "signing in" "$tmp/first.out" "0 menuLogado [alone]"
 expect "where data lives" "$tmp/first.err" "app data in $tmp/run/app (scripts/run --fresh starts afresh)"
 
-printf 'wait 10\nscenes\n' | run again
+printf 'wait 10\nscenes -m\n' | run again
 expect "the saved login is kept" "$tmp/again.out" "0 menuLogado [alone]"
 
-printf 'wait 10\nscenes\n' | run fresh --fresh
+printf 'wait 10\nscenes -m\n' | run fresh --fresh
 expect "--fresh says what it cleared" "$tmp/fresh.err" "cleared the saved login and preferences ($tmp/run/app)"
 expect "--fresh forgets the login" "$tmp/fresh.out" "0 menu [alone]"
 
@@ -37,7 +37,7 @@ for _ in $(seq 1 600); do
   grep -q "app data in" "$tmp/held.err" 2>/dev/null && break
   sleep 0.1
 done
-printf 'scenes\n' | run second
+printf 'scenes -m\n' | run second
 expect "a second run alongside" "$tmp/second.err" "another scripts/run is using $tmp/run; this one keeps its own data and log in $tmp/run-2"
 expect "the second run works" "$tmp/second.out" "0 Abertura [alone]"
 exec {hold}>&-
@@ -48,7 +48,7 @@ if grep -qF "type help" "$tmp/first.err"; then
   fail "a piped run printed the start-up line"
 fi
 if command -v script >/dev/null 2>&1; then
-  (sleep 1; printf 'scenes\n'; sleep 1; printf 'quit\n') |
+  (sleep 1; printf 'scenes -m\n'; sleep 1; printf 'quit\n') |
     script -qec "'$ZELTO_BUILD_DIR/bin/zelto' --data '$tmp/tty' --port 1" /dev/null >"$tmp/tty.out" 2>&1
   expect "the start-up line on a terminal" "$tmp/tty.out" "zelto: scene Abertura, data in $tmp/tty, service https://127.0.0.1:1, simulated time; type help for the commands, quit to leave"
   expect "the prompt on a terminal" "$tmp/tty.out" "> "

@@ -7,14 +7,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/net/http.h"
+#include "platform/net/tests/support/silent_port.h"
 #include "platform/net/tests/support/testcert.h"
+#include "platform/store/files.h"
 
 namespace {
 
@@ -56,15 +61,59 @@ class LocalServer {
       }
       res.set_content(req.get_param_value("valor"), "text/plain");
     });
+    // Answers only once released (or after 20 s): a server that takes the request and goes silent.
+    server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+      std::unique_lock<std::mutex> lock(mu_);
+      cv_.wait_for(lock, std::chrono::seconds(20), [this] { return released_; });
+      res.set_content("late", "text/plain");
+    });
+    // A slow but steady answer: one byte every 150 ms, for 1.5 s.
+    server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 10) {
+          sink.done();
+          return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        return sink.write("x", 1);
+      });
+    });
+    // "/flood?n=BYTES", with its length announced; "/flood?n=BYTES&chunked=1" without.
+    server_.Get("/flood", [](const httplib::Request& req, httplib::Response& res) {
+      size_t n = std::stoul(req.get_param_value("n"));
+      auto piece = std::make_shared<std::string>(64 * 1024, 'z');
+      auto write = [n, piece](size_t offset, httplib::DataSink& sink) {
+        if (offset >= n) return false;
+        return sink.write(piece->data(), std::min(piece->size(), n - offset));
+      };
+      if (req.has_param("chunked"))
+        res.set_chunked_content_provider("text/plain", [n, write](size_t offset, httplib::DataSink& sink) {
+          if (offset >= n) {
+            sink.done();
+            return true;
+          }
+          return write(offset, sink);
+        });
+      else
+        res.set_content_provider(n, "text/plain", [write](size_t offset, size_t, httplib::DataSink& sink) {
+          return write(offset, sink);
+        });
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LocalServer() {
+    release();
     server_.stop();
     thread_.join();
   }
   int port() const { return port_; }
+  void release() {
+    std::lock_guard<std::mutex> lock(mu_);
+    released_ = true;
+    cv_.notify_all();
+  }
   const std::string& caFile() const { return cert_.caFile(); }
   std::string url(const std::string& path, const std::string& host = "127.0.0.1") const {
     return "https://" + host + ":" + std::to_string(port_) + path;
@@ -75,6 +124,9 @@ class LocalServer {
   httplib::SSLServer server_;
   int port_ = 0;
   std::thread thread_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool released_ = false;
 };
 
 // A port on loopback where nothing listens.
@@ -220,6 +272,94 @@ TEST_F(CurlLoopback, CancelledRequestIsDropped) {
   EXPECT_FALSE(dropped->done);
   EXPECT_EQ(dropped->result.body, "");
   EXPECT_EQ(kept->result.body, "hello");
+}
+
+TEST_F(CurlLoopback, StalledRequestsFailAsOfflineAndSlowOnesDoNot) {
+  plat::testsupport::SilentPort silent;
+  CurlSettings quick{server_->caFile(), {}};
+  quick.connectTimeoutMs = 400;
+  quick.stallTimeoutMs = 700;
+  struct Case {
+    const char* what;
+    std::string url;
+    bool fails;
+  } cases[] = {
+      {"no TLS handshake", "https://127.0.0.1:" + std::to_string(silent.port()) + "/ok", true},
+      {"request taken, no answer", server_->url("/hang"), true},
+      {"one byte every 150 ms", server_->url("/slow"), false},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    auto c = client(quick);
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = fetch(*c, c->get(cs.url));
+    auto took = std::chrono::steady_clock::now() - t0;
+    EXPECT_EQ(r.networkFailure, cs.fails) << r.error;
+    EXPECT_EQ(r.error.empty(), !cs.fails) << r.error;
+    if (cs.fails) {
+      EXPECT_EQ(r.body, "");
+      EXPECT_LT(took, std::chrono::seconds(3));
+    } else {
+      EXPECT_EQ(r.body, "xxxxxxxxxx");
+    }
+  }
+}
+
+TEST_F(CurlLoopback, RepliesPastTheCapFailAndKeepNothing) {
+  CurlSettings capped{server_->caFile(), {}};
+  capped.maxReplyBytes = 1 << 20;
+  for (const char* form : {"", "&chunked=1"}) {
+    SCOPED_TRACE(*form ? "chunked" : "length announced");
+    auto c = client(capped);
+    auto over = fetch(*c, c->get(server_->url("/flood?n=" + std::to_string(3 << 20) + form)));
+    EXPECT_EQ(over.error, plat::kTooLarge);
+    EXPECT_TRUE(over.networkFailure);
+    EXPECT_EQ(over.body, "");
+    auto at = fetch(*c, c->get(server_->url("/flood?n=" + std::to_string(1 << 20) + form)));
+    EXPECT_EQ(at.error, "");
+    EXPECT_EQ(at.body.size(), size_t{1} << 20);
+  }
+  EXPECT_EQ(CurlSettings{}.maxReplyBytes, size_t{8} << 20);
+  EXPECT_EQ(CurlSettings{}.maxDownloadBytes, size_t{256} << 20);
+}
+
+TEST_F(CurlLoopback, DownloadsAreWrittenToTheFileStoreWholeOrNotAtAll) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("zelto-dl-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  plat::FileStore store(dir.string());
+  plat::setFiles(&store);
+  ASSERT_TRUE(store.mkdir("modulo51"));
+  CurlSettings capped{server_->caFile(), {}};
+  capped.maxDownloadBytes = 4 << 20;
+  auto c = client(capped);
+
+  auto ok = fetch(*c, c->download(server_->url("/flood?n=" + std::to_string(3 << 20) + "&chunked=1"), "modulo51/a.mp3"));
+  EXPECT_EQ(ok.error, "");
+  EXPECT_EQ(ok.body, "") << "a download is not held in memory";
+  EXPECT_EQ(store.read("modulo51/a.mp3").value_or("").size(), size_t{3} << 20);
+
+  struct Case {
+    const char* what;
+    std::string path;
+  } failing[] = {
+      {"past the cap", "/big"},
+      {"past the cap, no length", "/flood?n=" + std::to_string(5 << 20) + "&chunked=1"},
+      {"error status", "/crash"},
+      {"stalled", "/hang"},
+  };
+  capped.stallTimeoutMs = 500;
+  auto c2 = client(capped);
+  for (const auto& cs : failing) {
+    SCOPED_TRACE(cs.what);
+    auto r = fetch(*c2, c2->download(server_->url(cs.path), "modulo51/a.mp3"));
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.body, "");
+    EXPECT_EQ(store.read("modulo51/a.mp3").value_or("").size(), size_t{3} << 20) << "the old file stays";
+    EXPECT_EQ(store.listFiles("modulo51"), std::vector<std::string>{"a.mp3"}) << "nothing partial is left";
+  }
+  plat::setFiles(nullptr);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -23,3 +23,88 @@ std::string tempDir(const std::string& tag) {
 }
 
 }  // namespace schoolsvc::testutil
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace schoolsvc::testutil {
+
+RawTls::RawTls(int port, const std::string& caFile) {
+  fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd_ < 0 || ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
+  ctx_ = SSL_CTX_new(TLS_client_method());
+  SSL_CTX_load_verify_locations(ctx_, caFile.c_str(), nullptr);
+  SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER, nullptr);
+  SSL* ssl = SSL_new(ctx_);
+  SSL_set_fd(ssl, fd_);
+  SSL_set_tlsext_host_name(ssl, "localhost");
+  if (SSL_connect(ssl) != 1) {
+    SSL_free(ssl);
+    return;
+  }
+  ssl_ = ssl;
+}
+
+RawTls::~RawTls() {
+  if (ssl_) SSL_free(ssl_);
+  if (ctx_) SSL_CTX_free(ctx_);
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RawTls::send(const std::string& bytes) {
+  if (!ssl_) return false;
+  return bytes.empty() || SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
+}
+
+void RawTls::shutdownWrite(bool tls) {
+  if (tls && ssl_)
+    SSL_shutdown(ssl_);
+  else
+    ::shutdown(fd_, SHUT_WR);
+}
+
+std::string RawTls::readAll(double seconds) {
+  std::string out;
+  if (!ssl_) return out;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  char buf[16384];
+  while (std::chrono::steady_clock::now() < end) {
+    if (SSL_pending(ssl_) == 0) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+    }
+    int n = SSL_read(ssl_, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<size_t>(n));
+  }
+  return out;
+}
+
+bool RawTls::closedWithin(double seconds) {
+  if (!ssl_) return true;
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  char buf[4096];
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) continue;
+    if (SSL_read(ssl_, buf, sizeof buf) <= 0) return true;
+  }
+  return false;
+}
+
+int statusOf(const std::string& answer) {
+  if (answer.compare(0, 5, "HTTP/") != 0 || answer.size() < 12) return 0;
+  return std::atoi(answer.substr(9, 3).c_str());
+}
+
+}  // namespace schoolsvc::testutil

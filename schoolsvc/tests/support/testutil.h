@@ -12,3 +12,40 @@ std::string payloadOf(const std::string& page);
 std::string tempDir(const std::string& tag);
 
 }  // namespace schoolsvc::testutil
+
+#include <memory>
+
+typedef struct ssl_st SSL;
+typedef struct ssl_ctx_st SSL_CTX;
+
+namespace schoolsvc::testutil {
+
+// A TLS client on a plain socket that does what a well-behaved client library would not: sends a
+// request byte by byte, stops half-way through a body, half-closes, and reads what comes back.
+class RawTls {
+ public:
+  // Connects to 127.0.0.1:port and completes the handshake (trusting `caFile`); ok() tells.
+  RawTls(int port, const std::string& caFile);
+  ~RawTls();
+  RawTls(const RawTls&) = delete;
+  RawTls& operator=(const RawTls&) = delete;
+  bool ok() const { return ssl_ != nullptr; }
+  bool send(const std::string& bytes);
+  // Ends the sending side: with `tls` a TLS close (the server can still answer), else the socket's
+  // sending side alone (the server sees the connection broken).
+  void shutdownWrite(bool tls);
+  // Reads until the server closes or `seconds` pass.
+  std::string readAll(double seconds);
+  // True when the server has closed the connection (reads end) within `seconds`.
+  bool closedWithin(double seconds);
+
+ private:
+  int fd_ = -1;
+  SSL_CTX* ctx_ = nullptr;
+  SSL* ssl_ = nullptr;
+};
+
+// The status code of an HTTP answer ("HTTP/1.1 413 ..."), 0 when there is none.
+int statusOf(const std::string& answer);
+
+}  // namespace schoolsvc::testutil

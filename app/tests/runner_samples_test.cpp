@@ -1,0 +1,59 @@
+// The fill-in and line-matching samples played through the zelto runner, as a script would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner.h"
+#include "platform/core/engine.h"
+#include "platform/core/statics.h"
+
+namespace {
+
+std::string roda(const std::string& cena, const std::string& script) {
+  auto dir = std::filesystem::temp_directory_path() / ("zelto-amostra-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  app::RunnerOptions o;
+  std::string err;
+  EXPECT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", cena}, o, err)) << err;
+  std::string out;
+  {
+    app::Runner r(o);
+    std::istringstream in(script);
+    std::ostringstream os;
+    r.run(in, os);
+    out = os.str();
+  }
+  plat::Registry::clear();
+  plat::Statics::resetAll();
+  std::filesystem::remove_all(dir);
+  return out;
+}
+
+TEST(RunnerSamples, FillInSentencesToTheScoreScene) {
+  const std::string out = roda("SampleCompletar",
+                               "wait 2.5\ntype CampoResposta am\nscreen\ntap btnResp1\ntype CampoResposta student\n"
+                               "tap BtnChecar\nwait 4\ntype CampoResposta has\ntap BtnChecar\nwait 4\n"
+                               "type CampoResposta go\ntap btnResp1\ntype CampoResposta bus\ntap BtnChecar\nwait 5\n"
+                               "scenes\nprefs SampleCompletar_pontos\n");
+  EXPECT_NE(out.find("Canvas/Pergunta0/Text Text \"I am a _ . \""), std::string::npos) << out;
+  EXPECT_NE(out.find("Canvas/PnlBotoes/Content/btnResp1 Button \"2\""), std::string::npos) << out;
+  EXPECT_NE(out.find("0 GameScore"), std::string::npos) << out;
+  EXPECT_NE(out.find("SampleCompletar_pontos = 30"), std::string::npos) << out;
+}
+
+TEST(RunnerSamples, LineMatchingCheckOpensAtFourPairs) {
+  const std::string out = roda("SampleLigar",
+                               // A pair takes 0.1 s to settle; taps on points meanwhile are ignored.
+                               "tap bPergunta0\ntap bResposta0\nwait 0.1\ntap bPergunta1\ntap bResposta1\nwait 0.1\n"
+                               "tap bResposta2\ntap bPergunta2\nwait 0.1\nscreen\ntap bPergunta3\ntap bResposta3\nwait 0.1\n"
+                               "screen\n");
+  const size_t tres = out.find("Canvas/BtnChecar Button \"Checar\" [off]");
+  const size_t quatro = out.find("Canvas/BtnChecar Button \"Checar\"\n", tres);
+  EXPECT_NE(tres, std::string::npos) << out;
+  EXPECT_NE(quatro, std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,543 @@
+#include "lab/lab.h"
+
+#include <algorithm>
+
+#include "account/cliente_servidor.h"
+#include "platform/core/device.h"
+#include "platform/core/engine.h"
+#include "platform/core/localtime.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+#include "platform/media/media.h"
+#include "platform/media/mp3.h"
+#include "platform/media/wav.h"
+#include "platform/net/net.h"
+#include "platform/store/files.h"
+#include "platform/store/prefs.h"
+#include "platform/text/base64.h"
+#include "platform/text/text.h"
+
+namespace lab {
+
+using account::ClienteServidor;
+
+std::vector<std::vector<std::string>> DataLab::TituloLessonLab;
+
+bool Lab::estaGravando = false;
+bool Lab::tocandoAudioEmSequencia = false;
+plat::Comp<plat::AudioSource> Lab::audioSource;
+plat::AudioClip Lab::audioClip;
+plat::AudioClip Lab::bipGravarAudio;
+std::string Lab::idAluno;
+plat::Comp<Lab> Lab::instance;
+std::string Lab::nomeAudioAlunoGravado;
+float Lab::tempoMaxGrava = 0;
+plat::Comp<plat::Image> Lab::barraAudioTempo;
+plat::Obj Lab::BarrasAudio;
+plat::Comp<plat::Button> Lab::btStop, Lab::btPause;
+const std::vector<std::string> Lab::listaNomeLivros = {
+    "Kestrio 1",          "Kestrio 2",          "Kestrio 3",
+    "Kestrio 4",          "Yuvens Pre-Intermediate", "Yuvens Intermediate",
+    "Yuvens Upper-Intermediate", "Yuvens Advanced", "Yuvens Higher 1",
+    "Yuvens Higher 2",    "Yuvens Elementary 1", "Yuvens Elementary 2"};
+int Lab::numMaxLesson = 0;
+int Lab::numLessonSelecionada = 0;
+plat::Obj Lab::atualAtividadeCarregada;
+plat::Obj Lab::LAB;
+uint64_t Lab::timerId_ = 0;
+plat::Tween Lab::barraTween_;
+
+namespace {
+
+constexpr const char* kDataUri = "data:audio/wav;base64,";
+constexpr const char* kTagBotoes = "botoesAudio";
+constexpr int kBufferSegundos = 5;
+constexpr int kFrequencia = 44100;
+
+[[maybe_unused]] const bool kLabReset = plat::Statics::add([] {
+  Lab::estaGravando = Lab::tocandoAudioEmSequencia = false;
+  Lab::audioSource = {};
+  Lab::audioClip = Lab::bipGravarAudio = {};
+  Lab::idAluno.clear();
+  Lab::instance = {};
+  Lab::nomeAudioAlunoGravado.clear();
+  Lab::tempoMaxGrava = 0;
+  Lab::barraAudioTempo = {};
+  Lab::BarrasAudio = {};
+  Lab::btStop = Lab::btPause = {};
+  Lab::numMaxLesson = Lab::numLessonSelecionada = 0;
+  Lab::atualAtividadeCarregada = Lab::LAB = {};
+  DataLab::TituloLessonLab.clear();
+});
+
+// The book ids of the Lab books, in the order of Lab::listaNomeLivros.
+constexpr int kIdsLivros[] = {10, 11, 12, 13, 14, 15, 38, 39, 41, 43, 44, 46};
+
+std::string horaAgora() { return plat::format(plat::now(), "HH:mm:ss"); }
+
+// The last "/"-separated piece of an address, as the debug lines name a request.
+std::string paginaDe(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+
+void mostra(const plat::Obj& o, bool on) {
+  if (plat::GameObject* g = o.get()) g->setActive(on);
+}
+
+// An object of the screen's own scene, found by name whether or not it is showing.
+plat::GameObject* naCena(plat::GameObject& eu, const std::string& nome) {
+  plat::GameObject* achado = nullptr;
+  if (eu.scene())
+    eu.scene()->visit([&](plat::GameObject& o) {
+      if (!achado && o.name() == nome && !o.destroyed()) achado = &o;
+    });
+  return achado;
+}
+
+// Zero samples at both ends of a recording are the part of the buffer never filled.
+std::vector<float> semSilencioNasPontas(const std::vector<float>& s) {
+  auto inicio = std::find_if(s.begin(), s.end(), [](float v) { return v != 0.0f; });
+  if (inicio == s.end()) return {};
+  auto fim = std::find_if(s.rbegin(), s.rend(), [](float v) { return v != 0.0f; }).base();
+  return std::vector<float>(inicio, fim);
+}
+
+}  // namespace
+
+using plat::GameObject;
+
+const std::string& Lab::URL_LAB() { return ClienteServidor::URL_LAB(); }
+const std::string& Lab::URL_Executa() { return ClienteServidor::URL_Executa(); }
+
+std::string Lab::nomeGravacao() { return nomeAudioAlunoGravado + idAluno; }
+
+std::string Lab::arquivoGravacao(const std::string& nome) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : nome) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (plain) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out + ".wav";
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Lab::Awake() { instance = handle<Lab>(); }
+
+void Lab::Start() {
+  idAluno = plat::prefs().getString("CodAluno");
+  if (GameObject* b = naCena(go(), "barraAudioTempo")) barraAudioTempo = b->get<plat::Image>();
+  BarrasAudio = naCena(go(), "BarrasAudio");
+  mostra(BarrasAudio, false);
+  if (GameObject* s = naCena(go(), "Stop_btn")) btStop = s->get<plat::Button>();
+  if (GameObject* p = naCena(go(), "Pause_btn")) btPause = p->get<plat::Button>();
+
+  plat::AudioSource* src = go().add<plat::AudioSource>();
+  src->playOnAwake = false;
+  audioSource = src->handle<plat::AudioSource>();
+  if (btStop) btStop->onClick.add([h = handle<Lab>()] {
+    if (h) h->PararAudio();
+  });
+  if (btPause) {
+    btPause->onClick.add([h = handle<Lab>()] {
+      if (h) h->PausarAudio();
+    });
+    btPause->interactable = false;
+  }
+
+  if (!plat::Device::hasPermission(plat::Microphone::kPermission))
+    plat::Device::requestPermission(plat::Microphone::kPermission);
+
+  trocaTimer();
+  bipGravarAudio = plat::AudioClip::load("Sons/bipGravarAudio");
+  LAB = go().parent();
+}
+
+void Lab::OnEnable() {
+  plat::prefs().setString("HoraEntradaLab", horaAgora());
+  if (GameObject* t = naCena(go(), "nomeLicao_text")) nomeLessonTxt = t->get<plat::Text>();
+  if (GameObject* t = naCena(go(), "nomeLivro_text")) nomeLivroTxt = t->get<plat::Text>();
+  int livro = plat::prefs().getInt("idLivroYuvens");
+  if (nomeLivroTxt && livro >= 0 && livro < static_cast<int>(listaNomeLivros.size()))
+    nomeLivroTxt->text = listaNomeLivros[static_cast<size_t>(livro)];
+  const auto& titulos = DataLab::TituloLessonLab;
+  if (nomeLessonTxt && livro >= 0 && livro < static_cast<int>(titulos.size()) && numLessonSelecionada >= 0 &&
+      numLessonSelecionada < static_cast<int>(titulos[static_cast<size_t>(livro)].size()))
+    nomeLessonTxt->text = titulos[static_cast<size_t>(livro)][static_cast<size_t>(numLessonSelecionada)];
+}
+
+void Lab::OnDisable() {
+  if (GameObject* pagina = atualAtividadeCarregada.get()) plat::engine().destroy(pagina);
+  atualAtividadeCarregada = {};
+}
+
+// ---------------------------------------------------------------- buttons of the page
+
+void Lab::desativaBotoesDeAudio() {
+  for (GameObject* o : plat::engine().findAllWithTag(kTagBotoes))
+    if (auto* b = o->get<plat::Button>()) b->interactable = false;
+}
+
+plat::Seq Lab::ativaBotoesDeAudio(float tempo) {
+  co_await plat::wait(tempo);
+  liberaBotoes();
+}
+
+void Lab::liberaBotoes() {
+  if (btPause) btPause->interactable = false;
+  for (GameObject* o : plat::engine().findAllWithTag(kTagBotoes))
+    if (auto* b = o->get<plat::Button>()) b->interactable = true;
+}
+
+void Lab::ativaEm(float tempo) {
+  if (instance) instance->start(ativaBotoesDeAudio(tempo));
+}
+
+// ---------------------------------------------------------------- timer and bar
+
+void Lab::trocaTimer() {
+  if (timerId_ && instance) instance->stop(timerId_);
+  timerId_ = 0;
+}
+
+void Lab::iniciaTimer() {
+  trocaTimer();
+  if (instance) timerId_ = instance->start(timer());
+}
+
+void Lab::paraBarra() {
+  barraTween_.kill();
+  barraTween_ = {};
+}
+
+plat::Seq Lab::timer() {
+  float tempo = tempoMaxGrava;
+  paraBarra();
+  if (barraAudioTempo) {
+    barraAudioTempo->fillAmount = 0;
+    plat::Comp<plat::Image> barra = barraAudioTempo;
+    barraTween_ = plat::tweenFloat(
+                      barra->gameObject(), [barra] { return barra ? barra->fillAmount : 0.0f; },
+                      [barra](float v) {
+                        if (barra) barra->fillAmount = v;
+                      },
+                      1.0f, tempo)
+                      .setEase(plat::Ease::Linear);
+  }
+  co_await plat::wait(tempo);
+  timerId_ = 0;  // this run is over: the end below must not stop it from inside
+  PararAudioGravado();
+  paraBarra();
+}
+
+// ---------------------------------------------------------------- model audio
+
+plat::Seq Lab::TocarSom(std::string nomeSom) {
+  desativaBotoesDeAudio();
+  plat::HttpResult r = co_await ClienteServidor::arquivo("/sounds/" + nomeSom + ".mp3", true);
+  std::optional<double> duracao;
+  if (r.error.empty()) duracao = plat::mp3Length(r.body);
+  if (!r.error.empty() || !duracao) {
+    plat::log(!r.error.empty() ? r.error : "Lab: " + nomeSom + ".mp3 is no MP3 audio");
+    ativaEm(0.1f);
+    co_return;
+  }
+  trocaTimer();
+  if (!audioSource) co_return;
+  audioSource->clip = {};
+  audioClip = plat::AudioClip::ofLength(nomeSom, *duracao);
+  ativaEm(static_cast<float>(audioClip.length()));
+  audioSource->playOneShot(audioClip);
+  if (btPause) btPause->interactable = true;
+  mostra(BarrasAudio, true);
+  tempoMaxGrava = static_cast<float>(audioClip.length());
+  iniciaTimer();
+}
+
+// ---------------------------------------------------------------- recording
+
+plat::Seq Lab::preparaGravarSom() {
+  desativaBotoesDeAudio();
+  paraBarra();
+  if (audioSource) audioSource->playOneShot(bipGravarAudio, 1.0f);
+  co_await plat::wait(bipGravarAudio.length());
+  GravarAudio();
+}
+
+void Lab::verificaMicrofone() {
+  if (plat::Microphone::devices().empty()) plat::log("Microfone não detectado!");
+}
+
+void Lab::GravarAudio() {
+  if (audioSource) audioSource->stop();
+  mostra(BarrasAudio, true);
+  verificaMicrofone();
+  estaGravando = true;
+  if (audioSource) audioSource->clip = plat::Microphone::start("", false, kBufferSegundos, kFrequencia);
+  iniciaTimer();
+}
+
+void Lab::PararAudioGravado() {
+  paraBarra();
+  if (barraAudioTempo) barraAudioTempo->fillAmount = 0;
+  mostra(BarrasAudio, false);
+  trocaTimer();
+  plat::Microphone::end("");
+
+  if (estaGravando && audioSource && audioSource->clip) {
+    const plat::AudioClip& clip = audioSource->clip;
+    std::string nome = nomeGravacao();
+    std::string arquivo = arquivoGravacao(nome);
+    std::vector<float> amostras = semSilencioNasPontas(clip.data());
+    if (!plat::files().write(arquivo, plat::encodeWav(amostras, clip.channels(), clip.frequency()))) {
+      plat::log("Lab: could not save " + arquivo);
+    } else if (std::optional<std::string> bytes = plat::files().read(arquivo)) {
+      if (instance) instance->start(EnviaAudioZelto(kDataUri + plat::base64Encode(*bytes), nome));
+    }
+  }
+
+  trocaTimer();
+  if (!tocandoAudioEmSequencia) ativaEm(0.1f);
+  estaGravando = false;
+}
+
+plat::Seq Lab::EnviaAudioZelto(std::string data) { return EnviaAudioZelto(std::move(data), nomeGravacao()); }
+
+plat::Seq Lab::EnviaAudioZelto(std::string data, std::string nome) {
+  std::string endereco = ClienteServidor::enderecoComando("gravaAudio", {{"nome", nome}});
+  plat::HttpResult r = co_await ClienteServidor::enviaFormulario(endereco, "imageData", data);
+  std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
+  if (!r.error.empty()) {
+    plat::log(r.error);
+    co_return;
+  }
+  if (payload.empty() || payload == "0") {
+    plat::log("Lab: the service did not store " + nome + "; its file stays");
+    co_return;
+  }
+  plat::files().remove(arquivoGravacao(nome));
+}
+
+void Lab::DeletarAudioLocal() {
+  std::string arquivo = arquivoGravacao(nomeGravacao());
+  if (plat::files().exists(arquivo)) plat::files().remove(arquivo);
+}
+
+// ---------------------------------------------------------------- stored recording
+
+bool Lab::tocaWav(const std::string& bytes) {
+  std::optional<plat::WavData> wav = plat::decodeWav(bytes);
+  if (!wav || wav->channels < 1 || wav->samples.empty()) {
+    plat::log("Lab: the recording " + nomeGravacao() + " is no WAV audio");
+    return false;
+  }
+  size_t quadros = wav->samples.size() / static_cast<size_t>(wav->channels);
+  std::vector<float> primeiro(quadros);
+  for (size_t i = 0; i < quadros; ++i) primeiro[i] = wav->samples[i * static_cast<size_t>(wav->channels)];
+  audioClip = plat::AudioClip::create("somLab", static_cast<int>(quadros), 1, wav->sampleRate);
+  audioClip.setData(primeiro, 0);
+  tempoMaxGrava = static_cast<float>(audioClip.length());
+  if (audioSource) audioSource->playOneShot(audioClip);
+  ativaEm(tempoMaxGrava);
+  iniciaTimer();
+  return true;
+}
+
+plat::Seq Lab::tocaSomGravado() {
+  desativaBotoesDeAudio();
+  if (audioSource) audioSource->stop();
+  audioClip = {};
+  estaGravando = false;
+
+  // A recording still waiting for its upload is the newest one: it plays from its file.
+  std::string arquivo = arquivoGravacao(nomeGravacao());
+  if (plat::files().exists(arquivo)) {
+    std::optional<std::string> bytes = plat::files().read(arquivo);
+    if (audioSource) audioSource->clip = {};
+    trocaTimer();
+    mostra(BarrasAudio, true);
+    if (!bytes || !tocaWav(*bytes)) {
+      mostra(BarrasAudio, false);
+      ativaEm(0.1f);
+    }
+    co_return;
+  }
+
+  std::string endereco = ClienteServidor::enderecoComando("pegaAudio", {{"nome", nomeGravacao()}});
+  endereco = URL_LAB() + "/" + endereco.substr(URL_LAB().size());  // the service's "//ws/" address
+  plat::HttpResult r = co_await plat::http().get(endereco);
+  if (r.networkFailure) {
+    plat::log(paginaDe(endereco) + ": Error: " + r.error);
+    ativaEm(0.1f);
+    co_return;
+  }
+  bool temMarcador = r.body.find("\"Label1\">") != std::string::npos;
+  if (r.body == "0" || r.body.find("Index was outside the bounds of the array") != std::string::npos ||
+      !r.error.empty() || !temMarcador) {
+    plat::log("Lab: no stored recording " + nomeGravacao() + (r.error.empty() ? "" : " (" + r.error + ")"));
+    ativaEm(0.1f);
+    co_return;
+  }
+  if (audioSource) audioSource->clip = {};
+  trocaTimer();
+  if (audioSource) audioSource->stop();
+  mostra(BarrasAudio, true);
+  std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
+  if (payload == "0") {
+    ativaEm(0.1f);
+    PararAudioGravado();
+    co_return;
+  }
+  payload = plat::text::replaceAll(payload, kDataUri, "");
+  payload = plat::text::replaceAll(payload, "<message truncated>", "");
+  std::optional<std::string> bytes = plat::base64Decode(payload);
+  if (!bytes) plat::log("Lab: the stored recording " + nomeGravacao() + " is damaged");
+  if (!bytes || !tocaWav(*bytes)) {
+    mostra(BarrasAudio, false);
+    ativaEm(0.1f);
+  }
+}
+
+// ---------------------------------------------------------------- play all, record all
+
+plat::Seq Lab::TocarTudo(std::vector<std::string> lista) {
+  tocandoAudioEmSequencia = true;
+  desativaBotoesDeAudio();
+  for (const std::string& item : lista) {
+    if (item.empty() || item.back() != '*') {
+      co_await TocarSom(item);
+      co_await plat::wait(audioClip.length());
+    } else {
+      trocaTimer();
+      nomeAudioAlunoGravado = plat::text::replaceAll(item, "*", "") + "_";
+      co_await tocaSomGravado();
+      if (audioClip) co_await plat::wait(audioClip.length());
+    }
+  }
+  tocandoAudioEmSequencia = false;
+}
+
+plat::Seq Lab::GravaTudo(std::vector<std::string> lista) {
+  desativaBotoesDeAudio();
+  tocandoAudioEmSequencia = true;
+  for (const std::string& item : lista) {
+    if (item.empty() || item.back() != '*') {
+      co_await TocarSom(item);
+      co_await plat::wait(audioClip.length());
+    } else {
+      nomeAudioAlunoGravado = plat::text::replaceAll(item, "*", "") + "_";
+      tempoMaxGrava = 5;
+      co_await preparaGravarSom();
+      co_await plat::wait(tempoMaxGrava);
+    }
+  }
+  tocandoAudioEmSequencia = false;
+  ativaEm(0.1f);
+}
+
+// ---------------------------------------------------------------- stop, pause, close
+
+void Lab::PararAudio() {
+  if (estaGravando) {
+    PararAudioGravado();
+  } else {
+    if (audioSource) audioSource->stop();
+    paraBarra();
+    if (barraAudioTempo) barraAudioTempo->fillAmount = 0;
+    mostra(BarrasAudio, false);
+    trocaTimer();
+    liberaBotoes();
+  }
+  trocaTimer();
+}
+
+void Lab::PausarAudio() {
+  if (audioSource) audioSource->pause();
+}
+
+void Lab::ClickFecharLesson() {
+  mostra(telaLoading, true);
+  estaGravando = false;
+  for (plat::AudioSource* s : plat::engine().findObjectsOfType<plat::AudioSource>())
+    if (s->gameObject()->scene() == go().scene()) s->stop();
+  paraBarra();
+  audioClip = {};
+  if (barraAudioTempo) barraAudioTempo->fillAmount = 0;
+  if (audioSource) audioSource->clip = {};
+  mostra(BarrasAudio, false);
+  trocaTimer();
+  plat::Microphone::end("");
+  start(fecharLicao());
+}
+
+plat::Seq Lab::fecharLicao() {
+  co_await GravaRelatorio();
+  PararAudioGravado();
+  co_await plat::wait(0.2);
+  mostra(LAB, false);
+  mostra(telaLoading, false);
+}
+
+plat::Seq Lab::aguardarFecharLicao() {
+  co_await plat::wait(0.2);
+  if (instance) instance->PararAudio();
+  if (GameObject* pagina = atualAtividadeCarregada.get()) plat::engine().destroy(pagina);
+  atualAtividadeCarregada = {};
+}
+
+void Lab::TocaSomGenerico(std::string nome) {
+  if (audioSource) audioSource->playOneShot(plat::AudioClip::load(nome));
+}
+
+plat::Seq Lab::loadImagemLab(std::string url, plat::Obj imagem) {
+  plat::HttpResult r = co_await plat::http().get(url, true);
+  if (!r.error.empty()) {
+    plat::log(r.error);
+    co_return;
+  }
+  GameObject* o = imagem.get();
+  if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->texture = url;
+}
+
+// ---------------------------------------------------------------- session report
+
+std::string Lab::CodParaLivro(int livro) {
+  for (size_t i = 0; i < std::size(kIdsLivros); ++i)
+    if (kIdsLivros[i] == livro) return listaNomeLivros[i];
+  return "";
+}
+
+plat::Seq Lab::GravaRelatorio() {
+  std::string aluno = plat::prefs().getString("CodAluno");
+  int livro = plat::prefs().getInt("numLivroEscolhidoMenu");
+  std::string livroTexto = std::to_string(livro);
+  std::string fim = horaAgora();
+  int licao = plat::prefs().getInt("NumLessonSelLab");
+  std::string titulo;
+  if (instance && instance->nomeLessonTxt) titulo = instance->nomeLessonTxt->text;
+
+  std::string nivel = livroTexto == "41" || livroTexto == "43" ? "Unit" : "Lesson";
+  if (titulo.find('-') != std::string::npos) nivel += "s";
+  plat::HttpRequestPtr req = ClienteServidor::comando(
+      "trabalho_aluno", {{"id_aluno", aluno},
+                         {"trabalho", "Zelto Lab"},
+                         {"livro", CodParaLivro(livro)},
+                         {"score", "-"},
+                         {"hini", plat::prefs().getString("HoraEntradaLab")},
+                         {"hfim", fim},
+                         {"nivel", nivel + " " + std::to_string(licao)}});
+  std::string endereco = req->url;
+  plat::HttpResult r = co_await req;
+  if (r.networkFailure) {
+    plat::log(paginaDe(endereco) + ": Error: " + r.error);
+    co_return;
+  }
+  plat::log("Lab report: " + r.body.substr(0, 200) + " | " + ClienteServidor::pegaRespostaServidor(r.body));
+}
+
+}  // namespace lab

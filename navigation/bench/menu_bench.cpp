@@ -1,0 +1,56 @@
+// Speed of the main menu: building and loading "menuLogado" with its eight book buttons, and the
+// click blocker over a map's worth of box colliders.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/bloquear_click.h"
+#include "navigation/scenes.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/testkit/testkit.h"
+
+namespace {
+
+void BM_MenuLogado_BuildAndLoad_EightBooks(benchmark::State& state) {
+  plat::TestApp app;
+  navigation::registerScenes();
+  app.prefs().setString("AlunoLogado", "2001*S*Marta Rocha*3*prof.marta*1*x*2*0*0*marta@example.com*");
+  app.prefs().setString("CodAluno", "2001");
+  for (auto _ : state) {
+    app.load("menuLogado");
+    app.runFrames(1);  // the start pass: the book list is built
+  }
+  if (app.eng().find("Content")->childCount() != 8) state.SkipWithError("not eight book buttons");
+  plat::Registry::clear();
+}
+BENCHMARK(BM_MenuLogado_BuildAndLoad_EightBooks)->Unit(benchmark::kMicrosecond);
+
+void BM_BloquearClick_LoadListaAndBlock_1000Colliders(benchmark::State& state) {
+  plat::TestApp app;
+  plat::Registry::addScene("mapa", [](plat::Scene& s) {
+    for (int i = 0; i < 1000; ++i) {
+      plat::GameObject* o = s.create(i % 10 == 0 ? "Marcador" : "Pedra" + std::to_string(i));
+      o->setLocalPosition({static_cast<float>(i % 40), static_cast<float>(i / 40), 0});
+      o->add<plat::BoxCollider2D>();
+    }
+    s.create("controleBase")->add<engine::BloquearClick>();
+  });
+  app.load("mapa");
+  app.runFrames(1);
+  auto* bloq = app.eng().find("controleBase")->get<engine::BloquearClick>();
+  plat::GameObject* marcador = app.eng().find("Marcador");
+  for (auto _ : state) {
+    bloq->LoadLista();
+    bloq->BloquearClicks(marcador);
+    state.PauseTiming();
+    bloq->DesbloquearClicks();
+    state.ResumeTiming();
+  }
+  plat::Registry::clear();
+}
+BENCHMARK(BM_BloquearClick_LoadListaAndBlock_1000Colliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
