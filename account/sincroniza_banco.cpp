@@ -7,6 +7,7 @@
 #include "account/registro_login.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/statics.h"
 #include "platform/net/net.h"
 #include "platform/store/prefs.h"
 #include "platform/text/text.h"
@@ -15,7 +16,11 @@ namespace account {
 
 namespace {
 const char* tipoLista(bool desafio) { return desafio ? "CHALLENGE_Comp" : "DICTATION_Comp"; }
+bool baixados[2] = {false, false};
+const bool registrado = plat::Statics::add([] { baixados[0] = baixados[1] = false; });
 }  // namespace
+
+bool SincronizaBanco::baixou(bool desafio) { return baixados[desafio ? 1 : 0]; }
 
 std::string SincronizaBanco::URL() { return ClienteServidor::URL_Executa() + "comando="; }
 
@@ -78,13 +83,14 @@ plat::Seq SincronizaBanco::Grave(std::string Propriedade, std::string aGravar) {
 }
 
 plat::Seq SincronizaBanco::baixa(bool desafio) {
+  baixados[desafio ? 1 : 0] = false;
   plat::HttpRequestPtr req = ClienteServidor::comando("pegaDados", {{"vlr", nomeLista(desafio)}});
   plat::HttpResult r = co_await req;
   if (ClienteServidor::falhou(r)) {
     plat::log("SincronizaBanco: pegaDados " + std::string(tipoLista(desafio)) + ": " + r.error);
     co_return;
   }
-  gravaLista(desafio, ClienteServidor::pegaRespostaServidor(r.body));
+  baixados[desafio ? 1 : 0] = gravaLista(desafio, ClienteServidor::pegaRespostaServidor(r.body));
 }
 
 plat::Seq SincronizaBanco::PegaBanco() {

@@ -72,6 +72,9 @@ class SincronizaBanco : public plat::Component {
   // value and the list's; slots the list does not reach are left alone. The piece after the last ','
   // is never stored. False (nothing stored, one log line) when the list is broken.
   static bool gravaLista(bool desafio, const std::string& lista);
+  // True when the last download of this kind's list was answered and merged; false before any
+  // download and after a failed or broken one. The activity menu sends a list back only then.
+  static bool baixou(bool desafio);
 
  private:
   plat::Seq baixa(bool desafio);

@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
 #include "navigation/scenes.h"
@@ -49,6 +50,7 @@ void registerAll() {
   navigation::registerScenes();
   lab::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
+  placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 
 }  // namespace app

@@ -234,6 +234,10 @@ plat::Seq BaseCtrl::fimDeJogo() {
   if (!soOuvirClicar_)
     plat::prefs().setString(kChavePontosGuardados, std::to_string(Acertos) + "|" + std::to_string(Erros) + "|" +
                                                      std::to_string(banco->QuantDePerguntas));
+  if (fimProprio) {
+    fimProprio(*this);
+    co_return;
+  }
   Uteis::AtivarObj(PnlEspera);
   CalcularPontuacao();
 }

@@ -23,6 +23,7 @@
 // While an answer or a check is being played out (sounds, the answer animation, the next question's
 // audio) every further answer tap and check is ignored, and so is every tap once the game has ended.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ class BaseCtrl : public plat::Component {
   plat::AudioClip som;                  // the clip chosen last
   int32_t NumeroCha = 0;                // stored under "GG" when the game starts
   plat::Comp<gravaDidaticos> gd;        // may be empty
+  // When set, the end of the game hands the controller to it in place of the score step (an
+  // activity that closes with a closing step of its own).
+  std::function<void(BaseCtrl&)> fimProprio;
 
   // When the game starts: "GG", the first turn's entries, the kind's set-up, the first question audio.
   void Start() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The scenes of this folder, registered by name: "Abertura" (the app's opening scene), "Modulos"
-// (the module chooser) and "menuLogado" (the main menu and the book screen).
+// (the module chooser), "menuLogado" (the main menu and the book screen) and "EscolheDidaticos"
+// (the plain activity menu).
 //
 // "menuLogado": "controleBase" (ControleMenu, IKVYTween, BloquearClick), "controleLivros"
 // (AnimacaoTelaLivros), the camera "Main Camera" and the canvas "MainGUI". A script taps the book
@@ -19,5 +20,8 @@ void registerScenes();
 void buildAbertura(plat::Scene& s);
 void buildModulos(plat::Scene& s);
 void buildMenuLogado(plat::Scene& s);
+// The plain activity menu: "BtnDic1".."BtnDic18", "BtnCha1".."BtnCha6" (ticks "checkDic<n>",
+// "checkCha<n>" under each), "BtnVoltarModulos", the loading panel "TelaLoading".
+void buildEscolheDidaticos(plat::Scene& s);
 
 }  // namespace navigation

@@ -26,7 +26,7 @@
 
 namespace fs = std::filesystem;
 
-#include "tests/integration/support/e2e.h"
+#include "tests/integration/e2e.h"
 
 namespace {
 

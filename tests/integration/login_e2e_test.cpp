@@ -1,24 +1,16 @@
 // End to end: the zelto program against the schoolsvc program over TLS on loopback, driven through
 // the runner's commands, from the opening scene to the main menu with a demo student; then a second
 // start on the same private folder enters through the saved login.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "tests/integration/support/e2e.h"
+#include "e2e.h"
 
 namespace {
 
-using e2e::Service;
-using e2e::slurp;
-using e2e::zelto;
-namespace fs = std::filesystem;
+using namespace e2e;
 
 TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
-  fs::path dir = e2e::tempDir("e2e");
+  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
   {
     Service svc(dir);
     ASSERT_GT(svc.port(), 0);
@@ -60,21 +52,10 @@ TEST(LoginEndToEnd, OpeningToMainMenuThenSavedLoginOnTheNextStart) {
   fs::remove_all(dir);
 }
 
-// Lines of `out` that start with `prefix`, in order.
-std::vector<std::string> linhas(const std::string& out, const std::string& prefix) {
-  std::vector<std::string> v;
-  std::istringstream in(out);
-  for (std::string l; std::getline(in, l);)
-    if (l.rfind(prefix, 0) == 0) v.push_back(l);
-  return v;
-}
-
-std::string entra(const std::string& usuario, const std::string& senha) {
-  return "wait 8\ntype TxtEmail " + usuario + "\ntype TxtSenha " + senha + "\ntap BtnEntrar\nwait 4\n";
-}
-
 TEST(MenuEndToEnd, BooksOfEachAccountThenABookTheModulesAndTheSync) {
-  fs::path dir = e2e::tempDir("e2e-menu");
+  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-menu-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
   {
     Service svc(dir);
     ASSERT_GT(svc.port(), 0);
@@ -114,9 +95,10 @@ TEST(MenuEndToEnd, BooksOfEachAccountThenABookTheModulesAndTheSync) {
     EXPECT_NE(ana.find("livroEscolhido = 52"), std::string::npos) << ana;
     std::vector<std::string> cenas = linhas(ana, "0 ");
     std::vector<std::string> topo = linhas(ana, "1 ");
-    ASSERT_EQ(topo.size(), 2u) << ana;
+    ASSERT_EQ(topo.size(), 3u) << ana;
     EXPECT_EQ(topo[0], "1 Modulos") << "on top about 4.5 s after the tap";
     EXPECT_EQ(topo[1], "1 Sincronia");
+    EXPECT_EQ(topo[2], "1 EscolheDidaticos");
     EXPECT_EQ(cenas.back(), "0 menuLogado") << "the sync unloads itself";
     EXPECT_NE(ana.find("521001CHALLENGE_Comp0 = 100"), std::string::npos) << ana;
     EXPECT_NE(ana.find("521001CHALLENGE_Comp1 = 95"), std::string::npos) << ana;

@@ -1,0 +1,262 @@
+// The report upload: what the school's web service receives for each pending record, and that no
+// record is lost or sent twice when requests fail, completions overlap or the menu goes away.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "navigation/click_seleciona_didatico.h"
+#include "navigation/principal_adventure.h"
+#include "navigation/relatorio.h"
+#include "platform/core/log.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
+#include "support/atividades.h"
+
+using fixture::Tela;
+using plat::ScriptedTransport;
+using R = ScriptedTransport::Reply;
+
+namespace {
+
+std::string pref(const std::string& k) { return plat::prefs().getString(k); }
+
+// Addresses of the requests sent with this command, after "comando=".
+std::vector<std::string> enviados(const ScriptedTransport& net, const std::string& comando) {
+  std::vector<std::string> out;
+  for (const auto& l : net.log())
+    if (l.command == comando) out.push_back(l.url.substr(l.url.find("comando=") + 8));
+  return out;
+}
+std::vector<std::string> comandos(const ScriptedTransport& net) {
+  std::vector<std::string> out;
+  for (const auto& l : net.log()) out.push_back(l.command.empty() ? l.url : l.command);
+  return out;
+}
+
+// The menu open on the book and student given, its history request answered and forgotten.
+struct Envio : Tela {
+  explicit Envio(int livro = 51, const std::string& aluno = "1234") {
+    plat::prefs().setInt("livroEscolhido", livro);
+    plat::prefs().setString("CodAluno", aluno);
+    abreMenu();
+    app.net().clearLog();
+  }
+  void corre(double segundos = 1) {
+    menu()->start(menu()->GravaRelatorioSemAdv());
+    app.advance(segundos);
+  }
+};
+
+TEST(ReportUpload, WireFormOfTheRecords) {
+  struct Linha {
+    int livro;
+    const char* chave;
+    const char* registro;
+    const char* dados;
+    const char* trabalho;
+  };
+  const Linha linhas[] = {
+      {51, "511234CHALLENGE_Rel", "*51|2|75|02/03/2026|10:00:00|10:04:10",
+       "gravaDados&vlr=cha_1234_51_4-6&texto_gravar=S&pontosRankCha=75",
+       "trabalho_aluno&id_aluno=1234&trabalho=Zelto%20Challenge&livro=New%20Orvik%201&score=75%25&hini=10:00:00"
+       "&hfim=10:04:10&nivel=Lessons%204-6"},
+      {51, "511234DICTATION_Rel", "*51|5|69|02/03/2026|09:00:00|09:03:00",
+       "gravaDados&vlr=dic_1234_51_5&texto_gravar=N&pontosRankDic=69",
+       "trabalho_aluno&id_aluno=1234&trabalho=Zelto%20Dictation&livro=New%20Orvik%201&score=69%25&hini=09:00:00"
+       "&hfim=09:03:00&nivel=Lesson%205"},
+      {69, "691234CHALLENGE_Rel", "*69|7|70|02/03/2026|09:00:00|09:03:00",
+       "gravaDados&vlr=cha_1234_69_7&texto_gravar=S&pontosRankCha=70",
+       "trabalho_aluno&id_aluno=1234&trabalho=Zelto%20Challenge&livro=&score=70%25&hini=09:00:00&hfim=09:03:00"
+       "&nivel=Lessons%207"},
+      {52, "521234CHALLENGE_Rel", "*52|6|100|02/03/2026||09:03:00",
+       "gravaDados&vlr=cha_1234_52_16-18&texto_gravar=S&pontosRankCha=100",
+       "trabalho_aluno&id_aluno=1234&trabalho=Zelto%20Challenge&livro=New%20Orvik%202&score=100%25&hini=&hfim=09:03:00"
+       "&nivel=Lessons%2016-18"},
+  };
+  for (const Linha& l : linhas) {
+    SCOPED_TRACE(l.registro);
+    Envio e(l.livro);
+    plat::prefs().setString(l.chave, l.registro);
+    e.corre();
+    EXPECT_EQ(comandos(e.app.net()).size(), 3u) << "probe, flag and score, history";
+    EXPECT_EQ(enviados(e.app.net(), "gravaDados"), std::vector<std::string>{l.dados});
+    EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno"), std::vector<std::string>{l.trabalho});
+    EXPECT_EQ(pref(l.chave), "");
+  }
+}
+
+TEST(ReportUpload, EmptyKeysSendOnlyTheProbeAndOfflineSendsNothingElse) {
+  {
+    Envio e;
+    e.corre();
+    EXPECT_EQ(comandos(e.app.net()), std::vector<std::string>{"https://www.example.org/"});
+    EXPECT_TRUE(plat::prefs().has("511234CHALLENGE_Rel"));
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), "");
+    EXPECT_EQ(pref("511234DICTATION_Rel"), "");
+  }
+  {
+    Envio e;
+    e.app.net().setDefault(R{.noAnswer = true});
+    plat::prefs().setString("511234CHALLENGE_Rel", "*51|2|75|02/03/2026|10:00:00|10:04:10");
+    plat::prefs().setString("511234DICTATION_Rel", "*51|1|90|02/03/2026|10:00:00|10:04:10");
+    e.corre();
+    EXPECT_EQ(comandos(e.app.net()).size(), 1u);
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), "*51|2|75|02/03/2026|10:00:00|10:04:10");
+    EXPECT_EQ(pref("511234DICTATION_Rel"), "*51|1|90|02/03/2026|10:00:00|10:04:10");
+    EXPECT_TRUE(plat::logContains("no network"));
+  }
+}
+
+TEST(ReportUpload, MapRoutineWaitsAFifthOfASecondAndSendsWithoutProbe) {
+  Tela t;
+  t.app.load("etapa");
+  plat::prefs().setString("521001CHALLENGE_Rel", "*52|1|80|02/03/2026|10:00:00|10:04:10");
+  auto* etapa = navigation::principalAdventure::instance.get();
+  ASSERT_NE(etapa, nullptr);
+  etapa->start(etapa->GravaRelatorio());
+  t.app.advance(0.18);
+  EXPECT_TRUE(t.app.net().log().empty());
+  t.app.advance(0.1);
+  EXPECT_EQ(comandos(t.app.net()), (std::vector<std::string>{"gravaDados", "trabalho_aluno"}));
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), "");
+}
+
+TEST(ReportUpload, FailedRequestsKeepTheirRecordsAndTheRunGoesOn) {
+  const std::string r1 = "*51|1|80|02/03/2026|10:00:00|10:04:10", r2 = "*51|2|90|02/03/2026|10:10:00|10:14:10",
+                    r3 = "*51|3|50|02/03/2026|10:20:00|10:24:10";
+  {
+    SCOPED_TRACE("a history answered 500");
+    Envio e;
+    e.app.net().reply("trabalho_aluno", {{"nivel", "Lessons 1-3"}}, R{.status = 500});
+    plat::prefs().setString("511234CHALLENGE_Rel", r1 + r2);
+    e.corre();
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), r1);
+    EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), 2u);
+    EXPECT_TRUE(plat::logContains("executa.aspx?comando=trabalho_aluno"));
+    EXPECT_TRUE(plat::logContains(": Error: 500"));
+  }
+  {
+    SCOPED_TRACE("a flag and score refused");
+    Envio e;
+    e.app.net().reply("gravaDados", {{"vlr", "cha_1234_51_4-6"}}, R{.noAnswer = true});
+    plat::prefs().setString("511234CHALLENGE_Rel", r1 + r2 + r3);
+    e.corre();
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), r2) << "the record stays whole";
+    EXPECT_EQ(enviados(e.app.net(), "gravaDados").size(), 3u);
+    std::vector<std::string> h = enviados(e.app.net(), "trabalho_aluno");
+    ASSERT_EQ(h.size(), 2u) << "no history for the refused record";
+    EXPECT_NE(h[0].find("Lessons%201-3"), std::string::npos);
+    EXPECT_NE(h[1].find("Lessons%207-9"), std::string::npos);
+  }
+}
+
+TEST(ReportUpload, TwoCompletionsATenthApartSendEachRecordOnceInOrder) {
+  Envio e(52, "1001");
+  // Every answer takes 0.15 s, so the second completion comes while the first run is sending.
+  e.app.net().setDefault(R{.body = ScriptedTransport::page("1"), .delaySeconds = 0.15, .sticky = true});
+  e.abre("BtnCha1", "CHALLENGE_52_1");
+  e.joga(80);
+  e.app.advance(0.1);
+  ASSERT_TRUE(navigation::relatorio::emAndamento());
+  e.d.tap("BtnVoltarAtv");
+  e.app.runFrames(1);
+  e.menu()->seleciona("d_2");
+  e.app.eng().loadScene("DICTATION_52_2", plat::LoadMode::Additive);  // at once, not 2 s later
+  e.app.runFrames(1);
+  e.joga(90);
+  EXPECT_TRUE(plat::logContains("upload is under way"));
+  e.app.advance(3);
+  EXPECT_FALSE(navigation::relatorio::emAndamento());
+  std::vector<std::string> h = enviados(e.app.net(), "trabalho_aluno");
+  ASSERT_EQ(h.size(), 2u);
+  EXPECT_NE(h[0].find("Zelto%20Challenge"), std::string::npos);
+  EXPECT_NE(h[1].find("Zelto%20Dictation"), std::string::npos);
+  EXPECT_EQ(enviados(e.app.net(), "gravaDados").size(), 2u);
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), "");
+  EXPECT_EQ(pref("521001DICTATION_Rel"), "");
+}
+
+TEST(ReportUpload, UnloadingTheMenuMidRunKeepsTheUnsentRecords) {
+  const std::string r1 = "*52|1|80|02/03/2026|10:00:00|10:04:10", r2 = "*52|2|90|02/03/2026|10:10:00|10:14:10";
+  Envio e(52, "1001");
+  e.app.net().reply("trabalho_aluno", {}, R{.delaySeconds = 1, .sticky = true});
+  plat::prefs().setString("521001CHALLENGE_Rel", r1 + r2);
+  e.corre(0.5);
+  ASSERT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), 1u) << "the first record's history in flight";
+  e.app.eng().unloadScene("EscolheDidaticos");
+  e.app.advance(2);
+  EXPECT_FALSE(navigation::relatorio::emAndamento());
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), r1 + r2);
+
+  e.app.net().clearLog();
+  e.abreMenu();
+  e.app.net().clearLog();
+  e.corre(5);
+  EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), 2u) << "each record once more, the one in flight included";
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), "");
+}
+
+TEST(ReportUpload, DamagedPendingTextIsDroppedWithALineAndTheGoodRecordsGo) {
+  Envio e(52, "1001");
+  const std::string bom = "*52|3|86|02/03/2026|08:00:00|08:05:00";
+  plat::prefs().setString("521001CHALLENGE_Rel",
+                          "lixo*52|x|86|d|h|f*52|4|oitenta|d|h|f*|||*52|5" + bom + "*\xff\xfe|1|2");
+  plat::prefs().setString("521001DICTATION_Rel", "*1|2");
+  e.corre();
+  std::vector<std::string> dados = enviados(e.app.net(), "gravaDados");
+  EXPECT_EQ(dados, std::vector<std::string>{"gravaDados&vlr=cha_1001_52_7-9&texto_gravar=S&pontosRankCha=86"});
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), "lixo") << "text before the first '*' is no record and stays";
+  EXPECT_EQ(pref("521001DICTATION_Rel"), "");
+  int linhas = 0;
+  for (const std::string& l : plat::logLines()) linhas += l.find("is no report record") != std::string::npos;
+  EXPECT_EQ(linhas, 6);
+  EXPECT_TRUE(plat::logContains("text before the first record"));
+}
+
+TEST(ReportUpload, RecordFieldsAndLessonRanges) {
+  using navigation::relatorio::faixaLicoes;
+  using navigation::relatorio::leRegistro;
+  EXPECT_EQ(faixaLicoes("1"), "1-3");
+  EXPECT_EQ(faixaLicoes("4"), "10-12");
+  EXPECT_EQ(faixaLicoes("6"), "16-18");
+  EXPECT_EQ(faixaLicoes("7"), "7");
+  EXPECT_EQ(faixaLicoes("01"), "01");
+  auto r = leRegistro("51|2|75|02/03/2026|10:00:00|10:04:10");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->hfim, "10:04:10");
+  EXPECT_FALSE(leRegistro("51|2|75|02/03/2026|10:00:00"));
+  EXPECT_FALSE(leRegistro("51|2|-5|d|h|f"));
+  EXPECT_FALSE(leRegistro(""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReportUpload, ListUploadOfTheMapAndTheBookTitles) {
+  Tela t;
+  t.app.load("etapa");
+  auto* etapa = navigation::principalAdventure::instance.get();
+  etapa->start(etapa->GraveAtividadesCompletadasBanco("521001CHALLENGE_Comp", "100,95,"));
+  t.app.advance(0.1);
+  EXPECT_EQ(enviados(t.app.net(), "gravaDados"),
+            std::vector<std::string>{"gravaDados&vlr=521001CHALLENGE_Comp&texto_gravar=100,95,"});
+  EXPECT_TRUE(plat::logContains("GRAVADO BANCO"));
+  t.app.net().setDefault(R{.status = 500});
+  etapa->start(etapa->GraveAtividadesCompletadasBanco("x", "1,"));
+  t.app.advance(0.1);
+  EXPECT_TRUE(plat::logContains("gravaDados: Error: 500"));
+
+  using navigation::ClickSelecionaDidatico;
+  using navigation::principalAdventure;
+  for (auto [livro, titulo] : std::vector<std::pair<int, std::string>>{
+           {51, "New Orvik 1"}, {52, "New Orvik 2"}, {4, "Orvik 3"}, {5, "Orvik 4"}, {69, ""}, {47, ""}}) {
+    EXPECT_EQ(principalAdventure::CodParaLivro(livro), titulo);
+    EXPECT_EQ(ClickSelecionaDidatico::CodParaLivro(livro), titulo);
+  }
+  EXPECT_EQ(principalAdventure::nomeJogador(), "ana.souza521001");
+  EXPECT_EQ(principalAdventure::gravaHora(), "08:04:09");
+}
+
+}  // namespace
