@@ -431,13 +431,32 @@ void cmdLog(Impl& m, const Line& l, std::ostream& out) {
   for (size_t i = from; i < lines.size(); ++i) out << lines[i] << "\n";
 }
 
+// "  head      summary", the summary wrapped at 100 columns under its own column.
+std::string row(const std::string& head, const std::string& summary) {
+  constexpr size_t kColumn = 28, kWidth = 100;
+  std::string out = "  " + head;
+  out += head.size() + 3 <= kColumn ? std::string(kColumn - 2 - head.size(), ' ') : "\n" + std::string(kColumn, ' ');
+  size_t col = kColumn;
+  std::istringstream words(summary);
+  bool first = true;
+  for (std::string w; words >> w; first = false) {
+    if (!first && col + 1 + w.size() > kWidth) {
+      out += "\n" + std::string(kColumn, ' ');
+      col = kColumn;
+    } else if (!first) {
+      out += ' ';
+      ++col;
+    }
+    out += w;
+    col += w.size();
+  }
+  return out + "\n";
+}
+
 std::string commandHelp() {
   std::ostringstream out;
   out << "commands:\n";
-  for (const auto& c : commands()) {
-    std::string head = std::string(c.name) + (*c.args ? " " : "") + c.args;
-    out << "  " << head << std::string(head.size() < 24 ? 24 - head.size() : 1, ' ') << c.summary << "\n";
-  }
+  for (const auto& c : commands()) out << row(std::string(c.name) + (*c.args ? " " : "") + c.args, c.summary);
   out << "NAME is an object's name (the first visible one) or its path; TEXT is the rest of the line.\n"
       << "keys (any case; also enter, esc, up, down, left, right): " << keyNames() << "\n";
   return out.str();
@@ -515,18 +534,15 @@ std::string usage() {
   s << "usage: zelto [OPTION]...\n"
        "The Zelto app without a display: reads commands, one a line, from standard input (or --script)\n"
        "and prints plain lines. On a terminal it shows a prompt; type help there.\n\noptions:\n";
-  for (const auto& o : options()) {
-    std::string head = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
-    s << "  " << head << std::string(head.size() < 16 ? 16 - head.size() : 1, ' ') << o.summary << "\n";
-  }
+  for (const auto& o : options()) s << row(std::string(o.name) + (o.value ? std::string(" ") + o.value : ""), o.summary);
   s << "\n";
   s << commandHelp();
   s << "\nscenes --scene can open:";
   for (const auto& n : plat::Registry::sceneNames()) s << " " << n;
   s << "\n\ndata: the --data folder (./" << kDefaultData
     << " unless given) holds prefs.db (preferences), secrets/ (the saved\n"
-       "password, encrypted) and files/. Delete the folder to start afresh; scripts/run keeps it in\n"
-       "build/run/app and `scripts/run --fresh` clears it.\n";
+       "password, encrypted, unless a desktop Secret Service keeps it) and files/. Delete the folder to\n"
+       "start afresh; scripts/run keeps it in build/run/app and `scripts/run --fresh` clears it.\n";
   return s.str();
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/integration/support/e2e.h"
+#include "tests/integration/e2e.h"
 
 namespace {
 
@@ -60,24 +60,17 @@ TEST(ReadmeTranscript, TheSampleSessionShowsWhatZeltoPrints) {
   {
     e2e::Service svc(dir);
     ASSERT_GT(svc.port(), 0);
-    // After each command a marker line shows where its output ends.
-    std::string script;
-    for (size_t i = 0; i < steps.size(); ++i)
-      script += steps[i].command + "\nprefs transcript-" + std::to_string(i) + "\n";
-    std::istringstream out(e2e::zelto(dir, svc.port(), script));
-    std::vector<std::vector<std::string>> actual(1);
-    for (std::string l; std::getline(out, l);) {
-      if (l.rfind("zelto: ", 0) == 0) continue;  // notes on standard error are not the commands' lines
-      if (l == "transcript-" + std::to_string(actual.size() - 1) + " (none)")
-        actual.emplace_back();
-      else
-        actual.back().push_back(l);
-    }
-    ASSERT_EQ(actual.size(), steps.size() + 1) << "zelto stopped early";
-    for (size_t i = 0; i < steps.size(); ++i) {
+    e2e::Zelto zelto(dir, svc.port());
+    for (const Step& step : steps) {
+      std::istringstream out(zelto(step.command + "\n"));
+      std::vector<std::string> actual;
       std::string got;
-      for (auto& l : actual[i]) got += l + "\n";
-      EXPECT_TRUE(matches(steps[i].shown, 0, actual[i], 0)) << "> " << steps[i].command << "\nzelto printed:\n" << got;
+      for (std::string l; std::getline(out, l);) {
+        if (l.rfind("zelto: ", 0) == 0) continue;  // notes on standard error are not the command's lines
+        actual.push_back(l);
+        got += l + "\n";
+      }
+      EXPECT_TRUE(matches(step.shown, 0, actual, 0)) << "> " << step.command << "\nzelto printed:\n" << got;
     }
   }
   fs::remove_all(dir);

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/integration/support/e2e.h"
+#include "tests/integration/e2e.h"
 
 namespace {
 
