@@ -1,12 +1,5 @@
 #include "account/idioma_login_splash.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/utsname.h>
-#include <unistd.h>
-
-#include <set>
-
 #include "account/cliente_servidor.h"
 #include "account/registro_login.h"
 #include "engine/dlgs.h"
@@ -54,42 +47,26 @@ void login::entrar() {
 }
 
 void login::infoHardware_OS() {
-  utsname u{};
-  const bool temUname = uname(&u) == 0;
-  long paginas = sysconf(_SC_PHYS_PAGES), tamanho = sysconf(_SC_PAGE_SIZE);
-  long long mb = paginas > 0 && tamanho > 0 ? static_cast<long long>(paginas) * tamanho / (1024 * 1024) : 0;
-  const char* tipo = plat::Device::isMobile() ? "Handheld" : "Desktop";
-  plat::log("Graphics device name: headless");
-  plat::log("Graphics device vendor: none");
-  plat::log("Graphics device version: none");
-  plat::log(std::string("Operating system: ") + (temUname ? std::string(u.sysname) + " " + u.release : "unknown"));
-  plat::log(std::string("Processor type: ") + (temUname ? u.machine : "unknown"));
-  plat::log("Memory size: " + std::to_string(mb) + " MB");
-  plat::log(std::string("Device type: ") + tipo);
-  plat::log(std::string("Device model: ") + (temUname ? u.machine : "unknown"));
+  const plat::DeviceInfo i = plat::Device::info();
+  plat::log("Graphics device name: " + i.graphicsDeviceName);
+  plat::log("Graphics device vendor: " + i.graphicsDeviceVendor);
+  plat::log("Graphics device version: " + i.graphicsDeviceVersion);
+  plat::log("Operating system: " + i.operatingSystem);
+  plat::log("Processor type: " + i.processorType);
+  plat::log("Memory size: " + std::to_string(i.memoryMB) + " MB");
+  plat::log("Device type: " + i.deviceType);
+  plat::log("Device model: " + i.deviceModel);
 }
 
 void login::DisplayTypeAndAddress() {
-  struct Interface {
-    bool loopback = false, multicast = false;
-  };
-  std::vector<std::pair<std::string, Interface>> lista;
-  std::set<std::string> vistos;
-  ifaddrs* todas = nullptr;
-  if (getifaddrs(&todas) == 0) {
-    for (ifaddrs* i = todas; i; i = i->ifa_next) {
-      if (!i->ifa_name || !vistos.insert(i->ifa_name).second) continue;
-      lista.push_back({i->ifa_name, {(i->ifa_flags & IFF_LOOPBACK) != 0, (i->ifa_flags & IFF_MULTICAST) != 0}});
-    }
-    freeifaddrs(todas);
-  }
+  const std::vector<plat::NetworkInterface> lista = plat::Device::networkInterfaces();
   plat::log(std::to_string(lista.size()) + " nics");
-  for (const auto& [nome, info] : lista) {
-    plat::log(nome);
-    plat::log(std::string(nome.size(), '='));
-    plat::log(std::string("  Interface type .......................... : ") + (info.loopback ? "Loopback" : "Ethernet"));
-    plat::log("  Is receive only.......................... : False");
-    plat::log(std::string("  Multicast................................ : ") + (info.multicast ? "True" : "False"));
+  for (const plat::NetworkInterface& n : lista) {
+    plat::log(n.name);
+    plat::log(std::string(n.name.size(), '='));
+    plat::log(std::string("  Interface type .......................... : ") + (n.loopback ? "Loopback" : "Ethernet"));
+    plat::log(std::string("  Is receive only.......................... : ") + (n.receiveOnly ? "True" : "False"));
+    plat::log(std::string("  Multicast................................ : ") + (n.multicast ? "True" : "False"));
   }
 }
 

@@ -251,6 +251,8 @@ std::string AcoesMenu::msgSemLivro(int idioma) {
 
 void AcoesMenu::Start() {
   if (!animacaoMenu) animacaoMenu = go().get<AnimacaoMenu>();
+  if (!IKVYTween)
+    if (plat::GameObject* controle = plat::engine().find("controle")) IKVYTween = controle->get<engine::IKVYTween>();
 }
 
 void AcoesMenu::clickBotaoEntrar() {
@@ -292,18 +294,13 @@ plat::Seq AcoesMenu::Logar() {
     termina();
     co_return;
   }
-  std::string p = ClienteServidor::pegaRespostaServidor(r.body);
-  if (!ehRegistro(p)) {
+  // The record, its copies, the book lists and the saved login, as far as the reply allows.
+  const std::string p = ClienteServidor::pegaRespostaServidor(r.body);
+  const ResultadoLogin resultado = aceitaLogin(p, usuario, senha);
+  senha.clear();
+  if (resultado != ResultadoLogin::Aceito) {
     numIdioma = idioma();
-    mostraAlerta(msgRecusado(numIdioma));
-    termina();
-    co_return;
-  }
-  RegistroLogin registro = RegistroLogin::ler(p);
-  gravaRegistro(registro);
-  if (registro.aluno() && !seLivroCadastrado(p)) {
-    numIdioma = idioma();
-    mostraAlerta(msgSemLivro(numIdioma));
+    mostraAlerta(resultado == ResultadoLogin::Recusado ? msgRecusado(numIdioma) : msgSemLivro(numIdioma));
     termina();
     co_return;
   }
@@ -314,10 +311,8 @@ plat::Seq AcoesMenu::Logar() {
   }
   for (const auto& f : {txtLogUser, txtLogPassword})
     if (f && f->textComponent) f->textComponent->crossFadeAlpha(0, 1);
-  SalvarLogin(p, usuario, senha);
-  senha.clear();
 
-  plat::HttpRequestPtr av = ClienteServidor::comando("pega_avatar", {{"id_aluno", registro.codAluno()}});
+  plat::HttpRequestPtr av = ClienteServidor::comando("pega_avatar", {{"id_aluno", plat::prefs().getString(chave::CodAluno)}});
   plat::HttpResult ra = co_await av;
   // By now the login is stored and saved; without an avatar name the menu shows the one it has.
   if (ClienteServidor::falhou(ra) || !gravaNomeAvatar(ClienteServidor::pegaRespostaServidor(ra.body)))

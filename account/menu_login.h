@@ -87,6 +87,9 @@ class AnimacaoMenu : public plat::Component {
 class AcoesMenu : public plat::Component {
  public:
   plat::Comp<AnimacaoMenu> animacaoMenu;
+  // The tween starter of "controle", through which the sign-up and recovery panels animate; when
+  // the scene leaves it empty, Start takes the one there.
+  plat::Comp<engine::IKVYTween> IKVYTween;
   plat::Obj TelaLoad;
   plat::Comp<plat::InputField> txtLogUser;
   plat::Comp<plat::InputField> txtLogPassword;

@@ -24,14 +24,7 @@ plat::GameObject* acha(const std::string& nome) {
 
 // The object "controle" of the scene that `o` belongs to (a scene underneath may have its own),
 // else the first one loaded.
-plat::GameObject* controleDe(const plat::GameObject& o) {
-  plat::GameObject* achado = nullptr;
-  if (plat::Scene* cena = o.scene())
-    cena->visit([&](plat::GameObject& g) {
-      if (!achado && g.activeInHierarchy() && !g.destroyed() && g.name() == kNomeControle) achado = &g;
-    });
-  return achado ? achado : acha(kNomeControle);
-}
+plat::GameObject* controleDe(const plat::GameObject& o) { return ControleDaCena(o); }
 
 // The click relay of a slot.
 void rele(plat::GameObject* o, bool ligado) {
@@ -63,6 +56,12 @@ void poeFigura(plat::Graphic* g, const Imagem& imagem) {
 plat::Graphic* figuraPropria(plat::GameObject* o) {
   if (auto* raw = o->get<plat::RawImage>()) return raw;
   return o->get<plat::Image>();
+}
+
+Imagem figuraDe(const plat::Graphic* g) {
+  if (auto* img = dynamic_cast<const plat::Image*>(g)) return img->sprite;
+  if (auto* raw = dynamic_cast<const plat::RawImage*>(g)) return raw->texture;
+  return {};
 }
 
 std::string trocaRespostaPorPergunta(std::string nome) {
@@ -108,6 +107,7 @@ void BaseCtrl::Start() {
     return;
   }
   if (!soOuvirClicar_) tipo_ = c->get<ControleDoTipo>();
+  guardaFiguras();
   selecionarEColocar();
   if (tipoJogo() == Tipo::SOMCLICAR && configPadrao()->ExisteBtnChecar) habilitaChecar(false);
   prepararTipo();
@@ -119,14 +119,32 @@ void BaseCtrl::Start() {
   audioPergunta();
 }
 
-// How many answer slots the kind can use: Resposta0, Resposta1, ... up to the first one missing.
-// A fill-in activity shows its sentence on Pergunta0 alone.
+// How many answer slots the kind can use: Resposta0, Resposta1, ... up to the first one the scene
+// lacks. A slot switched off counts: the scene may reveal it later (after an opening panel), and
+// placing fills it all the same. A fill-in activity shows its sentence on Pergunta0 alone.
 int32_t BaseCtrl::slotsDeResposta() const {
   const int32_t q = configPerguntas()->QuantDePerguntas;
   if (tipoJogo() == Tipo::INPUT) return q;
   int32_t n = 0;
-  while (n < q && acha("Resposta" + std::to_string(n))) ++n;
+  while (n < q && Uteis::AcharSlot("Resposta" + std::to_string(n))) ++n;
   return n;
+}
+
+void BaseCtrl::guardaFiguras() {
+  figurasIniciais_.clear();
+  for (int32_t i = 0; i < configPerguntas()->QuantDePerguntas; ++i)
+    if (plat::GameObject* o = Uteis::AcharSlot("Resposta" + std::to_string(i)))
+      if (const plat::Graphic* g = figuraPropria(o)) figurasIniciais_.push_back({o->handle(), g->color, figuraDe(g)});
+}
+
+void BaseCtrl::restauraFiguras() {
+  for (const FiguraDoSlot& f : figurasIniciais_) {
+    if (!f.slot) continue;
+    if (plat::Graphic* g = figuraPropria(f.slot.get())) {
+      g->color = f.cor;
+      poeFigura(g, f.figura);
+    }
+  }
 }
 
 void BaseCtrl::selecionarEColocar() {
@@ -166,7 +184,7 @@ void BaseCtrl::selecionarEColocar() {
   // Slots this turn cannot fill would show an entry of an earlier turn: they are put away.
   for (int32_t i = quantNoTurno(); i < banco.QuantDePerguntas; ++i)
     for (const char* lado : {"Pergunta", "Resposta"})
-      if (plat::GameObject* o = acha(lado + std::to_string(i))) o->setActive(false);
+      if (plat::GameObject* o = Uteis::AcharSlot(lado + std::to_string(i))) o->setActive(false);
 }
 
 void BaseCtrl::prepararTipo() {
@@ -187,6 +205,7 @@ void BaseCtrl::novoTurno() {
 
   baseRespondidas_ = NumQuestaoRespondida;
   baseAcertos_ = Acertos;
+  restauraFiguras();
   selecionarEColocar();
   liberarTodos();
   prepararTipo();
@@ -252,7 +271,7 @@ void BaseCtrl::CalcularPontuacao() {
 void BaseCtrl::liberarTodos() {
   for (int32_t i = 0; i < configPerguntas()->QuantDePerguntas; ++i)
     for (const char* lado : {"Pergunta", "Resposta"}) {
-      plat::GameObject* o = acha(lado + std::to_string(i));
+      plat::GameObject* o = Uteis::AcharSlot(lado + std::to_string(i));
       if (!o) continue;
       rele(o, true);
       if (plat::Graphic* m = marcador(o)) m->setAlpha(0);

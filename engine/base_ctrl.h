@@ -151,7 +151,17 @@ class BaseCtrl : public plat::Component {
   plat::Seq checagemDoCompanheiro(bool ligar);
   plat::Seq checagemCerta(bool comAudioResposta);
   plat::Seq fimDeJogo();
+  void guardaFiguras();
+  void restauraFiguras();
 
+  // What each answer slot showed of its own when the game started; a new turn puts it back, so a
+  // picture hidden (SumirObjResp) or replaced (ImagemRespondida) in one turn does not carry over.
+  struct FiguraDoSlot {
+    plat::Obj slot;
+    plat::Color cor;
+    Imagem figura;
+  };
+  std::vector<FiguraDoSlot> figurasIniciais_;
   plat::Comp<VarPadraoObj> vp_;
   plat::Comp<ControleDoTipo> tipo_;
   int32_t turno_ = 1;

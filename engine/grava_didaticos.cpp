@@ -1,6 +1,7 @@
 #include "engine/grava_didaticos.h"
 
 #include "engine/uteis.h"
+#include "engine/var_padrao.h"
 #include "platform/core/engine.h"
 #include "platform/core/localtime.h"
 #include "platform/core/log.h"
@@ -34,7 +35,8 @@ void gravaDidaticos::Start() {
 }
 
 void gravaPremiacao::Start() {
-  plat::GameObject* controle = plat::engine().find("controle");
+  // The record of this screen: a scene underneath may carry a "controle" of its own.
+  plat::GameObject* controle = ControleDaCena(go(), false);
   scriptGrDid = controle ? controle->get<gravaDidaticos>() : nullptr;
   if (!scriptGrDid) return;
   plat::log("SIGLA LIVRO É: " + scriptGrDid->siglaLivro);

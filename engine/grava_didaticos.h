@@ -12,7 +12,7 @@
 //
 // gravaPremiacao counts prizes per book and student: each start of its object adds one to
 // b + siglaLivro + "_premiacao_dinheiro" (money) or "_premiacao_moeda" (coins), with the
-// siglaLivro of the gravaDidaticos on "controle"; without one nothing is counted.
+// siglaLivro of the gravaDidaticos on the "controle" of its own scene; without one nothing is counted.
 #include <cstdint>
 #include <string>
 

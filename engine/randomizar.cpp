@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "platform/core/log.h"
+#include "platform/text/text.h"
 
 namespace engine {
 namespace {
@@ -54,5 +55,17 @@ void Randomizar::randomizaGO(std::span<const plat::Obj> array) { permutaPosicoes
 void Randomizar::randomizaGO(std::span<plat::GameObject* const> array) { permutaPosicoes(vivos(array), false); }
 void Randomizar::randomizaList(std::span<const plat::Obj> array) { permutaPosicoes(vivos(array), true); }
 void Randomizar::randomizaList(std::span<plat::GameObject* const> array) { permutaPosicoes(vivos(array), true); }
+
+void kvy::printArrayString(std::span<const std::string> array) {
+  plat::log(plat::text::join(std::vector<std::string>(array.begin(), array.end()), ","));
+}
+
+void kvy::printArrayInt(std::span<const int32_t> array) {
+  std::vector<std::string> partes;
+  for (int32_t n : array) partes.push_back(std::to_string(n));
+  plat::log(plat::text::join(partes, ","));
+}
+
+void kvy::printList(const std::vector<std::string>& lista) { printArrayString(lista); }
 
 }  // namespace engine

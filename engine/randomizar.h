@@ -46,4 +46,27 @@ class Randomizar {
   }
 };
 
+// A scene component that does nothing of its own: most of Randomizar's shuffles under its name (the
+// same implementations; its randomizaList writes no log line) and three debug printers, each of
+// which writes one line: the items joined by ",", integers in decimal ("" for none).
+class kvy : public plat::Component {
+ public:
+  static void randomizaNumero(std::span<int32_t> array) { Randomizar::randomizaNumero(array); }
+  static void randomizaTexto(std::span<std::string> array) { Randomizar::randomizaTexto(array); }
+  static void randomizaNumeroList(std::vector<int32_t>& array) { Randomizar::randomizaNumeroList(array); }
+  static void randomizaGO(std::span<const plat::Obj> array) { Randomizar::randomizaGO(array); }
+  static void randomizaGO(std::span<plat::GameObject* const> array) { Randomizar::randomizaGO(array); }
+  static void randomizaList(std::span<const plat::Obj> array) { Randomizar::randomizaGO(array); }
+  static void randomizaList(std::span<plat::GameObject* const> array) { Randomizar::randomizaGO(array); }
+  template <std::ranges::random_access_range R>
+    requires std::indirectly_swappable<std::ranges::iterator_t<R>>
+  static void randomizaQualquerArray(R&& arr) {
+    Randomizar::randomizaQualquerArray(std::forward<R>(arr));
+  }
+
+  static void printArrayString(std::span<const std::string> array);
+  static void printArrayInt(std::span<const int32_t> array);
+  static void printList(const std::vector<std::string>& lista);
+};
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/som_clicar_ctrl.h"
 #include "engine/grava_didaticos.h"
 #include "engine/perguntas_padrao.h"
+#include "engine/uteis_mono.h"
 #include "platform/media/audio.h"
 #include "platform/ui/events.h"
 #include "platform/ui/ui.h"
@@ -44,7 +45,25 @@ IPerguntasPadrao::DeParaPerguntas entradaAmostra(const std::string& palavra) {
   return e;
 }
 
-void cenaOuvirClicar(plat::Scene& s) { montaOuvirClicar(s, OpcoesOuvirClicar{}); }
+// The opening panel over everything, and below it the blocker that stays until the first word has
+// played.
+void abertura(plat::GameObject* canvas, UteisMono* mono) {
+  plat::ui::panel(canvas, UteisMono::kNomeFundoEspera, {0, 0, 0, 0});
+  plat::Image* painel = plat::ui::panel(canvas, "PnlInicio", {0.1f, 0.3f, 0.6f, 0.95f});
+  plat::GameObject* p = painel->gameObject();
+  plat::ui::text(p, "Titulo", {0, 200, 1200, 100}, "Listen and click", 64)->raycastTarget = false;
+  plat::ui::text(p, "Texto", {0, 60, 1400, 100}, "Listen to the word and tap its picture.", 40)->raycastTarget = false;
+  plat::Button* comecar = plat::ui::button(p, "BtnComecar", {0, -200, 360, 110}, "Start");
+  comecar->onClick.add([m = mono->handle<UteisMono>(), alvo = p->handle()] {
+    if (m) m->FecharTelaBtnInicio(alvo.get());
+  });
+}
+
+void cenaOuvirClicar(plat::Scene& s) {
+  OpcoesOuvirClicar o;
+  o.comAbertura = true;
+  montaOuvirClicar(s, o);
+}
 
 void cenaCompletar(plat::Scene& s) { montaCompletar(s); }
 void cenaLigar(plat::Scene& s) { montaLigar(s); }
@@ -53,6 +72,7 @@ void cenaOuvirClicarCheck(plat::Scene& s) {
   OpcoesOuvirClicar o;
   o.nomeCena = kCenaOuvirClicarCheck;
   o.comChecar = true;
+  o.comAbertura = true;
   montaOuvirClicar(s, o);
 }
 
@@ -182,10 +202,10 @@ VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) 
   }
   botaoSom(c);
   montaTopo(c, opcoes.comChecar);
+  if (opcoes.comAbertura) abertura(c.canvas, c.controle->add<UteisMono>());
 
   IVarPadrao& p = c.vp->Padrao;
   p.TiposJogos = IVarPadrao::TipoJogos::SOMCLICAR;
-  p.SomBtn = plat::AudioClip::load("Sons/sample/instrucao");
 
   IPerguntasPadrao& b = c.vp->PadraoPerguntas;
   b.QuantDePerguntas = 3;

@@ -7,9 +7,11 @@
 //   "SampleCompletar"         fill in: "I _ a _ ." and two more sentences, one a turn
 //   "SampleLigar"             line matching: four words joined with four pictures
 //
-// Listen and click: tap "Resposta0".."Resposta2" (the pictures; tap the one that was heard),
-// "Pergunta0".."Pergunta2" (play the word again), "BtnSom" (the instruction, or the current word
-// when no instruction is set), "BtnChecar" (check variant).
+// Listen and click: both open on the panel "PnlInicio", whose button "BtnComecar" closes it and
+// plays the first word (UteisMono); until that word has played, "fundoEspera_comeco" blocks the
+// screen. Then tap "Resposta0".."Resposta2" (the pictures; tap the one that was heard),
+// "Pergunta0".."Pergunta2" (play the word again), "BtnSom" (the current word again), "BtnChecar"
+// (check variant).
 // Fill in: tap "btnResp0", "btnResp1"... to choose a blank, type into "CampoResposta", then
 // "BtnChecar"; the sentence is "Pergunta0".
 // Line matching: tap a point "bPergunta<i>" then a point "bResposta<j>" (or the other way round);
@@ -41,6 +43,8 @@ struct OpcoesOuvirClicar {
   int slots = 3;
   // Played by the stand-alone SomClicarCtrl (with SomClicarTrigger) instead of BaseCtrl.
   bool autonomo = false;
+  // The opening panel "PnlInicio" with its button "BtnComecar" and the blocker "fundoEspera_comeco".
+  bool comAbertura = false;
 };
 
 // The sample words, in bank order.

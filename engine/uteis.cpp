@@ -41,7 +41,7 @@ void coloca(const std::string& lado, const std::vector<Entrada>& lista, const st
   if (!plat::Engine::exists()) return;
   const bool pergunta = lado == "Pergunta";
   for (size_t i = 0; i < ordem.size(); ++i) {
-    plat::GameObject* o = plat::engine().find(lado + std::to_string(i));
+    plat::GameObject* o = Uteis::AcharSlot(lado + std::to_string(i));
     if (!o) continue;
     colocaEntrada(*o, lista[static_cast<size_t>(ordem[i])], pergunta);
   }
@@ -71,6 +71,21 @@ void passaParaCenaScore(const IVarPadrao& configPadrao) {
 }  // namespace
 
 // ------------------------------------------------------------------ choosing and placing
+
+plat::GameObject* Uteis::AcharSlot(const std::string& nome) {
+  if (!plat::Engine::exists()) return nullptr;
+  // A missing slot is told once by VarPadraoObj when the scene wakes, so this lookup logs nothing.
+  plat::GameObject* ativo = nullptr;
+  plat::GameObject* inativo = nullptr;
+  plat::engine().visitAll([&](plat::GameObject& o) {
+    if (ativo || o.destroyed() || o.name() != nome) return;
+    if (o.activeInHierarchy())
+      ativo = &o;
+    else if (!inativo)
+      inativo = &o;
+  });
+  return ativo ? ativo : inativo;
+}
 
 std::vector<Entrada> Uteis::SelecionarPerguntas(IPerguntasPadrao& configPerguntas) {
   return SelecionarPerguntasFixas(configPerguntas.ListaPerguntas, configPerguntas.QuantDePerguntas);

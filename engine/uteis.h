@@ -56,6 +56,10 @@ class Uteis {
   using Entrada = IPerguntasPadrao::DeParaPerguntas;
   static constexpr const char* kCenaChamada = "CenaChamada";
 
+  // The slot object of that name in the loaded scenes, active or not (an active one first): a slot
+  // that a scene reveals later is placed all the same. Null when no scene has it.
+  static plat::GameObject* AcharSlot(const std::string& nome);
+
   // QuantDePerguntas distinct entries of the bank at random, in the drawn order (every entry, in
   // random order, when the bank is smaller). Each chosen bank entry gets Posicao = its index in the
   // bank, and the returned copies carry it too.

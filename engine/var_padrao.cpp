@@ -50,6 +50,16 @@ constexpr int kMaxLacunas = 100;  // the fill-in controller keeps at most this m
 
 }  // namespace
 
+plat::GameObject* ControleDaCena(const plat::GameObject& o, bool senaoOPrimeiro) {
+  plat::GameObject* achado = nullptr;
+  if (plat::Scene* cena = o.scene())
+    cena->visit([&](plat::GameObject& g) {
+      if (!achado && g.activeInHierarchy() && !g.destroyed() && g.name() == kNomeControle) achado = &g;
+    });
+  if (achado || !senaoOPrimeiro || !plat::Engine::exists()) return achado;
+  return plat::engine().find(kNomeControle);
+}
+
 VarPadraoObj* VarPadraoDaCena() {
   if (!plat::Engine::exists()) return nullptr;
   plat::GameObject* controle = plat::engine().find(kNomeControle);

@@ -24,6 +24,11 @@ namespace engine {
 // The object of a configurable activity's scene that carries its settings, bank and controllers.
 inline constexpr const char* kNomeControle = "controle";
 
+// The active object "controle" of the scene that `o` belongs to: a scene stacked over another
+// activity finds its own. When that scene has none: with `senaoOPrimeiro` the first one loaded, else
+// null.
+plat::GameObject* ControleDaCena(const plat::GameObject& o, bool senaoOPrimeiro = true);
+
 class VarPadrao;
 
 // The scene's settings record.

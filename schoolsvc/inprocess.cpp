@@ -52,11 +52,7 @@ void InProcessTransport::poll() {
       } else {
         res.status = rep.status;
         res.body = std::move(rep.body);
-        if (rep.status >= 400) {
-          res.error = std::to_string(rep.status);
-          std::string reason = reasonPhrase(rep.status);
-          if (!reason.empty()) res.error += " " + reason;
-        }
+        res.error = plat::statusError(rep.status);
       }
     }
     req->result = std::move(res);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/net/http.h"
 #include "platform/text/encoding.h"
 #include "platform/core/localtime.h"
 #include "platform/text/regex.h"
@@ -136,18 +137,7 @@ Params parseQuery(std::string_view query) {
   return out;
 }
 
-std::string reasonPhrase(int status) {
-  switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "";
-  }
-}
+std::string reasonPhrase(int status) { return std::string(plat::reasonPhrase(status)); }
 
 std::string replyPage(std::string_view payload) {
   std::string clean;

@@ -1,10 +1,13 @@
 // The language flags, the older login screen and the splash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "account/idioma_login_splash.h"
 #include "account/scenes.h"
 #include "engine/dlgs.h"
 #include "platform/testkit/driver.h"
+#include "platform/core/device.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "platform/store/secrets.h"
@@ -139,6 +142,40 @@ TEST(LoginAntigo, SavedLoginGoesOnWithoutARequestAndDiagnosticsHoldNoAddresses) 
     EXPECT_EQ(l.find("identifier"), std::string::npos) << l;
   }
   EXPECT_TRUE(nics);
+}
+
+TEST(LoginAntigo, DiagnosticLinesTellWhatTheDeviceReports) {
+  App a;
+  plat::Device::setInfo({"Mali-G52", "ARM", "OpenGL ES 3.2", "Android OS 11", "ARM64", 3712, "Handheld", "moto g(9)"});
+  plat::Device::setNetworkInterfaces({{"lo", true, false, false}, {"wlan0", false, true, true}});
+  a.app.load("login");
+  a.app.runFrames(1);
+  const std::vector<std::string> esperadas = {
+      "Graphics device name: Mali-G52",
+      "Graphics device vendor: ARM",
+      "Graphics device version: OpenGL ES 3.2",
+      "Operating system: Android OS 11",
+      "Processor type: ARM64",
+      "Memory size: 3712 MB",
+      "Device type: Handheld",
+      "Device model: moto g(9)",
+      "2 nics",
+      "lo",
+      "==",
+      "  Interface type .......................... : Loopback",
+      "  Is receive only.......................... : False",
+      "  Multicast................................ : False",
+      "wlan0",
+      "=====",
+      "  Interface type .......................... : Ethernet",
+      "  Is receive only.......................... : True",
+      "  Multicast................................ : True",
+  };
+  const auto& l = plat::logLines();
+  auto inicio = std::find(l.begin(), l.end(), esperadas.front());
+  ASSERT_NE(inicio, l.end());
+  ASSERT_GE(static_cast<size_t>(l.end() - inicio), esperadas.size());
+  EXPECT_EQ(std::vector<std::string>(inicio, inicio + static_cast<long>(esperadas.size())), esperadas);
 }
 
 TEST(Splash, LoadsItsSceneAloneAfterFourSeconds) {

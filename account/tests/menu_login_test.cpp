@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <httplib.h>
+#include <thread>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
+#include "account/cliente_servidor.h"
 #include "account/menu_login.h"
 #include "account/registro_login.h"
 #include "account/scenes.h"
 #include "platform/testkit/driver.h"
 #include "platform/net/http.h"
+#include "platform/net/http_curl.h"
+#include "platform/net/tls_certs.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "platform/store/secrets.h"
@@ -100,6 +106,11 @@ TEST(Abertura, CoversFiveSecondsThenThePanelScalesInAndCloudsWrap) {
   EXPECT_TRUE(t.d.visible("PnlAbertura"));
   EXPECT_FALSE(t.objeto("PnlLogin")->activeSelf());
   EXPECT_FALSE(t.objeto("LoadBorda")->activeSelf()) << "hidden after its fade-out at 4.1 s + 0.2 s";
+  // Both components of the screen reach the one tween starter of "controle".
+  engine::IKVYTween* tw = t.d.find("controle")->get<engine::IKVYTween>();
+  ASSERT_NE(tw, nullptr);
+  EXPECT_EQ(t.anim()->IKVYTween.get(), tw);
+  EXPECT_EQ(t.acoes()->IKVYTween.get(), tw) << "the sign-up and recovery panels animate through it";
   t.app.advance(0.2);
   EXPECT_FALSE(t.d.visible("PnlAbertura"));
   EXPECT_TRUE(t.objeto("PnlLogin")->activeSelf());
@@ -575,6 +586,67 @@ TEST(LoginComServico, StaffSavedLoginIsCheckedWithTheService) {
   EXPECT_EQ(pedidos[0].command, "login");
   EXPECT_EQ(pedidos[0].param("usuario"), "prof.marta");
   EXPECT_EQ(pedidos[0].status, 200);
+}
+
+// ---------------------------------------------------------------- behind a redirecting portal
+
+// A captive portal on loopback: every address answers "302 Found" towards its own sign-in page.
+struct Portal {
+  fs::path dir = pastaTemporaria("portal");
+  std::unique_ptr<httplib::SSLServer> server;
+  std::thread thread;
+  int port = 0;
+  Portal() {
+    plat::makeLocalCertificates(dir.string());
+    server = std::make_unique<httplib::SSLServer>((dir / "server.pem").c_str(), (dir / "server.key").c_str());
+    server->Get(".*", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("https://portal.example/entrar", 302);
+      res.set_content("<html><body>Sign in to the hotel network</body></html>", "text/html");
+    });
+    port = server->bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server->listen_after_bind(); });
+    while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~Portal() {
+    server->stop();
+    thread.join();
+    fs::remove_all(dir);
+  }
+};
+
+TEST(LoginComPortal, ARedirectIsOfflineForTheProbeAndTheTypedLogin) {
+  Portal portal;
+  TelaMenu t;
+  plat::HttpClient cliente(std::make_unique<plat::CurlTransport>(plat::CurlSettings{(portal.dir / "ca.pem").string(), {}}));
+  plat::setHttp(&cliente);
+  const std::string raiz = "https://127.0.0.1:" + std::to_string(portal.port);
+  // Frames on simulated time while the answer comes on the wall clock.
+  auto espera = [&](const std::function<bool()>& pronto) {
+    for (int i = 0; i < 10000 && !pronto(); ++i) {
+      t.app.runFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return pronto();
+  };
+
+  account::ClienteServidor::configuraSonda(raiz + "/");
+  plat::HttpRequestPtr sonda = account::ClienteServidor::sonda();
+  ASSERT_TRUE(espera([&] { return sonda->done; }));
+  EXPECT_FALSE(account::ClienteServidor::online(sonda->result));
+  EXPECT_EQ(sonda->result.error, "302 Found");
+
+  account::ClienteServidor::configura("127.0.0.1", portal.port);
+  plat::prefs().setInt(account::chave::idiomaSel, 1);
+  t.abre();
+  ASSERT_TRUE(t.d.type("TxtEmail", "bruno.lima"));
+  ASSERT_TRUE(t.d.type("TxtSenha", kSenha));
+  ASSERT_TRUE(t.d.tap("BtnEntrar"));
+  ASSERT_TRUE(espera([&] { return !t.carregando(); }));
+  EXPECT_EQ(t.d.text("Alerta"), account::ClienteServidor::semInternet(1));
+  EXPECT_NE(t.d.text("Alerta"), account::AcoesMenu::msgRecusado(1));
+  EXPECT_FALSE(plat::prefs().has("AlunoLogado"));
+  EXPECT_NE(pref("loginSalvo"), "sim");
+  plat::setHttp(nullptr);
 }
 
 }  // namespace

@@ -387,7 +387,8 @@ TEST(RunnerSample, SampleActivityPlaysToItsScoreHandOver) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ostringstream script;
-  // A person who does not know the words taps every picture in turn until the game ends.
+  // A person who does not know the words starts the game and taps every picture in turn until it ends.
+  script << "tap BtnComecar\nwait 3\n";
   for (int i = 0; i < 12; ++i)
     for (int r = 0; r < 3; ++r) script << "tap Resposta" << r << "\nwait 3\n";
   script << "scenes\nprefs PontosGuardados\nprefs CenaChamada\nscreen\n";

@@ -11,6 +11,7 @@
 
 #include "engine/scenes.h"
 #include "engine/uteis.h"
+#include "engine/uteis_mono.h"
 #include "platform/media/audio.h"
 #include "platform/testkit/driver.h"
 #include "platform/ui/events.h"
@@ -409,29 +410,235 @@ TEST_F(BaseCtrlTest, ShortBanksMissingSlotsAndUnknownAssetsPlayWhatTheyCanAndEnd
 
 // ------------------------------------------------------------------ the registered sample scenes
 
-TEST_F(BaseCtrlTest, SampleScenesStartFromTheirManifestContent) {
+TEST_F(BaseCtrlTest, SampleScenesOpenOnTheirPanelWhoseButtonPlaysTheFirstWord) {
   for (const char* cena : {engine::kCenaOuvirClicar, engine::kCenaOuvirClicarCheck}) {
     SCOPED_TRACE(cena);
     plat::clearLog();
     plat::prefs().setString("CenaChamada", cena);
     app.load("Base");
     app.eng().loadSceneNow(cena, plat::LoadMode::Additive);
-    const double t = app.eng().time();
     app.runFrames(1);
-    auto sons = sonsDesde(t);
-    ASSERT_EQ(sons.size(), 1u);
-    EXPECT_EQ(sons[0].clip, "Sons/sample/" + ctrl()->ListaPergEmJogo[0].Resposta);
-    EXPECT_TRUE(painelAberto());
+    // Whatever began to sound as the scene opened is silenced behind the opening panel.
+    plat::AudioSource* tocador = d.find("tocador")->get<plat::AudioSource>();
+    EXPECT_EQ(tocador->volume, 0);
+    EXPECT_FALSE(tocador->isPlaying());
     std::string tela;
     for (const auto& item : d.screen()) tela += item.line() + "\n";
-    for (const char* nome : {"Resposta0", "Resposta1", "Resposta2", "BtnSom"})
+    for (const char* nome : {"Resposta0", "Resposta1", "Resposta2", "BtnSom", "PnlInicio", "BtnComecar"})
       EXPECT_NE(tela.find(nome), std::string::npos);
     const bool comChecar = std::string(cena) == engine::kCenaOuvirClicarCheck;
     EXPECT_EQ(tela.find("BtnChecar Button \"Checar\" [off]") != std::string::npos, comChecar) << tela;
+    app.advance(2);
+    EXPECT_FALSE(d.tap("Resposta0")) << "the opening panel covers the answers";
+
+    const double t = app.eng().time();
+    ASSERT_TRUE(d.tap("BtnComecar"));
+    auto sons = sonsDesde(t);
+    ASSERT_EQ(sons.size(), 1u);
+    const std::string palavra = ctrl()->ListaPergEmJogo[0].Resposta;
+    EXPECT_EQ(sons[0].clip, "Sons/sample/" + palavra);
+    EXPECT_EQ(tocador->volume, 1);
+    EXPECT_EQ(d.find("PnlInicio"), nullptr);
+    // The blocker stays until the word has played.
+    const double duracao = plat::AudioClip::load("Sons/sample/" + palavra).length();
+    app.advance(duracao - 0.05);
+    EXPECT_NE(d.find(engine::UteisMono::kNomeFundoEspera), nullptr);
+    app.advance(0.1);
+    EXPECT_EQ(d.find(engine::UteisMono::kNomeFundoEspera), nullptr);
     esperaLivre();
     toca(slotPara(true));
     EXPECT_EQ(ctrl()->Acertos, 1);
     EXPECT_EQ(linhasCom(""), 0) << todasAsLinhas();  // every picture and clip is in the manifest
+  }
+}
+
+// ------------------------------------------------------------------ markers, pictures, animations
+
+TEST_F(BaseCtrlTest, TapsShowTheirMarkerAndOutlineAndARightAnswerChangesItsPicture) {
+  ajuste = [](plat::Scene&, VarPadraoObj& vp) {
+    auto& b = vp.PadraoPerguntas;
+    b.SumirObjResp = true;
+    b.AtivarAnimacaoResposta = true;
+    for (auto& e : b.ListaPerguntas) e.ImagemRespondida = "Imagens/sample/certo";
+  };
+  abre();
+  esperaLivre();
+  auto outline = [&](const std::string& n) { return d.find(n)->get<plat::Outline>(); };
+  auto marca = [&](const std::string& n) { return d.find(n)->findChild("Img")->get<plat::Image>(); };
+
+  // Wrong: red outline and the wrong marker while the wrong sound plays; the outline goes after it.
+  const std::string errado = slotPara(false);
+  ASSERT_TRUE(d.tap(errado));
+  EXPECT_TRUE(outline(errado)->enabled());
+  EXPECT_EQ(outline(errado)->effectColor, (plat::Color{1, 0, 0, 1}));
+  EXPECT_EQ(marca(errado)->sprite, "Imagens/sample/errado");
+  EXPECT_EQ(marca(errado)->alpha(), 1);
+  esperaLivre();
+  EXPECT_FALSE(outline(errado)->enabled());
+
+  // Right: green outline and the right marker; the answer animation shows during its time; then
+  // the slot shows the answered picture, hidden (SumirObjResp).
+  const std::string certo = slotPara(true);
+  plat::RawImage* figura = d.find(certo)->get<plat::RawImage>();
+  ASSERT_TRUE(d.tap(certo));
+  EXPECT_EQ(outline(certo)->effectColor, (plat::Color{0, 1, 0, 1}));
+  EXPECT_TRUE(outline(certo)->enabled());
+  EXPECT_EQ(marca(certo)->sprite, "Imagens/sample/certo");
+  EXPECT_EQ(d.find("AnimacaoFinalResp"), nullptr);
+  app.advance(kAcerto + kResposta + 0.05);
+  EXPECT_NE(d.find("AnimacaoFinalResp"), nullptr);
+  EXPECT_EQ(figura->alpha(), 1);
+  app.advance(kAnim);
+  EXPECT_EQ(d.find("AnimacaoFinalResp"), nullptr);
+  EXPECT_EQ(figura->texture, "Imagens/sample/certo");
+  EXPECT_EQ(figura->alpha(), 0);
+  EXPECT_FALSE(outline(certo)->enabled());
+
+  // The rest of turn 1. Turn 2 places its own pictures on every slot, each seen again (alpha 1).
+  toca(slotPara(true));
+  toca(slotPara(true));
+  ASSERT_EQ(ctrl()->turno(), 2);
+  std::set<std::string> mostradas;
+  for (int i = 0; i < 3; ++i) {
+    plat::RawImage* f = d.find("Resposta" + std::to_string(i))->get<plat::RawImage>();
+    EXPECT_EQ(f->alpha(), 1) << i;
+    mostradas.insert(f->texture);
+  }
+  std::set<std::string> esperadas;
+  for (const auto& e : ctrl()->ListaPergEmJogo) esperadas.insert(e.ImagemResp);
+  EXPECT_EQ(mostradas, esperadas);
+  jogaCertoAteOFim();
+  EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|1|3");
+}
+
+TEST_F(BaseCtrlTest, TheScoreIsKeptOnlyOnceTheClosingAnimationHasPlayed) {
+  abre();
+  for (int i = 0; i < 6 && !ctrl()->fimIniciado(); ++i) toca(slotPara(true));
+  ASSERT_TRUE(ctrl() && ctrl()->fimIniciado());
+  EXPECT_NE(d.find("AnimacaoFinal"), nullptr);
+  app.advance(0.9);  // TempoAnimFinal is 1 s
+  EXPECT_FALSE(plat::prefs().has("PontosGuardados"));
+  EXPECT_EQ(plat::prefs().getString("CenaChamada"), "Atv");
+  app.advance(0.2);
+  EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|0|3");
+  EXPECT_EQ(plat::prefs().getString("CenaChamada"), "GameScore");
+}
+
+// Answer slots that the scene switches on later (after an opening panel) are the scene's slots: the
+// turn asks three questions and the game plays as usual.
+TEST_F(BaseCtrlTest, SlotsInactiveAtStartArePlacedAndPlayedOnceShown) {
+  ajuste = [](plat::Scene& s, VarPadraoObj&) {
+    s.visit([](plat::GameObject& o) {
+      if (o.name().rfind("Resposta", 0) == 0) o.setActive(false);
+    });
+  };
+  abre();
+  ASSERT_NE(ctrl(), nullptr);
+  EXPECT_FALSE(ctrl()->fimIniciado());
+  EXPECT_EQ(ctrl()->ListaPergEmJogo.size(), 3u);
+  EXPECT_FALSE(plat::prefs().has("PontosGuardados"));
+  app.advance(1);
+  app.eng().visitAll([](plat::GameObject& o) {
+    if (o.name().rfind("Resposta", 0) == 0) o.setActive(true);
+  });
+  jogaCertoAteOFim();
+  EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|0|3");
+  EXPECT_EQ(plat::prefs().getInt("Atv_pontos"), 20);
+}
+
+// ------------------------------------------------------------------ the check template of the companion kinds
+
+// A stand-in for the fill-in and line-matching companions: counts what it is told to and records
+// when BaseCtrl calls it.
+class TipoFixo : public engine::ControleDoTipo {
+ public:
+  bool certo = false;
+  int acertosPorChecagem = 0;
+  int respondidasPorChecagem = 0;
+  int preparos = 0;
+  std::vector<double> depoisDoErro;  // game time of each call
+  void PrepararTurno(BaseCtrl&) override { ++preparos; }
+  bool ConferirChecagem(BaseCtrl& c) override {
+    c.Acertos += acertosPorChecagem;
+    c.NumQuestaoRespondida += respondidasPorChecagem;
+    return certo;
+  }
+  void DepoisDaChecagemErrada(BaseCtrl& c) override {
+    depoisDoErro.push_back(plat::engine().time());
+    ++c.Erros;
+  }
+};
+
+TEST_F(BaseCtrlTest, CompanionKindsCheckThroughTheOneTemplateAndDragAndDropComparesNothing) {
+  using Tipo = engine::IVarPadrao::TipoJogos;
+  for (Tipo tipo : {Tipo::INPUT, Tipo::LIGAR, Tipo::DRAGANDDROP}) {
+    SCOPED_TRACE(static_cast<int>(tipo));
+    opcoes.comChecar = true;
+    ajuste = [tipo](plat::Scene&, VarPadraoObj& vp) {
+      vp.Padrao.TiposJogos = tipo;
+      vp.Padrao.ExisteBtnChecar = false;  // the companions' check button, not the picks' one
+      vp.gameObject()->add<TipoFixo>();
+    };
+    abre();
+    esperaLivre();
+    TipoFixo* fixo = d.find("controle")->get<TipoFixo>();
+    plat::Button* checar = d.find("BtnChecar")->get<plat::Button>();
+    // Fill-in opens its check button at start; line matching leaves that to its companion.
+    EXPECT_EQ(checar->interactable, tipo == Tipo::INPUT);
+    EXPECT_EQ(fixo->preparos, 1);
+    checar->interactable = true;
+
+    // A failed check: the wrong sound, the turn's counters back to where the turn began, the
+    // question audio, then (line matching only) the companion's last steps.
+    fixo->acertosPorChecagem = 2;
+    fixo->respondidasPorChecagem = 1;
+    const std::string pergunta = "Sons/f/" + ctrl()->ListaPergEmJogo[0].Resposta;
+    const double t0 = app.eng().time();
+    ASSERT_TRUE(d.tap("BtnChecar"));
+    app.runUntil([&] { return !ctrl()->ocupado(); }, 5);
+    if (tipo == Tipo::DRAGANDDROP) {
+      EXPECT_TRUE(sonsDesde(t0).empty());
+      EXPECT_EQ(ctrl()->Acertos, 0);
+      EXPECT_EQ(ctrl()->Erros, 0);
+      EXPECT_EQ(ctrl()->NumQuestaoRespondida, 0);
+      EXPECT_TRUE(fixo->depoisDoErro.empty());
+      plat::Registry::clear();
+      SetUp();
+      continue;
+    }
+    auto sons = sonsDesde(t0);
+    ASSERT_EQ(sons.size(), 2u);
+    EXPECT_EQ(sons[0].clip, "Sons/f/erro");
+    EXPECT_EQ(sons[1].clip, pergunta);
+    EXPECT_NEAR(sons[1].time - sons[0].time, kErro, 0.021);
+    EXPECT_EQ(ctrl()->Acertos, 0);
+    EXPECT_EQ(ctrl()->NumQuestaoRespondida, 0);
+    if (tipo == Tipo::LIGAR) {
+      ASSERT_EQ(fixo->depoisDoErro.size(), 1u);
+      EXPECT_NEAR(fixo->depoisDoErro[0] - sons[1].time, kPergunta, 0.021);
+      EXPECT_EQ(ctrl()->Erros, 1);
+    } else {
+      EXPECT_TRUE(fixo->depoisDoErro.empty());
+      EXPECT_EQ(ctrl()->Erros, 0);
+    }
+
+    // A passed check of the whole turn: the right sound, the answer audio, the animation time,
+    // then the next turn and the companion's set-up again.
+    fixo->certo = true;
+    fixo->acertosPorChecagem = 3;
+    fixo->respondidasPorChecagem = 3;
+    const double t1 = app.eng().time();
+    ASSERT_TRUE(d.tap("BtnChecar"));
+    ASSERT_TRUE(app.runUntil([&] { return ctrl()->turno() == 2; }, 5));
+    EXPECT_NEAR(app.eng().time() - t1, kAcerto + kResposta + kAnim, 0.041);
+    sons = sonsDesde(t1);
+    ASSERT_GE(sons.size(), 2u);
+    EXPECT_EQ(sons[0].clip, "Sons/f/acerto");
+    EXPECT_EQ(sons[1].clip, pergunta + "_r");
+    EXPECT_EQ(ctrl()->Acertos, 3);
+    EXPECT_EQ(fixo->preparos, 2);
+    plat::Registry::clear();
+    SetUp();
   }
 }
 

@@ -115,4 +115,25 @@ TEST_F(GravaDidaticos, PrizeCounterAddsOnePerStartUnderItsKind) {
   }
 }
 
+// A reward scene stacked over an activity with its own "controle" counts under its own book code,
+// and one without a record of its own counts nothing, even with a record underneath.
+TEST_F(GravaDidaticos, PrizeCounterStackedOverAnotherActivityCountsItsOwnRecord) {
+  plat::prefs().setInt("livroEscolhido", 51);
+  plat::prefs().setString("CodAluno", "1234");
+  registraCena(3, "BAIXO");
+  for (bool comRegistro : {true, false}) {
+    SCOPED_TRACE(comRegistro);
+    plat::Registry::addScene("Premio", [comRegistro](plat::Scene& s) {
+      plat::GameObject* controle = s.create("controle");
+      if (comRegistro) controle->add<gravaDidaticos>()->siglaLivro = "CIMA";
+      s.create("premio")->add<gravaPremiacao>()->dinheiro = false;
+    });
+    app.load("Atv");
+    app.eng().loadSceneNow("Premio", plat::LoadMode::Additive);
+    app.runFrames(1);
+    EXPECT_EQ(plat::prefs().getInt("511234CIMA_premiacao_moeda"), 1);
+    EXPECT_EQ(plat::prefs().getInt("511234BAIXO_premiacao_moeda"), 0);
+  }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/core/random.h"
 #include "platform/core/statics.h"
 
+using engine::kvy;
 using engine::Randomizar;
 using engine::Uteis;
 using engine::Util;
@@ -214,6 +215,43 @@ const std::vector<Membro>& membros() {
          auto r = uteis::Embaralharlista(l);
          return Saida{Shuffles::numeros(r), l.empty()};
        }},
+      {"kvy::randomizaNumero", Forma::NoLugar, Lei::Uniforme, Fonte::Comum,
+       [](Shuffles&, const Ordem& in) {
+         std::vector<int32_t> a(in.begin(), in.end());
+         kvy::randomizaNumero(a);
+         return Saida{Ordem(a.begin(), a.end())};
+       }},
+      {"kvy::randomizaTexto", Forma::NoLugar, Lei::Uniforme, Fonte::Comum,
+       [](Shuffles&, const Ordem& in) {
+         auto a = Shuffles::textos(in);
+         kvy::randomizaTexto(a);
+         return Saida{Shuffles::numeros(a)};
+       }},
+      {"kvy::randomizaNumeroList", Forma::NoLugar, Lei::Uniforme, Fonte::Comum,
+       [](Shuffles&, const Ordem& in) {
+         std::vector<int32_t> a(in.begin(), in.end());
+         kvy::randomizaNumeroList(a);
+         return Saida{Ordem(a.begin(), a.end())};
+       }},
+      {"kvy::randomizaGO (objects)", Forma::NoLugar, Lei::Uniforme, Fonte::Comum,
+       [](Shuffles& t, const Ordem& in) {
+         auto v = t.posiciona(in.size());
+         kvy::randomizaGO(v);
+         return Saida{Shuffles::lugares(v)};
+       }},
+      {"kvy::randomizaList (handles)", Forma::NoLugar, Lei::Uniforme, Fonte::Comum,
+       [](Shuffles& t, const Ordem& in) {
+         auto v = t.posiciona(in.size());
+         std::vector<plat::Obj> h(v.begin(), v.end());
+         kvy::randomizaList(h);
+         return Saida{Shuffles::lugares(v)};
+       }},
+      {"kvy::randomizaQualquerArray (texts)", Forma::NoLugar, Lei::Ciclica, Fonte::Comum,
+       [](Shuffles&, const Ordem& in) {
+         auto a = Shuffles::textos(in);
+         kvy::randomizaQualquerArray(a);
+         return Saida{Shuffles::numeros(a)};
+       }},
       {"Uteis::EmbaralharObjetos", Forma::NoLugar, Lei::Identidade, Fonte::Nenhuma,
        [](Shuffles& t, const Ordem& in) {
          auto v = t.posiciona(in.size());
@@ -311,6 +349,18 @@ TEST_F(Shuffles, ObjectShufflesSkipDeadEntriesKeepSharedPlacesAndLogOnlyForLists
     EXPECT_NE(line.find("obj" + std::to_string(k)), std::string::npos) << line;
     EXPECT_NE(line.find(p.x == 1 ? "1.00, 1.00" : "5.00, 5.00"), std::string::npos) << line;
   }
+}
+
+TEST_F(Shuffles, KvyListShuffleLogsNothingAndItsPrintersWriteOneJoinedLine) {
+  plat::clearLog();
+  kvy::randomizaList(posiciona(3));
+  EXPECT_TRUE(plat::logLines().empty());
+
+  kvy::printArrayString(std::vector<std::string>{"a", "b c", ""});
+  kvy::printArrayInt(std::vector<int32_t>{3, -1, 20});
+  kvy::printList({"só"});
+  kvy::printArrayInt({});
+  EXPECT_EQ(plat::logLines(), (std::vector<std::string>{"a,b c,", "3,-1,20", "só", ""}));
 }
 
 }  // namespace

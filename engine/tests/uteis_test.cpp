@@ -199,8 +199,12 @@ TEST_F(UteisTest, RestartOpensTheActivityAnewOnTopOfTheSameScenes) {
     EXPECT_EQ(app.eng().sceneNames(), (std::vector<std::string>{"Base", "Atv"}));
     EXPECT_EQ(plat::prefs().getString(Uteis::kCenaChamada), "Atv");
   }
+  // The back step zeroes a key of its own value and changes no scene.
+  plat::prefs().setInt("melhor", 9);
   Uteis::VoltarCena("melhor", "menu");
   EXPECT_EQ(plat::prefs().getInt("melhor", -1), 0);
+  app.runFrames(1);
+  EXPECT_EQ(app.eng().sceneNames(), (std::vector<std::string>{"Base", "Atv"}));
 }
 
 // ------------------------------------------------------------------ choosing and placing

@@ -218,6 +218,26 @@ TEST_F(VarPadraoTest, BankSurvivesTheAssetAndBackWithoutPositions) {
   EXPECT_EQ(IPerguntasPadrao::varPerguntasPadrao(volta), a);
 }
 
+TEST(TextoAjuda, EachBankFieldWithHelpGivesItsTextAndOthersNone) {
+  struct Caso {
+    const char* campo;
+    const char* texto;
+  } casos[] = {
+      {"QuantDePerguntas", "Digite a quantidade de perguntas que terá na lição."},
+      {"QuantTurno", "Quantidade de turnos que terá a lição."},
+      {"EhEmbaralharRespNoJogo",
+       "Assinale para embaralhar a lista de resposta durante o jogo.\n OBS: Esta ação ocorre depois de uma resposta "
+       "ser validada."},
+      {"UsarPergRespAleatorio", "Assinale para formar uma lista aleatória de perguntas/respsota."},
+      {"SumirObjResp", "Desativar objeto resposta ao acertar a pergunta."},
+      {"ListaPerguntas", "Digite a quantidade de perguntas que poderá ter na lição, e preencha seus valores."},
+      {"ImgAcerto", ""},          // a field without help
+      {"quantDePerguntas", ""},   // names are compared exactly
+      {"", ""},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(IPerguntasPadrao::TextoAjuda(c.campo), c.texto) << c.campo;
+}
+
 TEST_F(VarPadraoTest, BankSceneConvertersReplaceTheBankOfControle) {
   VarPadraoObj* vp = cenaComControle();
   vp->PadraoPerguntas = bancoCheio();

@@ -8,6 +8,7 @@
 #include "navigation/scenes.h"
 #include "platform/ui/camera.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/ui/input.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
@@ -96,6 +97,38 @@ TEST_F(Pilha, SetParentKeepsThePlaceOnScreen) {
   EXPECT_EQ(item->parent(), app.eng().find("Lista"));
   EXPECT_NEAR(item->position().x, antes.x, 1e-3);
   EXPECT_NEAR(item->position().y, antes.y, 1e-3);
+}
+
+// The title refresher may be left without its launcher, and the empty component does nothing:
+// switching their objects on and off again, and unloading their scene, goes by without a trace.
+TEST_F(Pilha, TitleRefresherWithoutItsLauncherAndTheEmptyComponentDoNothing) {
+  plat::Registry::addScene("Painel", [](plat::Scene& s) {
+    GameObject* p = s.create("PainelTitulo");
+    p->add<navigation::Titulos>();  // chamaDidaticos left empty
+    p->add<navigation::TestCompression>();
+    GameObject* q = s.create("PainelComLancador");
+    q->setActive(false);
+    q->add<navigation::Titulos>()->chamaDidaticos = q->add<navigation::ChamaDidaticos>();
+  });
+  app.load("Painel");
+  app.runFrames(1);
+  plat::clearLog();
+  for (const char* nome : {"PainelTitulo", "PainelComLancador"}) {
+    GameObject* o = nullptr;
+    app.eng().visitAll([&](GameObject& g) {
+      if (g.name() == nome) o = &g;
+    });
+    ASSERT_NE(o, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      o->setActive(false);
+      o->setActive(true);
+      app.runFrames(1);
+    }
+  }
+  app.eng().unloadScene("Painel");
+  app.runFrames(1);
+  EXPECT_EQ(app.eng().sceneCount(), 0);
+  EXPECT_TRUE(plat::logLines().empty());
 }
 
 }  // namespace

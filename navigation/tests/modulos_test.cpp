@@ -120,6 +120,23 @@ TEST_F(Navegacao, SwitchingThePanelOffEndsWhatWasStillPlannedOnIt) {
   EXPECT_FALSE(d.visible("LoadBorda"));
 }
 
+// The panel's two buttons: the sync scene on top; the scene shown alone opens again, fresh.
+TEST_F(Navegacao, SyncButtonStacksSincroniaAndBackToGameReloadsTheActiveSceneAlone) {
+  app.load("menuLogado");
+  plat::Comp<Loading> primeiro = loading;
+  primeiro->Sincro();
+  app.runFrames(1);
+  EXPECT_EQ(cenas(), (Nomes{"menuLogado", "Sincronia"}));
+  app.eng().find("pnlHUD")->setActive(false);
+
+  primeiro->VoltaGame();
+  app.runFrames(1);
+  EXPECT_EQ(cenas(), Nomes{"menuLogado"});
+  EXPECT_FALSE(primeiro) << "the old scene's panel is gone";
+  ASSERT_TRUE(loading);
+  EXPECT_NE(d.find("pnlHUD"), nullptr) << "a fresh copy of the scene";
+}
+
 TEST_F(Navegacao, WithoutGameThePanelOnlyAnimates) {
   app.prefs().setInt("livroEscolhido", 51);
   app.load("menuLogado");

@@ -1,6 +1,10 @@
 // Speed of the frame loop and of scene loads.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
+#include "platform/bench/figures.h"
 #include "platform/core/engine.h"
 #include "platform/core/statics.h"
 
@@ -32,7 +36,18 @@ void BM_Frame_1000Objects_200Sequences(benchmark::State& state) {
   for (auto _ : state) eng.frame(20000);
   Registry::clear();
 }
-BENCHMARK(BM_Frame_1000Objects_200Sequences)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_1000Objects_200Sequences)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The limit: the same per-frame method called on 1,000 plain objects, outside any world.
+void BM_BareLoop_1000Objects(benchmark::State& state) {
+  std::vector<std::unique_ptr<Component>> objs;
+  for (int i = 0; i < 1000; ++i) objs.push_back(std::make_unique<Spinner>());
+  for (auto _ : state) {
+    for (auto& o : objs) o->Update();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_BareLoop_1000Objects)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_LoadAdditive_500Objects(benchmark::State& state) {
   Engine eng;
@@ -58,4 +73,8 @@ BENCHMARK(BM_LoadAdditive_500Objects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return zbench::run(argc, argv,
+                     {{"frame of 1000 objects and 200 sequences", "BM_Frame_1000Objects_200Sequences",
+                       "a bare loop over 1000 plain objects", "BM_BareLoop_1000Objects", false, 2.0}});
+}

@@ -1,5 +1,11 @@
 #include "platform/core/device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <optional>
 #include <set>
 
 #include "platform/core/log.h"
@@ -15,7 +21,37 @@ struct State {
   std::set<std::string> granted;
   bool answerGrant = true;
   std::vector<std::string> requests;
+  std::optional<DeviceInfo> info;
+  std::optional<std::vector<NetworkInterface>> interfaces;
 };
+
+DeviceInfo systemInfo() {
+  DeviceInfo i;
+  utsname u{};
+  const bool known = uname(&u) == 0;
+  const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+  i.graphicsDeviceName = "headless";
+  i.graphicsDeviceVendor = "none";
+  i.graphicsDeviceVersion = "none";
+  i.operatingSystem = known ? std::string(u.sysname) + " " + u.release : "unknown";
+  i.processorType = known ? u.machine : "unknown";
+  i.memoryMB = pages > 0 && pageSize > 0 ? static_cast<long long>(pages) * pageSize / (1024 * 1024) : 0;
+  i.deviceModel = known ? u.machine : "unknown";
+  return i;
+}
+
+std::vector<NetworkInterface> systemInterfaces() {
+  std::vector<NetworkInterface> list;
+  std::set<std::string> seen;
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return list;
+  for (ifaddrs* i = all; i; i = i->ifa_next) {
+    if (!i->ifa_name || !seen.insert(i->ifa_name).second) continue;
+    list.push_back({i->ifa_name, (i->ifa_flags & IFF_LOOPBACK) != 0, (i->ifa_flags & IFF_MULTICAST) != 0, false});
+  }
+  freeifaddrs(all);
+  return list;
+}
 
 State& st() {
   static State s;
@@ -50,6 +86,19 @@ void Device::setPermission(const std::string& name, bool granted) {
     st().granted.erase(name);
 }
 const std::vector<std::string>& Device::permissionRequests() { return st().requests; }
+
+DeviceInfo Device::info() {
+  if (st().info) return *st().info;
+  DeviceInfo i = systemInfo();
+  i.deviceType = isMobile() ? "Handheld" : "Desktop";
+  return i;
+}
+void Device::setInfo(const DeviceInfo& i) { st().info = i; }
+
+std::vector<NetworkInterface> Device::networkInterfaces() {
+  return st().interfaces ? *st().interfaces : systemInterfaces();
+}
+void Device::setNetworkInterfaces(std::vector<NetworkInterface> list) { st().interfaces = std::move(list); }
 
 void Device::reset() { st() = State{}; }
 

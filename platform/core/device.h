@@ -1,12 +1,35 @@
 #pragma once
-// The device the app runs on: its platform, links opened in the system browser and the runtime
-// permissions. Tests set them; everything resets with the statics.
+// The device the app runs on: its platform, links opened in the system browser, the runtime
+// permissions, and what it tells about itself and its network interfaces for diagnostic lines.
+// Tests set them; everything resets with the statics.
 #include <string>
 #include <vector>
 
 namespace plat {
 
 enum class RuntimePlatform { Android, Editor, Linux };
+
+// What the device tells about itself. Identifiers of the device or its parts are not kept.
+struct DeviceInfo {
+  std::string graphicsDeviceName;
+  std::string graphicsDeviceVendor;
+  std::string graphicsDeviceVersion;
+  std::string operatingSystem;   // "Linux 6.1.0", "unknown"
+  std::string processorType;     // "x86_64", "unknown"
+  long long memoryMB = 0;        // physical memory, 0 when unknown
+  std::string deviceType;        // "Handheld" on Android, else "Desktop"
+  std::string deviceModel;
+  bool operator==(const DeviceInfo&) const = default;
+};
+
+// One network interface, without its hardware or network addresses.
+struct NetworkInterface {
+  std::string name;
+  bool loopback = false;
+  bool multicast = false;
+  bool receiveOnly = false;
+  bool operator==(const NetworkInterface&) const = default;
+};
 
 class Device {
  public:
@@ -23,6 +46,13 @@ class Device {
   static void setPermissionAnswer(bool grant);
   static void setPermission(const std::string& name, bool granted);
   static const std::vector<std::string>& permissionRequests();
+  // Read from the system (a headless model has no graphics device) unless a test set them; the
+  // device type follows the current platform.
+  static DeviceInfo info();
+  static void setInfo(const DeviceInfo& i);
+  // In the system's order, each name once.
+  static std::vector<NetworkInterface> networkInterfaces();
+  static void setNetworkInterfaces(std::vector<NetworkInterface> list);
   // Back to the start values (also registered with Statics).
   static void reset();
 };

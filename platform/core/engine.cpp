@@ -151,11 +151,22 @@ void Engine::startPass() {
   }
 }
 
+void Engine::countUpdatable(unsigned mask, int delta) {
+  for (unsigned k = 0; k < 3; ++k)
+    if (mask & (1u << k)) updatableCount_[k] += delta;
+}
+
 void Engine::runUpdates(unsigned kind) {
+  // A pass that no component has (most have no FixedUpdate or LateUpdate) is skipped whole.
+  const unsigned bit = kind == kUpdate ? 0 : kind == kFixedUpdate ? 1 : 2;
+  if (updatableCount_[bit] <= 0) return;
   size_t n = updatables_.size();
   for (size_t i = 0; i < n && i < updatables_.size(); ++i) {
     Component* c = updatables_[i];
-    if (!c || !(c->updateMask_ & kind) || !c->started_ || !c->isActiveAndEnabled()) continue;
+    // onEnabledCalled_ is isActiveAndEnabled() kept on the component itself: OnEnable has run and
+    // OnDisable not yet, and a destroyed component has already left this list (its entry is null).
+    // This loop visits every component every frame, so it reads nothing beyond the component.
+    if (!c || !(c->updateMask_ & kind) || !c->started_ || !c->onEnabledCalled_) continue;
     switch (kind) {
       case kUpdate: c->Update(); break;
       case kFixedUpdate: c->FixedUpdate(); break;
@@ -199,7 +210,10 @@ void Engine::endOfFrameOps() {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::componentAdded(Component* c) {
-  if (c->updateMask_) updatables_.push_back(c);
+  if (c->updateMask_) {
+    updatables_.push_back(c);
+    countUpdatable(c->updateMask_, +1);
+  }
   if (building()) return;
   GameObject* o = c->owner_;
   if (!o->activeInHierarchy_) return;
@@ -297,6 +311,7 @@ void Engine::markDestroyed(GameObject* o) {
       if (it != updatables_.end()) {
         *it = nullptr;
         updatablesDirty_ = true;
+        countUpdatable(c->updateMask_, -1);
       }
     }
   }
@@ -324,6 +339,7 @@ void Engine::destroy(Component* c) {
   if (it != updatables_.end()) {
     *it = nullptr;
     updatablesDirty_ = true;
+    countUpdatable(c->updateMask_, -1);
   }
   for (size_t i = 0; i < o->components_.size(); ++i)
     if (o->components_[i].get() == c) {

@@ -193,6 +193,7 @@ class Engine {
   void startPass();
   void wakeAndEnable(Component* c);
   void runUpdates(unsigned kind);
+  void countUpdatable(unsigned mask, int delta);
   void endOfFrameOps();
   void freeGraveyard();
   void markDestroyed(GameObject* o);
@@ -218,6 +219,7 @@ class Engine {
   int nextListener_ = 1;
   std::vector<Comp<Component>> pendingStart_;
   std::vector<Component*> updatables_;
+  int updatableCount_[3] = {};  // live entries of updatables_ with Update, FixedUpdate, LateUpdate
   bool updatablesDirty_ = false;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> graveComponents_;

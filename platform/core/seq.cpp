@@ -73,6 +73,14 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> h) { engine().scheduler(
 
 // ---------------------------------------------------------------- Scheduler
 
+namespace {
+// Heap order of the time waits: the one due first on top, suspension order among equal times.
+bool laterDue(const SeqTask* a, const SeqTask* b) {
+  return a->wait.due != b->wait.due ? a->wait.due > b->wait.due : a->serial > b->serial;
+}
+bool bySerial(const SeqTask* a, const SeqTask* b) { return a->serial < b->serial; }
+}  // namespace
+
 Scheduler::~Scheduler() { clear(); }
 
 SeqTask* Scheduler::current() { return g_current; }
@@ -108,6 +116,7 @@ void Scheduler::resume(SeqTask* t) {
 }
 
 void Scheduler::finish(SeqTask* t) {
+  if (!t->dead && t->enqueued && t->wait.kind == WaitSpec::Time) ++deadTimed_;
   if (t->owner) {
     auto& v = t->owner->tasks_;
     v.erase(std::remove(v.begin(), v.end(), t), v.end());
@@ -154,14 +163,25 @@ void Scheduler::suspendCurrent(std::coroutine_handle<> h, WaitSpec what) {
   t->serial = nextSerial_++;
   t->suspendFrame = Engine::exists() ? engine().frameCount() : 0;
   t->enqueued = true;
-  if (t->wait.kind == WaitSpec::EndOfFrame)
+  if (t->wait.kind == WaitSpec::EndOfFrame) {
     endOfFrame_.push_back(t);
-  else
+  } else if (t->wait.kind == WaitSpec::Time) {
+    if (t->dead) ++deadTimed_;  // ended during its own step: leaves with the next pass
+    timed_.push_back(t);
+    std::push_heap(timed_.begin(), timed_.end(), laterDue);
+  } else {
     waiting_.push_back(t);
+  }
 }
 
 void Scheduler::markCurrentFailed() {
   if (g_current) g_current->failed = true;
+}
+
+size_t Scheduler::alive() const {
+  size_t n = 0;
+  for (auto& [id, t] : tasks_) n += t->dead ? 0 : 1;
+  return n;
 }
 
 size_t Scheduler::suspended() const {
@@ -173,9 +193,33 @@ size_t Scheduler::suspended() const {
 
 void Scheduler::runDue(int64_t frame, Micros now) {
   frame_ = frame;
-  std::deque<SeqTask*> old;
+  // Time waits that fell due, from the heap: the others are not looked at.
+  std::vector<SeqTask*>& ready = ready_;
+  ready.clear();
+  notYet_.clear();
+  while (!timed_.empty() && timed_.front()->wait.due <= now) {
+    std::pop_heap(timed_.begin(), timed_.end(), laterDue);
+    SeqTask* t = timed_.back();
+    timed_.pop_back();
+    if (t->dead) {
+      --deadTimed_;
+      t->enqueued = false;
+      finish(t);
+    } else if (t->suspendFrame < frame) {
+      ready.push_back(t);
+    } else {
+      notYet_.push_back(t);  // suspended in this frame: never resumed in the same frame
+    }
+  }
+  for (SeqTask* t : notYet_) {
+    timed_.push_back(t);
+    std::push_heap(timed_.begin(), timed_.end(), laterDue);
+  }
+  const size_t fromTimed = ready.size();
+
+  std::vector<SeqTask*>& old = runningWaits_;
+  old.clear();
   old.swap(waiting_);
-  std::vector<SeqTask*> ready;
   for (SeqTask* t : old) {
     if (t->dead) {
       t->enqueued = false;
@@ -205,6 +249,9 @@ void Scheduler::runDue(int64_t frame, Micros now) {
     else
       waiting_.push_back(t);
   }
+  // Every due sequence resumes in the order it suspended.
+  std::sort(ready.begin(), ready.begin() + static_cast<long>(fromTimed), bySerial);
+  std::inplace_merge(ready.begin(), ready.begin() + static_cast<long>(fromTimed), ready.end(), bySerial);
   for (SeqTask* t : ready) {
     t->enqueued = false;
     if (t->dead) {
@@ -213,10 +260,29 @@ void Scheduler::runDue(int64_t frame, Micros now) {
     }
     resume(t);
   }
+  if (deadTimed_ > 64 && deadTimed_ * 2 > timed_.size()) dropDeadTimed();
+}
+
+// Sequences that ended while waiting for a distant time leave the heap at once, when they are many.
+void Scheduler::dropDeadTimed() {
+  std::vector<SeqTask*> dead;
+  auto keep = std::remove_if(timed_.begin(), timed_.end(), [&dead](SeqTask* t) {
+    if (!t->dead) return false;
+    dead.push_back(t);
+    return true;
+  });
+  timed_.erase(keep, timed_.end());
+  std::make_heap(timed_.begin(), timed_.end(), laterDue);
+  deadTimed_ = 0;
+  for (SeqTask* t : dead) {
+    t->enqueued = false;
+    finish(t);
+  }
 }
 
 void Scheduler::runEndOfFrame(int64_t /*frame*/) {
-  std::deque<SeqTask*> old;
+  std::vector<SeqTask*>& old = runningEnds_;
+  old.clear();
   old.swap(endOfFrame_);
   for (SeqTask* t : old) {
     t->enqueued = false;
@@ -230,6 +296,8 @@ void Scheduler::runEndOfFrame(int64_t /*frame*/) {
 
 void Scheduler::clear() {
   waiting_.clear();
+  timed_.clear();
+  deadTimed_ = 0;
   endOfFrame_.clear();
   while (!tasks_.empty()) {
     SeqTask* t = tasks_.begin()->second.get();

@@ -140,7 +140,8 @@ class Scheduler {
   // The sequence pass of a frame; then the end-of-frame pass.
   void runDue(int64_t frame, Micros now);
   void runEndOfFrame(int64_t frame);
-  size_t alive() const { return tasks_.size(); }
+  // Sequences that have not ended (an ended one may still hold its place in a wait list a while).
+  size_t alive() const;
   size_t suspended() const;
   void clear();
 
@@ -156,8 +157,13 @@ class Scheduler {
   uint64_t nextId_ = 1;
   uint64_t nextSerial_ = 1;
   std::unordered_map<uint64_t, std::unique_ptr<SeqTask>> tasks_;
-  std::deque<SeqTask*> waiting_;     // by suspension order
-  std::deque<SeqTask*> endOfFrame_;  // by suspension order
+  std::vector<SeqTask*> waiting_;     // frame and condition waits, by suspension order
+  std::vector<SeqTask*> timed_;       // time waits: a heap, the earliest due (then suspension) first
+  size_t deadTimed_ = 0;              // entries of timed_ whose sequence has ended
+  std::vector<SeqTask*> endOfFrame_;  // by suspension order
+  // The lists being run this frame; kept between frames so that no frame allocates for them.
+  std::vector<SeqTask*> runningWaits_, runningEnds_, ready_, notYet_;
+  void dropDeadTimed();
   bool inEndOfFrame_ = false;
   int64_t frame_ = 0;
 };

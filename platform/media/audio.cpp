@@ -64,11 +64,42 @@ AudioClip AudioClip::ofLength(const std::string& name, double seconds) {
   return c;
 }
 
+std::map<std::string, std::shared_ptr<AudioClip::Data>>& AudioClip::loaded() {
+  static std::map<std::string, std::shared_ptr<Data>> clips;
+  [[maybe_unused]] static const bool reset = Statics::add([] { loaded().clear(); });
+  return clips;
+}
+
 AudioClip AudioClip::load(const std::string& name) {
   std::optional<double> len = assets().clipLength(name);
+  auto& cache = loaded();
+  // The loaded clip, unless it was renamed or the manifest has since changed its entry.
+  if (auto it = cache.find(name); it != cache.end()) {
+    const Data& d = *it->second;
+    if (d.name == name && d.missing == !len && d.seconds == ofLength(name, len.value_or(0)).length()) {
+      AudioClip c;
+      c.d_ = it->second;
+      return c;
+    }
+  }
   AudioClip c = ofLength(name, len.value_or(0));
   c.d_->missing = !len;
+  cache[name] = c.d_;
   return c;
+}
+
+std::vector<std::string> AudioClip::releaseUnused() {
+  std::vector<std::string> names;
+  auto& cache = loaded();
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (it->second.use_count() == 1) {
+      names.push_back(it->first);
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return names;  // the map keeps them sorted
 }
 
 const std::string& AudioClip::name() const { return d_ ? d_->name : kNoName; }

@@ -13,6 +13,7 @@
 // time since it started (delays and pauses left out); a clip that does not loop stops in the first
 // pass at or after its end and its time goes back to 0.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,12 @@ class AudioClip {
   // part never written reads as silence.
   static AudioClip createGrowing(const std::string& name, int lengthSamples, int channels, int frequency);
   // A clip of the asset manifest: its length in seconds, no samples. A name the manifest lacks gives
-  // an empty clip that plays for 0 s (the manifest logs the name once).
+  // an empty clip that plays for 0 s (the manifest logs the name once). A clip stays loaded: the
+  // same name gives the same clip again until releaseUnused() drops it.
   static AudioClip load(const std::string& name);
+  // Drops every loaded clip that nothing else holds any more (no component, field or sound of any
+  // scene) and gives their names, sorted. See plat::Resources.
+  static std::vector<std::string> releaseUnused();
   // A clip of a given length and no samples.
   static AudioClip ofLength(const std::string& name, double seconds);
 
@@ -72,6 +77,7 @@ class AudioClip {
     bool growing = false;
     std::vector<float> data;
   };
+  static std::map<std::string, std::shared_ptr<Data>>& loaded();
   std::shared_ptr<Data> d_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/net/http.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/text/encoding.h"
 #include "platform/net/http_curl.h"
@@ -65,11 +66,31 @@ HttpRequestPtr HttpClient::start(HttpRequestPtr req) {
   if (req->method == "POST") line += " (form field " + req->formField + ")";
   log(line);
   pending_.push_back(req);
-  transport_->start(req);
+  if (isFileUrl(req->url))
+    local_.push_back(req);
+  else
+    transport_->start(req);
   return req;
 }
 
+bool HttpClient::isFileUrl(std::string_view url) { return url.substr(0, 7) == "file://"; }
+
+void HttpClient::pollLocal() {
+  std::vector<HttpRequestPtr> due;
+  due.swap(local_);
+  for (const HttpRequestPtr& r : due) {
+    if (r->cancelled) continue;
+    std::optional<std::string> bytes = files().readUrl(r->url);
+    if (bytes)
+      r->result = HttpResult{"", false, std::move(*bytes), 200};
+    else
+      r->result = HttpResult{"Couldn't read a file:// file", true, "", 0};
+    r->done = true;
+  }
+}
+
 void HttpClient::poll() {
+  pollLocal();
   transport_->poll();
   auto finished = [this](const HttpRequestPtr& r) {
     if (r->cancelled) {
@@ -190,5 +211,55 @@ HttpClient& http() {
 }
 
 void setHttp(HttpClient* client) { gCurrent = client; }
+
+std::string_view reasonPhrase(long status) {
+  switch (status) {
+    case 100: return "Continue";
+    case 101: return "Switching Protocols";
+    case 103: return "Early Hints";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 202: return "Accepted";
+    case 204: return "No Content";
+    case 206: return "Partial Content";
+    case 300: return "Multiple Choices";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 304: return "Not Modified";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 402: return "Payment Required";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 406: return "Not Acceptable";
+    case 408: return "Request Timeout";
+    case 409: return "Conflict";
+    case 410: return "Gone";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    case 414: return "URI Too Long";
+    case 415: return "Unsupported Media Type";
+    case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 502: return "Bad Gateway";
+    case 503: return "Service Unavailable";
+    case 504: return "Gateway Timeout";
+    case 505: return "HTTP Version Not Supported";
+    default: return "";
+  }
+}
+
+std::string statusError(long status, std::string_view reason) {
+  if (status >= 200 && status <= 299) return "";
+  if (reason.empty()) reason = reasonPhrase(status);
+  std::string e = std::to_string(status);
+  if (!reason.empty()) e += " " + std::string(reason);
+  return e;
+}
 
 }  // namespace plat

@@ -66,6 +66,10 @@ struct HttpHistoryEntry {
 
 // Starts requests on its transport and polls it. A request whose `cancelled` is set is dropped:
 // its result is never read, and the client forgets it at its next poll.
+//
+// A "file://" address never reaches the transport: it is read from the app's file store
+// (plat::files(), FileStore::readUrl) at the next poll, so a sequence awaits it like any request.
+// Found: status 200 and the bytes; missing or refused: a network failure with no body.
 class HttpClient {
  public:
   explicit HttpClient(std::unique_ptr<HttpTransport> transport);
@@ -95,11 +99,21 @@ class HttpClient {
 
  private:
   void record(const HttpRequest& r, bool cancelled);
+  static bool isFileUrl(std::string_view url);
+  void pollLocal();
   std::unique_ptr<HttpTransport> transport_;
   std::vector<HttpRequestPtr> pending_;
+  std::vector<HttpRequestPtr> local_;  // file:// requests, answered at the next poll
   std::deque<HttpHistoryEntry> history_;
   size_t finished_ = 0;
 };
+
+// The standard reason phrase of an HTTP status ("Found" for 302); "" for a status it does not know.
+std::string_view reasonPhrase(long status);
+// The error text of an answer with `status`: "" for a success status (200-299) only; otherwise the
+// code and the reason phrase, "302 Found", "101 Switching Protocols", "400 Bad Request". `reason` is
+// the phrase the server sent; without one the standard phrase stands.
+std::string statusError(long status, std::string_view reason = {});
 
 // True for the name of a parameter or form field that carries a password: "senha" or any name that
 // begins with it, in any case ("Senha", "senhaNova").

@@ -15,33 +15,6 @@ namespace plat {
 
 namespace {
 
-std::string_view standardReason(long code) {
-  switch (code) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 402: return "Payment Required";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 406: return "Not Acceptable";
-    case 408: return "Request Timeout";
-    case 409: return "Conflict";
-    case 410: return "Gone";
-    case 411: return "Length Required";
-    case 413: return "Payload Too Large";
-    case 414: return "URI Too Long";
-    case 415: return "Unsupported Media Type";
-    case 429: return "Too Many Requests";
-    case 500: return "Internal Server Error";
-    case 501: return "Not Implemented";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    case 504: return "Gateway Timeout";
-    case 505: return "HTTP Version Not Supported";
-    default: return "";
-  }
-}
-
 void globalInit() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -146,11 +119,7 @@ struct CurlTransport::Impl {
       curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
       r.status = status;
       r.body = std::move(t.body);
-      if (status >= 400) {
-        std::string reason = t.reason.empty() ? std::string(standardReason(status)) : t.reason;
-        r.error = std::to_string(status);
-        if (!reason.empty()) r.error += " " + reason;
-      }
+      r.error = statusError(status, t.reason);  // only a 2xx status is a success
     } else {
       r.networkFailure = true;
       r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));

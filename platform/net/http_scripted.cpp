@@ -10,19 +10,6 @@ namespace plat {
 
 namespace {
 
-std::string_view reasonOf(int status) {
-  switch (status) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "";
-  }
-}
-
 bool endsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -149,13 +136,8 @@ void ScriptedTransport::poll() {
     } else {
       res.status = r.status;
       res.body = r.body;
-      if (r.status >= 400 && !r.errorText.empty()) {
-        res.error = r.errorText;
-      } else if (r.status >= 400) {
-        res.error = std::to_string(r.status);
-        std::string_view reason = reasonOf(r.status);
-        if (!reason.empty()) res.error += " " + std::string(reason);
-      }
+      res.error = statusError(r.status);
+      if (!res.error.empty() && !r.errorText.empty()) res.error = r.errorText;
     }
     p.req->result = std::move(res);
     p.req->done = true;

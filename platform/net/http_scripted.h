@@ -27,8 +27,8 @@ class ScriptedTransport : public HttpTransport {
     std::string body{};
     bool noAnswer = false;     // no answer at all: networkFailure, empty body, status 0
     double delaySeconds = 0;   // completed at the first poll at or after start + delay
-    std::string errorText{};   // error text with noAnswer or a status >= 400; empty: "Could not
-                               // connect to server", or "<status> <reason>" ("400 Bad Request")
+    std::string errorText{};   // error text with noAnswer or a status outside 200-299; empty:
+                               // "Could not connect to server", or "<status> <reason>" ("302 Found")
     bool sticky = false;       // answers every matching request
     int times = 1;             // when not sticky: answers this many matching requests
   };

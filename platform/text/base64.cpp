@@ -1,62 +1,54 @@
 #include "platform/text/base64.h"
 
-#include <array>
-#include <cstdint>
+#include <openssl/evp.h>
+
+#include <limits>
 
 namespace plat {
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-constexpr std::array<int8_t, 256> kValue = [] {
-  std::array<int8_t, 256> v{};
-  v.fill(-1);
-  for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-  return v;
-}();
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool inAlphabet(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
 
 }  // namespace
 
 std::string base64Encode(std::string_view in) {
+  if (in.empty()) return "";
   std::string out;
-  out.reserve((in.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < in.size(); i += 3) {
-    const size_t n = std::min<size_t>(3, in.size() - i);
-    uint32_t group = 0;
-    for (size_t k = 0; k < 3; ++k) group = group << 8 | (k < n ? static_cast<unsigned char>(in[i + k]) : 0u);
-    for (size_t k = 0; k < 4; ++k) out += k <= n ? kAlphabet[(group >> (18 - 6 * k)) & 63] : '=';
+  // OpenSSL takes an int length: long inputs go in pieces of whole groups.
+  constexpr size_t kPiece = size_t{3} * (std::numeric_limits<int>::max() / 8);
+  for (size_t at = 0; at < in.size(); at += kPiece) {
+    const size_t n = std::min(kPiece, in.size() - at);
+    const size_t start = out.size();
+    out.resize(start + (n + 2) / 3 * 4 + 1);
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + start),
+                                        reinterpret_cast<const unsigned char*>(in.data() + at), static_cast<int>(n));
+    out.resize(start + static_cast<size_t>(written));
   }
   return out;
 }
 
 std::optional<std::string> base64Decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  uint32_t group = 0;
-  int have = 0;        // characters of the current group, padding included
-  int pad = 0;         // '=' in the current group
-  bool ended = false;  // a padded group has closed the text
-  for (char c : text) {
-    if (isSpace(c)) continue;
-    if (ended) return std::nullopt;
-    int v = 0;
-    if (c == '=') {
-      if (have < 2) return std::nullopt;  // padding only ends a group of two or three characters
-      ++pad;
-    } else {
-      v = kValue[static_cast<unsigned char>(c)];
-      if (v < 0 || pad > 0) return std::nullopt;
-    }
-    group = group << 6 | static_cast<uint32_t>(v);
-    if (++have < 4) continue;
-    for (int k = 0; k < 3 - pad; ++k) out += static_cast<char>((group >> (16 - 8 * k)) & 0xff);
-    ended = pad > 0;
-    group = 0;
-    have = 0;
-  }
-  if (have != 0) return std::nullopt;
+  // OpenSSL decodes whole groups and does not tell padding from data: the text is checked here
+  // (alphabet, whole groups, padding only at the very end) and the padding bytes are cut after.
+  std::string clean;
+  clean.reserve(text.size());
+  for (char c : text)
+    if (!isSpace(c)) clean += c;
+  if (clean.empty()) return std::string();
+  if (clean.size() % 4 != 0 || clean.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  size_t pad = 0;
+  while (pad < 2 && clean[clean.size() - 1 - pad] == '=') ++pad;
+  for (size_t i = 0; i < clean.size() - pad; ++i)
+    if (!inAlphabet(clean[i])) return std::nullopt;
+  std::string out(clean.size() / 4 * 3, '\0');
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+  if (n < 0 || static_cast<size_t>(n) != out.size()) return std::nullopt;
+  out.resize(out.size() - pad);
   return out;
 }
 

@@ -1,12 +1,17 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
-// loopback (1 and 32 requests in flight), and the login round trip.
+// loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
+// answering a fixed page; and the login round trip.
 #include <benchmark/benchmark.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/bench/figures.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
 #include "schoolsvc/certs.h"
@@ -47,6 +52,38 @@ struct Fixture {
 Fixture& fixture() {
   static Fixture f;
   return f;
+}
+
+// The limit: the same server library with the service's connection settings and its certificate,
+// answering every command address with one fixed reply page.
+struct BareServer {
+  httplib::SSLServer http;
+  std::thread thread;
+  int port = 0;
+  explicit BareServer(const fs::path& certDir)
+      : http((certDir / "server.pem").c_str(), (certDir / "server.key").c_str()) {
+    http.new_task_queue = [] { return new httplib::ThreadPool(64); };
+    http.set_keep_alive_max_count(1000);
+    http.set_keep_alive_timeout(1);
+    http.set_tcp_nodelay(true);
+    const std::string page = schoolsvc::replyPage("1");
+    http.set_pre_routing_handler([page](const httplib::Request&, httplib::Response& res) {
+      res.set_content(page, "text/html; charset=utf-8");
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    port = http.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { http.listen_after_bind(); });
+    while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~BareServer() {
+    http.stop();
+    thread.join();
+  }
+};
+
+BareServer& bare() {
+  static BareServer b(fixture().dir / "cert");
+  return b;
 }
 
 size_t runBatch(plat::HttpClient& client, const std::string& url, size_t n) {
@@ -90,6 +127,19 @@ void BM_HttpSchoolsvcWith200SlowClients(benchmark::State& state) {
 }
 BENCHMARK(BM_HttpSchoolsvcWith200SlowClients)->Arg(32)->UseRealTime();
 
+void BM_HttpBareTls(benchmark::State& state) {
+  auto& b = bare();
+  auto client = fixture().client();
+  const size_t n = static_cast<size_t>(state.range(0));
+  const std::string url =
+      "https://127.0.0.1:" + std::to_string(b.port) + "/zeltoqesknew/ws/executa.aspx?comando=existe&usuario=ana.souza";
+  size_t failures = 0;
+  for (auto _ : state) failures += runBatch(*client, url, n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * n));
+  if (failures) state.SkipWithError((std::to_string(failures) + " requests failed").c_str());
+}
+BENCHMARK(BM_HttpBareTls)->Arg(1)->Arg(32)->UseRealTime();
+
 void BM_LoginRoundTrip(benchmark::State& state) {
   auto& f = fixture();
   auto client = f.client();
@@ -102,4 +152,10 @@ BENCHMARK(BM_LoginRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repe
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return zbench::run(argc, argv,
+                     {{"schoolsvc commands, 32 in flight", "BM_HttpSchoolsvc/32",
+                       "a bare TLS handler", "BM_HttpBareTls/32", true, 0.6},
+                      {"schoolsvc commands, 1 in flight", "BM_HttpSchoolsvc/1", "a bare TLS handler",
+                       "BM_HttpBareTls/1", true, 0.6}});
+}

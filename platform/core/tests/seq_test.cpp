@@ -1,6 +1,7 @@
 // Timed step sequences: when they resume, in what order, and how they end with their owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/engine.h"
@@ -192,6 +193,61 @@ TEST_F(SeqTest, UntilAndEndOfFrame) {
   w->flag = true;
   eng.frame(20000);
   EXPECT_EQ(trace.steps, (std::vector<std::string>{"until", "eof"}));  // same frame's end
+}
+
+// Due sequences resume in the order they suspended, whatever they waited for; one that suspended
+// later on a shorter wait comes after those suspended before it.
+TEST_F(SeqTest, DueSequencesOfEveryKindResumeInSuspensionOrder) {
+  struct W : Component {
+    std::vector<std::string>* out = nullptr;
+    Seq longo() {
+      co_await wait(0.05);
+      out->push_back("time 50 ms");
+    }
+    Seq quadro() {
+      co_await nextFrame();
+      out->push_back("next frame");
+    }
+    Seq curto() {
+      co_await wait(0.01);
+      out->push_back("time 10 ms");
+    }
+    Seq condicao() {
+      co_await until([] { return true; });
+      out->push_back("until");
+    }
+  };
+  auto* w = eng.find("b")->add<W>();
+  w->out = &trace.steps;
+  eng.frame(20000);
+  w->start(w->longo());
+  eng.frame(20000);
+  eng.frame(20000);  // 40 ms since: the 50 ms wait is due in the next frame
+  w->start(w->quadro());
+  w->start(w->curto());
+  w->start(w->condicao());
+  eng.frame(20000);
+  EXPECT_EQ(trace.steps, (std::vector<std::string>{"time 50 ms", "next frame", "time 10 ms", "until"}));
+}
+
+// Many sequences ended while they wait for a distant time: none resumes, and none stays alive.
+TEST_F(SeqTest, EndedLongWaitsNeverResumeAndLeaveTheScheduler) {
+  std::vector<Stepper*> steppers;
+  for (int i = 0; i < 300; ++i) {
+    auto* s = eng.find("b")->add<Stepper>();
+    s->trace = &trace;
+    s->start(s->waits(3600, 1));
+    steppers.push_back(s);
+  }
+  stepper->start(stepper->waits(0.1, 3600));
+  eng.frame(20000);
+  for (size_t i = 0; i < steppers.size(); i += 2) steppers[i]->stopAll();
+  eng.destroy(eng.find("b"));
+  eng.runFrames(10);
+  EXPECT_EQ(eng.scheduler().alive(), 1u);
+  EXPECT_EQ(eng.scheduler().suspended(), 1u);
+  EXPECT_EQ(trace.steps.back(), "s:1");
+  EXPECT_EQ(std::count(trace.steps.begin(), trace.steps.end(), "s:0"), 300 + 1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/net/http.h"
 #include "platform/net/tests/support/silent_port.h"
 #include "platform/net/tests/support/testcert.h"
@@ -53,6 +54,17 @@ class LocalServer {
       res.set_content("stack trace", "text/plain");
     });
     server_.Get("/big", [](const httplib::Request&, httplib::Response& res) { res.set_content(bigBody(), "text/plain"); });
+    // A captive portal's answer, a redirect to itself, an empty success, a refusal with a huge page.
+    server_.Get("/found", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/ok", 302);
+      res.set_content("moved", "text/html");
+    });
+    server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 302); });
+    server_.Get("/empty", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+    server_.Get("/hugeRefusal", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 400;
+      res.set_content("<html><body>" + bigBody() + "</body></html>", "text/html");
+    });
     // Answers with the decoded value of the form field "valor", as a form decoder sees it.
     server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
       if (req.get_header_value("Content-Type") != "application/x-www-form-urlencoded" || !req.has_param("valor")) {
@@ -129,8 +141,8 @@ class LocalServer {
   bool released_ = false;
 };
 
-// A port on loopback where nothing listens.
-int closedPort() {
+// A TCP socket bound to a free port on loopback, the port given back through `port`.
+int loopbackSocket(int& port) {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
@@ -138,8 +150,60 @@ int closedPort() {
   bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
   socklen_t len = sizeof addr;
   getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  close(fd);
-  return ntohs(addr.sin_port);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// A plain HTTP server on loopback that answers every connection with the same bytes and closes it.
+class RawServer {
+ public:
+  explicit RawServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = loopbackSocket(port_);
+    listen(fd_, 4);
+    thread_ = std::thread([this] {
+      for (;;) {
+        int c = accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        std::string got;
+        char buf[4096];
+        while (got.find("\r\n\r\n") == std::string::npos) {
+          ssize_t n = recv(c, buf, sizeof buf, 0);
+          if (n <= 0) break;
+          got.append(buf, static_cast<size_t>(n));
+        }
+        if (send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL) < 0) {
+          // the client went away; nothing to do
+        }
+        close(c);
+      }
+    });
+  }
+  ~RawServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
+
+ private:
+  std::string reply_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// Log lines that tell a request's outcome (each request also logs its start).
+int resultLines() {
+  int n = 0;
+  for (const auto& l : plat::logLines()) n += l.rfind("http GET ", 0) == 0;
+  return n;
+}
+
+// A port on loopback where nothing listens.
+int closedPort() {
+  int port = 0;
+  close(loopbackSocket(port));
+  return port;
 }
 
 class CurlLoopback : public ::testing::Test {
@@ -360,6 +424,76 @@ TEST_F(CurlLoopback, DownloadsAreWrittenToTheFileStoreWholeOrNotAtAll) {
   }
   plat::setFiles(nullptr);
   fs::remove_all(dir);
+}
+
+
+// Only a 2xx status is a success; whatever comes back has a defined result and one log line.
+TEST_F(CurlLoopback, RedirectsAndOddAnswersHaveADefinedResultAndOneLogLine) {
+  struct Case {
+    const char* what;
+    std::string url;
+    long status;
+    const char* error;
+    bool networkFailure;
+  } cases[] = {
+      {"redirect", server_->url("/found"), 302, "302 Found", false},
+      {"redirect loop", server_->url("/loop"), 302, "302 Found", false},
+      {"204 without a body", server_->url("/empty"), 204, "", false},
+  };
+  auto c = trusting();
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    plat::clearLog();
+    auto r = fetch(*c, c->get(cs.url));
+    EXPECT_EQ(r.status, cs.status);
+    EXPECT_EQ(r.error, cs.error);
+    EXPECT_EQ(r.networkFailure, cs.networkFailure);
+    EXPECT_EQ(resultLines(), 1);
+  }
+  // A refusal with a page of several megabytes: refused, however much of the page is kept.
+  plat::clearLog();
+  auto r = fetch(*c, c->get(server_->url("/hugeRefusal")));
+  EXPECT_FALSE(r.error.empty());
+  if (!r.networkFailure) {
+    EXPECT_EQ(r.error, "400 Bad Request");
+  }
+  EXPECT_EQ(resultLines(), 1);
+}
+
+TEST(CurlRaw, InformationalAndUnknownStatusesAreNoSuccess) {
+  struct Case {
+    const char* what;
+    std::string reply;
+    const char* error;  // "" : any error text, as the transport words it
+    bool networkFailure;
+  } cases[] = {
+      {"a final 1xx status", "HTTP/1.1 199 Odd\r\nContent-Length: 0\r\n\r\n", "", true},
+      {"an interim 1xx and then nothing", "HTTP/1.1 103 Early Hints\r\n\r\n", "", true},
+      {"an unknown 3xx", "HTTP/1.1 399 Whatever\r\nContent-Length: 2\r\n\r\nhi", "399 Whatever", false},
+      {"a status line alone", "HTTP/1.1 302 Found\r\nContent-Length: 0\r\n\r\n", "302 Found", false},
+  };
+  for (const auto& cs : cases) {
+    SCOPED_TRACE(cs.what);
+    RawServer raw(cs.reply);
+    HttpClient c(std::make_unique<CurlTransport>(CurlSettings{}));
+    plat::clearLog();
+    auto req = c.get(raw.url());
+    for (int i = 0; i < 20000 && !req->done; ++i) {
+      c.poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(req->done);
+    EXPECT_FALSE(req->result.error.empty());
+    if (*cs.error) {
+      EXPECT_EQ(req->result.error, cs.error);
+    }
+    if (cs.networkFailure) {
+      EXPECT_TRUE(req->result.networkFailure || req->result.status < 200) << req->result.error;
+    } else {
+      EXPECT_FALSE(req->result.networkFailure) << req->result.error;
+    }
+    EXPECT_EQ(resultLines(), 1);
+  }
 }
 
 }  // namespace
