@@ -17,13 +17,16 @@
 // record stored at the last full login. An explicit refusal (status 400, or a reply page whose payload
 // is not a login record, "0" included) ends the saved login: "loginSalvo" becomes "nao", the saved
 // password leaves the credential store and the login panel is shown.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/kvy_tween.h"
 #include "platform/core/object.h"
+#include "platform/core/math.h"
 #include "platform/core/seq.h"
 #include "platform/ui/ui.h"
+#include "account/url_codigo.h"
 
 namespace account {
 
@@ -113,9 +116,120 @@ class AcoesMenu : public plat::Component {
   static std::string msgRecusado(int idioma);
   static std::string msgSemLivro(int idioma);
 
+  // ---- sign-up (account/menu_cadastro.cpp) ----
+  plat::Comp<plat::InputField> codigoCadastro, dataNasciCadastro, senhaCadastro, senhaConfirmCadastro,
+      nomeCadastro, eMailCadastro;
+  std::array<bool, 5> cadastrarCamposOK{};  // 0 user name, 1 birth date, 2 password, 3 e-mail, 4 code
+  std::array<plat::Comp<plat::Text>, 5> alertasCadastro{};
+  std::vector<std::string> dataNasci;
+  plat::Color corCadastroInvalido{1, 0.6f, 0.6f, 1};
+  plat::Color corCadastroValido = plat::Color::white();
+  plat::Comp<plat::InputField> nomeAvatarCadastro;
+  plat::Comp<plat::Text> alertaNomeAvatar, alertaEscolhaAvatar;
+  std::vector<plat::Obj> avataresM, avataresF;
+  std::string generoAvatar;
+  plat::Color corAvatarDesativado{0.6f, 0.6f, 0.6f, 1};
+  int classeAvatarSelecionada = 0;
+  bool avatarValidado = false;
+  bool nomeAvatarValidado = false;
+  bool podeCompartilhar = true;
+  int nivelSelecionado = 0;
+  plat::Comp<plat::Button> btCompartilhar;
+  std::array<plat::Comp<plat::Button>, 4> botoesNivel{};
+  std::string guardaSeProf;
+  plat::Comp<plat::Text> titulocompartilhar;
+  plat::Comp<plat::Button> btSalvarCadastro;
+  plat::Obj mensagemCadastro;
+  plat::Comp<plat::Text> mensagCadastroTXT, tituloMensCadastroTXT;
+  plat::Comp<plat::Text> tituloEscolhaAvatar;
+  plat::Obj BtnSimOff, BtnSimOn, BtnNaoOff, BtnNaoOn;
+  std::string cadastroComSucesso = "nao";
+  std::string idAluno;
+  plat::Comp<URLCodigo> scriptTelaPais;
+
+  void AbrirOuFecharPnlCriarConta(bool ehParaAbrir);
+  void AbrirOuFecharPnlCriarConta2(bool ehParaAbrir);
+  void AbrirOuFecharPnlCriarConta3(bool ehParaAbrir);
+  void AbrirOuFecharPnlCriarConta4(bool ehParaAbrir);
+  void fechaModalCodigoPais();
+  void saiuInpuCodigo();
+  void cadastrar();
+  void clickMeninoOuMenina(std::string genero);
+  void defineAvatar(int classe);
+  void cadastrar2();
+  void clickCompartilhar(bool ehCompartilhar);
+  void clickNivel(int nivel);
+  void finalizaCadastro();
+  void fechaMensagemCadastro();
+
+  void resetaTelaCadastrar();
+  void ValidaSenha();
+  void ValidaEmail();
+  void ValidaDataNascimento();
+  plat::Seq BuscaUsuarioExistente();
+  plat::Seq verficaCodigoExiste();
+  void ValidaAvatar();
+  plat::Seq validaNomeAvatar();
+  void SalvarCadastro(std::string codigo, std::string nome, std::string data, std::string senha, std::string email);
+  void SalvarCadastro2(std::string nome, int classe, std::string genero);
+  void SalvarCadastro3(std::string compartilhar, int nivel);
+  plat::Seq validaCadastro();
+  plat::Seq validaCadastro2();
+  plat::Seq gravaDadosCadastro();
+  plat::Seq TempoPraVoltar();
+
+  // The rules of the sign-up fields, on a text.
+  static bool dataValida(const std::string& data);
+  static bool emailValido(const std::string& email);
+  // Letters of any script, decimal digits and blanks only.
+  static bool nomeAvatarSimples(const std::string& nome);
+  // The "select" query that counts the avatars named `nome` (a name nomeAvatarSimples accepts).
+  static std::string consultaNomeAvatar(const std::string& nome);
+  // The sign-up messages, by case, in the language index given (0 Portuguese, 1 English, other Spanish).
+  enum class MsgCadastro {
+    UsuarioVazio, UsuarioCurto, UsuarioExiste, DataVazia, DataInvalida, SenhasVazias, SenhaVazia,
+    ConfirmaVazia, SenhasDiferentes, EmailVazio, EmailInvalido, CodigoVazio, CodigoUsado, CodigoNaoAchado,
+    TituloAvatar, EscolhaAvatar, AvatarVazio, AvatarCurto, AvatarExiste, TituloFalha, FalhaCodigoUsado,
+    FalhaLoginRecusado, FalhaAvatarExiste, TituloSucesso, Sucesso,
+  };
+  static std::string msgCadastro(MsgCadastro caso, int idioma);
+
+  // ---- password recovery and the registration-code e-mail (account/menu_cadastro.cpp) ----
+  plat::Comp<plat::Text> emailRecuperaCodigo;
+  plat::Obj telaRecuperaCodigo;
+  plat::Comp<plat::Text> AlertaEnviaCodigo;
+  plat::Comp<plat::InputField> inputEmailRecuperaSenha;
+  plat::Obj AlertaRecuperaSenha;
+  plat::Comp<plat::Text> tituloConfiraEmail, mensagemConfiraEmail;
+  plat::Comp<plat::Text> btOkTextConfiraEmail;  // not used here
+
+  void AbrirOuFecharPnlRecuperarSenha(bool ehParaAbrir);
+  void EnviarSenha();
+  void BtnEnviarSenhaOK();
+  void clickEnviaCodigo(std::string email);
+  plat::Seq AbrirPnlRecuperarSenha();
+  plat::Seq FecharPnlRecuperarSenha();
+  plat::Seq enviaEmailRecuperacao();
+  plat::Seq EnviaCodigoPorEmail();
+  enum class MsgRecupera { NaoCadastrado, Atualizar, SemInternet, TituloAviso, TextoAviso, CodigoNaoEnviado, CodigoEnviado };
+  static std::string msgRecupera(MsgRecupera caso, int idioma);
+
+  void OnDestroy() override;
+
  private:
   void mostraAlerta(const std::string& texto);
   bool logando_ = false;
+  // Sign-up helpers.
+  void marca(const plat::Comp<plat::InputField>& campo, bool valido);
+  void alerta(size_t i, const std::string& texto);
+  void resetaEscolhaAvatar();
+  void caixaCadastro(const std::string& titulo, const std::string& texto);
+  void terminaCadastro();
+  void painelCriar(int n, bool ativo);
+  plat::Seq abrePainel1();
+  plat::Seq fechaPainel1();
+  bool contaCriada_ = false;  // cadastra accepted this sign-up: a retry sends no second cadastra
+  bool salvando_ = false;
 };
 
 }  // namespace account

@@ -5,6 +5,7 @@
 
 #include "account/idioma_login_splash.h"
 #include "account/menu_login.h"
+#include "account/scenes_cadastro.h"
 #include "account/sincroniza_banco.h"
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
@@ -181,6 +182,7 @@ void buildMenu(plat::Scene& s) {
   acoes->txtLogPassword = senha;
   acoes->btLogin = entrar;
   acoes->Alerta = &alerta->go();
+  buildPaineisCadastro(canvas, anim, acoes);
 }
 
 void buildLoginAntigo(plat::Scene& s) {

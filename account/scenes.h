@@ -5,6 +5,7 @@
 //            Objects a script taps: "TxtEmail" and "TxtSenha" (user name and password fields),
 //            "BtnEntrar", "BtnEsqueceuSenha", "BtnCriarConta", "BandeiraPortugues", "BandeiraIngles",
 //            "BandeiraEspanhol"; it reads "Alerta" (login messages) and "TelaLoad" (loading overlay).
+//            The sign-up, recovery and adults-only gate panels: account/scenes_cadastro.h.
 //   "login"  the older login screen: "txtLogUser", "txtLogPassword", "btLogin", "Alerta".
 //   "inicio" the splash: loads "menuLogado" alone after 4 s.
 //   "Sincronia" the completion-value download (SincronizaBanco on "SincronizaBanco", set to download),

@@ -1,4 +1,5 @@
 #include "engine/scenes.h"
+#include "engine/teclado.h"
 
 #include "engine/base_ctrl.h"
 #include "engine/criador_de_obj.h"
@@ -335,6 +336,7 @@ VarPadraoObj* montaLigar(plat::Scene& s) {
 }
 
 void registerScenes() {
+  plat::Registry::addTemplate("Teclado", &buildTemplateTeclado);
   plat::Registry::addScene(kCenaOuvirClicar, &cenaOuvirClicar);
   plat::Registry::addScene(kCenaOuvirClicarCheck, &cenaOuvirClicarCheck);
   plat::Registry::addScene(kCenaCompletar, &cenaCompletar);

@@ -1,8 +1,10 @@
 #include "lab/lab.h"
 
 #include <algorithm>
+#include <map>
 
 #include "account/cliente_servidor.h"
+#include "navigation/livros_lab.h"
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
 #include "platform/core/localtime.h"
@@ -20,8 +22,6 @@
 namespace lab {
 
 using account::ClienteServidor;
-
-std::vector<std::vector<std::string>> DataLab::TituloLessonLab;
 
 bool Lab::estaGravando = false;
 bool Lab::tocandoAudioEmSequencia = false;
@@ -49,6 +49,25 @@ plat::Tween Lab::barraTween_;
 
 namespace {
 
+// Sizes of the pictures shown by loadImagemLab, by address.
+std::map<std::string, plat::Vec2>& tamanhos() {
+  static std::map<std::string, plat::Vec2> m;
+  return m;
+}
+
+// Width and height from a PNG's header chunk.
+std::optional<plat::Vec2> tamanhoPng(const std::string& b) {
+  static const std::string kAssinatura = "\x89PNG\r\n\x1a\n";
+  if (b.size() < 24 || b.compare(0, 8, kAssinatura) != 0 || b.compare(12, 4, "IHDR") != 0) return std::nullopt;
+  auto u32 = [&](size_t i) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(b[i])) << 24) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(b[i + 1])) << 16) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(b[i + 2])) << 8) |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[i + 3]));
+  };
+  return plat::Vec2{static_cast<float>(u32(16)), static_cast<float>(u32(20))};
+}
+
 constexpr const char* kDataUri = "data:audio/wav;base64,";
 constexpr const char* kTagBotoes = "botoesAudio";
 constexpr int kBufferSegundos = 5;
@@ -67,11 +86,9 @@ constexpr int kFrequencia = 44100;
   Lab::btStop = Lab::btPause = {};
   Lab::numMaxLesson = Lab::numLessonSelecionada = 0;
   Lab::atualAtividadeCarregada = Lab::LAB = {};
-  DataLab::TituloLessonLab.clear();
+  tamanhos().clear();
 });
 
-// The book ids of the Lab books, in the order of Lab::listaNomeLivros.
-constexpr int kIdsLivros[] = {10, 11, 12, 13, 14, 15, 38, 39, 41, 43, 44, 46};
 
 std::string horaAgora() { return plat::format(plat::now(), "HH:mm:ss"); }
 
@@ -163,12 +180,15 @@ void Lab::OnEnable() {
   if (GameObject* t = naCena(go(), "nomeLicao_text")) nomeLessonTxt = t->get<plat::Text>();
   if (GameObject* t = naCena(go(), "nomeLivro_text")) nomeLivroTxt = t->get<plat::Text>();
   int livro = plat::prefs().getInt("idLivroYuvens");
-  if (nomeLivroTxt && livro >= 0 && livro < static_cast<int>(listaNomeLivros.size()))
-    nomeLivroTxt->text = listaNomeLivros[static_cast<size_t>(livro)];
-  const auto& titulos = DataLab::TituloLessonLab;
-  if (nomeLessonTxt && livro >= 0 && livro < static_cast<int>(titulos.size()) && numLessonSelecionada >= 0 &&
-      numLessonSelecionada < static_cast<int>(titulos[static_cast<size_t>(livro)].size()))
-    nomeLessonTxt->text = titulos[static_cast<size_t>(livro)][static_cast<size_t>(numLessonSelecionada)];
+  if (livro < 0 || livro >= static_cast<int>(listaNomeLivros.size())) {
+    plat::log("Lab: \"idLivroYuvens\" " + std::to_string(livro) + " names no Lab book");
+    return;
+  }
+  const std::string& titulo = listaNomeLivros[static_cast<size_t>(livro)];
+  if (nomeLivroTxt) nomeLivroTxt->text = titulo;
+  const std::vector<std::string>* licoes = DataLab::titulos(titulo);
+  if (nomeLessonTxt && licoes && numLessonSelecionada >= 0 && numLessonSelecionada < static_cast<int>(licoes->size()))
+    nomeLessonTxt->text = (*licoes)[static_cast<size_t>(numLessonSelecionada)];
 }
 
 void Lab::OnDisable() {
@@ -500,16 +520,22 @@ plat::Seq Lab::loadImagemLab(std::string url, plat::Obj imagem) {
     plat::log(r.error);
     co_return;
   }
+  if (std::optional<plat::Vec2> t = tamanhoPng(r.body)) tamanhos()[url] = *t;
   GameObject* o = imagem.get();
   if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->texture = url;
+}
+
+std::optional<plat::Vec2> Lab::tamanhoImagem(const std::string& url) {
+  auto it = tamanhos().find(url);
+  if (it == tamanhos().end()) return std::nullopt;
+  return it->second;
 }
 
 // ---------------------------------------------------------------- session report
 
 std::string Lab::CodParaLivro(int livro) {
-  for (size_t i = 0; i < std::size(kIdsLivros); ++i)
-    if (kIdsLivros[i] == livro) return listaNomeLivros[i];
-  return "";
+  int linha = navigation::linhaLivroLab(livro);
+  return linha < 0 ? "" : listaNomeLivros[static_cast<size_t>(linha)];
 }
 
 plat::Seq Lab::GravaRelatorio() {

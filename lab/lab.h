@@ -12,9 +12,11 @@
 //    its upload is played instead, with no request);
 //  - play all and record all over a page's list of sounds and recording slots.
 // Closing the lesson sends the Lab session report (a "Zelto Lab" work record) and hides the screen.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "lab/data_lab.h"
 #include "platform/core/object.h"
 #include "platform/core/seq.h"
 #include "platform/media/audio.h"
@@ -22,12 +24,6 @@
 #include "platform/ui/ui.h"
 
 namespace lab {
-
-// Lesson titles by book index (the order of Lab::listaNomeLivros), filled by the lesson list's data;
-// a book without a list leaves the lesson title as it is.
-struct DataLab {
-  static std::vector<std::vector<std::string>> TituloLessonLab;
-};
 
 class Lab : public plat::Component {
  public:
@@ -87,6 +83,8 @@ class Lab : public plat::Component {
   static void desativaBotoesDeAudio();
   static void TocaSomGenerico(std::string nome);
   static plat::Seq loadImagemLab(std::string url, plat::Obj imagem);
+  // Width and height of a picture that loadImagemLab showed (PNG), none when unknown.
+  static std::optional<plat::Vec2> tamanhoImagem(const std::string& url);
   static plat::Seq aguardarFecharLicao();
 
   // --- the session report ---

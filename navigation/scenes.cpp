@@ -9,9 +9,11 @@
 #include "engine/kvy_tween.h"
 #include "navigation/abertura.h"
 #include "navigation/click_seleciona_didatico.h"
+#include "navigation/livros_lab.h"
 #include "navigation/controle_menu.h"
 #include "navigation/loading.h"
 #include "navigation/modulos.h"
+#include "navigation/scenes_midia.h"
 #include "navigation/tela_livros.h"
 #include "platform/media/audio.h"
 #include "platform/ui/animation.h"
@@ -299,6 +301,7 @@ void buildMenuLogado(plat::Scene& s) {
   livros->scvLivros = &rolagem->go();
   livros->btnLivrosRef = {ref0, ref1};
   livros->ListaIdLivros = {69, 51, 52, 4, 5, 47, 48, 49};
+  livros->ListaIdLivros.insert(livros->ListaIdLivros.end(), kLivrosLab.begin(), kLivrosLab.end());
   livros->PnlFundo = &fundo->go();
   livros->PnlBaseMenu = baseMenu;
   livros->BtnFecharMenu = &btnFecharMenu->go();
@@ -438,6 +441,8 @@ void registerScenes() {
   plat::Registry::addScene("Abertura", &buildAbertura);
   plat::Registry::addScene("menuLogado", &buildMenuLogado);
   plat::Registry::addScene("Modulos", &buildModulos);
+  plat::Registry::addScene("player", &buildPlayer);
+  plat::Registry::addScene("VideoPlayer", &buildVideoPlayer);
   plat::Registry::addScene("EscolheDidaticos", &buildEscolheDidaticos);
 }
 

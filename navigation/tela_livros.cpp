@@ -6,6 +6,7 @@
 #include "account/registro_login.h"
 #include "navigation/controle_menu.h"
 #include "navigation/estatico.h"
+#include "navigation/livros_lab.h"
 #include "navigation/loading.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -175,7 +176,18 @@ plat::Seq AnimacaoTelaLivros::AnimacaoSelecao(int id) {
   }
   co_await plat::wait(0.5);
   ativa(pnlAguarde, false);
-  IniciarLoading();
+  if (linhaLivroLab(id) >= 0)
+    EntrarNoLab(id);
+  else
+    IniciarLoading();
+}
+
+void AnimacaoTelaLivros::EntrarNoLab(int id) {
+  int linha = linhaLivroLab(id);
+  plat::prefs().setInt("idLivroYuvens", linha);
+  plat::prefs().setInt("posOrdemLivro", linha);
+  plat::prefs().setInt("numLivroEscolhidoMenu", id);
+  plat::engine().loadScene("Lab", plat::LoadMode::Single);
 }
 
 void AnimacaoTelaLivros::IniciarLoading() {

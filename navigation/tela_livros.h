@@ -5,7 +5,8 @@
 // the side menu, the mute marker and the avatar panel (after a reachability probe).
 //
 // Choosing a book stores its id under "livroEscolhido" at once; 0.5 s of selection animation later
-// the loading panel starts, which opens the module chooser on top of the menu.
+// the loading panel starts, which opens the module chooser on top of the menu; a Lab book (ids 10 to
+// 46) opens the Lab's lesson list alone instead.
 #include <array>
 #include <vector>
 
@@ -48,6 +49,9 @@ class AnimacaoTelaLivros : public plat::Component {
 
   void SelecionouLivro(int id);
   void IniciarLoading();
+  // A Lab book opens the Lab alone (its lesson list) in place of the loading panel, after writing
+  // the book's row under "idLivroYuvens" and "posOrdemLivro" and its id under "numLivroEscolhidoMenu".
+  void EntrarNoLab(int id);
   void AbrirMenu();
   void FecharMenu();
   void AbrirPainel(plat::GameObject* pnl);

@@ -62,6 +62,7 @@ void cenaTeste(plat::Scene& s) {
   (*plat::Registry::scene(lab::kCenaLab))(s);
   plat::GameObject* area = nullptr;
   for (plat::GameObject* o : s.roots()) area = area ? area : o->findChild("LAB/TelaLab/PaginaLab");
+  area->parent()->parent()->setActive(true);  // the screen as a chosen lesson shows it
   plat::GameObject* pagina = plat::ui::node(area, "Pagina", {0, 0, 1600, 700});
   auto* p = pagina->add<PaginaTeste>();
   auto botao = [&](const char* nome, float x, std::function<void()> acao) {

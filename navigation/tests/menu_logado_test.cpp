@@ -148,11 +148,14 @@ TEST_P(Livros, StudentsSeeTheirBooksInListOrderAndStaffSeeThemAll) {
   }
 }
 
-const Nomes kTodos = {"Livro69", "Livro51", "Livro52", "Livro4", "Livro5", "Livro47", "Livro48", "Livro49"};
+// Staff see every book, the Lab books after the others.
+const Nomes kTodos = {"Livro69", "Livro51", "Livro52", "Livro4",  "Livro5",  "Livro47", "Livro48",
+                      "Livro49", "Livro10", "Livro11", "Livro12", "Livro13", "Livro14", "Livro15",
+                      "Livro38", "Livro39", "Livro41", "Livro43", "Livro44", "Livro46"};
 INSTANTIATE_TEST_SUITE_P(Casos, Livros,
                          ::testing::Values(CasoLivros{"N", "52|47", {"Livro52", "Livro47"}},
                                            CasoLivros{"N", "47|52", {"Livro52", "Livro47"}},
-                                           CasoLivros{"N", "69|10", {"Livro69"}},
+                                           CasoLivros{"N", "69|10", {"Livro69", "Livro10"}},
                                            CasoLivros{"N", "", {}},
                                            CasoLivros{"X", "51", {"Livro51"}},
                                            CasoLivros{"S", "", kTodos},
@@ -526,7 +529,7 @@ TEST_F(Menu, SideMenuBlocksMapCollidersOnlyWhileAnAdventureIsLoaded) {
 }
 
 TEST_F(Menu, GroundCyclesWithoutOverlapAndTheBooksWobbleOnce) {
-  aluno("S", "");
+  aluno("N", "69|51|52|4|5|47|48|49");
   app.load("menuLogado");
   app.advance(2.05);
   auto& l = livros();

@@ -16,6 +16,8 @@ TEST(LabEndToEnd, ClosingTheLessonSendsTheReport) {
     ASSERT_GT(svc.port(), 0);
     std::string out = e2e::zelto(dir, svc.port(),
                                  "wait 0.5\n"
+                                 "tap btLesson1\n"
+                                 "wait 1\n"
                                  "screen\n"
                                  "tap Fechar_btn\n"
                                  "wait 1\n"
@@ -30,6 +32,60 @@ TEST(LabEndToEnd, ClosingTheLessonSendsTheReport) {
     // After the close the screen is gone: the last screen lists no Lab button.
     const std::string botao = "TelaLab/Fechar_btn Button";
     EXPECT_EQ(out.rfind(botao), out.find(botao)) << out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The road into the Lab: the Lab demo student signs in, picks Kestrio 1, opens lesson 1, records and
+// listens, closes the lesson and goes back to the main menu.
+TEST(LabEndToEnd, FromTheBookScreenToALessonAndBack) {
+  std::filesystem::path dir = e2e::tempDir("lab-road-e2e");
+  {
+    e2e::Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    std::string out = e2e::zelto(dir, svc.port(),
+                                 e2e::entra("davi.nunes", "lab-davi") +
+                                     "wait 3\n"
+                                     "tap Livro10\n"
+                                     "wait 1\n"
+                                     "scenes\n"
+                                     "prefs livroEscolhido\n"
+                                     "prefs idLivroYuvens\n"
+                                     "prefs posOrdemLivro\n"
+                                     "prefs numLivroEscolhidoMenu\n"
+                                     "tap btLesson1\n"
+                                     "wait 2\n"
+                                     "screen\n"
+                                     "tap BtnGravar\n"
+                                     "wait 6.5\n"
+                                     "tap BtnOuvir\n"
+                                     "wait 1\n"
+                                     "tap Fechar_btn\n"
+                                     "wait 1\n"
+                                     "tap btVoltar\n"
+                                     "wait 1\n"
+                                     "scenes\n"
+                                     "http 30\n"
+                                     "log 2000\n"
+                                     "quit\n");
+    EXPECT_NE(out.find("0 Lab\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("livroEscolhido = 10"), std::string::npos) << out;
+    EXPECT_NE(out.find("idLivroYuvens = 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("posOrdemLivro = 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("numLivroEscolhidoMenu = 10"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"Kestrio 1\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"LESSON 1 - SCHOOL SUPPLIES & PEOPLE AT SCHOOL\""), std::string::npos) << out;
+    EXPECT_NE(out.find("comando=gravaAudio&nome=KR1-L1-A1-A-a2_1004"), std::string::npos) << out;
+    EXPECT_NE(out.find("comando=pegaAudio&nome=KR1-L1-A1-A-a2_1004"), std::string::npos) << out;
+    EXPECT_NE(out.find("livro=Kestrio%201"), std::string::npos) << out;
+    EXPECT_NE(out.find("nivel=Lessons%201"), std::string::npos) << out;
+    EXPECT_EQ(out.rfind("0 menuLogado"), out.find("0 menuLogado")) << "the menu once before, once after";
+    EXPECT_NE(out.rfind("0 menuLogado"), std::string::npos) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
   }
   std::filesystem::remove_all(dir);
 }

@@ -64,7 +64,9 @@ TEST(MenuEndToEnd, BooksOfEachAccountThenABookTheModulesAndTheSync) {
     std::vector<std::string> todos;
     for (const std::string& l : linhas(marta, livros))
       if (l.find("capaLicao") == std::string::npos) todos.push_back(l.substr(livros.size(), l.find(' ') - livros.size()));
-    EXPECT_EQ(todos, (std::vector<std::string>{"69", "51", "52", "4", "5", "47", "48", "49"})) << marta;
+    EXPECT_EQ(todos, (std::vector<std::string>{"69", "51", "52", "4", "5", "47", "48", "49", "10", "11", "12", "13",
+                                               "14", "15", "38", "39", "41", "43", "44", "46"}))
+        << marta;
 
     std::string ana = zelto(dir, svc.port(),
                             entra("ana.souza", "orvik-ana") +

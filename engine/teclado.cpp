@@ -1,0 +1,376 @@
+#include "engine/teclado.h"
+
+#include "engine/comportamentos.h"
+
+#include "platform/core/device.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/statics.h"
+#include "platform/store/prefs.h"
+#include "platform/text/regex.h"
+#include "platform/text/text.h"
+#include "platform/ui/input.h"
+#include "platform/ui/ui_build.h"
+
+namespace engine {
+
+using plat::GameObject;
+
+std::string Teclado::teclado;
+bool Teclado::aberto = false;
+plat::Comp<plat::InputField> Teclado::Texto;
+bool Teclado::Ativo = false;
+bool Teclado::clicado = false;
+
+namespace {
+
+plat::Obj g_tec;  // the keyboard instance shown now
+
+const bool registrado = plat::Statics::add([] {
+  Teclado::teclado.clear();
+  Teclado::aberto = false;
+  Teclado::Texto = nullptr;
+  Teclado::Ativo = false;
+  Teclado::clicado = false;
+  g_tec = plat::Obj();
+});
+
+bool android() { return plat::Device::platform() == plat::RuntimePlatform::Android; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- Teclado
+
+void Teclado::Abre(GameObject* onde, plat::InputField* este) {
+  clicado = true;
+  Texto = este;
+  if (aberto) return;
+  aberto = true;
+  // Without an instance (no template, no place) the keyboard still counts as open until it closes.
+  g_tec = plat::Obj(teclado.empty() ? nullptr : plat::engine().instantiate(teclado, onde));
+}
+
+void Teclado::Fecha() {
+  if (g_tec && g_tec->activeInHierarchy()) plat::engine().destroy(g_tec.get());
+  g_tec = plat::Obj();
+  aberto = false;
+}
+
+GameObject* Teclado::instancia() { return g_tec.get(); }
+
+bool Teclado::TemFocoEmInput() {
+  bool foco = clicado;
+  if (!foco)
+    for (plat::InputField* f : plat::engine().findObjectsOfType<plat::InputField>())
+      if (f->isFocused()) {
+        foco = true;
+        break;
+      }
+  clicado = false;
+  return foco;
+}
+
+void Teclado::colocaTexto(const std::string& este) {
+  clicado = true;
+  plat::InputField* t = Texto.get();
+  if (!t) return;
+  if (t->characterLimit == 1)
+    t->setText(plat::text::upper(este));
+  else
+    t->setText(t->text() + este);
+  t->activate();
+  if (auto* p = t->go().get<PulaInput>()) p->ToUpper();
+}
+
+void Teclado::DeletaUltimo() {
+  clicado = true;
+  plat::InputField* t = Texto.get();
+  if (!t) return;
+  t->deleteLast();
+  if (auto* p = t->go().get<PulaInput>()) p->Limpa();
+}
+
+void Teclado::PegaCampoTexto() {
+  for (plat::InputField* f : plat::engine().findObjectsOfType<plat::InputField>())
+    if (f->isFocused()) {
+      Texto = f;
+      return;
+    }
+}
+
+bool Teclado::TecladoSoAberto() { return aberto || plat::InputField::deviceKeyboardVisible(); }
+
+void Teclado::TiraFoco() {
+  GameObject* tmp = plat::engine().activeScene() ? plat::engine().activeScene()->create("TiraFoco") : nullptr;
+  if (!tmp) return;
+  tmp->add<plat::Button>()->select();
+  plat::engine().destroy(tmp);
+}
+
+// ---------------------------------------------------------------- TecladoKVY
+
+void TecladoKVY::Start() {
+  if (plat::engine().find("Mensagens(Clone)")) return;  // the message screen keeps the device keyboard
+  Teclado::teclado = teclado;
+  Teclado::Ativo = true;
+  recomecaVarredura();
+  plat::Comp<TecladoKVY> h = this;
+  ouvinte_ = plat::engine().addLoadListener([h](plat::Scene&, plat::LoadMode) {
+    if (!h || !Teclado::Ativo) return;
+    plat::Scene* ativa = plat::engine().activeScene();
+    if (ativa && ativa->name() == "menu") return;
+    if (Teclado::aberto) Teclado::Fecha();
+    h->recomecaVarredura();
+  });
+}
+
+void TecladoKVY::OnDestroy() {
+  if (ouvinte_) plat::engine().removeLoadListener(ouvinte_);
+}
+
+void TecladoKVY::recomecaVarredura() {
+  // One scan is enough for every field: a load starts it afresh instead of adding another.
+  if (varrendo_) stop(varredura_);
+  varrendo_ = false;
+  varredura_ = start(Varredura());
+}
+
+plat::Seq TecladoKVY::Varredura() {
+  varrendo_ = true;
+  for (;;) {
+    co_await plat::wait(0.1);
+    liga();
+  }
+}
+
+void TecladoKVY::liga() {
+  plat::Comp<TecladoKVY> h = this;
+  plat::engine().visitAll([&](GameObject& o) {
+    plat::InputField* f = o.get<plat::InputField>();
+    // The empty marker keeps a field from being wired twice.
+    if (!f || o.get<Nada>()) return;
+    o.add<Nada>();
+    f->keyboardType = -1;
+    f->hideMobileInput = true;
+    plat::Comp<plat::InputField> campo = f;
+    auto* tr = o.get<plat::EventTrigger>();
+    if (!tr) tr = o.add<plat::EventTrigger>();
+    tr->add(plat::EventTriggerType::PointerClick, [h, campo](plat::PointerEvent&) {
+      if (h && campo) h->Seleciona(campo.get());
+    });
+  });
+}
+
+void TecladoKVY::Seleciona(plat::InputField* field) { Teclado::Abre(&go(), field); }
+
+void TecladoKVY::Update() {
+  if (!android()) return;
+  if (plat::Input::getMouseButtonUp(0)) start(ConfereFechar());
+}
+
+plat::Seq TecladoKVY::ConfereFechar() {
+  co_await plat::wait(0.2);
+  if (!Teclado::TemFocoEmInput()) Teclado::Fecha();
+}
+
+// ---------------------------------------------------------------- TecladoFuncoes
+
+void TecladoFuncoes::Start() {
+  if (!android()) return;
+  const float x = plat::prefs().getFloat("posXT");
+  if (x != 0 && Tecladao) {
+    const float y = plat::prefs().getFloat("posYT");
+    Tecladao->setPosition({x, y, Tecladao->position().z});
+  }
+  AdicionaTeclas(true);
+}
+
+void TecladoFuncoes::ClicouTecla(GameObject* mim) {
+  if (!mim) return;
+  plat::Text* t = mim->getInChildren<plat::Text>(true);
+  const std::string rotulo = t ? t->text : "";
+  if (rotulo == "►") {
+    Teclado::Fecha();
+  } else if (rotulo == "↑") {
+    Teclado::clicado = true;
+    AdicionaTeclas(!upper);
+  } else if (rotulo == "└┘") {
+    Teclado::colocaTexto(" ");
+  } else if (rotulo == "←") {
+    Teclado::DeletaUltimo();
+  } else {
+    Teclado::colocaTexto(rotulo);
+  }
+}
+
+void TecladoFuncoes::ClicouKey() {
+  if (Tecladinho) Tecladinho->setActive(false);
+  if (Tecladao) Tecladao->setActive(true);
+}
+
+void TecladoFuncoes::ClicouFundao() { Teclado::clicado = true; }
+
+void TecladoFuncoes::gravaPos() {
+  Teclado::clicado = true;
+  if (!Tecladao) return;
+  plat::prefs().setFloat("posXT", Tecladao->position().x);
+  plat::prefs().setFloat("posYT", Tecladao->position().y);
+}
+
+void TecladoFuncoes::AdicionaTeclas(bool Minusculo) {
+  upper = Minusculo;
+  for (size_t i = 0; i < listaTeclas.size(); ++i) {
+    GameObject* k = plat::engine().find("t" + std::to_string(i));
+    if (!k) break;
+    if (auto* t = k->getInChildren<plat::Text>(true)) t->text = Minusculo ? listaTeclas[i] : plat::text::upper(listaTeclas[i]);
+  }
+}
+
+// ---------------------------------------------------------------- PulaInput
+
+namespace {
+plat::InputField* caixa(int m) {
+  GameObject* o = plat::engine().find(std::to_string(m));
+  return o ? o->get<plat::InputField>() : nullptr;
+}
+}  // namespace
+
+void PulaInput::ToUpper() {
+  if (auto* f = go().get<plat::InputField>()) f->setText(plat::text::upper(f->text()));
+  teclaTab();
+}
+
+void PulaInput::teclaTab() {
+  const int n = plat::text::toInt(go().name(), -1);
+  if (n < 0) return;
+  for (int m = n + 1; m <= n + 15; ++m) {
+    plat::InputField* f = caixa(m);
+    if (!f || f->text() != "_" || !f->isInteractable() || f->go().parent() != go().parent()) continue;
+    f->activate();
+    Teclado::Texto = f;
+    return;
+  }
+}
+
+void PulaInput::teclaTabContrario() {
+  const int n = plat::text::toInt(go().name(), -1);
+  for (int m = n - 1; m >= 1; --m) {
+    plat::InputField* f = caixa(m);
+    if (!f || !f->isInteractable() || f->go().parent() != go().parent()) continue;
+    f->activate();
+    Teclado::Texto = f;
+    f->setText("_");
+    return;
+  }
+}
+
+GameObject* PulaInput::SelecionaPrimeiroVazio() {
+  const int total = static_cast<int>(plat::engine().findObjectsOfType<plat::InputField>().size());
+  GameObject* ultimo = nullptr;
+  for (int m = 1; m <= total; ++m) {
+    ultimo = plat::engine().find(std::to_string(m));
+    plat::InputField* f = ultimo ? ultimo->get<plat::InputField>() : nullptr;
+    if (f && f->isInteractable() && f->text() == "_") return ultimo;
+  }
+  return ultimo;
+}
+
+void PulaInput::Limpa() {
+  for (int m = 2; m <= 45; ++m)
+    if (plat::InputField* f = caixa(m); f && f->isInteractable() && f->text().empty()) f->setText("_");
+}
+
+bool PulaInput::ExecutaFuncoes(int, bool, bool, bool) { return true; }
+
+// ---------------------------------------------------------------- small input components
+
+void MaskedInput::Awake() {
+  if (!_inputField) _inputField = go().get<plat::InputField>();
+}
+
+void MaskedInput::OnValueChanged(std::string value) {
+  static const plat::Regex data(R"((\d{2})(\d{2})(\d{4}))");
+  std::vector<std::string> g = data.groups(value);
+  if (g.empty() || !_inputField) return;
+  _inputField->setText(g[1] + "/" + g[2] + "/" + g[3]);
+}
+
+void InputComMascara::Start() {
+  input = go().get<plat::InputField>();
+  if (!input) {
+    plat::log("InputComMascara: " + go().name() + " não tem campo de texto");
+    return;
+  }
+  mascara = input->text();
+}
+
+void InputComMascara::Digitou() {
+  if (!input) return;
+  std::vector<std::string> texto = plat::text::chars(input->text());
+  std::vector<std::string> masc = plat::text::chars(mascara);
+  for (size_t i = 0; i < texto.size(); ++i)
+    plat::log(texto[i] + "---" + (i < masc.size() ? masc[i] : std::string(1, '\0')));
+  textoAgora = input->text();
+}
+
+std::string InputComMascara::limpa() const { return input ? plat::text::replaceAll(input->text(), "_", "") : ""; }
+
+void InputFieldWithoutKeyboard::Start() {
+  keyboardType = -1;
+  plat::log("sem teclado");
+  plat::InputField::Start();
+}
+
+// ---------------------------------------------------------------- the template
+
+void buildTemplateTeclado(GameObject& raiz) {
+  namespace ui = plat::ui;
+  raiz.tf().isRect = true;
+  raiz.setSizeDelta({1920, 520});
+  raiz.setLocalPosition({0, -280, 0});
+  auto* fundo = raiz.add<plat::Image>();
+  fundo->color = {0, 0, 0, 0.01f};
+  auto* f = raiz.add<TecladoFuncoes>();
+  auto* botaoFundo = raiz.add<plat::Button>();
+  plat::Comp<TecladoFuncoes> h = f;
+  botaoFundo->onClick.add([h] {
+    if (h) h->ClicouFundao();
+  });
+
+  plat::Button* mini = ui::button(&raiz, "Tecladinho", {800, 0, 200, 120}, "⌨");
+  // A tap on the small form is a tap on the keyboard: it keeps the keyboard open.
+  mini->onClick.add([h] {
+    if (!h) return;
+    h->ClicouFundao();
+    h->ClicouKey();
+  });
+  GameObject* painel = &ui::image(&raiz, "Tecladao", {0, 0, 1800, 500}, "tecladoFundo", {0.9f, 0.9f, 0.9f, 1})->go();
+  auto* arrasta = painel->add<plat::EventTrigger>();
+  plat::Obj p = painel;
+  arrasta->add(plat::EventTriggerType::Drag, [p](plat::PointerEvent& e) {
+    if (p) p->setPosition(p->position() + plat::Vec3{e.delta.x, e.delta.y, 0});
+  });
+  arrasta->add(plat::EventTriggerType::EndDrag, [h](plat::PointerEvent&) {
+    if (h) h->gravaPos();
+  });
+  auto tecla = [&](const std::string& nome, plat::Rect r, const std::string& rotulo) {
+    plat::Button* b = ui::button(painel, nome, r, rotulo);
+    b->onClick.add([h, o = plat::Obj(&b->go())] {
+      if (h && o) h->ClicouTecla(o.get());
+    });
+  };
+  const int porLinha[] = {10, 10, 9, 7};
+  int i = 0;
+  for (int linha = 0; linha < 4; ++linha)
+    for (int c = 0; c < porLinha[linha]; ++c, ++i)
+      tecla("t" + std::to_string(i), {-720.0f + 40 * linha + 150 * c, 180.0f - 110 * linha, 140, 100}, f->listaTeclas[static_cast<size_t>(i)]);
+  tecla("TeclaShift", {-800, -150, 140, 100}, "↑");
+  tecla("TeclaApaga", {800, -150, 140, 100}, "←");
+  tecla("TeclaEspaco", {0, -260, 600, 80}, "└┘");
+  tecla("TeclaFecha", {800, 180, 140, 100}, "►");
+  painel->setActive(false);
+  f->Tecladinho = &mini->go();
+  f->Tecladao = painel;
+}
+
+}  // namespace engine
