@@ -1,7 +1,10 @@
-// zelto: the app as a program (see the README for its commands and options).
+// zelto: the app as a program (`zelto --help` and the README list its commands and options).
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
 
+#include "app/registry.h"
 #include "app/runner.h"
 #include "app/window.h"
 
@@ -10,26 +13,32 @@ int main(int argc, char** argv) {
   app::RunnerOptions opts;
   std::string error;
   if (!app::parseOptions(args, opts, error)) {
-    std::cerr << "zelto: " << error << "\n" << app::usage();
+    std::cerr << "zelto: " << error << "\n";
     return 2;
   }
   if (opts.help) {
+    app::registerAll();
     std::cout << app::usage();
     return 0;
+  }
+  if (!app::checkOptions(opts, error)) {
+    std::cerr << "zelto: " << error << "\n";
+    return 2;
   }
   if (opts.window) {
     int rc = app::runWindow(opts);
     if (rc >= 0) return rc;
     std::cerr << "zelto: no window can be opened; running in the terminal\n";
   }
-  app::Runner runner(opts);
+  std::ifstream script;
   if (!opts.script.empty()) {
-    std::ifstream f(opts.script);
-    if (!f) {
-      std::cerr << "zelto: cannot read " << opts.script << "\n";
+    script.open(opts.script, std::ios::binary);
+    if (!script) {
+      std::cerr << "zelto: cannot read " << app::printable(opts.script) << "\n";
       return 2;
     }
-    return runner.run(f, std::cout);
   }
-  return runner.run(std::cin, std::cout);
+  app::Runner runner(opts);
+  if (script.is_open()) return runner.run(script, std::cout);
+  return runner.runFd(STDIN_FILENO, std::cout, ::isatty(STDIN_FILENO) == 1);
 }

@@ -1,27 +1,37 @@
 #include "app/runner.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
 #include "account/cliente_servidor.h"
 #include "app/registry.h"
-#include "platform/testkit/driver.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/front/shot.h"
-#include "platform/ui/input.h"
 #include "platform/store/fileio.h"
-#include "platform/store/files.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
-#include "platform/core/log.h"
 #include "platform/net/net.h"
+#include "platform/store/files.h"
 #include "platform/store/prefs.h"
 #include "platform/store/secrets.h"
+#include "platform/testkit/driver.h"
 #include "platform/text/text.h"
+#include "platform/ui/input.h"
 
 namespace app {
 
@@ -43,74 +53,161 @@ bool toDouble(const std::string& s, double& out) {
   try {
     size_t used = 0;
     double v = std::stod(s, &used);
-    if (used != s.size()) return false;
+    if (used != s.size() || !std::isfinite(v)) return false;
     out = v;
     return true;
   } catch (...) {
     return false;
   }
 }
-}  // namespace
 
-bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& dst) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      dst = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--data") {
-      if (!value(o.data)) return false;
-    } else if (a == "--host") {
-      if (!value(o.host)) return false;
-    } else if (a == "--port") {
-      if (!value(v)) return false;
-      if (!toInt(v, o.port) || o.port <= 0 || o.port > 65535) {
-        error = "bad port " + v;
-        return false;
-      }
-    } else if (a == "--ca") {
-      if (!value(o.ca)) return false;
-    } else if (a == "--probe") {
-      if (!value(o.probe)) return false;
-    } else if (a == "--scene") {
-      if (!value(o.scene)) return false;
-    } else if (a == "--script") {
-      if (!value(o.script)) return false;
-    } else if (a == "--realtime") {
-      o.realtime = true;
-    } else if (a == "--verbose") {
-      o.verbose = true;
-    } else if (a == "--window") {
-      o.window = true;
-      o.realtime = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--connect-timeout" || a == "--stall-timeout") {
-      double secs = 0;
-      if (!value(v)) return false;
-      if (!toDouble(v, secs) || !(secs > 0) || secs > 86400) {
-        error = "bad number of seconds " + v;
-        return false;
-      }
-      (a == "--connect-timeout" ? o.connectTimeout : o.stallTimeout) = secs;
-    } else if (a == "--vault") {
-      o.vault = true;
-    } else {
-      error = "unknown option " + a;
-      return false;
+std::string lowered(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+size_t editDistance(const std::string& a, const std::string& b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diag = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t up = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diag = up;
     }
+  }
+  return row[b.size()];
+}
+
+// "; did you mean A?" or "; did you mean A, B or C?", or "" when nothing is close.
+std::string didYouMean(const std::string& name, const std::vector<std::string>& candidates) {
+  auto near = closest(name, candidates);
+  if (near.empty()) return "";
+  std::string s = "; did you mean " + near[0];
+  for (size_t i = 1; i < near.size(); ++i) s += (i + 1 == near.size() ? " or " : ", ") + near[i];
+  return s + "?";
+}
+
+// ---------------------------------------------------------------- options
+
+struct Option {
+  const char* name;
+  const char* value;  // nullptr: a switch
+  const char* summary;
+  std::function<bool(RunnerOptions&, const std::string& value, std::string& error)> set;
+};
+
+bool setPort(RunnerOptions& o, const std::string& v, std::string& error) {
+  if (!toInt(v, o.port) || o.port <= 0 || o.port > 65535) {
+    error = "bad port " + v;
+    return false;
   }
   return true;
 }
 
+bool setSeconds(double& out, const std::string& v, std::string& error) {
+  double secs = 0;
+  if (!toDouble(v, secs) || !(secs > 0) || secs > 86400) {
+    error = "bad number of seconds " + printable(v);
+    return false;
+  }
+  out = secs;
+  return true;
+}
+
+const std::vector<Option>& options() {
+  static const std::vector<Option> table = {
+      {"--data", "DIR", "private folder: preferences, saved login, files (default ./zelto-data)",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.data = v, true; }},
+      {"--host", "NAME", "the school web service's host (default 127.0.0.1)",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.host = v, true; }},
+      {"--port", "N", "its HTTPS port (default 175)", &setPort},
+      {"--ca", "FILE", "certificate authority to trust for the service (PEM); the file must exist",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.ca = v, true; }},
+      {"--probe", "URL", "address of the reachability test the app makes before some screens",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.probe = v, true; }},
+      {"--scene", "NAME", "start at this scene (loaded alone, its name stored under \"CenaChamada\")",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.scene = v, true; }},
+      {"--script", "FILE", "read the commands from FILE instead of standard input",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.script = v, true; }},
+      {"--realtime", nullptr,
+       "follow the wall clock: time runs on its own, also while the runner waits for a line; `wait` "
+       "takes real seconds",
+       [](RunnerOptions& o, const std::string&, std::string&) { return o.realtime = true, true; }},
+      {"--connect-timeout", "SECONDS", "how long a connection to the service may take to come up (20)",
+       [](RunnerOptions& o, const std::string& v, std::string& e) { return setSeconds(o.connectTimeout, v, e); }},
+      {"--stall-timeout", "SECONDS", "seconds without a byte before a request counts as offline (60)",
+       [](RunnerOptions& o, const std::string& v, std::string& e) { return setSeconds(o.stallTimeout, v, e); }},
+      {"--vault", nullptr, "keep passwords in the file vault even where a Secret Service answers",
+       [](RunnerOptions& o, const std::string&, std::string&) { return o.vault = true, true; }},
+      {"--window", nullptr,
+       "show the app in a resizable window on the wall clock (mouse, touch, keys, sound, microphone); "
+       "commands still come from --script or standard input",
+       [](RunnerOptions& o, const std::string&, std::string&) { return o.window = o.realtime = true, true; }},
+      {"--verbose", nullptr, "echo the debug log to standard error as it is written",
+       [](RunnerOptions& o, const std::string&, std::string&) { return o.verbose = true, true; }},
+      {"--help", nullptr, "print this text and leave (also -h)",
+       [](RunnerOptions& o, const std::string&, std::string&) { return o.help = true, true; }},
+  };
+  return table;
+}
+
+// ---------------------------------------------------------------- commands
+
+// One command line taken apart: the command, its words, and the text after a given word as typed.
+struct Line {
+  std::string text;  // the whole line, without its end of line
+  std::string cmd;
+  std::vector<std::string> args;
+  // The rest of the line after the command and `words` words, from the first character after the
+  // single blank that follows them; blanks within and at the end are kept.
+  std::string after(size_t words) const {
+    size_t pos = text.find_first_not_of(" \t");
+    for (size_t i = 0; i <= words; ++i) {
+      pos = text.find_first_of(" \t", pos);
+      if (pos == std::string::npos) return "";
+      if (i < words) pos = text.find_first_not_of(" \t", pos);
+      if (pos == std::string::npos) return "";
+    }
+    return text.substr(pos + 1);
+  }
+  // The rest after the command, without blanks around it (names may hold blanks).
+  std::string rest() const { return plat::text::trim(after(0)); }
+};
+
+struct Command {
+  const char* name;
+  const char* args;
+  const char* summary;
+  void (*run)(Runner::Impl&, const Line&, std::ostream&);
+};
+
+const std::vector<Command>& commands();
+std::string commandHelp();
+
+// A failure's cause without its varying numbers ("after 3 ms"), to tell one cause only once.
+std::string causeKey(const std::string& cause) {
+  std::string out;
+  for (char c : cause)
+    if (!std::isdigit(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+// At most `n` bytes of a long address (cut at a character boundary), "..." marking the cut.
+std::string shortened(const std::string& s, size_t n) {
+  if (s.size() <= n) return s;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
+  return s.substr(0, n) + "...";
+}
+
+}  // namespace
+
 struct Runner::Impl {
   RunnerOptions opts;
+  std::ostream* notes = &std::cerr;
   std::unique_ptr<plat::Engine> engine;
   std::unique_ptr<plat::SqlitePrefs> prefs;
   std::unique_ptr<plat::Secrets> secrets;
@@ -118,48 +215,445 @@ struct Runner::Impl {
   std::unique_ptr<plat::HttpClient> http;
   std::unique_ptr<plat::Driver> driver;
   bool ownStores = true;
+  bool quit = false;
+  std::string dataDir;
   std::chrono::steady_clock::time_point wallStart;
-  std::function<bool(double)> frameHook;
+  std::map<int, plat::LoadMode> loadModes;  // scene handle -> how it was loaded
+  size_t httpSeen = 0;
+  size_t logSeen = 0;
+  std::set<std::string> causesShown;
+  std::function<void(double)> stepper;
+  std::function<bool(double)> frameHook;  // after every frame (the window draws and plays it)
+
+  void error(std::ostream& out, const std::string& what) { out << "error: " << printable(what) << "\n"; }
+  void report(std::ostream& out, const plat::Driver::Outcome& r) {
+    if (r) {
+      out << "ok\n";
+      return;
+    }
+    // A name that is not there: offer the closest ones.
+    std::string msg = r.error;
+    const std::string missing = "no object named ";
+    if (msg.rfind(missing, 0) == 0) {
+      std::string name = msg.substr(missing.size());
+      bool hidden = false;
+      engine->visitAll([&](plat::GameObject& o) { hidden = hidden || o.name() == name; });
+      msg += hidden ? " shown now (there is one, switched off)" : didYouMean(name, driver->names());
+    }
+    error(out, msg);
+  }
+  void note(const std::string& line) { *notes << "zelto: " << printable(line) << std::endl; }
+
+  // What the person at the terminal should know at once, and not only through `log`: a request
+  // that failed (its cause, once per cause) and a screen that is not built yet.
+  void noteNews() {
+    const auto& h = plat::http();
+    if (h.finishedCount() < httpSeen) httpSeen = 0;  // another client
+    size_t fresh = std::min(h.finishedCount() - httpSeen, h.history().size());
+    for (size_t i = h.history().size() - fresh; i < h.history().size(); ++i) {
+      const auto& e = h.history()[i];
+      if (e.error.empty() || e.error == "cancelled") continue;
+      if (causesShown.insert(causeKey(e.error)).second)
+        note("a request failed: " + e.error + " (" + e.method + " " +
+             shortened(e.url.substr(0, e.url.find('?')), 120) + "; `http` and `log` tell more)");
+    }
+    httpSeen = h.finishedCount();
+    const auto& lines = plat::logLines();
+    if (logSeen > lines.size()) logSeen = 0;  // the log dropped its oldest lines
+    for (; logSeen < lines.size(); ++logSeen) {
+      const std::string& l = lines[logSeen];
+      if (l.rfind("scene not found: ", 0) == 0 || l.rfind("template not found: ", 0) == 0)
+        note(l + " (that screen is not built yet)");
+    }
+  }
+
+  // --realtime: run the frames that the wall clock says are due.
+  void keepTime() {
+    if (!opts.realtime) return;
+    auto due = [this] { return wallStart + std::chrono::microseconds(engine->now() + kFrame); };
+    while (due() <= std::chrono::steady_clock::now()) {
+      engine->frame(kFrame);
+      noteNews();
+    }
+  }
+
+  void openStores() {
+    dataDir = opts.data.empty() ? kDefaultData : opts.data;
+    // The private folder holds names, e-mail and birth date: 0700, its files 0600.
+    bool usable = plat::fileio::makePrivateDir(dataDir) && ::access(dataDir.c_str(), W_OK) == 0;
+    if (!usable)
+      note("cannot use the data folder " + dataDir + " (" + std::strerror(errno) +
+           "); preferences and the saved login last only for this run");
+    prefs = std::make_unique<plat::SqlitePrefs>(dataDir + "/prefs.db");
+    if (!prefs->setAside().empty())
+      note("preferences were damaged and moved to " + prefs->setAside() + "; starting fresh");
+    else if (!prefs->isOpen() && usable)
+      note("cannot open " + dataDir + "/prefs.db; preferences last only for this run");
+    plat::setPrefs(prefs.get());
+    // Set aside before the store opens: a Secret Service would take the vault's entries over.
+    if (std::string aside = plat::FileSecrets(dataDir + "/secrets").setAsideIfDamaged(); !aside.empty())
+      note("the saved passwords were damaged and moved to " + aside + "; starting fresh (sign in again)");
+    secrets = plat::openSecrets(dataDir + "/secrets", opts.vault ? plat::SecretStore::Vault : plat::SecretStore::Auto);
+    plat::setSecrets(secrets.get());
+    files = std::make_unique<plat::FileStore>(dataDir + "/files");
+    plat::setFiles(files.get());
+    plat::CurlSettings cs;
+    cs.caFile = opts.ca;
+    cs.connectTimeoutMs = static_cast<long>(opts.connectTimeout * 1000 + 0.5);
+    cs.stallTimeoutMs = static_cast<long>(opts.stallTimeout * 1000 + 0.5);
+    http = std::make_unique<plat::HttpClient>(std::make_unique<plat::CurlTransport>(cs));
+    plat::setHttp(http.get());
+  }
 };
 
-void Runner::setFrameHook(std::function<bool(double)> hook) { impl_->frameHook = std::move(hook); }
+// ---------------------------------------------------------------- the command table
 
-Runner::Runner(RunnerOptions opts, bool ownStores) : impl_(std::make_unique<Impl>()) {
+namespace {
+
+using Impl = Runner::Impl;
+
+void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
+  bool rects = false;
+  for (const auto& a : l.args) {
+    if (a != "-r") return m.error(out, "screen takes only -r (rectangles)");
+    rects = true;
+  }
+  auto items = m.driver->screen();
+  if (items.empty()) out << "(nothing visible)\n";
+  for (auto& it : items) out << it.line(rects) << "\n";
+}
+
+void cmdScenes(Impl& m, const Line& l, std::ostream& out) {
+  bool modes = false;
+  for (const auto& a : l.args) {
+    if (a != "-m") return m.error(out, "scenes takes only -m (how each was loaded)");
+    modes = true;
+  }
+  for (int i = 0; i < m.engine->sceneCount(); ++i) {
+    plat::Scene* s = m.engine->sceneAt(i);
+    out << i << " " << s->name();
+    auto mode = m.loadModes.find(s->handle());
+    if (modes && mode != m.loadModes.end())
+      out << (mode->second == plat::LoadMode::Single ? " [alone]" : " [added]");
+    out << "\n";
+  }
+}
+
+void cmdTap(Impl& m, const Line& l, std::ostream& out) {
+  double x, y;
+  if (l.args.size() == 2 && toDouble(l.args[0], x) && toDouble(l.args[1], y))
+    m.report(out, m.driver->tapAt({static_cast<float>(x), static_cast<float>(y)}));
+  else if (!l.args.empty())
+    m.report(out, m.driver->tap(l.rest()));
+  else
+    m.error(out, "tap needs a name or X Y");
+}
+
+void cmdDrag(Impl& m, const Line& l, std::ostream& out) {
+  if (l.args.size() != 2) return m.error(out, "drag needs two names");
+  m.report(out, m.driver->drag(l.args[0], l.args[1]));
+}
+
+void cmdType(Impl& m, const Line& l, std::ostream& out) {
+  std::string text = l.after(1);
+  if (l.args.empty() || text.empty())
+    return m.error(out, "type needs a field name and a text (clear NAME empties a field)");
+  m.report(out, m.driver->type(l.args[0], text));
+}
+
+void cmdClear(Impl& m, const Line& l, std::ostream& out) {
+  if (l.args.empty()) return m.error(out, "clear needs a field name");
+  m.report(out, m.driver->clear(l.rest()));
+}
+
+std::vector<std::string> keyList() {
+  std::vector<std::string> out;
+  for (int k = static_cast<int>(plat::Key::Backspace); k <= static_cast<int>(plat::Key::Alpha9); ++k)
+    out.push_back(plat::keyName(static_cast<plat::Key>(k)));
+  return out;
+}
+
+void cmdKey(Impl& m, const Line& l, std::ostream& out) {
+  if (l.args.size() != 1) return m.error(out, "key needs one key name");
+  if (!plat::parseKey(l.args[0]))
+    return m.error(out, "unknown key " + l.args[0] + didYouMean(lowered(l.args[0]), keyList()) +
+                            " (help lists the key names)");
+  m.report(out, m.driver->key(l.args[0]));
+}
+
+void cmdWait(Impl& m, const Line& l, std::ostream& out) {
+  double s = 0;
+  if (l.args.size() != 1 || !toDouble(l.args[0], s) || s < 0 || s > kWaitLimit) {
+    std::ostringstream limit;
+    limit << kWaitLimit;
+    return m.error(out, "wait needs a number of seconds from 0 to " + limit.str());
+  }
+  m.stepper(s);
+  out << "ok\n";
+}
+
+// shot FILE.png [W H]: the current frame drawn off screen, at the app's screen size unless given.
+void cmdShot(Impl& m, const Line& l, std::ostream& out) {
+  int w = plat::Input::screenWidth(), h = plat::Input::screenHeight();
+  if (l.args.empty() || l.args.size() == 2 || l.args.size() > 3 ||
+      (l.args.size() == 3 && (!toInt(l.args[1], w) || !toInt(l.args[2], h))))
+    return m.error(out, "shot needs a file name (and a width and height)");
+  std::string error;
+  if (!plat::front::saveShot(l.args[0], w, h, error)) return m.error(out, error);
+  out << "ok\n";
+}
+
+void cmdPrefs(Impl&, const Line& l, std::ostream& out) {
+  auto& p = plat::prefs();
+  auto show = [&](const std::string& k) {
+    const plat::Prefs::Value* v = p.value(k);
+    if (!v) {
+      out << k << " (none)\n";
+      return;
+    }
+    if (auto* i = std::get_if<int32_t>(&*v)) out << k << " = " << *i << "\n";
+    else if (auto* f = std::get_if<float>(&*v)) out << k << " = " << *f << "\n";
+    else out << k << " = \"" << std::get<std::string>(*v) << "\"\n";
+  };
+  if (l.args.empty())
+    for (auto& k : p.keys()) show(k);
+  else
+    show(l.rest());
+}
+
+// The last `n` of a list (20 unless the line gives a count).
+bool count(Impl& m, const Line& l, std::ostream& out, size_t size, size_t& from) {
+  int n = 20;
+  if (!l.args.empty() && !toInt(l.args[0], n)) {
+    m.error(out, l.cmd + " takes a count");
+    return false;
+  }
+  from = size > static_cast<size_t>(std::max(n, 0)) ? size - static_cast<size_t>(std::max(n, 0)) : 0;
+  return true;
+}
+
+void cmdHttp(Impl& m, const Line& l, std::ostream& out) {
+  const auto& h = plat::http().history();
+  size_t from = 0;
+  if (!count(m, l, out, h.size(), from)) return;
+  for (size_t i = from; i < h.size(); ++i)
+    out << h[i].method << " " << h[i].url << " " << h[i].status << (h[i].error.empty() ? "" : " " + h[i].error)
+        << "\n";
+}
+
+void cmdLog(Impl& m, const Line& l, std::ostream& out) {
+  const auto& lines = plat::logLines();
+  size_t from = 0;
+  if (!count(m, l, out, lines.size(), from)) return;
+  for (size_t i = from; i < lines.size(); ++i) out << lines[i] << "\n";
+}
+
+// "  head      summary", the summary wrapped at 100 columns under its own column.
+std::string row(const std::string& head, const std::string& summary) {
+  constexpr size_t kColumn = 28, kWidth = 100;
+  std::string out = "  " + head;
+  out += head.size() + 3 <= kColumn ? std::string(kColumn - 2 - head.size(), ' ') : "\n" + std::string(kColumn, ' ');
+  size_t col = kColumn;
+  std::istringstream words(summary);
+  bool first = true;
+  for (std::string w; words >> w; first = false) {
+    if (!first && col + 1 + w.size() > kWidth) {
+      out += "\n" + std::string(kColumn, ' ');
+      col = kColumn;
+    } else if (!first) {
+      out += ' ';
+      ++col;
+    }
+    out += w;
+    col += w.size();
+  }
+  return out + "\n";
+}
+
+std::string commandHelp() {
+  std::ostringstream out;
+  out << "commands:\n";
+  for (const auto& c : commands()) out << row(std::string(c.name) + (*c.args ? " " : "") + c.args, c.summary);
+  out << "NAME is an object's name (the first visible one) or its path; TEXT is the rest of the line.\n"
+      << "keys (any case; also enter, esc, up, down, left, right): " << keyNames() << "\n";
+  return out.str();
+}
+
+void cmdHelp(Impl&, const Line&, std::ostream& out) { out << commandHelp(); }
+
+void cmdQuit(Impl& m, const Line&, std::ostream&) { m.quit = true; }
+
+const std::vector<Command>& commands() {
+  static const std::vector<Command> table = {
+      {"screen", "[-r]",
+       "visible UI in draw order: path, kind, \"text\" (a picture's name), [off] when not interactable, "
+       "[covered by PATH] when a tap cannot reach it; -r adds each rectangle [x y w h]",
+       &cmdScreen},
+      {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
+       "it was loaded alone, [added] when on top of the others", &cmdScenes},
+      {"tap", "NAME | X Y", "tap an object, or a point on the screen (pixels as screen -r shows them)", &cmdTap},
+      {"drag", "NAME NAME", "drag the first object onto the second", &cmdDrag},
+      {"type", "NAME TEXT", "tap a field and type TEXT into it, blanks as typed", &cmdType},
+      {"clear", "NAME", "empty a field", &cmdClear},
+      {"key", "KEY", "press and release a key", &cmdKey},
+      {"wait", "SECONDS", "let time run (simulated unless --realtime; every action also runs 0.1 s)", &cmdWait},
+      {"shot", "FILE.png [W H]", "the current frame drawn off screen and written as PNG (no display needed)",
+       &cmdShot},
+      {"prefs", "[KEY]", "stored preferences, or one of them", &cmdPrefs},
+      {"http", "[N]", "the last N requests (20 unless given), passwords masked", &cmdHttp},
+      {"log", "[N]", "the last N lines of the debug log (20 unless given)", &cmdLog},
+      {"help", "", "this list", &cmdHelp},
+      {"quit", "", "leave (so does the end of the input)", &cmdQuit},
+  };
+  return table;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- free functions
+
+bool parseOptions(const std::vector<std::string>& args, RunnerOptions& o, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string a = args[i] == "-h" ? "--help" : args[i];
+    auto opt = std::find_if(options().begin(), options().end(), [&](const Option& x) { return a == x.name; });
+    if (opt == options().end()) {
+      std::vector<std::string> names;
+      for (const auto& x : options()) names.push_back(x.name);
+      error = "unknown option " + printable(a) + didYouMean(a, names) + " (zelto --help lists them)";
+      return false;
+    }
+    std::string value;
+    if (opt->value) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value (" + opt->value + ")";
+        return false;
+      }
+      value = args[++i];
+    }
+    if (!opt->set(o, value, error)) return false;
+  }
+  return true;
+}
+
+bool checkOptions(const RunnerOptions& o, std::string& error) {
+  if (!o.ca.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.ca, ec) || ::access(o.ca.c_str(), R_OK) != 0) {
+      error = "--ca " + printable(o.ca) + ": no such readable file (the service's certificate authority, PEM)";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string keyNames() { return plat::text::join(keyList(), " "); }
+
+std::string usage() {
+  std::ostringstream s;
+  s << "usage: zelto [OPTION]...\n"
+       "The Zelto app without a display: reads commands, one a line, from standard input (or --script)\n"
+       "and prints plain lines. On a terminal it shows a prompt; type help there.\n\noptions:\n";
+  for (const auto& o : options()) s << row(std::string(o.name) + (o.value ? std::string(" ") + o.value : ""), o.summary);
+  s << "\n";
+  s << commandHelp();
+  s << "\nscenes --scene can open:";
+  for (const auto& n : plat::Registry::sceneNames()) s << " " << n;
+  s << "\n\ndata: the --data folder (./" << kDefaultData
+    << " unless given) holds prefs.db (preferences), secrets/ (the saved\n"
+       "password, encrypted, unless a desktop Secret Service keeps it) and files/. Delete the folder to\n"
+       "start afresh; scripts/run keeps it in build/run/app and `scripts/run --fresh` clears it.\n";
+  return s.str();
+}
+
+std::string printable(const std::string& s) {
+  std::string out;
+  auto hex = [&out](unsigned char c) {
+    static const char* digits = "0123456789abcdef";
+    out += "\\x";
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  };
+  size_t i = 0;
+  while (i < s.size()) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c == 0x7f) {
+      hex(c);
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    // A well-formed UTF-8 sequence (no overlong form, no surrogate, at most U+10FFFF) passes whole.
+    size_t len = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+    bool ok = len > 0 && i + len <= s.size();
+    for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) & 0xc0) == 0x80;
+    if (ok && len >= 3) {
+      auto c1 = static_cast<unsigned char>(s[i + 1]);
+      if (c == 0xe0 && c1 < 0xa0) ok = false;
+      if (c == 0xed && c1 >= 0xa0) ok = false;
+      if (c == 0xf0 && c1 < 0x90) ok = false;
+      if (c == 0xf4 && c1 >= 0x90) ok = false;
+    }
+    if (ok && len == 2 && c == 0xc2 && static_cast<unsigned char>(s[i + 1]) < 0xa0) ok = false;  // C1 controls
+    if (!ok) {
+      hex(c);
+      ++i;
+      continue;
+    }
+    out.append(s, i, len);
+    i += len;
+  }
+  return out;
+}
+
+std::vector<std::string> closest(const std::string& name, const std::vector<std::string>& candidates) {
+  std::vector<std::string> out;
+  const std::string low = lowered(name);
+  for (const auto& c : candidates)
+    if (c != name && lowered(c) == low) out.push_back(c);
+  if (!out.empty()) return out;
+  std::vector<std::pair<size_t, std::string>> near;
+  const size_t allowed = std::max<size_t>(1, name.size() / 3);
+  for (const auto& c : candidates) {
+    size_t d = editDistance(low, lowered(c));
+    if (c != name && d <= allowed) near.push_back({d, c});
+  }
+  std::stable_sort(near.begin(), near.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < near.size() && i < 3; ++i) out.push_back(near[i].second);
+  return out;
+}
+
+// ---------------------------------------------------------------- the runner
+
+Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(std::make_unique<Impl>()) {
   auto& m = *impl_;
   m.opts = std::move(opts);
   m.ownStores = ownStores;
+  if (notes) m.notes = notes;
+  m.stepper = [this](double s) { step(s); };
   plat::setLogEcho(m.opts.verbose);
   m.engine = std::make_unique<plat::Engine>();
-  if (ownStores) {
-    std::string data = m.opts.data.empty() ? "zelto-data" : m.opts.data;
-    // The private folder holds names, e-mail and birth date: 0700, its files 0600.
-    if (!plat::fileio::makePrivateDir(data)) std::cout << "error: cannot make the folder " << data << std::endl;
-    m.prefs = std::make_unique<plat::SqlitePrefs>(data + "/prefs.db");
-    plat::setPrefs(m.prefs.get());
-    m.secrets = plat::openSecrets(data + "/secrets", m.opts.vault ? plat::SecretStore::Vault : plat::SecretStore::Auto);
-    plat::setSecrets(m.secrets.get());
-    m.files = std::make_unique<plat::FileStore>(data + "/files");
-    plat::setFiles(m.files.get());
-    plat::CurlSettings cs;
-    cs.caFile = m.opts.ca;
-    cs.connectTimeoutMs = static_cast<long>(m.opts.connectTimeout * 1000 + 0.5);
-    cs.stallTimeoutMs = static_cast<long>(m.opts.stallTimeout * 1000 + 0.5);
-    m.http = std::make_unique<plat::HttpClient>(std::make_unique<plat::CurlTransport>(cs));
-    plat::setHttp(m.http.get());
-  }
+  if (ownStores) m.openStores();
+  m.httpSeen = plat::http().finishedCount();
   account::ClienteServidor::configura(m.opts.host, m.opts.port);
   if (!m.opts.probe.empty()) account::ClienteServidor::configuraSonda(m.opts.probe);
   m.engine->module<plat::NetModule>();
-  m.driver = std::make_unique<plat::Driver>([this](double s) { step(s); });
+  m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
+  m.driver = std::make_unique<plat::Driver>(m.stepper);
   m.driver->actionSeconds = 0.1;
   m.wallStart = std::chrono::steady_clock::now();
   registerAll();
   std::string first = m.opts.scene.empty() ? kOpeningScene : m.opts.scene;
   if (!m.opts.scene.empty()) plat::prefs().setString("CenaChamada", m.opts.scene);
   if (!plat::Registry::scene(first))
-    std::cout << "error: no scene named " << first << std::endl;
+    std::cout << "error: no scene named " << printable(first) << didYouMean(first, plat::Registry::sceneNames())
+              << " (zelto --help lists the scenes)" << std::endl;
   else
     m.engine->loadSceneNow(first);
+  m.logSeen = plat::logLines().size();
 }
 
 Runner::~Runner() {
@@ -172,6 +666,16 @@ Runner::~Runner() {
     plat::setSecrets(nullptr);
     plat::setPrefs(nullptr);
   }
+}
+
+std::string Runner::banner() const {
+  const auto& m = *impl_;
+  std::error_code ec;
+  auto data = std::filesystem::absolute(m.dataDir.empty() ? kDefaultData : m.dataDir, ec);
+  std::string scene = m.engine->sceneCount() ? m.engine->sceneAt(0)->name() : "(none)";
+  return "zelto: scene " + scene + ", data in " + data.string() + ", service https://" + m.opts.host + ":" +
+         std::to_string(m.opts.port) + (m.opts.realtime ? ", real time" : ", simulated time") +
+         "; type help for the commands, quit to leave";
 }
 
 // Simulated time: a network answer takes no simulated time, so before each frame the runner waits
@@ -192,133 +696,78 @@ void Runner::step(double seconds) {
       }
     }
     m.engine->frame(kFrame);
+    m.noteNews();
     if (m.frameHook && !m.frameHook(kFrame / 1e6)) break;
   }
 }
 
+void Runner::setFrameHook(std::function<bool(double)> hook) { impl_->frameHook = std::move(hook); }
+
 int Runner::run(std::istream& in, std::ostream& out) {
   std::string line;
-  while (std::getline(in, line)) {
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a UTF-8 byte-order mark
     if (!command(line, out)) break;
   }
   return 0;
 }
 
+int Runner::runFd(int fd, std::ostream& out, bool prompt) {
+  auto& m = *impl_;
+  if (prompt) *m.notes << banner() << "\n> " << std::flush;
+  std::string buf;
+  bool first = true, open = true;
+  while (true) {
+    size_t nl = buf.find('\n');
+    if (nl != std::string::npos || (!open && !buf.empty())) {
+      std::string line = buf.substr(0, nl);
+      buf.erase(0, nl == std::string::npos ? buf.size() : nl + 1);
+      if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+      first = false;
+      m.keepTime();
+      if (!command(line, out)) return 0;
+      if (prompt) *m.notes << "> " << std::flush;
+      continue;
+    }
+    if (!open) return 0;
+    pollfd p{fd, POLLIN, 0};
+    int r = ::poll(&p, 1, m.opts.realtime ? static_cast<int>(kFrame / 1000) : -1);
+    if (r < 0 && errno != EINTR) return 0;
+    if (r <= 0) {
+      m.keepTime();
+      continue;
+    }
+    char chunk[4096];
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) {
+      open = false;
+      if (prompt) *m.notes << "\n";
+      continue;
+    }
+    buf.append(chunk, static_cast<size_t>(n));
+  }
+}
+
 bool Runner::command(const std::string& raw, std::ostream& out) {
   auto& m = *impl_;
-  std::string line = plat::text::trim(raw);
-  if (line.empty() || line[0] == '#') return true;
-  std::istringstream ss(line);
-  std::string cmd;
-  ss >> cmd;
-  std::vector<std::string> args;
-  for (std::string a; ss >> a;) args.push_back(a);
-  auto rest = [&](size_t skipWords) {
-    // The remainder of the line after the command and `skipWords` words, as typed.
-    size_t pos = line.find(cmd) + cmd.size();
-    for (size_t i = 0; i < skipWords; ++i) {
-      pos = line.find_first_not_of(' ', pos);
-      pos = line.find(' ', pos);
-      if (pos == std::string::npos) return std::string();
-    }
-    pos = line.find_first_not_of(' ', pos);
-    return pos == std::string::npos ? std::string() : line.substr(pos);
-  };
-  auto report = [&](const plat::Driver::Outcome& r) {
-    if (r)
-      out << "ok\n";
-    else
-      out << "error: " << r.error << "\n";
-  };
-
-  if (cmd == "quit") return false;
-  if (cmd == "screen") {
-    for (auto& it : m.driver->screen()) out << it.line() << "\n";
-  } else if (cmd == "scenes") {
-    for (int i = 0; i < m.engine->sceneCount(); ++i) out << i << " " << m.engine->sceneAt(i)->name() << "\n";
-  } else if (cmd == "tap") {
-    int x, y;
-    if (args.size() == 2 && toInt(args[0], x) && toInt(args[1], y))
-      report(m.driver->tapAt({static_cast<float>(x), static_cast<float>(y)}));
-    else if (!args.empty())
-      report(m.driver->tap(rest(0)));
-    else
-      out << "error: tap needs a name or X Y\n";
-  } else if (cmd == "drag") {
-    if (args.size() != 2)
-      out << "error: drag needs two names\n";
-    else
-      report(m.driver->drag(args[0], args[1]));
-  } else if (cmd == "type") {
-    if (args.empty())
-      out << "error: type needs a field name\n";
-    else
-      report(m.driver->type(args[0], rest(1)));
-  } else if (cmd == "key") {
-    if (args.size() != 1)
-      out << "error: key needs one key name\n";
-    else
-      report(m.driver->key(args[0]));
-  } else if (cmd == "wait") {
-    double s = 0;
-    if (args.size() != 1 || !toDouble(args[0], s) || s < 0 || s > 36000)
-      out << "error: wait needs a number of seconds\n";
-    else {
-      step(s);
-      out << "ok\n";
-    }
-  } else if (cmd == "shot") {
-    // shot FILE.png [W H]: the current frame drawn off screen, at the app's screen size unless given.
-    int w = plat::Input::screenWidth(), h = plat::Input::screenHeight();
-    std::string error;
-    if (args.empty() || (args.size() == 3 && (!toInt(args[1], w) || !toInt(args[2], h))) || args.size() == 2 ||
-        args.size() > 3)
-      out << "error: shot needs a file name (and a width and height)\n";
-    else if (!plat::front::saveShot(args[0], w, h, error))
-      out << "error: " << error << "\n";
-    else
-      out << "ok\n";
-  } else if (cmd == "prefs") {
-    auto& p = plat::prefs();
-    auto show = [&](const std::string& k) {
-      const plat::Prefs::Value* v = p.value(k);
-      if (!v) {
-        out << k << " (none)\n";
-        return;
-      }
-      if (auto* i = std::get_if<int32_t>(&*v)) out << k << " = " << *i << "\n";
-      else if (auto* f = std::get_if<float>(&*v)) out << k << " = " << *f << "\n";
-      else out << k << " = \"" << std::get<std::string>(*v) << "\"\n";
-    };
-    if (args.empty())
-      for (auto& k : p.keys()) show(k);
-    else
-      show(rest(0));
-  } else if (cmd == "http") {
-    int n = 20;
-    if (!args.empty() && !toInt(args[0], n)) {
-      out << "error: http takes a count\n";
-      return true;
-    }
-    const auto& h = plat::http().history();
-    size_t from = h.size() > static_cast<size_t>(std::max(n, 0)) ? h.size() - n : 0;
-    for (size_t i = from; i < h.size(); ++i)
-      out << h[i].method << " " << h[i].url << " " << h[i].status << (h[i].error.empty() ? "" : " " + h[i].error)
-          << "\n";
-  } else if (cmd == "log") {
-    int n = 20;
-    if (!args.empty() && !toInt(args[0], n)) {
-      out << "error: log takes a count\n";
-      return true;
-    }
-    const auto& l = plat::logLines();
-    size_t from = l.size() > static_cast<size_t>(std::max(n, 0)) ? l.size() - n : 0;
-    for (size_t i = from; i < l.size(); ++i) out << l[i] << "\n";
+  Line l;
+  l.text = raw;
+  while (!l.text.empty() && (l.text.back() == '\r' || l.text.back() == '\n')) l.text.pop_back();
+  std::istringstream ss(l.text);
+  ss >> l.cmd;
+  for (std::string a; ss >> a;) l.args.push_back(a);
+  if (l.cmd.empty() || l.cmd[0] == '#') return true;
+  auto c = std::find_if(commands().begin(), commands().end(), [&](const Command& x) { return l.cmd == x.name; });
+  if (c == commands().end()) {
+    std::vector<std::string> names;
+    for (const auto& x : commands()) names.push_back(x.name);
+    m.error(out, "unknown command " + l.cmd + didYouMean(l.cmd, names) + " (help lists the commands)");
   } else {
-    out << "error: unknown command " << cmd << "\n";
+    c->run(m, l, out);
   }
   out.flush();
-  return true;
+  return !m.quit;
 }
 
 }  // namespace app

@@ -1,12 +1,18 @@
 // The zelto runner: commands in, plain lines out, on a small fixture scene.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
 #include "app/runner.h"
 #include "platform/core/engine.h"
+#include "platform/net/http.h"
 #include "platform/store/prefs.h"
 #include "platform/core/seq.h"
 #include "platform/core/statics.h"
@@ -39,7 +45,23 @@ void buildFixture(plat::Scene& s) {
   plat::ui::image(canvas, "Tampa", {0, -300, 400, 200});  // drawn after the button: it takes the tap
   auto* off = plat::ui::button(canvas, "BtnOff", {400, 0, 100, 50}, "Off");
   off->interactable = false;
+  plat::ui::inputField(canvas, "Campo", {-500, 0, 300, 60}, "Nome");
+  auto* foto = canvas->scene()->createUI("Foto", canvas, {-500, 300, 100, 100});
+  foto->add<plat::RawImage>()->texture = "Imagens/sample/apple";
+  plat::ui::button(canvas, "BtnEscondido", {-500, -300, 100, 50}, "Escondido")->go().setActive(false);
+  // Asks a service that is not there, twice.
+  plat::ui::button(canvas, "BtnPedido", {500, 300, 100, 50}, "Pedido")->onClick.add([] {
+    for (int i = 0; i < 2; ++i) plat::http().get("https://127.0.0.1:1/executa.aspx?comando=nada");
+  });
+  plat::ui::button(canvas, "BtnSemTela", {500, -300, 100, 50}, "Sem tela")->onClick.add([] {
+    plat::engine().loadScene("cadastro");
+  });
+  plat::ui::button(canvas, "BtnExtra", {-200, -500, 100, 50}, "Extra")->onClick.add([] {
+    plat::engine().loadScene("Vazia", plat::LoadMode::Additive);
+  });
 }
+
+void buildEmpty(plat::Scene& s) { s.create("Raiz"); }
 
 class RunnerTest : public ::testing::Test {
  protected:
@@ -52,23 +74,26 @@ class RunnerTest : public ::testing::Test {
     plat::Statics::resetAll();
     std::filesystem::remove_all(dir);
   }
-  std::string run(const std::string& script) {
+  std::string run(const std::string& script, const std::string& scene = "Fixture") {
     plat::Registry::addScene("Fixture", &buildFixture);
+    plat::Registry::addScene("Vazia", &buildEmpty);
     std::filesystem::create_directories(dir);
-    std::ofstream(dir / "script.txt") << script;
+    std::ofstream(dir / "script.txt", std::ios::binary) << script;
     app::RunnerOptions o;
     std::string err;
-    EXPECT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "Fixture", "--script",
+    EXPECT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", scene, "--script",
                                    (dir / "script.txt").string()},
                                   o, err))
         << err;
-    app::Runner r(o);
-    std::ifstream in(o.script);
+    notes.str("");
+    app::Runner r(o, true, &notes);
+    std::ifstream in(o.script, std::ios::binary);
     std::ostringstream out;
     r.run(in, out);
     return out.str();
   }
   std::filesystem::path dir;
+  std::ostringstream notes;
 };
 
 TEST_F(RunnerTest, ScriptPrintsScreenTapsWaitsAndSeesTheChange) {
@@ -124,6 +149,216 @@ TEST(RunnerOptions, ParsesAndRefuses) {
   EXPECT_FALSE(app::parseOptions({"--data"}, o, err));
   app::RunnerOptions d;
   EXPECT_EQ(d.port, 175);
+}
+
+std::vector<std::string> lines(const std::string& out) {
+  std::vector<std::string> v;
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) v.push_back(l);
+  return v;
+}
+bool hasLine(const std::string& out, const std::string& line) {
+  auto v = lines(out);
+  return std::find(v.begin(), v.end(), line) != v.end();
+}
+
+TEST_F(RunnerTest, ScreenMarksCoveredPicturesAndRectangles) {
+  std::string out = run("screen\nscreen -r\nscreen -x\n");
+  EXPECT_TRUE(hasLine(out, "Canvas/BtnCoberto Button \"Coberto\" [covered by Canvas/Tampa]")) << out;
+  EXPECT_TRUE(hasLine(out, "Canvas/BtnMais Button \"Mais\"")) << "a reachable button is not marked\n" << out;
+  EXPECT_TRUE(hasLine(out, "Canvas/Foto RawImage \"apple\"")) << out;
+  // Rectangles are in the pixels `tap X Y` takes: a tap at the centre of one lands on it.
+  std::string rect;
+  for (auto& l : lines(out))
+    if (l.rfind("Canvas/BtnMais Button \"Mais\" [", 0) == 0) rect = l.substr(l.rfind('[') + 1);
+  ASSERT_FALSE(rect.empty()) << out;
+  std::istringstream r(rect);
+  int x, y, w, h;
+  ASSERT_TRUE(r >> x >> y >> w >> h) << rect;
+  EXPECT_EQ(w, 200);
+  EXPECT_EQ(h, 80);
+  EXPECT_TRUE(hasLine(out, "error: screen takes only -r (rectangles)")) << out;
+  std::string tapped = run("tap " + std::to_string(x + w / 2) + " " + std::to_string(y + h / 2) + "\nwait 1\nprefs contagem\n");
+  EXPECT_TRUE(hasLine(tapped, "contagem = 1")) << tapped;
+  EXPECT_EQ(run("screen\n", "Vazia"), "(nothing visible)\n");
+}
+
+TEST_F(RunnerTest, TypeKeepsBlanksClearEmptiesAndBadUseIsRefused) {
+  std::string out = run(
+      "type Campo  dois  espaços  \n"
+      "screen\n"
+      "clear Campo\n"
+      "screen\n"
+      "type Campo\n"
+      "clear\n"
+      "type Contador oi\n");
+  EXPECT_TRUE(hasLine(out, "Canvas/Campo InputField \" dois  espaços  \"")) << out;
+  EXPECT_TRUE(hasLine(out, "Canvas/Campo/Placeholder Text \"Nome\"")) << "cleared: the placeholder is back\n" << out;
+  EXPECT_TRUE(hasLine(out, "error: type needs a field name and a text (clear NAME empties a field)")) << out;
+  EXPECT_TRUE(hasLine(out, "error: clear needs a field name")) << out;
+  EXPECT_TRUE(hasLine(out, "error: Contador is not an input field")) << out;
+}
+
+TEST_F(RunnerTest, WaitTapAtAndScenesSayWhatTheyDid) {
+  struct Case {
+    const char* line;
+    const char* expected;
+  } cases[] = {
+      {"wait 0.25", "ok"},
+      {"wait 1e-3", "ok"},
+      {"wait 36000.5", "error: wait needs a number of seconds from 0 to 36000"},
+      {"wait -1", "error: wait needs a number of seconds from 0 to 36000"},
+      {"wait nan", "error: wait needs a number of seconds from 0 to 36000"},
+      {"wait inf", "error: wait needs a number of seconds from 0 to 36000"},
+      {"wait 2s", "error: wait needs a number of seconds from 0 to 36000"},
+      {"tap -5000 -5000", "error: nothing at -5000 -5000 takes a tap"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(std::string(c.line) + "\n"), std::string(c.expected) + "\n") << c.line;
+  EXPECT_EQ(run("scenes\n"), "0 Fixture\n") << "the lines scripts read stay as they were";
+  EXPECT_EQ(run("tap BtnExtra\nscenes -m\nscenes -x\n"),
+            "ok\n0 Fixture [alone]\n1 Vazia [added]\nerror: scenes takes only -m (how each was loaded)\n");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run("scenes\n", "Fixtur"), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "error: no scene named Fixtur; did you mean Fixture? (zelto --help lists the scenes)\n");
+}
+
+TEST_F(RunnerTest, UnknownNamesSuggestTheClosestAndEchoesAreEscaped) {
+  std::string out = run(
+      "\xEF\xBB\xBFscreen\n"
+      "scren\n"
+      "tap btnMais\n"
+      "tap BtnEscondido\n"
+      "tap Zzzzzz\n"
+      "key retrun\n"
+      "tap Bt\x01n\xff\n"
+      "help\n");
+  auto v = lines(out);
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(v[0].rfind("Canvas/", 0), 0u) << "the byte-order mark is skipped\n" << out;
+  EXPECT_TRUE(hasLine(out, "error: unknown command scren; did you mean screen? (help lists the commands)")) << out;
+  EXPECT_TRUE(hasLine(out, "error: no object named btnMais; did you mean BtnMais?")) << out;
+  EXPECT_TRUE(hasLine(out, "error: no object named BtnEscondido shown now (there is one, switched off)")) << out;
+  EXPECT_TRUE(hasLine(out, "error: no object named Zzzzzz")) << out;
+  EXPECT_TRUE(hasLine(out, "error: unknown key retrun; did you mean return? (help lists the key names)")) << out;
+  EXPECT_TRUE(hasLine(out, "error: no object named Bt\\x01n\\xff")) << out;
+  // help lists every command and the key names.
+  for (const char* c : {"  screen [-r]", "  tap NAME | X Y", "  type NAME TEXT", "  clear NAME", "  wait SECONDS",
+                        "  quit"})
+    EXPECT_NE(out.find(c), std::string::npos) << c;
+  EXPECT_NE(out.find(" return escape space "), std::string::npos) << out;
+}
+
+TEST(RunnerText, PrintableAndClosest) {
+  EXPECT_EQ(app::printable("ação ✓ 😀"), "ação ✓ 😀");
+  EXPECT_EQ(app::printable("a\tb\x1b[31m\x7f"), "a\\x09b\\x1b[31m\\x7f");
+  EXPECT_EQ(app::printable("\xc3"), "\\xc3");                // cut short
+  EXPECT_EQ(app::printable("\xc0\xaf"), "\\xc0\\xaf");       // overlong
+  EXPECT_EQ(app::printable("\xed\xa0\x80"), "\\xed\\xa0\\x80");  // surrogate
+  EXPECT_EQ(app::printable("\xc2\x85"), "\\xc2\\x85");       // C1 control
+  std::vector<std::string> names = {"BtnVoltar", "BtnVoltar2", "TxtEmail", "TxtSenha"};
+  EXPECT_EQ(app::closest("btnVoltar", names), std::vector<std::string>{"BtnVoltar"});
+  EXPECT_EQ(app::closest("TxtSnha", names), std::vector<std::string>{"TxtSenha"});
+  EXPECT_TRUE(app::closest("Menu", names).empty());
+}
+
+TEST(RunnerUsage, HelpOptionListsOptionsCommandsScenesAndData) {
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"-h"}, o, err));
+  EXPECT_TRUE(o.help);
+  EXPECT_FALSE(app::parseOptions({"--scnee", "x"}, o, err));
+  EXPECT_NE(err.find("did you mean --scene?"), std::string::npos) << err;
+  plat::Registry::addScene("Fixture", &buildFixture);
+  std::string u = app::usage();
+  for (const char* s : {"--data DIR", "--host NAME", "--port N", "--ca FILE", "--probe URL", "--scene NAME",
+                        "--script FILE", "--realtime", "--verbose", "--help", "screen [-r]", "prefs [KEY]",
+                        " Fixture", "prefs.db", "scripts/run --fresh"})
+    EXPECT_NE(u.find(s), std::string::npos) << s << "\n" << u;
+  plat::Registry::clear();
+}
+
+TEST_F(RunnerTest, MissingCaFileIsRefusedAtStart) {
+  app::RunnerOptions o;
+  std::string err;
+  EXPECT_TRUE(app::checkOptions(o, err));
+  o.ca = (dir / "nao-existe.pem").string();
+  EXPECT_FALSE(app::checkOptions(o, err));
+  EXPECT_NE(err.find("nao-existe.pem: no such readable file"), std::string::npos) << err;
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+  o.ca = (dir / "ca.pem").string();
+  EXPECT_TRUE(app::checkOptions(o, err)) << err;
+}
+
+TEST_F(RunnerTest, DamagedStoresAreSetAsideAndSaidAtStart) {
+  run("quit\n");
+  EXPECT_EQ(notes.str(), "") << "a sound folder says nothing";
+  std::ofstream(dir / "data" / "prefs.db", std::ios::trunc) << "not a database";
+  std::ofstream(dir / "data" / "secrets" / "vault.bin", std::ios::trunc) << "ZSV1 but not a sealed vault at all";
+  std::string out = run("prefs contagem\n");
+  EXPECT_EQ(out, "contagem (none)\n");
+  std::string n = notes.str();
+  EXPECT_NE(n.find("zelto: preferences were damaged and moved to " + (dir / "data" / "prefs.db.damaged").string() +
+                   "; starting fresh"),
+            std::string::npos)
+      << n;
+  EXPECT_NE(n.find("zelto: the saved passwords were damaged and moved to "), std::string::npos) << n;
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "secrets" / "vault.bin.damaged"));
+  // A data folder that cannot be made is said too; the run goes on in memory.
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "arquivo") << "x";
+  app::RunnerOptions o;
+  o.data = (dir / "arquivo" / "data").string();
+  std::ostringstream notes2, out2;
+  {
+    plat::Registry::addScene("Fixture", &buildFixture);
+    o.scene = "Fixture";
+    app::Runner r(o, true, &notes2);
+    r.command("prefs CenaChamada", out2);
+  }
+  EXPECT_NE(notes2.str().find("zelto: cannot use the data folder " + o.data), std::string::npos) << notes2.str();
+  EXPECT_EQ(out2.str(), "CenaChamada = \"Fixture\"\n");
+}
+
+TEST_F(RunnerTest, FailedRequestsAndMissingScreensAreSaidOnceOnTheNotes) {
+  std::string out = run("tap BtnPedido\nwait 1\ntap BtnPedido\nwait 1\ntap BtnSemTela\nwait 1\nlog 50\n");
+  std::string n = notes.str();
+  auto count = [&](const std::string& needle) {
+    size_t c = 0;
+    for (size_t at = n.find(needle); at != std::string::npos; at = n.find(needle, at + 1)) ++c;
+    return c;
+  };
+  EXPECT_EQ(count("zelto: a request failed: "), 1u) << n;
+  EXPECT_NE(n.find("Could"), std::string::npos) << "the cause (cannot connect) is shown\n" << n;
+  EXPECT_EQ(count("zelto: scene not found: cadastro (that screen is not built yet)"), 1u) << n;
+  EXPECT_NE(out.find("scene not found: cadastro"), std::string::npos) << "also in the log\n" << out;
+  EXPECT_NE(out.find("no answer:"), std::string::npos) << out;
+}
+
+TEST_F(RunnerTest, RealTimeRunsWhileTheRunnerWaitsForALine) {
+  plat::Registry::addScene("Fixture", &buildFixture);
+  std::filesystem::create_directories(dir);
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "Fixture";
+  o.realtime = true;
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  std::ostringstream out, notes2;
+  app::Runner r(o, true, &notes2);
+  r.command("tap BtnMais", out);  // counts after 0.5 s
+  std::thread writer([w = fds[1]] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    const char line[] = "prefs contagem\n";
+    EXPECT_EQ(::write(w, line, sizeof line - 1), static_cast<ssize_t>(sizeof line - 1));
+    ::close(w);
+  });
+  r.runFd(fds[0], out, false);
+  writer.join();
+  ::close(fds[0]);
+  EXPECT_EQ(out.str(), "ok\ncontagem = 1\n");
+  EXPECT_EQ(notes2.str(), "") << "no prompt without a terminal";
 }
 
 TEST(RunnerOptions, TimeOutsAndStore) {

@@ -132,6 +132,7 @@ void HttpClient::record(const HttpRequest& r, bool cancelled) {
     line += std::to_string(e.status) + ", " + std::to_string(e.bytes) + " bytes";
   log(line);
   history_.push_back(std::move(e));
+  ++finished_;
   while (history_.size() > historyLimit) history_.pop_front();
 }
 

@@ -93,6 +93,9 @@ class HttpClient {
   // The most recent finished requests, oldest first (at most `historyLimit` are kept).
   const std::deque<HttpHistoryEntry>& history() const { return history_; }
   static constexpr size_t historyLimit = 200;
+  // How many requests have finished (or been dropped) since the client was made: the runner reads
+  // the entries that are new since its last look.
+  size_t finishedCount() const { return finished_; }
 
  private:
   void record(const HttpRequest& r, bool cancelled);
@@ -102,6 +105,7 @@ class HttpClient {
   std::vector<HttpRequestPtr> pending_;
   std::vector<HttpRequestPtr> local_;  // file:// requests, answered at the next poll
   std::deque<HttpHistoryEntry> history_;
+  size_t finished_ = 0;
 };
 
 // The standard reason phrase of an HTTP status ("Found" for 302); "" for a status it does not know.

@@ -80,7 +80,7 @@ SqlitePrefs::SqlitePrefs(const std::string& path) {
       log("prefs: " + path + " is damaged, moved to " + path + ".damaged");
       close();
       cache_.clear();
-      std::rename(path.c_str(), (path + ".damaged").c_str());
+      if (std::rename(path.c_str(), (path + ".damaged").c_str()) == 0) setAside_ = path + ".damaged";
       std::remove((path + "-wal").c_str());
       std::remove((path + "-shm").c_str());
       ok = open(path);

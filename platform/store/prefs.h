@@ -63,6 +63,8 @@ class SqlitePrefs : public Prefs {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
   bool isOpen() const { return db_ != nullptr; }
+  // Where a damaged file was moved at opening ("" when it opened as it was).
+  const std::string& setAside() const { return setAside_; }
 
  protected:
   void stored(const std::string& key, const Value& v) override;
@@ -76,6 +78,7 @@ class SqlitePrefs : public Prefs {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
+  std::string setAside_;
 };
 
 // The process-wide current store; nullptr goes back to the default (a static MemoryPrefs).

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -106,10 +107,23 @@ bool FileSecrets::key(std::string& out) {
   return true;
 }
 
-FileSecrets::Entries FileSecrets::load() {
+std::string FileSecrets::setAsideIfDamaged() {
+  if (!fileio::readAll(vaultPath())) return "";
+  bool readable = true;
+  Entries e = load(&readable);
+  for (auto& [_, v] : e) OPENSSL_cleanse(v.data(), v.size());
+  if (readable) return "";
+  std::string aside = vaultPath() + ".damaged";
+  if (std::rename(vaultPath().c_str(), aside.c_str()) != 0) return "";
+  log("secrets: vault moved to " + aside);
+  return aside;
+}
+
+FileSecrets::Entries FileSecrets::load(bool* readable) {
   Entries entries;
   auto file = fileio::readAll(vaultPath());
   if (!file) return entries;
+  if (readable) *readable = false;
   Wiped k;
   const std::string& f = *file;
   const size_t head = sizeof kMagic + kNonceLen;
@@ -137,6 +151,7 @@ FileSecrets::Entries FileSecrets::load() {
     return entries;
   }
   plain.s.resize(static_cast<size_t>(n + fin));
+  if (readable) *readable = true;
   for (size_t pos = 0, len = 0; pos < plain.s.size();) {
     std::string name, value;
     if (!getU32(plain.s, pos, len) || plain.s.size() - pos < len) return {};

@@ -44,13 +44,16 @@ class FileSecrets : public Secrets {
   std::vector<std::string> names();
   // Removes the vault and its key.
   void eraseAll();
+  // A vault file that does not open is moved to "vault.bin.damaged" (so that it is not silently
+  // overwritten); gives that path, or "" when the vault is readable or absent.
+  std::string setAsideIfDamaged();
   std::string vaultPath() const { return folder_ + "/vault.bin"; }
   std::string keyPath() const { return folder_ + "/vault.key"; }
 
  private:
   using Entries = std::map<std::string, std::string>;
   bool key(std::string& out);
-  Entries load();
+  Entries load(bool* readable = nullptr);
   bool save(const Entries& entries);
   std::string folder_;
 };

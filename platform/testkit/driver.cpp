@@ -1,5 +1,8 @@
 #include "platform/testkit/driver.h"
 
+#include <cmath>
+#include <set>
+
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
@@ -22,12 +25,33 @@ bool hasShownGraphic(GameObject& o) {
   return shown;
 }
 
+// The last part of a picture's name in the asset manifest ("Imagens/sample/apple" shows as "apple").
+std::string pictureName(const GameObject& o) {
+  for (const Graphic* g : o.getAll<Graphic>()) {
+    std::string name = g->mainTexture();
+    if (!name.empty()) return name.substr(name.rfind('/') + 1);
+  }
+  return "";
+}
+
+// True when a tap on the object is meant to reach it: a control, or a graphic that takes hits.
+bool takesTaps(GameObject& o) {
+  if (o.get<Selectable>()) return true;
+  for (Graphic* g : o.getAll<Graphic>())
+    if (g->raycastTarget && g->isActiveAndEnabled()) return true;
+  return false;
+}
+
+std::string whole(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
+
 }  // namespace
 
-std::string ScreenItem::line() const {
+std::string ScreenItem::line(bool withRect) const {
   std::string s = path + " " + kind;
   if (!text.empty()) s += " \"" + text + "\"";
   if (!interactable) s += " [off]";
+  if (!coveredBy.empty()) s += " [covered by " + coveredBy + "]";
+  if (withRect) s += " [" + whole(rect.x) + " " + whole(rect.y) + " " + whole(rect.w) + " " + whole(rect.h) + "]";
   return s;
 }
 
@@ -100,8 +124,13 @@ Driver::Outcome Driver::tap(const std::string& nameOrPath) {
 }
 
 Driver::Outcome Driver::tapAt(Vec2 screen) {
-  eventSystem().click(screen);
+  auto& es = eventSystem();
+  // Read without the hit filters: asking one may change what the press itself meets.
+  bool target = es.topmostAt(screen, false) || (es.colliderHitTest && es.colliderHitTest(screen));
+  // The press is made either way: a screen may read the pointer itself.
+  es.click(screen);
   step(actionSeconds);
+  if (!target) return {false, "nothing at " + whole(screen.x) + " " + whole(screen.y) + " takes a tap"};
   return {};
 }
 
@@ -130,18 +159,33 @@ Driver::Outcome Driver::drag(const std::string& from, const std::string& to) {
   return dragTo(from, screenPoint(target));
 }
 
-Driver::Outcome Driver::type(const std::string& field, const std::string& text) {
+Driver::Outcome Driver::inputField(const std::string& field, InputField*& f) const {
   GameObject* o = find(field);
   if (!o) return {false, "no object named " + field};
-  auto* f = o->get<InputField>();
+  f = o->get<InputField>();
   if (!f) f = o->getInChildren<InputField>();
   if (!f) return {false, field + " is not an input field"};
-  Vec2 at = screenPoint(f->gameObject());
-  Outcome r = reachable(f->gameObject(), at);
-  if (!r) return r;
+  return reachable(f->gameObject(), screenPoint(f->gameObject()));
+}
+
+Driver::Outcome Driver::type(const std::string& field, const std::string& text) {
+  InputField* f = nullptr;
+  if (Outcome r = inputField(field, f); !r) return r;
   auto& es = eventSystem();
-  es.click(at);
+  es.click(screenPoint(f->gameObject()));
   es.typeText(text);
+  step(actionSeconds);
+  return {};
+}
+
+Driver::Outcome Driver::clear(const std::string& field) {
+  InputField* f = nullptr;
+  if (Outcome r = inputField(field, f); !r) return r;
+  if (f->readOnly && !f->text().empty()) return {false, field + " is read-only"};
+  eventSystem().click(screenPoint(f->gameObject()));
+  step(0.02);
+  Comp<InputField> h = f;
+  while (h && !h->text().empty()) h->deleteLast();
   step(actionSeconds);
   return {};
 }
@@ -181,6 +225,15 @@ Driver::Outcome Driver::toggle(const std::string& name) {
   return tap(name);
 }
 
+std::vector<std::string> Driver::names() const {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  engine().visitAll([&](GameObject& o) {
+    if (o.activeInHierarchy() && seen.insert(o.name()).second) out.push_back(o.name());
+  });
+  return out;
+}
+
 std::vector<ScreenItem> Driver::screen() const {
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
@@ -194,7 +247,13 @@ std::vector<ScreenItem> Driver::screen() const {
     it.path = o->path();
     it.kind = uiKind(*o);
     it.text = uiText(*o);
+    if (it.text.empty() && (it.kind == "Image" || it.kind == "RawImage")) it.text = pictureName(*o);
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
+    it.rect = o->worldRect();
+    if (takesTaps(*o)) {
+      GameObject* top = eventSystem().topmostAt(screenPoint(o), false);  // reading changes nothing
+      if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
+    }
     out.push_back(std::move(it));
   }
   return out;

@@ -12,15 +12,19 @@
 namespace plat {
 
 class TestApp;
+class InputField;
 
 struct ScreenItem {
   std::string path;  // "Canvas/Painel/BtnEntrar"
   std::string kind;  // Button, Toggle, InputField, Dropdown, ScrollRect, Text, Image, RawImage, LineGraphic
-  std::string text;  // the text shown (a button's or field's label)
+  std::string text;  // the text shown (a button's or field's label; a picture's name)
   bool interactable = true;
+  std::string coveredBy;  // path of what takes a tap at this element's centre, when not itself
+  Rect rect;              // on screen, in the pixels `tapAt` takes
   GameObject* object = nullptr;
-  // `path kind "text"` and " [off]" when not interactable.
-  std::string line() const;
+  // `path kind "text"`, " [off]" when not interactable, " [covered by PATH]" when a tap cannot
+  // reach it; with `withRect`, " [x y w h]" last.
+  std::string line(bool withRect = false) const;
 };
 
 class Driver {
@@ -39,10 +43,13 @@ class Driver {
   double actionSeconds = 0.02;
 
   Outcome tap(const std::string& nameOrPath);
+  // A tap on a point; fails, saying so, when nothing there takes a tap.
   Outcome tapAt(Vec2 screen);
   Outcome drag(const std::string& from, const std::string& to);
   Outcome dragTo(const std::string& from, Vec2 to);
   Outcome type(const std::string& field, const std::string& text);
+  // Empties a field as a person would: a tap on it, then backspace until nothing is left.
+  Outcome clear(const std::string& field);
   Outcome key(const std::string& keyName);
   Outcome choose(const std::string& dropdown, const std::string& option);
   Outcome toggle(const std::string& name);
@@ -55,9 +62,12 @@ class Driver {
   std::vector<ScreenItem> screen() const;
   // Where a tap on the object lands: the centre of its rect, or of its collider on screen.
   Vec2 screenPoint(GameObject* o) const;
+  // Every active object's name, once each, in scene order (for "did you mean" hints).
+  std::vector<std::string> names() const;
 
  private:
   Outcome reachable(GameObject* o, Vec2 at) const;
+  Outcome inputField(const std::string& field, InputField*& out) const;
   void step(double seconds) { step_(seconds); }
   std::function<void(double)> step_;
 };

@@ -153,7 +153,7 @@ std::vector<Graphic*> EventSystem::drawOrder() {
   return out;
 }
 
-bool EventSystem::hits(Graphic* g, Vec2 pos) const {
+bool EventSystem::hits(Graphic* g, Vec2 pos, bool askFilters) const {
   Rect r = g->go().worldRect();
   if (r.w <= 0 || r.h <= 0 || !r.contains(pos)) return false;
   bool ignoreParentGroups = false;
@@ -171,7 +171,7 @@ bool EventSystem::hits(Graphic* g, Vec2 pos) const {
       } else if (dynamic_cast<Mask*>(c) || dynamic_cast<RectMask2D*>(c)) {
         if (!o->worldRect().contains(pos)) return false;
       } else if (auto* gr = dynamic_cast<Graphic*>(c)) {
-        if (gr->raycastFilter) {
+        if (askFilters && gr->raycastFilter) {
           auto filter = gr->raycastFilter;  // the filter may remove itself
           if (!filter(pos)) return false;
         }
@@ -182,7 +182,7 @@ bool EventSystem::hits(Graphic* g, Vec2 pos) const {
   return true;
 }
 
-std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screen) {
+std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screen, bool askFilters) {
   auto order = drawOrder();
   std::vector<Comp<Graphic>> handles;
   handles.reserve(order.size());
@@ -191,13 +191,13 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screen) {
   for (size_t i = order.size(); i-- > 0;) {
     Graphic* g = handles[i].get();
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
-    if (hits(g, screen)) out.push_back({g->gameObject(), g, static_cast<int>(i), screen});
+    if (hits(g, screen, askFilters)) out.push_back({g->gameObject(), g, static_cast<int>(i), screen});
   }
   return out;
 }
 
-GameObject* EventSystem::topmostAt(Vec2 screen) {
-  auto hitsHere = raycastAll(screen);
+GameObject* EventSystem::topmostAt(Vec2 screen, bool askFilters) {
+  auto hitsHere = raycastAll(screen, askFilters);
   return hitsHere.empty() ? nullptr : hitsHere.front().gameObject;
 }
 

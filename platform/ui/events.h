@@ -101,9 +101,10 @@ class EventSystem : public Module {
   // --- reading the screen ---
   // Every enabled graphic on an active object under an enabled canvas, in draw order (bottom first).
   std::vector<Graphic*> drawOrder();
-  // The raycast targets under the point, topmost first.
-  std::vector<RaycastResult> raycastAll(Vec2 screen);
-  GameObject* topmostAt(Vec2 screen);
+  // The raycast targets under the point, topmost first. `askFilters` false leaves the hit filters
+  // out (they may change state when asked): what a reader of the screen, not a press, wants.
+  std::vector<RaycastResult> raycastAll(Vec2 screen, bool askFilters = true);
+  GameObject* topmostAt(Vec2 screen, bool askFilters = true);
   // The object a press at this point would go to (the down or click handler up the chain from the
   // topmost hit); null when nothing would take it.
   GameObject* pressTargetAt(Vec2 screen);
@@ -140,7 +141,7 @@ class EventSystem : public Module {
   void processKeys();
   void enterExit(GameObject* now);
   void deselectIfChanged(GameObject* over);
-  bool hits(Graphic* g, Vec2 pos) const;
+  bool hits(Graphic* g, Vec2 pos, bool askFilters = true) const;
   void sendMouse(GameObject* o, int which);
 
   std::vector<Action> queue_;

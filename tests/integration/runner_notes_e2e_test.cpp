@@ -1,0 +1,45 @@
+// End to end: what zelto tells the person at the terminal when a request to schoolsvc fails: the
+// cause, once, on standard error (a certificate it cannot check, an address too long).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/integration/e2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t count(const std::string& s, const std::string& needle) {
+  size_t n = 0;
+  for (size_t at = s.find(needle); at != std::string::npos; at = s.find(needle, at + 1)) ++n;
+  return n;
+}
+
+TEST(RunnerNotesEndToEnd, AFailedRequestShowsItsCauseOnceOnStandardError) {
+  fs::path dir = e2e::tempDir("notes");
+  {
+    e2e::Service svc(dir);
+    e2e::Service other(dir / "other");
+    ASSERT_GT(svc.port(), 0);
+    // Trusting another service's certificate authority: the certificate cannot be checked. Two
+    // tries, one note.
+    const std::string login = "wait 6\ntype TxtEmail ana.souza\ntype TxtSenha x\ntap BtnEntrar\nwait 3\n";
+    std::string wrongCa = e2e::zelto(dir, svc.port(), login + "tap BtnEntrar\nwait 3\n", "app1",
+                                     "--ca '" + (dir / "other" / "cert" / "ca.pem").string() + "'");
+    EXPECT_EQ(count(wrongCa, "zelto: a request failed: "), 1u) << wrongCa;
+    EXPECT_NE(wrongCa.find("certificate"), std::string::npos) << wrongCa;
+    EXPECT_EQ(wrongCa.find("senha=x"), std::string::npos) << "the password shows\n" << wrongCa;
+    // A user name too long for an address: the service answers 414.
+    std::string tooLong = e2e::zelto(
+        dir, svc.port(), "wait 6\ntype TxtEmail " + std::string(9000, 'a') + "\ntap BtnEntrar\nwait 3\n", "app2");
+    EXPECT_EQ(count(tooLong, "zelto: a request failed: 414 URI Too Long (GET https://127.0.0.1:"), 1u) << tooLong;
+    size_t at = tooLong.find("zelto: a request failed");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(tooLong.find('\n', at) - at, 300u) << "the address is shortened";
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
