@@ -51,7 +51,7 @@ void buildDictation51_1(plat::Scene& s) {
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
-  plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 40, 60});
+  plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
   letra->go().add<plat::BoxCollider2D>();
   letra->go().setActive(false);
   plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10});
@@ -71,8 +71,13 @@ void buildDictation51_1(plat::Scene& s) {
 
   const float xs[3] = {-312, -28, 253};
   for (size_t i = 0; i < 3; ++i) {
-    plat::Image* caixa = plat::ui::image(canvas, "Fundo" + std::to_string(i + 1), {xs[i], 138, 260, 80}, "InputNormal");
+    plat::Image* caixa = plat::ui::image(canvas, "Fundo" + std::to_string(i + 1), {xs[i], 138, 280, 80}, "InputNormal");
     caixa->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    // The letter fields side by side.
+    auto* fila = caixa->go().add<plat::HorizontalLayoutGroup>();
+    fila->childAlignment = plat::TextAnchor::MiddleCenter;
+    fila->childForceExpandWidth = fila->childForceExpandHeight = false;
+    fila->spacing = 2;
     auto* drag = caixa->go().add<DragAndDropDictation>();
     drag->setEnabled(false);
     drag->ChamaTocarSomAcerto.add([tela] { tela->ChamaAcerto(); });
