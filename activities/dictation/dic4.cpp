@@ -40,6 +40,15 @@ void Dic4_16::botoes(bool on) {
   if (BotaoCheck) BotaoCheck->interactable = on;
 }
 
+double Dic4_16::toca(const plat::AudioClip& clip) {
+  if (Orelha) {
+    Orelha->clip = clip;
+    Orelha->stop();
+    Orelha->play();
+  }
+  return clip ? clip.length() : 0;
+}
+
 void Dic4_16::ChamaCheck() {
   if (encerrado_) return;
   const int32_t n = Check(Box, rodada);
@@ -56,12 +65,7 @@ plat::Seq Dic4_16::TocaSomAcerto(int32_t posicaoSom) {
   const int32_t minha = rodada;
   botoes(false);
   if (posicaoSom >= 0) {
-    if (Orelha) {
-      Orelha->clip = Sons[0];
-      Orelha->stop();
-      Orelha->play();
-    }
-    const double t = Sons[0] ? Sons[0].length() : 0;
+    const double t = toca(Sons[0]);
     if (t > 0) co_await plat::wait(t);
   }
   botoes(true);
@@ -89,12 +93,7 @@ plat::Seq Dic4_16::TocaSomErro() {
   else
     ++ErroRodada;
   plat::log("Dictation: a miss in round " + std::to_string(rodada + 1));
-  if (Orelha) {
-    Orelha->clip = Sons[1];
-    Orelha->stop();
-    Orelha->play();
-  }
-  const double t = Sons[1] ? Sons[1].length() : 0;
+  const double t = toca(Sons[1]);
   if (t > 0) co_await plat::wait(t);
   botoes(true);
   if (!atual(minha)) co_return;
@@ -160,11 +159,7 @@ plat::Seq Dic4_16::TocaSom() {
   for (;;) {
     botoes(false);
     const plat::AudioClip clip = GuardaAudios[static_cast<size_t>(sortAudios[static_cast<size_t>(posicao)])];
-    if (Orelha) {
-      Orelha->clip = clip;
-      Orelha->stop();
-      Orelha->play();
-    }
+    toca(clip);
     co_await plat::wait(1.0);
     if (++posicao < 3) continue;
     LiberaClick = true;

@@ -53,6 +53,8 @@ class Dic4_16 : public AbstrataDictation {
   plat::Seq ValidaCkeck();
   plat::Seq TocaSom();
   void botoes(bool on);
+  // Plays `clip` on `Orelha` from its start; gives its length.
+  double toca(const plat::AudioClip& clip);
   void fimDoJogo();
   void alvoDoTeclado(plat::GameObject* campo);
   bool atual(int32_t r) const { return r == rodada && rodada < kRodadas && !encerrado_; }

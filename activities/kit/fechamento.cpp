@@ -52,13 +52,15 @@ void Fechamento::acabaJogo(const std::string& tipo, int32_t acertos, int32_t err
   if (!passou && tryagain) tryagain->setActive(true);
 }
 
-void Fechamento::BtnVoltar() {
+void fechaCenaChamada() {
   const std::string cena = plat::prefs().getString("CenaChamada");
   if (cena.empty()) {
-    plat::log("Fechamento: no scene under \"CenaChamada\" to close");
+    plat::log("no scene under \"CenaChamada\" to close");
     return;
   }
   plat::engine().unloadScene(cena);
 }
+
+void Fechamento::BtnVoltar() { fechaCenaChamada(); }
 
 }  // namespace kit

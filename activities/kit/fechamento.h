@@ -30,6 +30,10 @@ std::string textoPorcentagem(int32_t acertos, int32_t erros);
 // The percentage stored under "totalJogo": the nearest integer, a half to the even neighbour.
 int32_t totalJogo(int32_t acertos, int32_t erros);
 
+// Unloads the scene named under "CenaChamada" (the activity itself, put there by whoever opened
+// it); an empty name closes nothing (one log line), a name not loaded nothing.
+void fechaCenaChamada();
+
 // A once-only latch: the first `fecha()` gives true, every later one false.
 class Trava {
  public:

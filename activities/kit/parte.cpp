@@ -82,13 +82,7 @@ plat::Seq Parte::entregaSeq(bool acertou) {
 }
 
 void Parte::BtnVoltar() {
-  if (!voltaFechaCena) return;
-  const std::string cena = plat::prefs().getString("CenaChamada");
-  if (cena.empty()) {
-    plat::log("Parte: no scene under \"CenaChamada\" to close");
-    return;
-  }
-  plat::engine().unloadScene(cena);
+  if (voltaFechaCena) fechaCenaChamada();
 }
 
 }  // namespace kit
