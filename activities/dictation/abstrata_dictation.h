@@ -6,6 +6,7 @@
 //
 // Letter fields are named by box and position from 1: "1", "2", … in box 0; "11", "12", … "110" in
 // box 1; "21", "22", … in box 2. A field holding exactly "_" counts as empty.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -69,6 +70,8 @@ class AbstrataDictation : public plat::Component {
   void acabaJogo();
 
  protected:
+  // The rounds played: five, or fewer when the data holds fewer (one log line at start).
+  int32_t rodadas() const { return static_cast<int32_t>(std::min<size_t>(kRodadas, ListaFrases.size())); }
   // The answer in word box i of round r; null (one log line) when the data lacks it.
   const FraseDictation* resposta(int32_t r, int i) const;
 };

@@ -20,6 +20,12 @@ constexpr plat::Vec3 kCasas[3] = {{-312, 138, 0}, {-28, 138, 0}, {253, 138, 0}};
 }  // namespace
 
 void Dic4_16::Start() {
+  if (rodadas() < kRodadas)
+    plat::log("Dictation: " + std::to_string(ListaFrases.size()) + " rounds in the data; those are played");
+  if (rodadas() == 0) {
+    fimDoJogo();
+    return;
+  }
   colocaTexto(Box);
   LiberaClick = true;
   ChamaCheck();
@@ -79,7 +85,7 @@ plat::Seq Dic4_16::TocaSomAcerto(int32_t posicaoSom) {
   ++acertou;
   ++rodada;
   plat::log("Dictation: round " + std::to_string(rodada) + " won");
-  if (rodada < kRodadas)
+  if (rodada < rodadas())
     ChamacolocaTexto();
   else
     fimDoJogo();
@@ -104,7 +110,7 @@ plat::Seq Dic4_16::TocaSomErro() {
   const int32_t perdida = rodada;
   co_await plat::wait(0.2);
   if (perdida != rodada || encerrado_) co_return;
-  if (rodada < kRodadas) {
+  if (rodada < rodadas()) {
     AcertoRodada = ErroRodada = AcertoRodadaDrag = ErroRodadaDrag = 0;
     ChamacolocaTexto();
   } else {

@@ -57,7 +57,7 @@ class Dic4_16 : public AbstrataDictation {
   double toca(const plat::AudioClip& clip);
   void fimDoJogo();
   void alvoDoTeclado(plat::GameObject* campo);
-  bool atual(int32_t r) const { return r == rodada && rodada < kRodadas && !encerrado_; }
+  bool atual(int32_t r) const { return r == rodada && rodada < rodadas() && !encerrado_; }
   bool encerrado_ = false;
 };
 

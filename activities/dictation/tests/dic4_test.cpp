@@ -104,3 +104,26 @@ TEST_F(Ditado, ListenPlaysTheClipsASecondApartThenParksTheKeyboard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DitadoCurto, FewerRoundsArePlayedThenItCloses) {
+  fixture::Tela t;
+  plat::Registry::addScene("curto", [](plat::Scene& s) {
+    dictation::buildDictation51_1(s);
+    for (plat::GameObject* r : s.roots())
+      if (auto* d = r->get<dictation::Dic4_16>()) d->ListaFrases.resize(1);
+  });
+  t.app.load("EscolheDidaticos");
+  t.app.runFrames(2);
+  t.app.eng().loadScene("curto", plat::LoadMode::Additive);
+  t.app.runFrames(3);
+  for (const char* n : {"1", "2", "3"}) {
+    ASSERT_TRUE(t.d.drag(std::string("Fundo") + n, std::string("Resposta") + n)) << n;
+    t.app.advance(0.7);
+  }
+  EXPECT_EQ(t.d.text("pcent"), "100%");
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 100);
+}
+
+}  // namespace
