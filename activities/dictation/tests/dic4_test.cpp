@@ -43,6 +43,9 @@ TEST_F(Ditado, TheOpeningCheckPassesBeforeTheFirstFrame) {
   EXPECT_EQ(tela->AcertoRodada, 3);
   EXPECT_EQ(tela->AcertoRodadaDrag, 1);
   EXPECT_TRUE(t.d.visible("Resposta1"));
+  // From 101, where it starts, the tab step finds nothing and moves nowhere.
+  t.app.runFrames(3);
+  EXPECT_EQ(tela->PosicaoAtualGeral, 101);
 }
 
 TEST_F(Ditado, ThreeRightDropsWinAndTheNextRoundChecksASecondLater) {
