@@ -35,9 +35,9 @@ void buildDesafioProvisorio(plat::Scene& s) {
   auto* fim = canvas->add<kit::Fechamento>();
   plat::Text* pct = plat::ui::text(canvas, "TxtPorcentagem", {0, 200, 400, 100}, "", 72);
   pct->raycastTarget = false;
-  fim->textoPorcentagem = pct;
-  fim->painelParabens = painelResultado(canvas, "PnlParabens", "Parabéns!");
-  fim->painelTenteDeNovo = painelResultado(canvas, "PnlTenteNovamente", "Tente de novo!");
+  fim->pcent = pct;
+  fim->congrat = painelResultado(canvas, "PnlParabens", "Parabéns!");
+  fim->tryagain = painelResultado(canvas, "PnlTenteNovamente", "Tente de novo!");
 
   auto* ctrl = vp->go().get<engine::BaseCtrl>();
   ctrl->fimProprio = [f = fim->handle<kit::Fechamento>()](engine::BaseCtrl& c) {

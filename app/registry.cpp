@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "activities/dictation/scenes.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -51,6 +52,7 @@ void registerAll() {
   navigation::registerScenes();
   lab::registerScenes();
   services::registerScenes();
+  dictation::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }

@@ -10,9 +10,14 @@
 
 namespace kit {
 
-double porcentagem(int32_t acertos, int32_t erros) {
-  const int64_t total = int64_t{acertos} + erros;
-  return total == 0 ? 0.0 : 100.0 * acertos / static_cast<double>(total);
+float porcentagem(int32_t acertos, int32_t erros) {
+  const float total = static_cast<float>(int64_t{acertos} + erros);
+  if (!(total > 0.0f)) return 0.0f;
+  return static_cast<float>(acertos) / total * 100.0f;
+}
+
+std::string textoPorcentagem(int32_t acertos, int32_t erros) {
+  return std::to_string(std::lround(porcentagem(acertos, erros))) + "%";
 }
 
 int32_t totalJogo(int32_t acertos, int32_t erros) {
@@ -26,25 +31,36 @@ void Fechamento::acabaJogo(const std::string& tipo) {
 }
 
 void Fechamento::acabaJogo(const std::string& tipo, int32_t acertos, int32_t erros) {
-  const int32_t nota = totalJogo(acertos, erros);
-  if (textoPorcentagem) textoPorcentagem->text = std::to_string(nota) + "%";
-  plat::prefs().setInt("totalJogo", nota);
-  if (plat::prefs().getString("ComAdventure") == "S")
-    navigation::principalAdventure::completouAtv(tipo);
-  else
-    navigation::ClickSelecionaDidatico::completouAtvSemAdv(tipo);
-  const bool passou = nota >= 70;
-  if (painelParabens) painelParabens->setActive(passou);
-  if (painelTenteDeNovo) painelTenteDeNovo->setActive(!passou);
+  if (!trava_.fecha()) {
+    plat::log("Fechamento: the activity has already closed");
+    return;
+  }
+  totaliza = porcentagem(acertos, erros);
+  if (pcent) pcent->text = textoPorcentagem(acertos, erros);
+  if (acertouX) acertouX->text = std::to_string(acertos);
+  if (errouX) errouX->text = std::to_string(erros);
+  if (painelScore) painelScore->setActive(true);
+  if (!tipo.empty()) {
+    plat::prefs().setInt("totalJogo", totalJogo(acertos, erros));
+    if (plat::prefs().getString("ComAdventure") == "S")
+      navigation::principalAdventure::completouAtv(tipo);
+    else
+      navigation::ClickSelecionaDidatico::completouAtvSemAdv(tipo);
+  }
+  const bool passou = regra == Regra::Porcentagem ? totaliza >= 70.0f : erros != 3;
+  if (passou && congrat) congrat->setActive(true);
+  if (!passou && tryagain) tryagain->setActive(true);
 }
 
-void Fechamento::BtnVoltar() {
+void fechaCenaChamada() {
   const std::string cena = plat::prefs().getString("CenaChamada");
   if (cena.empty()) {
-    plat::log("Fechamento: no scene under \"CenaChamada\" to close");
+    plat::log("no scene under \"CenaChamada\" to close");
     return;
   }
   plat::engine().unloadScene(cena);
 }
+
+void Fechamento::BtnVoltar() { fechaCenaChamada(); }
 
 }  // namespace kit

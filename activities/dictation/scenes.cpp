@@ -1,0 +1,120 @@
+#include "activities/dictation/scenes.h"
+
+#include "activities/dictation/dic4.h"
+#include "activities/dictation/drag_dictation.h"
+#include "engine/grava_didaticos.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace dictation {
+
+namespace {
+
+// Sample rounds: three answers each, with the clip and picture of every answer.
+std::vector<PalavrasDictation> amostra() {
+  const char* rodadas[5][3] = {{"CAT", "DOG", "BIRD"},
+                               {"RED", "BLUE", "GREEN"},
+                               {"ONE", "TWO", "THREE"},
+                               {"BOOK", "PEN", "BAG"},
+                               {"ICE CREAM", "CAKE", "MILK"}};
+  std::vector<PalavrasDictation> lista;
+  for (int r = 0; r < 5; ++r) {
+    PalavrasDictation p;
+    p.Rodada = "Round " + std::to_string(r + 1);
+    for (const char* w : rodadas[r]) {
+      FraseDictation f;
+      f.StrNumFrase = w;
+      f.RespCerta = w;
+      f.AudiosJogo = plat::AudioClip::ofLength(std::string("Dictation/") + w, 0.8);
+      f.ImagensJogo = std::string("Dictation/") + w;
+      p.Palavra.push_back(std::move(f));
+    }
+    lista.push_back(std::move(p));
+  }
+  return lista;
+}
+
+plat::GameObject* painel(plat::GameObject* pai, const std::string& nome, const std::string& texto) {
+  plat::GameObject* p = &plat::ui::panel(pai, nome)->go();
+  plat::ui::text(p, nome + "Texto", {0, 100, 600, 100}, texto, 56)->raycastTarget = false;
+  p->setActive(false);
+  return p;
+}
+
+}  // namespace
+
+void buildDictation51_1(plat::Scene& s) {
+  plat::GameObject* controle = s.create("controle");
+  auto* registro = controle->add<engine::gravaDidaticos>();
+  registro->Game = 1;
+  registro->tipoGame = engine::gravaDidaticos::DICTATION;
+
+  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
+  plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
+  letra->go().add<plat::BoxCollider2D>();
+  letra->go().setActive(false);
+  plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10});
+
+  // The pictures and targets, shown in the drag phase.
+  plat::GameObject* respostas = plat::ui::node(canvas, "Respostas", {0, 0, 1920, 1080});
+  auto* tela = canvas->add<Dic4_16>();
+  for (size_t k = 0; k < 3; ++k) {
+    const float x = -600.0f + 600.0f * static_cast<float>(k);
+    tela->FundoImagens[k] = plat::ui::image(respostas, "Imagem" + std::to_string(k + 1), {x, -300, 180, 180});
+    plat::Image* alvo = plat::ui::image(respostas, "Alvo" + std::to_string(k + 1), {x, -300, 200, 200});
+    alvo->color = {1, 1, 1, 0.2f};
+    alvo->go().add<plat::BoxCollider2D>();
+    tela->FundoRespostas[k] = alvo->go().handle();
+  }
+  respostas->setActive(false);
+
+  const float xs[3] = {-312, -28, 253};
+  for (size_t i = 0; i < 3; ++i) {
+    plat::Image* caixa = plat::ui::image(canvas, "Fundo" + std::to_string(i + 1), {xs[i], 138, 280, 80}, "InputNormal");
+    caixa->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    // The letter fields side by side.
+    auto* fila = caixa->go().add<plat::HorizontalLayoutGroup>();
+    fila->childAlignment = plat::TextAnchor::MiddleCenter;
+    fila->childForceExpandWidth = fila->childForceExpandHeight = false;
+    fila->spacing = 2;
+    auto* drag = caixa->go().add<DragAndDropDictation>();
+    drag->setEnabled(false);
+    drag->ChamaTocarSomAcerto.add([tela] { tela->ChamaAcerto(); });
+    drag->ChamaTocarSomErro.add([tela] { tela->ChamaErro(); });
+    tela->Box[i] = caixa->go().handle();
+  }
+  tela->PrefabInput = letra->go().handle();
+  tela->ListaFrases = amostra();
+  tela->InputNormal = "InputNormal";
+  tela->InputArrastar = "InputArrastar";
+  tela->Erro = "InputErro";
+  tela->Respostas = respostas->handle();
+  tela->Orelha = canvas->add<plat::AudioSource>();
+  tela->Orelha->playOnAwake = false;
+  tela->Sons = {plat::AudioClip::ofLength("Sons/acerto", 0.6), plat::AudioClip::ofLength("Sons/erro", 0.6)};
+
+  plat::Button* ouvir = plat::ui::button(canvas, "BtnListen", {-200, 380, 220, 80}, "Listen");
+  ouvir->onClick.add([tela] { tela->ChamaTocaSom(); });
+  tela->BotaoListen = ouvir;
+  plat::Button* checar = plat::ui::button(canvas, "BtnCheck", {200, 380, 220, 80}, "Check");
+  checar->onClick.add([tela] { tela->ChamaCheck(); });
+  tela->BotaoCheck = checar;
+
+  auto* fim = canvas->add<kit::Fechamento>();
+  plat::GameObject* score = painel(canvas, "painelScore", "");
+  fim->painelScore = score->handle();
+  fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
+  fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
+  fim->errouX = plat::ui::text(score, "errouX", {150, -120, 200, 60}, "");
+  fim->congrat = painel(score, "congrat", "Congratulations!")->handle();
+  fim->tryagain = painel(score, "tryagain", "Try again!")->handle();
+  plat::ui::button(score, "BtnVoltar", {0, -300, 300, 80}, "Back")->onClick.add([f = fim->handle<kit::Fechamento>()] {
+    if (f) f->BtnVoltar();
+  });
+  tela->fechamento = fim->handle<kit::Fechamento>();
+}
+
+void registerScenes() { plat::Registry::addScene("DICTATION_51_1", &buildDictation51_1); }
+
+}  // namespace dictation
