@@ -417,6 +417,8 @@ std::string trabalhoAluno(Db& db, const Req& r) {
 }
 
 // Records "date|time|work|exit|book|score|level", each followed by "*$".
+std::string record(const std::vector<std::string>& fields);
+
 std::string trabalhosAluno(Db& db, const Req& r) {
   std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
   if (from.empty()) from = "0000-00-00";
@@ -427,9 +429,15 @@ std::string trabalhosAluno(Db& db, const Req& r) {
   q.bind(r.get("usuario")).bind(from).bind(to);
   std::string out;
   while (q.step())
-    out += displayDate(q.text(0)) + "|" + q.text(1) + "|" + q.text(2) + "|" + q.text(3) + "|" + q.text(4) + "|" +
-           q.text(5) + "|" + q.text(6) + "*$";
+    out += record({displayDate(q.text(0)), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)}) + "*$";
   return out.empty() ? "0" : out;
+}
+
+// "1" when the account has a book, else "0".
+std::string livroAlunoRelatorio(Db& db, const Req& r) {
+  Stmt q = db.prepare("SELECT 1 FROM books WHERE codigo = ? LIMIT 1");
+  q.bind(r.get("id_aluno"));
+  return q.step() ? "1" : "0";
 }
 
 // A field of a record as it goes out: a stored '*' or '|' would split the record, so it travels in
@@ -702,6 +710,7 @@ Reply Service::handle(const Call& call) {
       else if (c == "gravaDados") payload = gravaDados(db, r);
       else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r);
       else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r);
+      else if (c == "LivroAlunoRelatorio") payload = livroAlunoRelatorio(db, r);
       else if (c == "pega_mensagens_recebidas") payload = mensagens(db, r, false);
       else if (c == "pega_mensagens_enviadas") payload = mensagens(db, r, true);
       else if (c == "mensagem_lida") payload = mensagemLida(db, r);

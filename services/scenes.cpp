@@ -6,7 +6,9 @@
 #include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
+#include "services/calendario.h"
 #include "services/mensagem.h"
+#include "services/relatorio.h"
 
 namespace services {
 
@@ -211,13 +213,6 @@ void templateMensagens(GameObject& raiz) {
 
 // ------------------------------------------------------------------ stand-ins
 
-// The activity report as the menu relies on it: its close destroys its root.
-struct GraficosRelatorios : plat::Component {
-  void RemoveRelatorio() {
-    if (GameObject* raiz = gameObject()->parent()) plat::engine().destroy(raiz);
-  }
-};
-
 // The rankings as the menu relies on it: its close destroys its own screen object.
 struct retornaInfo : plat::Component {
   void FecharRank() { plat::engine().destroy(gameObject()); }
@@ -229,11 +224,147 @@ void telaProvisoria(GameObject& canvas, const std::string& titulo, const std::st
   ui::button(&canvas, fechar, {880, 490, 100, 80}, "X");
 }
 
+// A date field: a button whose label shows "dd/MM/yyyy".
+GameObject* campoData(GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::Button* b = ui::button(pai, nome, r, "-");
+  return &b->go();
+}
+
+// A cell template of the calendar: an image as child 0, the day's label as child 1.
+GameObject* celula(GameObject* pai, const std::string& nome, Color cor, bool clicavel) {
+  GameObject* c = ui::node(pai, nome, {0, 0, 90, 70});
+  if (clicavel) {
+    // The click notifications come before the tap's choice closes the calendar.
+    plat::Image* alvo = c->add<plat::Image>();
+    alvo->color = cor;
+    c->add<CalendarButton>();
+    c->add<plat::Button>()->targetGraphic = plat::Comp<plat::Graphic>(alvo);
+  }
+  ui::image(c, "Fundo", {0, 0, 90, 70}, "", cor)->raycastTarget = false;
+  ui::text(c, "Numero", {0, 0, 90, 70}, "", 26)->raycastTarget = false;
+  return c;
+}
+
+void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
+  GameObject* obj = &ui::image(canvas, "Calendario", {300, 0, 760, 760}, "", Color::white())->go();
+  auto* cal = obj->add<Calendar>();
+  cal->_GraficosRelatorios = comp(g);
+  g->calendario = obj;
+  auto cabecalho = [&](const std::string& nome, plat::Rect r) {
+    plat::Button* b = ui::button(obj, nome, r, "-");
+    return comp(b);
+  };
+  cal->prevMonth = cabecalho("prevMonth", {-250, 320, 220, 60});
+  cal->currentMonth = cabecalho("currentMonth", {0, 320, 240, 60});
+  cal->nextMonth = cabecalho("nextMonth", {250, 320, 220, 60});
+  cal->currentYear = cabecalho("currentYear", {0, 260, 160, 50});
+  cal->prevMonth->onClick.add([h = cal->handle<Calendar>()] {
+    if (h) h->BtnChangeMonth(true);
+  });
+  cal->nextMonth->onClick.add([h = cal->handle<Calendar>()] {
+    if (h) h->BtnChangeMonth(false);
+  });
+  for (int i = 0; i < 7; ++i)
+    cal->diasDiasSemanaText.push_back(comp(ui::text(obj, "DiaSemana " + std::to_string(i), {-300.f + 100 * i, 200, 90, 50}, "", 26)));
+  GameObject* grade = ui::node(obj, "DOMContainer", {0, -90, 700, 500});
+  auto* g7 = grade->add<plat::GridLayoutGroup>();
+  g7->cellSize = {95, 75};
+  g7->constraint = plat::GridLayoutGroup::Constraint::FixedColumnCount;
+  g7->constraintCount = 7;
+  cal->DOMContainer = grade;
+  cal->DOM_selected = celula(obj, "DOM_selected", {1, 0.85f, 0.4f, 1}, true);
+  cal->DOM_active = celula(obj, "DOM_active", {0.9f, 0.94f, 1, 1}, true);
+  cal->DOM_locked = celula(obj, "DOM_locked", {0.85f, 0.85f, 0.85f, 1}, false);
+  plat::Button* fechar = ui::button(obj, "btnFecharCalendario", {330, 340, 70, 60}, "X");
+  fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
+    if (h) h->FechaCalendario("");
+  });
+  obj->setActive(false);
+}
+
 void templateRelatorio(GameObject& raiz) {
   GameObject* canvas = canvasTela(raiz, "CanvasRelatorio");
   auto* g = canvas->add<GraficosRelatorios>();
-  telaProvisoria(*canvas, "RELATÓRIO", "btnFecharRelatorio");
-  canvas->findChild("btnFecharRelatorio")->get<plat::Button>()->onClick.add([h = g->handle<GraficosRelatorios>()] {
+  ui::panel(canvas, "Fundo", kFundo);
+  ui::image(canvas, "BarraTopo", {0, 490, 1920, 100}, "", kBarraTopo)->raycastTarget = false;
+  const char* pt[] = {"Relatórios", "Relatório de atividades: ", "Período:",
+                      "* O campo 'Acertos' não se aplica a esta atividade.", "Não há dados para exibir", "Próximo",
+                      "Voltar", "Gerar Relatório", "Conclusão dos Módulos", "Pontuação Máxima Dictation -%",
+                      "Pontuação Máxima Challenge -%"};
+  const plat::Rect lugar[] = {{-800, 490, 300, 80}, {0, 490, 1100, 80},   {-820, 380, 200, 60}, {0, -500, 1200, 50},
+                              {0, 0, 800, 80},      {820, -430, 200, 60}, {-820, -430, 200, 60}, {0, 0, 300, 70},
+                              {0, 330, 800, 60},    {0, 330, 800, 60},    {0, 330, 800, 60}};
+  for (int i = 0; i < 11; ++i) {
+    if (i == 7) continue;  // the generate button's own label
+    g->camposParaTraduzir.push_back(comp(ui::text(canvas, "Texto " + std::to_string(i), lugar[i], pt[i], 28)));
+  }
+  g->nomeAluno = g->camposParaTraduzir[1];
+  g->DataInicial = campoData(canvas, "DataInicial", {-560, 380, 260, 70});
+  g->DataFinal = campoData(canvas, "DataFinal", {-270, 380, 260, 70});
+  plat::Button* gerar = ui::button(canvas, "btnGerarRelatorio", {60, 380, 320, 70}, pt[7]);
+  gerar->onClick.add([h = g->handle<GraficosRelatorios>()] {
+    if (h) h->ChamaBuscaInformacoes();
+  });
+  g->camposParaTraduzir.insert(g->camposParaTraduzir.begin() + 7, comp(gerar->go().getInChildren<plat::Text>(true)));
+  g->DropdownIdioma = comp(ui::dropdown(canvas, "DropdownIdioma", {420, 380, 300, 70}, {"Inglês", "Português", "Espanhol"}));
+  g->DropDownLivros = comp(ui::dropdown(canvas, "DropDownLivros", {760, 380, 300, 70}, {}));
+  plat::Button* grafico = ui::button(canvas, "btnGrafico", {760, 290, 300, 70}, "Gráficos");
+  ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "", Color::white())->raycastTarget = false;
+  g->btnGrafico = comp(grafico);
+
+  // The header row and the row templates: one child per column, each with a label.
+  auto linha = [](GameObject* pai, const std::string& nome, Color cor, const char* const* textos) {
+    GameObject* l = &ui::image(pai, nome, {0, 0, 1700, 44}, "", cor)->go();
+    l->add<plat::HorizontalLayoutGroup>();
+    for (int c = 0; c < 7; ++c) {
+      GameObject* cel = ui::node(l, "Coluna " + std::to_string(c), {0, 0, 240, 44});
+      ui::text(cel, "Text", {0, 0, 240, 44}, textos ? textos[c] : "", 22)->raycastTarget = false;
+    }
+    return l;
+  };
+  const char* titulos[] = {"Data", "Hora", "Livro", "Modalidade", "Lição", "Acertos", "Saída"};
+  g->ContentTopo = linha(canvas, "ContentTopo", kBarraTopo, titulos);
+  g->ContentTopo->setLocalPosition({0, 300, 0});
+  g->PrefabLinha = linha(canvas, "PrefabLinha", Color::white(), nullptr);
+  g->PrefabLinha2 = linha(canvas, "PrefabLinha2", {0.9f, 0.93f, 0.97f, 1}, nullptr);
+  g->PrefabLinha->setActive(false);
+  g->PrefabLinha2->setActive(false);
+
+  // The page strip: pages side by side under Content, in a horizontal scroll view.
+  GameObject* vista = ui::node(canvas, "ScrollRectPaginacao", {0, -60, 1700, 680});
+  auto* rolagem = vista->add<plat::ScrollRect>();
+  rolagem->vertical = false;
+  GameObject* content = ui::node(vista, "Content", {0, 0, 1700, 680});
+  content->add<plat::HorizontalLayoutGroup>();
+  rolagem->content = content;
+  g->Content = content;
+  g->ScrollRectPaginacao = comp(rolagem);
+  g->objHorizontalScrollSnap = vista;
+  GameObject* pag = ui::node(canvas, "PagRelatorioClonada", {0, 0, 1700, 680});
+  GameObject* rolaPag = ui::node(pag, "Rolagem", {0, 0, 1700, 680});
+  GameObject* vp = ui::node(rolaPag, "Viewport", {0, 0, 1700, 680});
+  GameObject* linhas = ui::node(vp, "Linhas", {0, 0, 1700, 680});
+  auto* coluna = linhas->add<plat::VerticalLayoutGroup>();
+  coluna->childForceExpandHeight = false;
+  pag->setActive(false);
+  g->PagRelatorioClonada = pag;
+  GameObject* botoes = ui::node(canvas, "objHorizontalbtnPaginacao", {0, -430, 1200, 60});
+  botoes->add<plat::HorizontalLayoutGroup>();
+  g->objHorizontalbtnPaginacao = botoes;
+  plat::Button* btnPag = ui::button(canvas, "btnPaginacaoConado", {0, 0, 60, 60}, "-");
+  btnPag->go().setActive(false);
+  g->btnPaginacaoConado = &btnPag->go();
+
+  g->Aviso = &g->camposParaTraduzir[4]->go();
+  g->Aviso->setActive(false);
+  GameObject* carga = oculto(canvas, "TelaLoad", {0, 0, 0, 0.55f});
+  ui::text(carga, "TxtCarregando", {0, 0, 600, 80}, "...", 40)->color = Color::white();
+  g->TelaLoad = carga;
+
+  montaCalendario(canvas, g);
+
+  plat::Button* fechar = ui::button(canvas, "btnFecharRelatorio", {880, 490, 100, 80}, "X");
+  fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
     if (h) h->RemoveRelatorio();
   });
 }
