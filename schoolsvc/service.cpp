@@ -418,6 +418,7 @@ std::string trabalhoAluno(Db& db, const Req& r) {
 
 // Records "date|time|work|exit|book|score|level", each followed by "*$".
 std::string record(const std::vector<std::string>& fields);
+std::string field(std::string_view v);
 
 std::string trabalhosAluno(Db& db, const Req& r) {
   std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
@@ -438,6 +439,28 @@ std::string livroAlunoRelatorio(Db& db, const Req& r) {
   Stmt q = db.prepare("SELECT 1 FROM books WHERE codigo = ? LIMIT 1");
   q.bind(r.get("id_aluno"));
   return q.step() ? "1" : "0";
+}
+
+// The records of one Orvik book as "date|trabalho|livro|nivel|score" (score without '%'), joined by
+// ';'; an unknown book has none.
+std::string dadosTrabalhoAluno(Db& db, const Req& r) {
+  static const std::pair<const char*, const char*> livros[] = {
+      {"51", "New Orvik 1"}, {"52", "New Orvik 2"}, {"4", "Orvik 3"}, {"5", "Orvik 4"}};
+  const std::string id = r.get("id_livro");
+  const char* nome = nullptr;
+  for (const auto& [i, n] : livros)
+    if (id == i) nome = n;
+  if (!nome) return "";
+  Stmt q = db.prepare(
+      "SELECT dia, trabalho, livro, nivel, score FROM works WHERE id_aluno = ? AND livro = ? ORDER BY dia, hora, id");
+  q.bind(r.get("id_aluno")).bind(std::string(nome));
+  std::string out;
+  while (q.step()) {
+    std::string score = q.text(4);
+    if (!score.empty() && score.back() == '%') score.pop_back();
+    out += (out.empty() ? "" : ";") + record({displayDate(q.text(0)), q.text(1), q.text(2), q.text(3), score});
+  }
+  return out;
 }
 
 // A field of a record as it goes out: a stored '*' or '|' would split the record, so it travels in
@@ -711,6 +734,7 @@ Reply Service::handle(const Call& call) {
       else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r);
       else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r);
       else if (c == "LivroAlunoRelatorio") payload = livroAlunoRelatorio(db, r);
+      else if (c == "pega_dados_trabalho_aluno") payload = dadosTrabalhoAluno(db, r);
       else if (c == "pega_mensagens_recebidas") payload = mensagens(db, r, false);
       else if (c == "pega_mensagens_enviadas") payload = mensagens(db, r, true);
       else if (c == "mensagem_lida") payload = mensagemLida(db, r);

@@ -53,7 +53,16 @@ void GraficosRelatorios::Start() {
   if (idioma_ != 0) traduzirRelatorio();
   dadosAluno = plat::text::split(p.getString("AlunoLogado"), '*');
   IdAluno = p.getString("CodAluno");
+  BarrasTPDic.clear();
+  BarrasTPCha.clear();
+  if (ContentBarrasTPDictation)
+    for (plat::GameObject* b : ContentBarrasTPDictation->children()) BarrasTPDic.emplace_back(b);
+  if (ContentBarrasTPChallenge)
+    for (plat::GameObject* b : ContentBarrasTPChallenge->children()) BarrasTPCha.emplace_back(b);
   start(CarregaLivros());
+  zeraGraficoBarra();
+  zeraGraficoBarraTPDictation();
+  zeraGraficoBarraTPChallenge();
 }
 
 plat::Seq GraficosRelatorios::pede(std::string comando, account::Parametros params,

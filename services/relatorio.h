@@ -27,6 +27,12 @@ struct LivroInfo {
   std::string Nome, Codigo;
 };
 
+// The size of a book for the completion chart.
+struct NumeroLicoesLivro {
+  std::string NomeLivro;
+  int NumDictation = 0, NumChallenge = 0, NumLab = 0;
+};
+
 // 0 English, 1 Portuguese, 2 Spanish: the language of a book by its name, in the filter's order.
 int idiomaDoLivro(const std::string& nomeLivro);
 
@@ -59,6 +65,26 @@ class GraficosRelatorios : public plat::Component {
   plat::Comp<plat::Dropdown> DropDownLivros;
   plat::Comp<plat::Button> btnGrafico;
 
+  // --- charts ---
+  std::vector<NumeroLicoesLivro> NumeroLicoesLivros{{"New Orvik 1", 18, 6, 10}, {"New Orvik 2", 18, 6, 10},
+                                                    {"Orvik 1", 18, 6, 10},     {"Orvik 2", 18, 6, 10},
+                                                    {"Orvik 3", 18, 6, 10},     {"Orvik 4", 18, 6, 10}};
+  int idLivroSelecionado = 0;
+  plat::Obj TelaGraficos;
+  std::vector<plat::Obj> todosOsGraficos;  // 0 completion, 1 dictation lessons, 2 challenge lessons
+  int idGraficoSelecionado = 0;
+  plat::Comp<plat::Button> BotaoAvancaGrafico, BotaoVoltaGrafico;
+  std::vector<std::string> atividades, atividadesLAB, atividadesDIC, atividadesCHA;
+  std::vector<plat::Comp<plat::Image>> Barras;  // challenges, dictations, Lab lessons
+  std::vector<double> DadosBarras{0, 0, 0};
+  plat::Obj ContentBarrasTPDictation, ContentBarrasTPChallenge;
+  std::vector<plat::Obj> BarrasTPDic, BarrasTPCha;
+  plat::Obj LegendasBarrasTPPontosDic, LegendasBarrasTPPontosCha;
+  std::vector<std::string> rotulosLessonsDic, rotulosLessonsCha, todosOsPontosDic, todosOsPontosCha;
+  std::vector<double> DadosPizza;
+  std::vector<plat::Color> CoresLayers;
+  plat::Obj PrefabLayerPizza, NovaLayerPizza, ContentPizza, PosiGraficoPizza;
+
   static constexpr size_t kLinhasPorPagina = 50;
 
   void Start() override;
@@ -71,15 +97,38 @@ class GraficosRelatorios : public plat::Component {
   void traduzirRelatorio();
   void InstanciaLinhasRelatorio();
 
+  void ChamaCarregaDadosGrafico();
+  void AlternarGrafico(int idDirecao);
+  void fecharGrafico();
+  void CriaGraficoPizza();
+  void LigaBotoesAlternaGrafico();
+  void DesligaBotoesAlternaGrafico();
+  void CriaGraficoBarra();
+  void CriaGraficoBarraTPDictation();
+  void CriaGraficoBarraTPChallenge();
+  void zeraGraficoBarra();
+  void zeraGraficoBarraTPDictation();
+  void zeraGraficoBarraTPChallenge();
+  void animaBarraGrafico(plat::Image* barra, double porcentagem);
+  void animaBarraGraficoTPDictation(plat::Image* barra, double porcentagem);
+  void animaBarraGraficoTPChallenge(plat::Image* barra, double porcentagem);
+
   plat::Seq CarregaLivros();
+  plat::Seq CarregaDadosGraficos(int pedido, int desafios, int ditados, int labs, bool achado);
+  plat::Seq aguardaMontaGrafico();
   plat::Seq BuscaInfoRelatorio(int pedido);
 
  private:
   static plat::Seq pede(std::string comando, account::Parametros params,
                         std::shared_ptr<std::optional<std::string>> payload);
   plat::GameObject* novaPagina(int numero);
+  void zeraGrafico(int id);
+  void animaFill(plat::Image* barra, float alvo);
+  void desenhaLicoes(const std::vector<plat::Obj>& barras, const plat::Obj& legendas,
+                     const std::vector<std::string>& rotulos, const std::vector<std::string>& pontos);
   int idioma_ = 0;
   int pedidoAtual_ = 0;
+  int pedidoGrafico_ = 0;
 };
 
 }  // namespace services

@@ -282,6 +282,69 @@ void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
   obj->setActive(false);
 }
 
+// A bar: an image with its value's label, its fill image as child 1.
+GameObject* barra(GameObject* pai, const std::string& nome, plat::Rect r, Color cor) {
+  GameObject* b = ui::node(pai, nome, r);
+  ui::text(b, "Valor", {0, r.h / 2 + 20, r.w + 40, 36}, "0%", 20)->raycastTarget = false;
+  plat::Image* f = ui::image(b, "Preenchimento", {0, 0, r.w, r.h}, "", cor);
+  f->type = plat::Image::Type::Filled;
+  f->fillMethod = plat::Image::FillMethod::Vertical;
+  f->fillAmount = 0;
+  return b;
+}
+
+void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre) {
+  GameObject* tela = oculto(canvas, "TelaGraficos", {0, 0, 0, 0.6f});
+  ui::image(tela, "FundoGraficos", {0, 0, 1500, 860}, "", Color::white());
+  g->TelaGraficos = tela;
+  const char* titulos[] = {"Conclusão dos Módulos", "Pontuação Máxima Dictation -%", "Pontuação Máxima Challenge -%"};
+  for (int k = 0; k < 3; ++k) {
+    GameObject* graf = ui::node(tela, "Grafico " + std::to_string(k), {0, 0, 1400, 760});
+    ui::text(graf, "Titulo", {0, 330, 1000, 60}, titulos[k], 32)->raycastTarget = false;
+    g->todosOsGraficos.push_back(graf);
+    if (k > 0) graf->setActive(false);
+  }
+  // Completion: challenges, dictations, Lab lessons.
+  const Color cores[] = {{0.95f, 0.6f, 0.2f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.4f, 0.75f, 0.4f, 1}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* b = barra(g->todosOsGraficos[0].get(), "Barra " + std::to_string(i), {-300.f + 300 * i, -40, 160, 460}, cores[i]);
+    plat::Image* f = b->child(1)->get<plat::Image>();
+    g->Barras.push_back(comp(f));
+    // The value's label sits inside the fill's bar.
+    b->child(0)->setParent(&f->go(), false);
+  }
+  auto licoes = [&](GameObject* graf, const std::string& nome, int n, Color cor, plat::Obj& conteudo, plat::Obj& legendas) {
+    GameObject* c = ui::node(graf, "ContentBarras" + nome, {0, -20, 1300, 460});
+    GameObject* l = ui::node(graf, "Legendas" + nome, {0, -280, 1300, 40});
+    const float passo = 1300.f / n;
+    for (int i = 0; i < n; ++i) {
+      const float x = -650 + passo * (i + 0.5f);
+      barra(c, "Barra " + std::to_string(i), {x, 0, passo * 0.6f, 400}, cor);
+      ui::text(l, "Legenda " + std::to_string(i), {x, 0, passo, 40}, "", 20)->raycastTarget = false;
+    }
+    conteudo = c;
+    legendas = l;
+  };
+  licoes(g->todosOsGraficos[1].get(), "TPDictation", 18, cores[1], g->ContentBarrasTPDictation, g->LegendasBarrasTPPontosDic);
+  licoes(g->todosOsGraficos[2].get(), "TPChallenge", 6, cores[0], g->ContentBarrasTPChallenge, g->LegendasBarrasTPPontosCha);
+
+  auto h = g->handle<GraficosRelatorios>();
+  g->BotaoVoltaGrafico = comp(ui::button(tela, "BotaoVoltaGrafico", {-650, -380, 120, 70}, "<"));
+  g->BotaoAvancaGrafico = comp(ui::button(tela, "BotaoAvancaGrafico", {650, -380, 120, 70}, ">"));
+  g->BotaoVoltaGrafico->onClick.add([h] {
+    if (h) h->AlternarGrafico(0);
+  });
+  g->BotaoAvancaGrafico->onClick.add([h] {
+    if (h) h->AlternarGrafico(1);
+  });
+  ui::button(tela, "btnFecharGrafico", {700, 400, 90, 70}, "X")->onClick.add([h] {
+    if (h) h->fecharGrafico();
+  });
+  abre->onClick.add([h] {
+    if (h) h->ChamaCarregaDadosGrafico();
+  });
+}
+
 void templateRelatorio(GameObject& raiz) {
   GameObject* canvas = canvasTela(raiz, "CanvasRelatorio");
   auto* g = canvas->add<GraficosRelatorios>();
@@ -308,7 +371,7 @@ void templateRelatorio(GameObject& raiz) {
   g->camposParaTraduzir.insert(g->camposParaTraduzir.begin() + 7, comp(gerar->go().getInChildren<plat::Text>(true)));
   g->DropdownIdioma = comp(ui::dropdown(canvas, "DropdownIdioma", {420, 380, 300, 70}, {"Inglês", "Português", "Espanhol"}));
   g->DropDownLivros = comp(ui::dropdown(canvas, "DropDownLivros", {760, 380, 300, 70}, {}));
-  plat::Button* grafico = ui::button(canvas, "btnGrafico", {760, 290, 300, 70}, "Gráficos");
+  plat::Button* grafico = ui::button(canvas, "btnGrafico", {845, 300, 190, 60}, "Gráficos");
   ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "", Color::white())->raycastTarget = false;
   g->btnGrafico = comp(grafico);
 
@@ -324,7 +387,8 @@ void templateRelatorio(GameObject& raiz) {
   };
   const char* titulos[] = {"Data", "Hora", "Livro", "Modalidade", "Lição", "Acertos", "Saída"};
   g->ContentTopo = linha(canvas, "ContentTopo", kBarraTopo, titulos);
-  g->ContentTopo->setLocalPosition({0, 300, 0});
+  g->ContentTopo->setLocalPosition({-100, 300, 0});
+  g->ContentTopo->tf().sizeDelta.x = 1500;
   g->PrefabLinha = linha(canvas, "PrefabLinha", Color::white(), nullptr);
   g->PrefabLinha2 = linha(canvas, "PrefabLinha2", {0.9f, 0.93f, 0.97f, 1}, nullptr);
   g->PrefabLinha->setActive(false);
@@ -362,6 +426,7 @@ void templateRelatorio(GameObject& raiz) {
   g->TelaLoad = carga;
 
   montaCalendario(canvas, g);
+  montaGraficos(canvas, g, grafico);
 
   plat::Button* fechar = ui::button(canvas, "btnFecharRelatorio", {880, 490, 100, 80}, "X");
   fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {

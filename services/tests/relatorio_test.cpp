@@ -1,6 +1,7 @@
 // The activity report and its calendar, driven as a person would against the stand-in service.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,8 @@
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
+#include "platform/ui/tween.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
 #include "services/calendario.h"
@@ -24,6 +27,7 @@ namespace fs = std::filesystem;
 
 struct Registro {
   std::string data, livro, trabalho = "Zelto Dictation", nivel = "Lesson 1";
+  std::string score = "";  // the record's number when empty
 };
 
 // Student 601 (books New Orvik 1 and 2), student 602 (no book), staff 31.
@@ -44,7 +48,7 @@ fs::path semeia(const std::string& nome, const std::vector<Registro>& registros)
     const Registro& r = registros[i];
     w << (i ? ",\n" : "") << R"({"id_aluno": "601", "data": ")" << r.data << R"(", "hora": "10:)" << (i % 60 < 10 ? "0" : "")
       << i % 60 << R"(:00", "saida": "10:30:00", "trabalho": ")" << r.trabalho << R"(", "livro": ")" << r.livro
-      << R"(", "score": ")" << i << R"(%", "nivel": ")" << r.nivel << R"("})";
+      << R"(", "score": ")" << (r.score.empty() ? std::to_string(i) + "%" : r.score) << R"(", "nivel": ")" << r.nivel << R"("})";
   }
   w << "]";
   return dir;
@@ -382,6 +386,105 @@ TEST_F(Relatorio, DayEventsAndPicturesSurviveMonthChanges) {
   EXPECT_EQ(restantes, 0u);
   EXPECT_EQ(c.GetButtonThumbnail(5), "Imagens/prova");
   EXPECT_EQ(criados, (std::vector<std::string>{"Prova"}));
+}
+
+// ------------------------------------------------------------------ charts
+
+class Graficos : public Relatorio {
+ protected:
+  void TearDown() override {
+    plat::text::setDecimalSeparator('.');
+    Relatorio::TearDown();
+  }
+  // Chooses the book and opens the panel, once the bars have run.
+  void abreGraficos(const std::string& livro) {
+    ASSERT_TRUE(d.choose("DropDownLivros", livro)) << livro;
+    toca("btnGrafico");
+    app.advance(1.2);
+  }
+  std::string barra(int i) { return g().Barras[i]->gameObject()->getInChildren<plat::Text>(true)->text; }
+  std::string licao(int i, bool dic = true) {
+    return (dic ? g().BarrasTPDic : g().BarrasTPCha)[i]->getInChildren<plat::Text>(true)->text;
+  }
+};
+
+Registro desafio(const std::string& nivel, const std::string& score, const std::string& livro = "New Orvik 2") {
+  return {"05/09/2025", livro, "Zelto Challenge", nivel, score};
+}
+Registro ditado(const std::string& nivel, const std::string& score, const std::string& livro = "New Orvik 2") {
+  return {"05/09/2025", livro, "Zelto Dictation", nivel, score};
+}
+
+TEST_F(Graficos, CompletionCountsDistinctLessonsPassedInTheDevicesNumberFormat) {
+  abre({desafio("Lessons 1-3", "70%"), desafio("Lessons 4-6", "69%"), desafio("Lessons 7-9", "100%"),
+        desafio("Lessons 10-12", "30%"), desafio("Lessons 1-3", "90%"), ditado("Lesson 1", "80%"),
+        ditado("Lesson 1", "75%"), desafio("Lessons 13-15", "100%", "Orvik 3")});
+  abreGraficos("New Orvik 2");
+  auto p = pedidos("pega_dados_trabalho_aluno");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].param("id_aluno"), "601");
+  EXPECT_EQ(p[0].param("id_livro"), "52");
+  EXPECT_EQ(barra(0), "33.3%");  // 1-3 and 7-9 of six, 1-3 once
+  EXPECT_EQ(barra(1), "5.6%");   // lesson 1 of eighteen, once
+  EXPECT_EQ(barra(2), "0%");
+  EXPECT_NEAR(g().Barras[0]->fillAmount, 1 / 3.0, 1e-4);
+  EXPECT_FALSE(d.visible("TelaLoad"));
+  toca("btnFecharGrafico");
+  plat::text::setDecimalSeparator(',');
+  abreGraficos("New Orvik 2");
+  EXPECT_EQ(barra(0), "33,3%");
+}
+
+TEST_F(Graficos, TheFillFollowsAQuinticEaseOut) {
+  abre({desafio("Lessons 1-3", "90%"), desafio("Lessons 4-6", "90%"), desafio("Lessons 7-9", "90%")});
+  ASSERT_TRUE(d.choose("DropDownLivros", "New Orvik 2"));
+  toca("btnGrafico");
+  // The reply came within the tap's frames; the bar to 0.5 started then.
+  float antes = g().Barras[0]->fillAmount;
+  app.advance(0.3);
+  float depois = g().Barras[0]->fillAmount;
+  EXPECT_GT(depois, antes);
+  app.advance(1.0);
+  EXPECT_FLOAT_EQ(g().Barras[0]->fillAmount, 0.5f);
+  EXPECT_FLOAT_EQ(plat::easeValue(plat::Ease::OutQuint, 0.3f), 1 - std::pow(0.7f, 5.f));
+}
+
+TEST_F(Graficos, LessonBarsShowTheHighestScoreAndSwitchingWaitsThreeSeconds) {
+  abre({ditado("Lesson 5", "40%"), ditado("Lesson 5", "85%"), ditado("Lesson 6", "85%"), ditado("Lesson 6", "40%"),
+        desafio("Lessons 4-6", "60%"), ditado("Lesson 99", "10%")});
+  abreGraficos("New Orvik 2");
+  toca("BotaoAvancaGrafico");
+  EXPECT_FALSE(g().BotaoAvancaGrafico->interactable);
+  EXPECT_FALSE(g().BotaoVoltaGrafico->interactable);
+  EXPECT_EQ(pedidos("pega_dados_trabalho_aluno").size(), 1u);
+  app.advance(3.5);
+  EXPECT_EQ(pedidos("pega_dados_trabalho_aluno").size(), 2u);
+  EXPECT_TRUE(g().BotaoAvancaGrafico->interactable);
+  EXPECT_TRUE(g().BotaoVoltaGrafico->interactable);
+  EXPECT_EQ(licao(4), "85%");
+  EXPECT_EQ(licao(5), "85%");
+  EXPECT_EQ(licao(0), "0%");
+  EXPECT_EQ(g().LegendasBarrasTPPontosDic->child(17)->get<plat::Text>()->text, "18");
+  toca("BotaoAvancaGrafico");
+  app.advance(4.5);
+  EXPECT_EQ(licao(1, false), "60%");
+  EXPECT_FALSE(g().BotaoAvancaGrafico->interactable);
+  EXPECT_TRUE(g().BotaoVoltaGrafico->interactable);
+  toca("btnFecharGrafico");
+  EXPECT_EQ(g().idGraficoSelecionado, 0);
+  EXPECT_TRUE(g().todosOsGraficos[0]->activeSelf());
+  EXPECT_FALSE(g().todosOsGraficos[2]->activeSelf());
+  EXPECT_EQ(g().DropDownLivros->value(), 0);
+}
+
+TEST_F(Graficos, AnUnregisteredBookAsksForBookZeroAndEveryBarShowsZero) {
+  abre({desafio("Lessons 1-3", "90%", "Orvik 3")});
+  abreGraficos("Orvik 3");
+  auto p = pedidos("pega_dados_trabalho_aluno");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_EQ(p[0].param("id_livro"), "0");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(barra(i), "0%");
+  EXPECT_FALSE(d.visible("TelaLoad"));
 }
 
 }  // namespace
