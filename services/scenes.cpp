@@ -8,6 +8,7 @@
 #include "platform/ui/ui_build.h"
 #include "services/calendario.h"
 #include "services/mensagem.h"
+#include "services/rank.h"
 #include "services/relatorio.h"
 
 namespace services {
@@ -212,17 +213,6 @@ void templateMensagens(GameObject& raiz) {
 }
 
 // ------------------------------------------------------------------ stand-ins
-
-// The rankings as the menu relies on it: its close destroys its own screen object.
-struct retornaInfo : plat::Component {
-  void FecharRank() { plat::engine().destroy(gameObject()); }
-};
-
-void telaProvisoria(GameObject& canvas, const std::string& titulo, const std::string& fechar) {
-  ui::panel(&canvas, "Fundo", kFundo);
-  ui::text(&canvas, "Titulo", {0, 400, 1000, 100}, titulo, 44);
-  ui::button(&canvas, fechar, {880, 490, 100, 80}, "X");
-}
 
 // A date field: a button whose label shows "dd/MM/yyyy".
 GameObject* campoData(GameObject* pai, const std::string& nome, plat::Rect r) {
@@ -436,9 +426,49 @@ void templateRelatorio(GameObject& raiz) {
 
 void templateRank(GameObject& raiz) {
   auto* r = raiz.add<retornaInfo>();
+  r->RankObject = &raiz;
   GameObject* canvas = canvasTela(raiz, "CanvasRank");
-  telaProvisoria(*canvas, "RANKING", "btnFecharRank");
-  canvas->findChild("btnFecharRank")->get<plat::Button>()->onClick.add([h = r->handle<retornaInfo>()] {
+  ui::panel(canvas, "Fundo", kFundo);
+  ui::image(canvas, "BarraTopo", {0, 490, 1920, 100}, "", kBarraTopo)->raycastTarget = false;
+  ui::text(canvas, "Titulo", {0, 490, 800, 80}, "RANKING", 44)->color = Color::white();
+  auto h = r->handle<retornaInfo>();
+  auto dropdown = [&](const std::string& nome, float x, const std::vector<std::string>& opcoes, const char* rotulo) {
+    plat::Dropdown* d = ui::dropdown(canvas, nome, {x, 350, 440, 70}, opcoes);
+    d->onValueChanged.add([h](int) {
+      if (h) h->destruirRank();
+    });
+    r->labelsDropDown.push_back(comp(ui::text(canvas, "Rotulo" + nome, {x, 420, 440, 40}, rotulo, 24)));
+    return comp(d);
+  };
+  r->dropPais = dropdown("dropPais", -500, {"Ranking Nacional", "Minha Escola"}, "Ranking nacional");
+  r->dropClasse = dropdown("dropClasse", 0, {"Selecione a Turma"}, "Selecione a Turma");
+  r->dropLivros = dropdown("dropLivros", 500, {"Selecione o Livro", "Orvik 1", "Orvik 2", "Orvik 3", "Orvik 4"},
+                           "Selecione o Livro");
+  // Column captions, then the rows.
+  ui::text(canvas, "RotuloPosicao", {-600, 250, 200, 50}, "#", 26);
+  r->rotuloNome = comp(ui::text(canvas, "rotuloNome", {-250, 250, 500, 50}, "Nome", 26));
+  r->rotuloEscola = comp(ui::text(canvas, "rotuloEscola", {250, 250, 500, 50}, "Escola", 26));
+  ui::text(canvas, "RotuloPontos", {600, 250, 200, 50}, "Pontos", 26);
+  GameObject* vista = ui::node(canvas, "RolagemRank", {0, -170, 1500, 760});
+  auto* rolagem = vista->add<plat::ScrollRect>();
+  rolagem->horizontal = false;
+  GameObject* lugar = ui::node(vista, "mostraInfo", {0, 0, 1500, 760});
+  auto* coluna = lugar->add<plat::VerticalLayoutGroup>();
+  coluna->childForceExpandHeight = false;
+  rolagem->content = lugar;
+  GameObject* modelo = &ui::image(canvas, "infos", {0, 0, 1500, 60}, "", Color::white())->go();
+  const float xs[] = {-600, -250, 250, 600};
+  const float ws[] = {200, 500, 500, 200};
+  for (int k = 0; k < 4; ++k) {
+    GameObject* c = ui::node(modelo, "Campo " + std::to_string(k), {xs[k], 0, ws[k], 60});
+    ui::text(c, "Text", {0, 0, ws[k], 60}, "", 24)->raycastTarget = false;
+  }
+  modelo->setActive(false);
+  r->infos = modelo;
+  GameObject* carga = oculto(canvas, "TelaLoading", {0, 0, 0, 0.55f});
+  ui::text(carga, "TxtCarregando", {0, 0, 600, 80}, "...", 40)->color = Color::white();
+  r->TelaLoading = carga;
+  ui::button(canvas, "btnFecharRank", {880, 490, 100, 80}, "X")->onClick.add([h] {
     if (h) h->FecharRank();
   });
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The school-service screen templates: "Mensagens" (the messages screen), "Relatorio" (the activity
-// report with its calendar) and, until the rankings screen is built, a stand-in of "Rank" that opens
-// and closes as the main menu relies on.
+// report with its calendar and charts) and "Rank" (the rankings).
 namespace services {
 
 inline constexpr const char* kTemplateMensagens = "Mensagens";
