@@ -8,6 +8,7 @@
 #include "platform/store/prefs.h"
 #include "platform/text/text.h"
 #include "services/ajudantes.h"
+#include "services/pedido.h"
 
 namespace services {
 
@@ -49,14 +50,8 @@ void retornaInfo::Start() {
 }
 
 plat::Seq retornaInfo::pede(std::string comando, account::Parametros params,
-                            std::shared_ptr<std::optional<std::string>> payload) {
-  plat::HttpRequestPtr req = account::ClienteServidor::comando(comando, params);
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (account::ClienteServidor::falhou(r))
-    plat::log(account::ClienteServidor::linhaErro(endereco, r.error));
-  else
-    *payload = account::ClienteServidor::pegaRespostaServidor(r.body);
+                  std::shared_ptr<std::optional<std::string>> payload) {
+  return ajuda::pede(std::move(comando), std::move(params), std::move(payload));
 }
 
 plat::Seq retornaInfo::criaClasse() {

@@ -9,6 +9,7 @@
 #include "platform/store/prefs.h"
 #include "platform/text/text.h"
 #include "services/ajudantes.h"
+#include "services/pedido.h"
 #include "services/calendario.h"
 
 namespace services {
@@ -66,14 +67,8 @@ void GraficosRelatorios::Start() {
 }
 
 plat::Seq GraficosRelatorios::pede(std::string comando, account::Parametros params,
-                                   std::shared_ptr<std::optional<std::string>> payload) {
-  plat::HttpRequestPtr req = account::ClienteServidor::comando(comando, params);
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (account::ClienteServidor::falhou(r))
-    plat::log(account::ClienteServidor::linhaErro(endereco, r.error));
-  else
-    *payload = account::ClienteServidor::pegaRespostaServidor(r.body);
+                  std::shared_ptr<std::optional<std::string>> payload) {
+  return ajuda::pede(std::move(comando), std::move(params), std::move(payload));
 }
 
 plat::Seq GraficosRelatorios::CarregaLivros() {
