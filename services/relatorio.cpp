@@ -36,7 +36,17 @@ int idiomaDoLivro(const std::string& n) {
   return 0;
 }
 
+void GraficosRelatorios::adaptaLayout() {
+  const plat::Aspect a = plat::screenAspect();
+  if (a == plat::Aspect{4, 3}) {
+    if (escalaGraficos) escalaGraficos->matchWidthOrHeight = 0;
+    if (escalaCalendario) escalaCalendario->matchWidthOrHeight = 1;
+  }
+  if (a.w * 100 / a.h > 199 && escalaCalendario) escalaCalendario->matchWidthOrHeight = 1;
+}
+
 void GraficosRelatorios::Start() {
+  adaptaLayout();
   URL = account::ClienteServidor::URL_Executa() + "comando=";
   auto& p = plat::prefs();
   TodosLivrosAluno = plat::text::split(p.getString("NomeLivrosCadastrados"), '|');

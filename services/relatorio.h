@@ -85,7 +85,14 @@ class GraficosRelatorios : public plat::Component {
   std::vector<plat::Color> CoresLayers;
   plat::Obj PrefabLayerPizza, NovaLayerPizza, ContentPizza, PosiGraficoPizza;
 
+  // The scaling of the chart panel and of the calendar, set by the screen's aspect.
+  plat::Comp<plat::LayoutScaler> escalaGraficos, escalaCalendario;
+
   static constexpr size_t kLinhasPorPagina = 50;
+
+  // The layout rule: at exactly 4:3 the chart panel follows the width and the calendar the height;
+  // on screens wider than 1.99:1 the calendar follows the height.
+  void adaptaLayout();
 
   void Start() override;
 

@@ -239,6 +239,8 @@ void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
   GameObject* obj = &ui::image(canvas, "Calendario", {300, 0, 760, 760}, "", Color::white())->go();
   auto* cal = obj->add<Calendar>();
   cal->_GraficosRelatorios = comp(g);
+  g->escalaCalendario = comp(obj->add<plat::LayoutScaler>());
+  g->escalaCalendario->matchWidthOrHeight = 0.5f;
   g->calendario = obj;
   auto cabecalho = [&](const std::string& nome, plat::Rect r) {
     plat::Button* b = ui::button(obj, nome, r, "-");
@@ -287,6 +289,8 @@ void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre
   GameObject* tela = oculto(canvas, "TelaGraficos", {0, 0, 0, 0.6f});
   ui::image(tela, "FundoGraficos", {0, 0, 1500, 860}, "", Color::white());
   g->TelaGraficos = tela;
+  g->escalaGraficos = comp(tela->add<plat::LayoutScaler>());
+  g->escalaGraficos->matchWidthOrHeight = 0.5f;
   const char* titulos[] = {"Conclusão dos Módulos", "Pontuação Máxima Dictation -%", "Pontuação Máxima Challenge -%"};
   for (int k = 0; k < 3; ++k) {
     GameObject* graf = ui::node(tela, "Grafico " + std::to_string(k), {0, 0, 1400, 760});

@@ -13,6 +13,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
+#include "platform/ui/input.h"
 #include "platform/ui/tween.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
@@ -244,6 +245,22 @@ TEST_F(Relatorio, TheEnglishAndSpanishTexts) {
   app.advance(0.5);
   EXPECT_EQ(g().camposParaTraduzir[4]->text, "No hay datos para mostrar");
   EXPECT_EQ(g().rotuloRelatorio[4], "Lección");
+}
+
+TEST_F(Relatorio, TheLayoutRuleByTheScreensAspect) {
+  struct Caso {
+    int w, h;
+    float graficos, calendario;
+  } casos[] = {{1024, 768, 0, 1}, {2160, 1080, 0.5f, 1}, {1920, 1080, 0.5f, 0.5f}, {1990, 1000, 0.5f, 0.5f}};
+  for (const Caso& c : casos) {
+    plat::Input::setScreenSize(c.w, c.h);
+    abre({});
+    EXPECT_EQ(g().escalaGraficos->matchWidthOrHeight, c.graficos) << c.w << "x" << c.h;
+    EXPECT_EQ(g().escalaCalendario->matchWidthOrHeight, c.calendario) << c.w << "x" << c.h;
+    servico_.reset();
+  }
+  plat::Input::setScreenSize(1920, 1080);
+  EXPECT_EQ(plat::screenAspect(), (plat::Aspect{16, 9}));
 }
 
 TEST_F(Relatorio, TheCloseButtonDestroysTheScreen) {
