@@ -468,7 +468,7 @@ TEST_F(Graficos, TheFillFollowsAQuinticEaseOut) {
 
 TEST_F(Graficos, LessonBarsShowTheHighestScoreAndSwitchingWaitsThreeSeconds) {
   abre({ditado("Lesson 5", "40%"), ditado("Lesson 5", "85%"), ditado("Lesson 6", "85%"), ditado("Lesson 6", "40%"),
-        desafio("Lessons 4-6", "60%"), ditado("Lesson 99", "10%")});
+        desafio("Lessons 4-6", "60%"), ditado("Lesson 99", "10%"), ditado("Lesson 7", "8x5%"), ditado("Lesson 8", "7.5%")});
   abreGraficos("New Orvik 2");
   toca("BotaoAvancaGrafico");
   EXPECT_FALSE(g().BotaoAvancaGrafico->interactable);
@@ -481,6 +481,8 @@ TEST_F(Graficos, LessonBarsShowTheHighestScoreAndSwitchingWaitsThreeSeconds) {
   EXPECT_EQ(licao(4), "85%");
   EXPECT_EQ(licao(5), "85%");
   EXPECT_EQ(licao(0), "0%");
+  EXPECT_EQ(licao(6), "0%");  // a score that is no whole number is skipped
+  EXPECT_EQ(licao(7), "0%");
   EXPECT_EQ(g().LegendasBarrasTPPontosDic->child(17)->get<plat::Text>()->text, "18");
   toca("BotaoAvancaGrafico");
   app.advance(4.5);
