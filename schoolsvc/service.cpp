@@ -417,6 +417,9 @@ std::string trabalhoAluno(Db& db, const Req& r) {
 }
 
 // Records "date|time|work|exit|book|score|level", each followed by "*$".
+std::string record(const std::vector<std::string>& fields);
+std::string field(std::string_view v);
+
 std::string trabalhosAluno(Db& db, const Req& r) {
   std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
   if (from.empty()) from = "0000-00-00";
@@ -427,8 +430,109 @@ std::string trabalhosAluno(Db& db, const Req& r) {
   q.bind(r.get("usuario")).bind(from).bind(to);
   std::string out;
   while (q.step())
-    out += displayDate(q.text(0)) + "|" + q.text(1) + "|" + q.text(2) + "|" + q.text(3) + "|" + q.text(4) + "|" +
-           q.text(5) + "|" + q.text(6) + "*$";
+    out += record({displayDate(q.text(0)), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6)}) + "*$";
+  return out.empty() ? "0" : out;
+}
+
+// "1" when the account has a book, else "0".
+std::string livroAlunoRelatorio(Db& db, const Req& r) {
+  Stmt q = db.prepare("SELECT 1 FROM books WHERE codigo = ? LIMIT 1");
+  q.bind(r.get("id_aluno"));
+  return q.step() ? "1" : "0";
+}
+
+// The records of one Orvik book as "date|trabalho|livro|nivel|score" (score without '%'), joined by
+// ';'; an unknown book has none.
+std::string dadosTrabalhoAluno(Db& db, const Req& r) {
+  static const std::pair<const char*, const char*> livros[] = {
+      {"51", "New Orvik 1"}, {"52", "New Orvik 2"}, {"4", "Orvik 3"}, {"5", "Orvik 4"}};
+  const std::string id = r.get("id_livro");
+  const char* nome = nullptr;
+  for (const auto& [i, n] : livros)
+    if (id == i) nome = n;
+  if (!nome) return "";
+  Stmt q = db.prepare(
+      "SELECT dia, trabalho, livro, nivel, score FROM works WHERE id_aluno = ? AND livro = ? ORDER BY dia, hora, id");
+  q.bind(r.get("id_aluno")).bind(std::string(nome));
+  std::string out;
+  while (q.step()) {
+    std::string score = q.text(4);
+    if (!score.empty() && score.back() == '%') score.pop_back();
+    out += (out.empty() ? "" : ";") + record({displayDate(q.text(0)), q.text(1), q.text(2), q.text(3), score});
+  }
+  return out;
+}
+
+// The class list: only the one query the app sends is recognised, its code moved into a prepared
+// statement; no request text is ever run. "*name|teacherId" per class of the student (ID_ALUNO) or
+// of the teacher (IDPROF).
+std::string selectLista(Db& db, const Req& r) {
+  static const std::string inicio = "SELECT GRUPO, ID_PROF FROM gride_alunos_modulo WHERE ";
+  static const std::string fim = " GROUP BY GRUPO, ID_PROF";
+  if (r.get("qtdColumn") != "2" || r.get("nome_column1") != "GRUPO" || r.get("nome_column2") != "ID_PROF") return "0";
+  const std::string q = r.get("select");
+  if (!q.starts_with(inicio) || !q.ends_with(fim)) return "0";
+  const std::string filtro = q.substr(inicio.size(), q.size() - inicio.size() - fim.size());
+  bool professor = false;
+  std::string codigo;
+  if (filtro.starts_with("ID_ALUNO = ")) codigo = filtro.substr(11);
+  else if (filtro.starts_with("IDPROF = ")) codigo = filtro.substr(9), professor = true;
+  if (codigo.empty() || codigo.size() > 18 ||
+      !std::all_of(codigo.begin(), codigo.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return "0";
+  Stmt st = db.prepare(professor ? "SELECT DISTINCT nome, professor FROM groups_ WHERE professor = ? ORDER BY id"
+                                 : "SELECT DISTINCT g.nome, g.professor FROM groups_ g JOIN group_members m "
+                                   "ON m.grupo = g.id WHERE m.id_aluno = ? ORDER BY g.id");
+  st.bind(codigo);
+  std::string out;
+  while (st.step()) out += "*" + record({st.text(0), st.text(1)});
+  return out.empty() ? "0" : out;
+}
+
+// A book parameter of the rankings: "'<digits>'" gives the digits; anything else nullopt.
+std::optional<std::string> livroRanking(const std::string& v) {
+  if (v.size() < 3 || v.front() != '\'' || v.back() != '\'') return std::nullopt;
+  std::string d = v.substr(1, v.size() - 2);
+  if (d.size() > 9 || !std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return d;
+}
+
+// The rankings: students by their rank points (challenges and dictations), highest first, as
+// "code|name|school|points|position*" ("code|name|x|school|points|position*" for a teacher's groups).
+std::string ranking(Db& db, const Req& r, const std::string& c) {
+  const bool porLivro = c.ends_with("_livro");
+  std::optional<std::string> livro;
+  if (porLivro && !(livro = livroRanking(r.get("idLivro")))) return "0";
+  std::string sql =
+      "SELECT a.codigo, a.nome, a.unidade, COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts FROM accounts a "
+      "LEFT JOIN points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N'";
+  const bool grupo = c.starts_with("ranking_grupo");
+  std::string filtro;
+  if (c.starts_with("ranking_nacional")) {
+    sql += " AND a.pais = ?";
+    filtro = r.get("categoria");
+  } else if (c.starts_with("ranking_escola")) {
+    sql += " AND a.unidade = ?";
+    filtro = r.get("idEscola");
+  } else {
+    sql += " AND a.codigo IN (SELECT m.id_aluno FROM group_members m JOIN groups_ g ON g.id = m.grupo "
+           "WHERE g.professor = ?)";
+    filtro = r.get("idGrupo");
+  }
+  if (porLivro) sql += " AND a.codigo IN (SELECT codigo FROM books WHERE id = ?)";
+  sql += " ORDER BY pts DESC, a.nome, a.codigo";
+  Stmt st = db.prepare(sql);
+  if (c.starts_with("ranking_nacional")) st.bind(static_cast<long long>(std::atoll(filtro.c_str())));
+  else st.bind(filtro);
+  if (porLivro) st.bind(static_cast<long long>(std::atoll(livro->c_str())));
+  std::string out;
+  int pos = 0;
+  while (st.step()) {
+    const std::string posicao = std::to_string(++pos);
+    out += (grupo ? record({st.text(0), st.text(1), "x", st.text(2), st.text(3), posicao})
+                  : record({st.text(0), st.text(1), st.text(2), st.text(3), posicao})) +
+           "*";
+  }
   return out.empty() ? "0" : out;
 }
 
@@ -702,6 +806,12 @@ Reply Service::handle(const Call& call) {
       else if (c == "gravaDados") payload = gravaDados(db, r);
       else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r);
       else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r);
+      else if (c == "LivroAlunoRelatorio") payload = livroAlunoRelatorio(db, r);
+      else if (c == "pega_dados_trabalho_aluno") payload = dadosTrabalhoAluno(db, r);
+      else if (c == "select_lista") payload = selectLista(db, r);
+      else if (c == "ranking_nacional" || c == "ranking_nacional_livro" || c == "ranking_escola" ||
+               c == "ranking_escola_livro" || c == "ranking_grupo" || c == "ranking_grupo_livro")
+        payload = ranking(db, r, c);
       else if (c == "pega_mensagens_recebidas") payload = mensagens(db, r, false);
       else if (c == "pega_mensagens_enviadas") payload = mensagens(db, r, true);
       else if (c == "mensagem_lida") payload = mensagemLida(db, r);

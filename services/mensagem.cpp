@@ -1,6 +1,7 @@
 #include "services/mensagem.h"
 
 #include "services/ajudantes.h"
+#include "services/pedido.h"
 #include <utility>
 
 #include "account/cliente_servidor.h"
@@ -217,14 +218,8 @@ void Mensagem::Start() {
 }
 
 plat::Seq Mensagem::pede(std::string comando, account::Parametros params,
-                         std::shared_ptr<std::optional<std::string>> payload) {
-  plat::HttpRequestPtr req = ClienteServidor::comando(comando, params);
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
-  if (ClienteServidor::falhou(r))
-    plat::log(ClienteServidor::linhaErro(endereco, r.error));
-  else
-    *payload = ClienteServidor::pegaRespostaServidor(r.body);
+                  std::shared_ptr<std::optional<std::string>> payload) {
+  return ajuda::pede(std::move(comando), std::move(params), std::move(payload));
 }
 
 void Mensagem::clickFechar() { start(fecha()); }

@@ -6,7 +6,10 @@
 #include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
+#include "services/calendario.h"
 #include "services/mensagem.h"
+#include "services/rank.h"
+#include "services/relatorio.h"
 
 namespace services {
 
@@ -211,38 +214,265 @@ void templateMensagens(GameObject& raiz) {
 
 // ------------------------------------------------------------------ stand-ins
 
-// The activity report as the menu relies on it: its close destroys its root.
-struct GraficosRelatorios : plat::Component {
-  void RemoveRelatorio() {
-    if (GameObject* raiz = gameObject()->parent()) plat::engine().destroy(raiz);
+// A date field: a button whose label shows "dd/MM/yyyy".
+GameObject* campoData(GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::Button* b = ui::button(pai, nome, r, "-");
+  return &b->go();
+}
+
+// A cell template of the calendar: an image as child 0, the day's label as child 1.
+GameObject* celula(GameObject* pai, const std::string& nome, Color cor, bool clicavel) {
+  GameObject* c = ui::node(pai, nome, {0, 0, 90, 70});
+  if (clicavel) {
+    // The click notifications come before the tap's choice closes the calendar.
+    plat::Image* alvo = c->add<plat::Image>();
+    alvo->color = cor;
+    c->add<CalendarButton>();
+    c->add<plat::Button>()->targetGraphic = plat::Comp<plat::Graphic>(alvo);
   }
-};
+  ui::image(c, "Fundo", {0, 0, 90, 70}, "", cor)->raycastTarget = false;
+  ui::text(c, "Numero", {0, 0, 90, 70}, "", 26)->raycastTarget = false;
+  return c;
+}
 
-// The rankings as the menu relies on it: its close destroys its own screen object.
-struct retornaInfo : plat::Component {
-  void FecharRank() { plat::engine().destroy(gameObject()); }
-};
+void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
+  GameObject* obj = &ui::image(canvas, "Calendario", {300, 0, 760, 760}, "", Color::white())->go();
+  auto* cal = obj->add<Calendar>();
+  cal->_GraficosRelatorios = comp(g);
+  g->escalaCalendario = comp(obj->add<plat::LayoutScaler>());
+  g->escalaCalendario->matchWidthOrHeight = 0.5f;
+  g->calendario = obj;
+  auto cabecalho = [&](const std::string& nome, plat::Rect r) {
+    plat::Button* b = ui::button(obj, nome, r, "-");
+    return comp(b);
+  };
+  cal->prevMonth = cabecalho("prevMonth", {-250, 320, 220, 60});
+  cal->currentMonth = cabecalho("currentMonth", {0, 320, 240, 60});
+  cal->nextMonth = cabecalho("nextMonth", {250, 320, 220, 60});
+  cal->currentYear = cabecalho("currentYear", {0, 260, 160, 50});
+  cal->prevMonth->onClick.add([h = cal->handle<Calendar>()] {
+    if (h) h->BtnChangeMonth(true);
+  });
+  cal->nextMonth->onClick.add([h = cal->handle<Calendar>()] {
+    if (h) h->BtnChangeMonth(false);
+  });
+  for (int i = 0; i < 7; ++i)
+    cal->diasDiasSemanaText.push_back(comp(ui::text(obj, "DiaSemana " + std::to_string(i), {-300.f + 100 * i, 200, 90, 50}, "", 26)));
+  GameObject* grade = ui::node(obj, "DOMContainer", {0, -90, 700, 500});
+  auto* g7 = grade->add<plat::GridLayoutGroup>();
+  g7->cellSize = {95, 75};
+  g7->constraint = plat::GridLayoutGroup::Constraint::FixedColumnCount;
+  g7->constraintCount = 7;
+  cal->DOMContainer = grade;
+  cal->DOM_selected = celula(obj, "DOM_selected", {1, 0.85f, 0.4f, 1}, true);
+  cal->DOM_active = celula(obj, "DOM_active", {0.9f, 0.94f, 1, 1}, true);
+  cal->DOM_locked = celula(obj, "DOM_locked", {0.85f, 0.85f, 0.85f, 1}, false);
+  plat::Button* fechar = ui::button(obj, "btnFecharCalendario", {330, 340, 70, 60}, "X");
+  fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
+    if (h) h->FechaCalendario("");
+  });
+  obj->setActive(false);
+}
 
-void telaProvisoria(GameObject& canvas, const std::string& titulo, const std::string& fechar) {
-  ui::panel(&canvas, "Fundo", kFundo);
-  ui::text(&canvas, "Titulo", {0, 400, 1000, 100}, titulo, 44);
-  ui::button(&canvas, fechar, {880, 490, 100, 80}, "X");
+// A bar: an image with its value's label, its fill image as child 1.
+GameObject* barra(GameObject* pai, const std::string& nome, plat::Rect r, Color cor) {
+  GameObject* b = ui::node(pai, nome, r);
+  ui::text(b, "Valor", {0, r.h / 2 + 20, r.w + 40, 36}, "0%", 20)->raycastTarget = false;
+  plat::Image* f = ui::image(b, "Preenchimento", {0, 0, r.w, r.h}, "", cor);
+  f->type = plat::Image::Type::Filled;
+  f->fillMethod = plat::Image::FillMethod::Vertical;
+  f->fillAmount = 0;
+  return b;
+}
+
+void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre) {
+  GameObject* tela = oculto(canvas, "TelaGraficos", {0, 0, 0, 0.6f});
+  ui::image(tela, "FundoGraficos", {0, 0, 1500, 860}, "", Color::white());
+  g->TelaGraficos = tela;
+  g->escalaGraficos = comp(tela->add<plat::LayoutScaler>());
+  g->escalaGraficos->matchWidthOrHeight = 0.5f;
+  const char* titulos[] = {"Conclusão dos Módulos", "Pontuação Máxima Dictation -%", "Pontuação Máxima Challenge -%"};
+  for (int k = 0; k < 3; ++k) {
+    GameObject* graf = ui::node(tela, "Grafico " + std::to_string(k), {0, 0, 1400, 760});
+    ui::text(graf, "Titulo", {0, 330, 1000, 60}, titulos[k], 32)->raycastTarget = false;
+    g->todosOsGraficos.push_back(graf);
+    if (k > 0) graf->setActive(false);
+  }
+  // Completion: challenges, dictations, Lab lessons.
+  const Color cores[] = {{0.95f, 0.6f, 0.2f, 1}, {0.3f, 0.6f, 0.9f, 1}, {0.4f, 0.75f, 0.4f, 1}};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* b = barra(g->todosOsGraficos[0].get(), "Barra " + std::to_string(i), {-300.f + 300 * i, -40, 160, 460}, cores[i]);
+    plat::Image* f = b->child(1)->get<plat::Image>();
+    g->Barras.push_back(comp(f));
+    // The value's label sits inside the fill's bar.
+    b->child(0)->setParent(&f->go(), false);
+  }
+  auto licoes = [&](GameObject* graf, const std::string& nome, int n, Color cor, plat::Obj& conteudo, plat::Obj& legendas) {
+    GameObject* c = ui::node(graf, "ContentBarras" + nome, {0, -20, 1300, 460});
+    GameObject* l = ui::node(graf, "Legendas" + nome, {0, -280, 1300, 40});
+    const float passo = 1300.f / n;
+    for (int i = 0; i < n; ++i) {
+      const float x = -650 + passo * (i + 0.5f);
+      barra(c, "Barra " + std::to_string(i), {x, 0, passo * 0.6f, 400}, cor);
+      ui::text(l, "Legenda " + std::to_string(i), {x, 0, passo, 40}, "", 20)->raycastTarget = false;
+    }
+    conteudo = c;
+    legendas = l;
+  };
+  licoes(g->todosOsGraficos[1].get(), "TPDictation", 18, cores[1], g->ContentBarrasTPDictation, g->LegendasBarrasTPPontosDic);
+  licoes(g->todosOsGraficos[2].get(), "TPChallenge", 6, cores[0], g->ContentBarrasTPChallenge, g->LegendasBarrasTPPontosCha);
+
+  auto h = g->handle<GraficosRelatorios>();
+  g->BotaoVoltaGrafico = comp(ui::button(tela, "BotaoVoltaGrafico", {-650, -380, 120, 70}, "<"));
+  g->BotaoAvancaGrafico = comp(ui::button(tela, "BotaoAvancaGrafico", {650, -380, 120, 70}, ">"));
+  g->BotaoVoltaGrafico->onClick.add([h] {
+    if (h) h->AlternarGrafico(0);
+  });
+  g->BotaoAvancaGrafico->onClick.add([h] {
+    if (h) h->AlternarGrafico(1);
+  });
+  ui::button(tela, "btnFecharGrafico", {700, 400, 90, 70}, "X")->onClick.add([h] {
+    if (h) h->fecharGrafico();
+  });
+  abre->onClick.add([h] {
+    if (h) h->ChamaCarregaDadosGrafico();
+  });
 }
 
 void templateRelatorio(GameObject& raiz) {
   GameObject* canvas = canvasTela(raiz, "CanvasRelatorio");
   auto* g = canvas->add<GraficosRelatorios>();
-  telaProvisoria(*canvas, "RELATÓRIO", "btnFecharRelatorio");
-  canvas->findChild("btnFecharRelatorio")->get<plat::Button>()->onClick.add([h = g->handle<GraficosRelatorios>()] {
+  ui::panel(canvas, "Fundo", kFundo);
+  ui::image(canvas, "BarraTopo", {0, 490, 1920, 100}, "", kBarraTopo)->raycastTarget = false;
+  const char* pt[] = {"Relatórios", "Relatório de atividades: ", "Período:",
+                      "* O campo 'Acertos' não se aplica a esta atividade.", "Não há dados para exibir", "Próximo",
+                      "Voltar", "Gerar Relatório", "Conclusão dos Módulos", "Pontuação Máxima Dictation -%",
+                      "Pontuação Máxima Challenge -%"};
+  const plat::Rect lugar[] = {{-800, 490, 300, 80}, {0, 490, 1100, 80},   {-820, 380, 200, 60}, {0, -500, 1200, 50},
+                              {0, 0, 800, 80},      {820, -430, 200, 60}, {-820, -430, 200, 60}, {0, 0, 300, 70},
+                              {0, 330, 800, 60},    {0, 330, 800, 60},    {0, 330, 800, 60}};
+  for (int i = 0; i < 11; ++i) {
+    if (i == 7) continue;  // the generate button's own label
+    g->camposParaTraduzir.push_back(comp(ui::text(canvas, "Texto " + std::to_string(i), lugar[i], pt[i], 28)));
+  }
+  g->nomeAluno = g->camposParaTraduzir[1];
+  g->DataInicial = campoData(canvas, "DataInicial", {-560, 380, 260, 70});
+  g->DataFinal = campoData(canvas, "DataFinal", {-270, 380, 260, 70});
+  plat::Button* gerar = ui::button(canvas, "btnGerarRelatorio", {60, 380, 320, 70}, pt[7]);
+  gerar->onClick.add([h = g->handle<GraficosRelatorios>()] {
+    if (h) h->ChamaBuscaInformacoes();
+  });
+  g->camposParaTraduzir.insert(g->camposParaTraduzir.begin() + 7, comp(gerar->go().getInChildren<plat::Text>(true)));
+  g->DropdownIdioma = comp(ui::dropdown(canvas, "DropdownIdioma", {420, 380, 300, 70}, {"Inglês", "Português", "Espanhol"}));
+  g->DropDownLivros = comp(ui::dropdown(canvas, "DropDownLivros", {760, 380, 300, 70}, {}));
+  plat::Button* grafico = ui::button(canvas, "btnGrafico", {845, 300, 190, 60}, "Gráficos");
+  ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "", Color::white())->raycastTarget = false;
+  g->btnGrafico = comp(grafico);
+
+  // The header row and the row templates: one child per column, each with a label.
+  auto linha = [](GameObject* pai, const std::string& nome, Color cor, const char* const* textos) {
+    GameObject* l = &ui::image(pai, nome, {0, 0, 1700, 44}, "", cor)->go();
+    l->add<plat::HorizontalLayoutGroup>();
+    for (int c = 0; c < 7; ++c) {
+      GameObject* cel = ui::node(l, "Coluna " + std::to_string(c), {0, 0, 240, 44});
+      ui::text(cel, "Text", {0, 0, 240, 44}, textos ? textos[c] : "", 22)->raycastTarget = false;
+    }
+    return l;
+  };
+  const char* titulos[] = {"Data", "Hora", "Livro", "Modalidade", "Lição", "Acertos", "Saída"};
+  g->ContentTopo = linha(canvas, "ContentTopo", kBarraTopo, titulos);
+  g->ContentTopo->setLocalPosition({-100, 300, 0});
+  g->ContentTopo->tf().sizeDelta.x = 1500;
+  g->PrefabLinha = linha(canvas, "PrefabLinha", Color::white(), nullptr);
+  g->PrefabLinha2 = linha(canvas, "PrefabLinha2", {0.9f, 0.93f, 0.97f, 1}, nullptr);
+  g->PrefabLinha->setActive(false);
+  g->PrefabLinha2->setActive(false);
+
+  // The page strip: pages side by side under Content, in a horizontal scroll view.
+  GameObject* vista = ui::node(canvas, "ScrollRectPaginacao", {0, -60, 1700, 680});
+  auto* rolagem = vista->add<plat::ScrollRect>();
+  rolagem->vertical = false;
+  GameObject* content = ui::node(vista, "Content", {0, 0, 1700, 680});
+  content->add<plat::HorizontalLayoutGroup>();
+  rolagem->content = content;
+  g->Content = content;
+  g->ScrollRectPaginacao = comp(rolagem);
+  g->objHorizontalScrollSnap = vista;
+  GameObject* pag = ui::node(canvas, "PagRelatorioClonada", {0, 0, 1700, 680});
+  GameObject* rolaPag = ui::node(pag, "Rolagem", {0, 0, 1700, 680});
+  GameObject* vp = ui::node(rolaPag, "Viewport", {0, 0, 1700, 680});
+  GameObject* linhas = ui::node(vp, "Linhas", {0, 0, 1700, 680});
+  auto* coluna = linhas->add<plat::VerticalLayoutGroup>();
+  coluna->childForceExpandHeight = false;
+  pag->setActive(false);
+  g->PagRelatorioClonada = pag;
+  GameObject* botoes = ui::node(canvas, "objHorizontalbtnPaginacao", {0, -430, 1200, 60});
+  botoes->add<plat::HorizontalLayoutGroup>();
+  g->objHorizontalbtnPaginacao = botoes;
+  plat::Button* btnPag = ui::button(canvas, "btnPaginacaoConado", {0, 0, 60, 60}, "-");
+  btnPag->go().setActive(false);
+  g->btnPaginacaoConado = &btnPag->go();
+
+  g->Aviso = &g->camposParaTraduzir[4]->go();
+  g->Aviso->setActive(false);
+  GameObject* carga = oculto(canvas, "TelaLoad", {0, 0, 0, 0.55f});
+  ui::text(carga, "TxtCarregando", {0, 0, 600, 80}, "...", 40)->color = Color::white();
+  g->TelaLoad = carga;
+
+  montaCalendario(canvas, g);
+  montaGraficos(canvas, g, grafico);
+
+  plat::Button* fechar = ui::button(canvas, "btnFecharRelatorio", {880, 490, 100, 80}, "X");
+  fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
     if (h) h->RemoveRelatorio();
   });
 }
 
 void templateRank(GameObject& raiz) {
   auto* r = raiz.add<retornaInfo>();
+  r->RankObject = &raiz;
   GameObject* canvas = canvasTela(raiz, "CanvasRank");
-  telaProvisoria(*canvas, "RANKING", "btnFecharRank");
-  canvas->findChild("btnFecharRank")->get<plat::Button>()->onClick.add([h = r->handle<retornaInfo>()] {
+  ui::panel(canvas, "Fundo", kFundo);
+  ui::image(canvas, "BarraTopo", {0, 490, 1920, 100}, "", kBarraTopo)->raycastTarget = false;
+  ui::text(canvas, "Titulo", {0, 490, 800, 80}, "RANKING", 44)->color = Color::white();
+  auto h = r->handle<retornaInfo>();
+  auto dropdown = [&](const std::string& nome, float x, const std::vector<std::string>& opcoes, const char* rotulo) {
+    plat::Dropdown* d = ui::dropdown(canvas, nome, {x, 350, 440, 70}, opcoes);
+    d->onValueChanged.add([h](int) {
+      if (h) h->destruirRank();
+    });
+    r->labelsDropDown.push_back(comp(ui::text(canvas, "Rotulo" + nome, {x, 420, 440, 40}, rotulo, 24)));
+    return comp(d);
+  };
+  r->dropPais = dropdown("dropPais", -500, {"Ranking Nacional", "Minha Escola"}, "Ranking nacional");
+  r->dropClasse = dropdown("dropClasse", 0, {"Selecione a Turma"}, "Selecione a Turma");
+  r->dropLivros = dropdown("dropLivros", 500, {"Selecione o Livro", "Orvik 1", "Orvik 2", "Orvik 3", "Orvik 4"},
+                           "Selecione o Livro");
+  // Column captions, then the rows.
+  ui::text(canvas, "RotuloPosicao", {-600, 250, 200, 50}, "#", 26);
+  r->rotuloNome = comp(ui::text(canvas, "rotuloNome", {-250, 250, 500, 50}, "Nome", 26));
+  r->rotuloEscola = comp(ui::text(canvas, "rotuloEscola", {250, 250, 500, 50}, "Escola", 26));
+  ui::text(canvas, "RotuloPontos", {600, 250, 200, 50}, "Pontos", 26);
+  GameObject* vista = ui::node(canvas, "RolagemRank", {0, -170, 1500, 760});
+  auto* rolagem = vista->add<plat::ScrollRect>();
+  rolagem->horizontal = false;
+  GameObject* lugar = ui::node(vista, "mostraInfo", {0, 0, 1500, 760});
+  auto* coluna = lugar->add<plat::VerticalLayoutGroup>();
+  coluna->childForceExpandHeight = false;
+  rolagem->content = lugar;
+  GameObject* modelo = &ui::image(canvas, "infos", {0, 0, 1500, 60}, "", Color::white())->go();
+  const float xs[] = {-600, -250, 250, 600};
+  const float ws[] = {200, 500, 500, 200};
+  for (int k = 0; k < 4; ++k) {
+    GameObject* c = ui::node(modelo, "Campo " + std::to_string(k), {xs[k], 0, ws[k], 60});
+    ui::text(c, "Text", {0, 0, ws[k], 60}, "", 24)->raycastTarget = false;
+  }
+  modelo->setActive(false);
+  r->infos = modelo;
+  GameObject* carga = oculto(canvas, "TelaLoading", {0, 0, 0, 0.55f});
+  ui::text(carga, "TxtCarregando", {0, 0, 600, 80}, "...", 40)->color = Color::white();
+  r->TelaLoading = carga;
+  ui::button(canvas, "btnFecharRank", {880, 490, 100, 80}, "X")->onClick.add([h] {
     if (h) h->FecharRank();
   });
 }

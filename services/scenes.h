@@ -1,7 +1,6 @@
 #pragma once
-// The school-service screen templates: "Mensagens" (the messages screen), and until the report and
-// ranking screens are built, stand-ins of "Relatorio" and "Rank" that open and close as the main
-// menu relies on.
+// The school-service screen templates: "Mensagens" (the messages screen), "Relatorio" (the activity
+// report with its calendar and charts) and "Rank" (the rankings).
 namespace services {
 
 inline constexpr const char* kTemplateMensagens = "Mensagens";

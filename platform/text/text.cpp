@@ -1,5 +1,7 @@
 #include "platform/text/text.h"
 
+#include <cstdio>
+
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/uchar.h>
@@ -172,5 +174,25 @@ std::optional<int> parseInt(std::string_view s) {
 }
 
 int toInt(std::string_view s, int def) { return parseInt(s).value_or(def); }
+
+namespace {
+char g_separadorDecimal = '.';
+}
+
+void setDecimalSeparator(char c) { g_separadorDecimal = c; }
+char decimalSeparator() { return g_separadorDecimal; }
+
+std::string formatDecimal(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals < 0 ? 0 : decimals, v);
+  std::string s = buf;
+  if (size_t p = s.find('.'); p != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    else s[p] = g_separadorDecimal;
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
 
 }  // namespace plat::text

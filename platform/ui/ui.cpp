@@ -1,5 +1,7 @@
 #include "platform/ui/ui.h"
 
+#include <numeric>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -974,6 +976,25 @@ std::string uiText(const GameObject& o) {
   if (o.get<Selectable>())
     if (Text* t = o.getInChildren<Text>()) return t->text;
   return "";
+}
+
+Aspect screenAspect() {
+  int w = Input::screenWidth(), h = Input::screenHeight();
+  if (w <= 0 || h <= 0) return {};
+  const int g = std::gcd(w, h);
+  return {w / g, h / g};
+}
+
+float LayoutScaler::scaleFactor() const {
+  const float sw = static_cast<float>(Input::screenWidth()) / std::max(1.0f, referenceResolution.x);
+  const float sh = static_cast<float>(Input::screenHeight()) / std::max(1.0f, referenceResolution.y);
+  const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::pow(2.0f, std::log2(sw) * (1 - m) + std::log2(sh) * m) / sh;
+}
+
+void LayoutScaler::Update() {
+  const float f = scaleFactor();
+  gameObject()->tf().localScale = {f, f, 1};
 }
 
 }  // namespace plat

@@ -616,4 +616,22 @@ std::string uiKind(const GameObject& o);
 // first text among a selectable's children.
 std::string uiText(const GameObject& o);
 
+// The screen's aspect as the smallest pair of whole numbers (1920 x 1080 gives 16:9).
+struct Aspect {
+  int w = 16, h = 9;
+  bool operator==(const Aspect&) const = default;
+};
+Aspect screenAspect();
+
+// Scales its object with the screen against a reference resolution: by the width's ratio
+// (matchWidthOrHeight 0), the height's (1), or geometrically in between; the factor is relative to
+// the canvas, which follows the height, so 1 keeps the canvas's own scale.
+class LayoutScaler : public Component {
+ public:
+  Vec2 referenceResolution{1920, 1080};
+  float matchWidthOrHeight = 0;
+  float scaleFactor() const;
+  void Update() override;
+};
+
 }  // namespace plat
