@@ -191,7 +191,7 @@ std::string formatDecimal(double v, int decimals) {
     if (s.back() == '.') s.pop_back();
     else s[p] = g_separadorDecimal;
   }
-  if (s == "-0") s = "0";
+  if (s == "-0") s.erase(0, 1);  // no negative zero
   return s;
 }
 

@@ -12,14 +12,9 @@
 #include "platform/ui/input.h"
 #include "platform/core/statics.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/tests/support/print.h"
 
 using namespace plat;
-
-namespace plat {
-void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
-void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}"; }
-}  // namespace plat
 
 namespace {
 
