@@ -4,7 +4,7 @@
 // report uploaded as the service receives it.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -106,9 +106,14 @@ TEST_F(EstradaMapa, FromTheStoneToTheDictationAndBackWithTheCompletionRecorded) 
   EXPECT_EQ(t.param("livro"), "New Orvik 1");
   EXPECT_EQ(t.param("score"), "80%");
   EXPECT_EQ(t.param("nivel"), "Lesson 1");
-  const std::regex hora("\\d\\d:\\d\\d:\\d\\d");
-  EXPECT_TRUE(std::regex_match(t.param("hini"), hora)) << t.param("hini");
-  EXPECT_TRUE(std::regex_match(t.param("hfim"), hora)) << t.param("hfim");
+  auto hora = [](const std::string& h) {  // HH:mm:ss
+    if (h.size() != 8) return false;
+    for (size_t i = 0; i < 8; ++i)
+      if (i % 3 == 2 ? h[i] != ':' : !std::isdigit(static_cast<unsigned char>(h[i]))) return false;
+    return true;
+  };
+  EXPECT_TRUE(hora(t.param("hini"))) << t.param("hini");
+  EXPECT_TRUE(hora(t.param("hfim"))) << t.param("hfim");
   EXPECT_EQ(app.prefs().getString("511002DICTATION_Rel"), "") << "sent, then emptied";
 
   // Back: the dictation goes, the stage stays.
