@@ -550,5 +550,20 @@ TEST_F(Graficos, AnUnregisteredBookAsksForBookZeroAndEveryBarShowsZero) {
   EXPECT_FALSE(d.visible("TelaLoad"));
 }
 
+TEST_F(Graficos, TheLabAccountsBarCountsItsLabLessonsOnTheDemoSeed) {
+  servico_ = std::make_unique<schoolsvc::LocalService>();  // the demo seed: Davi, 1004, New Orvik 2 and the Lab
+  entra("1004", "N", 1);
+  plat::prefs().setString("NomeLivrosCadastrados", "New Orvik 2|Kestrio 1");
+  plat::prefs().setString("IdLivrosCadastrados", "52|10");
+  app.load("vazia");
+  app.eng().instantiate(kTemplateRelatorio);
+  app.advance(0.5);
+  abreGraficos("New Orvik 2");
+  EXPECT_EQ(pedidos("pega_dados_trabalho_aluno").at(0).param("id_livro"), "52");
+  EXPECT_EQ(barra(0), "0%");
+  EXPECT_EQ(barra(1), "5.6%");  // one dictation of eighteen
+  EXPECT_EQ(barra(2), "20%");   // Kestrio 1 lessons 1 and 2 of ten
+}
+
 }  // namespace
 }  // namespace services
