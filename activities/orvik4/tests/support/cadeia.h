@@ -11,6 +11,7 @@
 #include "activities/orvik4/tabuleiro.h"
 #include "activities/orvik4/tela.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -173,5 +174,52 @@ struct Jogador {
     app.advance(3.1);
   }
 };
+
+}  // namespace fx
+
+namespace fx {
+
+// A challenge scene of the fixtures on top of a bare base scene.
+struct Cena {
+  plat::TestApp app;
+  plat::Driver d{app};
+  explicit Cena(plat::SceneBuilder desafio, uint32_t semente = 0, const std::string& nome = "CHALLENGE_5_6") {
+    if (semente) plat::seedRandom(semente);
+    plat::Registry::addScene("base", [](plat::Scene& s) { plat::ui::canvas(s, "Base"); });
+    plat::Registry::addScene(nome, std::move(desafio));
+    plat::prefs().setInt("acertosCalc", 0);
+    plat::prefs().setInt("errosCalc", 0);
+    app.load("base");
+    app.eng().loadScene(nome, plat::LoadMode::Additive);
+    app.runFrames(3);
+  }
+  ~Cena() { plat::Registry::clear(); }
+  bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
+  bool interativo(const std::string& n) const {
+    plat::GameObject* o = d.find(n);
+    if (!o) return false;
+    if (auto* s = o->get<plat::Selectable>()) return s->isInteractable();
+    return false;
+  }
+  std::string campo(const std::string& n) const {
+    plat::GameObject* o = d.find(n);
+    return o && o->get<plat::InputField>() ? o->get<plat::InputField>()->text() : "<none>";
+  }
+  // Empties the field, types and taps the check button.
+  void responde(const std::string& campo, const std::string& texto, const std::string& check = "btCheck") {
+    ASSERT_TRUE(d.clear(campo));
+    ASSERT_TRUE(d.type(campo, texto));
+    ASSERT_TRUE(d.tap(check));
+  }
+};
+
+// The next screen of a fixture chain: "Proximo", won or lost by its buttons.
+inline Simples* proximo(plat::GameObject* canvas) { return simples(canvas, "Proximo"); }
+
+inline plat::InputField* campoCom(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto) {
+  plat::InputField* f = plat::ui::inputField(pai, nome, r);
+  f->textComponent->go().setName(texto);
+  return f;
+}
 
 }  // namespace fx
