@@ -125,6 +125,7 @@ TEST(Cha_orvi4_2_part6, ANewRoundKeepsTheCheckLockedUntilAHand) {
 TEST(Cha_orvi4_2_part6, SevenRoundsWinAndNoEighthOpens) {
   Maos m;
   fx::Cena& x = m.x;
+  plat::Comp<orvik4::Cha_orvi4_2_part6> t = m.t();
   for (size_t i = 0; i < 6; ++i) m.acerta(i % 2 ? "maoEsq" : "maoDir", kFiguras[i]);
   ASSERT_TRUE(x.d.tap("maoEsq"));
   x.responde("campoEsq", "plum");
@@ -133,7 +134,8 @@ TEST(Cha_orvi4_2_part6, SevenRoundsWinAndNoEighthOpens) {
   x.app.advance(0.1);
   EXPECT_EQ(h(), 1);
   EXPECT_EQ(e(), 0);
-  EXPECT_EQ(m.t()->numRodada, 7);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->numRodada, 7);
   EXPECT_FALSE(x.ativo("Game2_part6"));
   EXPECT_TRUE(x.d.visible("Proximo"));
 }
@@ -145,8 +147,9 @@ TEST(Cha_orvi4_2_part6, TwoMissesInRoundOneAndOneInRoundSixLose) {
   m.erra("bananas");
   m.erra("BANANA ");
   for (size_t i = 1; i < 5; ++i) m.acerta("maoDir", kFiguras[i]);
-  m.erra("pera");
-  x.app.advance(0.45);
+  ASSERT_TRUE(x.d.tap("maoEsq"));
+  x.responde("campoEsq", "pera");
+  x.app.advance(0.85);
   EXPECT_EQ(e(), 0);
   x.app.advance(0.1);
   EXPECT_EQ(e(), 1);
