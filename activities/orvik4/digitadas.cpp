@@ -10,6 +10,16 @@ namespace orvik4 {
 
 // ------------------------------------------------------------------ challenge 2's check screens
 
+void TelaDoDesafio2::julga(bool certo) {
+  if (certo) {
+    mostraBloqueio(true);
+    start(acertou());
+    return;
+  }
+  ++erros;
+  start(errou());
+}
+
 plat::Seq TelaDoDesafio2::errou() {
   mostraBloqueio(true);
   co_await tocaEspera(Orelha, acErro);
@@ -62,13 +72,7 @@ void Cha_orvi4_2_part4::TestarAcerto() {
   }
   checkAtivo(false);
   respAluno = textoAluno->text;
-  if (kit::mesmaResposta(respAluno, "TWENTY")) {
-    mostraBloqueio(true);
-    start(acertou());
-  } else {
-    ++erros;
-    start(errou());
-  }
+  julga(kit::mesmaResposta(respAluno, "TWENTY"));
 }
 
 plat::Seq Cha_orvi4_2_part4::acertou() {
@@ -140,13 +144,7 @@ void Cha_orvi4_2_part5::TestarAcerto() {
   checkAtivo(false);
   if (plat::InputField* f = campo(*l)) f->interactable = false;
   respAluno = l->atvTxt->text;
-  if (plat::text::upper(respAluno) == l->respCerta) {
-    mostraBloqueio(true);
-    start(acertou());
-  } else {
-    ++erros;
-    start(errou());
-  }
+  julga(plat::text::upper(respAluno) == l->respCerta);  // the expected text is not upper-cased
 }
 
 plat::Seq Cha_orvi4_2_part5::acertou() {

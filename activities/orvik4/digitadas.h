@@ -40,6 +40,9 @@ class TelaDoDesafio2 : public Tela {
   void checkAtivo(bool on) const {
     if (btCheck) btCheck->interactable = on;
   }
+  // The verdict of a check: the screen's right sequence behind the blocker, or one more wrong try.
+  void julga(bool certo);
+  virtual plat::Seq acertou() = 0;
   // The wrong sequence, after `erros` has grown: the wrong clip behind the blocker; then the same
   // try again (`reabre`), or the loss at the third.
   plat::Seq errou();
@@ -62,7 +65,7 @@ class Cha_orvi4_2_part4 : public TelaDoDesafio2 {
 
  private:
   plat::Seq mao();
-  plat::Seq acertou();
+  plat::Seq acertou() override;
   void quadro(const plat::Obj& o, size_t i) const;
 };
 
@@ -97,7 +100,7 @@ class Cha_orvi4_2_part5 : public TelaDoDesafio2 {
   void trancaTodas();
   void abre();
   plat::Seq pergunta();
-  plat::Seq acertou();
+  plat::Seq acertou() override;
 };
 
 // The expected answer of CHA_ORVI4_4_4 and CHA_ORVI4_6_5, on the object "textoCompara".

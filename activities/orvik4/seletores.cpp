@@ -78,13 +78,7 @@ void Cha_orvi4_2_part6::TestarAcerto() {
   checkAtivo(false);
   if (qualMao == "esquerda" && campoEsquerda) respAluno = campoEsquerda->text();
   if (qualMao == "direita" && campoDireita) respAluno = campoDireita->text();
-  if (kit::mesmaResposta(respAluno, atividades[static_cast<size_t>(numRodada)].respCerta)) {
-    mostraBloqueio(true);
-    start(acertou());
-  } else {
-    ++erros;
-    start(errou());
-  }
+  julga(kit::mesmaResposta(respAluno, atividades[static_cast<size_t>(numRodada)].respCerta));
 }
 
 plat::Seq Cha_orvi4_2_part6::acertou() {

@@ -45,7 +45,7 @@ class Cha_orvi4_2_part6 : public TelaDoDesafio2 {
   void trancaCampos();
   void abreRodada();
   void esvazia();
-  plat::Seq acertou();
+  plat::Seq acertou() override;
 };
 
 }  // namespace orvik4

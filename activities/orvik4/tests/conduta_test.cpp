@@ -25,9 +25,7 @@ void cadeia(plat::Scene& s) {
   p4->imagemMao = &fx::botao(o4, "mao", {-600, 100, 120, 120}, [h4] { if (h4) h4->ClicouMao(); })->go();
   p4->textoAluno = plat::ui::inputField(o4, "resposta", {0, -300, 500, 80})->textComponent;
   p4->btCheck = fx::botao(o4, "btCheck", {400, -300, 200, 80}, [h4] { if (h4) h4->TestarAcerto(); });
-  auto* f4 = o4->add<plat::AudioSource>();
-  f4->playOnAwake = false;
-  p4->Orelha = f4;
+  p4->Orelha = fx::fonte(o4);
   p4->acAcerto = fx::clip("acerto", 1.0);
   p4->acErro = fx::clip("erro", 0.5);
   p4->fundoEspera = fx::bloqueio(o4);
@@ -39,9 +37,7 @@ void cadeia(plat::Scene& s) {
   plat::ui::node(o44, "textoCompara", {0, 0, 10, 10})->add<orvik4::CHA_ORVI4_4_4Input>()->resposta = "robot";
   fx::campoCom(o44, "campoMaquina", {0, -200, 500, 80}, "textInput");
   fx::botao(o44, "btCheck", {400, -200, 200, 80}, [h44] { if (h44) h44->testaAcerto(); })->interactable = false;
-  auto* f44 = o44->add<plat::AudioSource>();
-  f44->playOnAwake = false;
-  p44->tocador = f44;
+  p44->tocador = fx::fonte(o44);
   p44->acAcerto = fx::clip("acerto", 0.6);
   p44->acErro = fx::clip("erro", 0.4);
   p44->fundoEspera = fx::bloqueio(o44);

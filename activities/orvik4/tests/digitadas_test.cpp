@@ -26,9 +26,7 @@ void cenaTwenty(plat::Scene& s) {
   t->imagemEstojo->setActive(false);
   t->textoAluno = plat::ui::inputField(o, "resposta", {0, -300, 500, 80})->textComponent;
   t->btCheck = fx::botao(o, "btCheck", {400, -300, 200, 80}, [hd] { if (hd) hd->TestarAcerto(); });
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  t->Orelha = fonte;
+  t->Orelha = fx::fonte(o);
   t->acAcerto = fx::clip("acerto", 1.0);
   t->acErro = fx::clip("erro", 0.5);
   t->fundoEspera = fx::bloqueio(o);
@@ -148,9 +146,7 @@ void cenaLinhas(plat::Scene& s) {
     t->atividades.push_back(l);
   }
   t->btCheck = fx::botao(o, "btCheck", {700, -400, 200, 80}, [hd] { if (hd) hd->TestarAcerto(); });
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  t->Orelha = fonte;
+  t->Orelha = fx::fonte(o);
   t->acAcerto = fx::clip("acerto", 0.5);
   t->acErro = fx::clip("erro", 0.3);
   t->fundoEspera = fx::bloqueio(o);
@@ -266,9 +262,7 @@ void cenaMaquina(plat::Scene& s) {
   plat::ui::node(o, "textoCompara", {0, 0, 10, 10})->add<orvik4::CHA_ORVI4_4_4Input>()->resposta = "robot";
   fx::campoCom(o, "campo", {0, -200, 500, 80}, "textInput");
   fx::botao(o, "btCheck", {400, -200, 200, 80}, [hd] { if (hd) hd->testaAcerto(); })->interactable = false;
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  t->tocador = fonte;
+  t->tocador = fx::fonte(o);
   t->acAcerto = fx::clip("acerto", 0.6);
   t->acErro = fx::clip("erro", 0.4);
   t->somMaquina = fx::clip("maquina", 1.5);
@@ -351,9 +345,7 @@ void cenaPares(plat::Scene& s) {
   t->acertoInput = plat::ui::node(entrada, "acertoInput", {0, 80, 50, 50});
   t->acertoInput->setActive(false);
   t->bloqueiaInput = &plat::ui::panel(entrada, "bloqueiaInput")->go();
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  t->tocador = fonte;
+  t->tocador = fx::fonte(o);
   t->acAcerto = fx::clip("acerto", 0.5);
   t->acErro = fx::clip("erro", 0.5);
   t->fundoEspera = fx::bloqueio(o);

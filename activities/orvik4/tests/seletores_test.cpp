@@ -32,9 +32,7 @@ void cenaMaos(plat::Scene& s) {
   t->campoEsquerda = plat::ui::inputField(o, "campoEsq", {-300, -200, 300, 80});
   t->campoDireita = plat::ui::inputField(o, "campoDir", {300, -200, 300, 80});
   t->btCheck = fx::botao(o, "btCheck", {0, -400, 200, 80}, [hd] { if (hd) hd->TestarAcerto(); });
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  t->Orelha = fonte;
+  t->Orelha = fx::fonte(o);
   t->acAcerto = fx::clip("acerto", 0.5);
   t->acErro = fx::clip("erro", 0.4);
   t->fundoEspera = fx::bloqueio(o);
@@ -183,9 +181,7 @@ void cenaSons(plat::Scene& s) {
                            })->go());
   }
   t->bloqueiaClickInicial = &plat::ui::panel(respostas, "bloqueiaClickInicial")->go();
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  t->tocador = fonte;
+  t->tocador = fx::fonte(o);
   t->acAcerto = fx::clip("acerto", 0.7);
   t->acErro = fx::clip("erro", 0.7);
   t->fundoEspera = fx::bloqueio(o);

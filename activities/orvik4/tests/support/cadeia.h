@@ -22,6 +22,12 @@
 namespace fx {
 
 inline plat::AudioClip clip(const std::string& nome, double s) { return plat::AudioClip::ofLength(nome, s); }
+// A screen's audio source, silent until asked.
+inline plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
+  auto* a = o->add<plat::AudioSource>();
+  a->playOnAwake = false;
+  return a;
+}
 
 // A screen won or lost by its buttons "<nome>Ganha" / "<nome>Perde"; hands over 0.5 s later.
 struct Simples : orvik4::Tela {
@@ -115,9 +121,7 @@ B* tabuleiro(plat::GameObject* pai, const std::string& nome, const std::array<st
     m->setActive(false);
     b->completos.push_back(m);
   }
-  auto* fonte = o->add<plat::AudioSource>();
-  fonte->playOnAwake = false;
-  b->tocador = fonte;
+  b->tocador = fonte(o);
   b->acAcerto = clip("acerto", 0.8);
   b->acErro = clip("erro", 0.6);
   b->fundoEspera = bloqueio(o);
