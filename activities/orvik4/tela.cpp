@@ -26,11 +26,7 @@ plat::Seq somComBloqueio(plat::Obj bloqueio, plat::Comp<plat::AudioSource> fonte
 }
 
 void Tela::Start() {
-  if (abridor) {
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
-    plat::log("acertosCalc: 0  errosCalc: 0");
-  }
+  if (abridor) kit::zeraContadores();
   aoIniciar();
 }
 
