@@ -8,12 +8,14 @@ namespace kit {
 
 void somaUm(const std::string& chave) { plat::prefs().setInt(chave, plat::prefs().getInt(chave) + 1); }
 
+void zeraContadores() {
+  plat::prefs().setInt("acertosCalc", 0);
+  plat::prefs().setInt("errosCalc", 0);
+  plat::log("acertosCalc: 0  errosCalc: 0");
+}
+
 void Parte::Start() {
-  if (abridor) {
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
-    plat::log("acertosCalc: 0  errosCalc: 0");
-  }
+  if (abridor) zeraContadores();
   aoIniciar();
 }
 

@@ -75,5 +75,7 @@ class Parte : public plat::Component {
 
 // Adds 1 to an integer preference (a key holding text reads 0).
 void somaUm(const std::string& chave);
+// What an opener does first: "acertosCalc" and "errosCalc" back to 0 (one log line).
+void zeraContadores();
 
 }  // namespace kit
