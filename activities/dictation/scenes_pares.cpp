@@ -1,6 +1,7 @@
 #include "activities/dictation/scenes_pares.h"
 
 #include "activities/dictation/ov_1_2.h"
+#include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
@@ -21,13 +22,6 @@ const Palavra kPalavras[8] = {
     {"egg", "Sons/sample/egg", "Imagens/sample/egg"},       {"fish", "Sons/sample/fish", "Imagens/sample/fish"},
     {"star", "Sons/sample/frase1", "Imagens/sample/estrela"}, {"dot", "Sons/sample/frase2", "Imagens/sample/ponto"},
 };
-
-plat::GameObject* painel(plat::GameObject* pai, const std::string& nome, const std::string& texto) {
-  plat::GameObject* p = &plat::ui::panel(pai, nome)->go();
-  if (!texto.empty()) plat::ui::text(p, nome + "Texto", {0, 100, 600, 100}, texto, 56)->raycastTarget = false;
-  p->setActive(false);
-  return p;
-}
 
 plat::GameObject* figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto,
                          bool visivel) {
@@ -94,20 +88,12 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 
   plat::Button* voltar = plat::ui::button(jogo, "BtnVoltar", {-820, 470, 200, 70}, "Back");
   voltar->onClick.add([tela] { tela->BtnVoltar(); });
-  tela->fundoEspera = painel(jogo, "fundoEspera", "");
+  tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "");
   plat::Button* inicio = plat::ui::button(jogo, "btStart", {0, 0, 320, 100}, "Start");
   inicio->onClick.add([tela] { tela->comeca(); });
   tela->btStart = inicio->go().handle();
 
-  auto* fim = jogo->add<kit::Fechamento>();
-  plat::GameObject* score = painel(jogo, "painelScore", "");
-  fim->painelScore = score->handle();
-  fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
-  fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
-  fim->errouX = plat::ui::text(score, "errouX", {150, -120, 200, 60}, "");
-  fim->congrat = painel(score, "congrat", "Congratulations!")->handle();
-  fim->tryagain = painel(score, "tryagain", "Try again!")->handle();
-  plat::ui::button(score, "BtnSair", {0, -300, 300, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
+  auto* fim = kit::placar(jogo);
   tela->fechamento = fim->handle<kit::Fechamento>();
 }
 

@@ -1,6 +1,7 @@
 #include "activities/orvik1/pares.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -15,6 +16,16 @@ namespace {
 double tocaClip(const plat::Comp<plat::AudioSource>& fonte, const plat::AudioClip& clip) {
   if (clip && fonte) fonte->playOneShot(clip);
   return clip ? clip.length() : 0;
+}
+
+// The feedback of a pair, started on the part itself: the blocker is up while the clip plays once;
+// `depois` runs when it has ended, before the blocker goes.
+plat::Seq somDoPar(plat::Comp<kit::Parte> p, bool acerto, std::function<void()> depois) {
+  kit::mostra(p->fundoEspera, true);
+  const double duracao = tocaClip(p->tocaAudio, acerto ? p->somAcerto : p->somErro);
+  if (duracao > 0) co_await plat::wait(duracao);
+  if (depois) depois();
+  kit::mostra(p->fundoEspera, false);
 }
 
 void alvo(plat::GameObject* o, bool recebe) {
@@ -69,17 +80,14 @@ void Cha5_part9::passaAdiante() {
   kit::mostra(proximoGame, true);
 }
 
-void Cha5_part9::tocaSom(const std::string& qualsom) { start(somSeq(qualsom == "acerto")); }
-
-plat::Seq Cha5_part9::somSeq(bool acerto) {
-  kit::mostra(fundoEspera, true);
-  const double duracao = tocaClip(tocaAudio, acerto ? somAcerto : somErro);
-  if (duracao > 0) co_await plat::wait(duracao);
-  if (acerto && contaAcertos == 3 && contou_.fecha()) {
-    kit::somaUm("acertosCalc");
-    passaAdiante();
-  }
-  kit::mostra(fundoEspera, false);
+void Cha5_part9::tocaSom(const std::string& qualsom) {
+  const bool acerto = qualsom == "acerto";
+  start(somDoPar(handle<kit::Parte>(), acerto, [this, acerto] {
+    if (acerto && contaAcertos == 3 && contou_.fecha()) {
+      kit::somaUm("acertosCalc");
+      passaAdiante();
+    }
+  }));
 }
 
 void Cha5_part9::esperaTocar() { start(kit::seguraBloqueio(fundoEspera, 2.0)); }
@@ -120,17 +128,14 @@ void Game5_part10::testaAcerto() {
   perguntaOuResposta.clear();
 }
 
-void Game5_part10::tocaSom(const std::string& qualsom) { start(somSeq(qualsom == "acerto")); }
-
-plat::Seq Game5_part10::somSeq(bool acerto) {
-  kit::mostra(fundoEspera, true);
-  const double duracao = tocaClip(tocaAudio, acerto ? somAcerto : somErro);
-  if (duracao > 0) co_await plat::wait(duracao);
-  if (acerto && contaAcertos == 6 && contou_.fecha()) {
-    kit::somaUm("acertosCalc");
-    acabaJogo();
-  }
-  kit::mostra(fundoEspera, false);
+void Game5_part10::tocaSom(const std::string& qualsom) {
+  const bool acerto = qualsom == "acerto";
+  start(somDoPar(handle<kit::Parte>(), acerto, [this, acerto] {
+    if (acerto && contaAcertos == 6 && contou_.fecha()) {
+      kit::somaUm("acertosCalc");
+      acabaJogo();
+    }
+  }));
 }
 
 void Game5_part10::esperaTocar() { start(kit::seguraBloqueio(fundoEspera, 1.0)); }
@@ -188,15 +193,12 @@ void Cha_orvi1_4_part5::TestaAcerto(int32_t id) {
     borda->setActive(false);
 }
 
-void Cha_orvi1_4_part5::TocaSom(const std::string& som) { start(somSeq(som == "certo")); }
-
-plat::Seq Cha_orvi1_4_part5::somSeq(bool certo) {
-  kit::mostra(fundoEspera, true);
-  const double duracao = tocaClip(tocaAudio, certo ? somAcerto : somErro);
-  if (duracao > 0) co_await plat::wait(duracao);
+void Cha_orvi1_4_part5::TocaSom(const std::string& som) {
+  const bool certo = som == "certo";
   // A wrong pair counts when its clip has ended.
-  if (!certo) contaResposta(false);
-  kit::mostra(fundoEspera, false);
+  start(somDoPar(handle<kit::Parte>(), certo, [this, certo] {
+    if (!certo) contaResposta(false);
+  }));
 }
 
 void Cha_orvi1_4_part5::TocaSomFinal() { start(finalSeq()); }

@@ -46,7 +46,6 @@ class Cha5_part9 : public kit::Parte {
   void esperaTocar();
 
  private:
-  plat::Seq somSeq(bool acerto);
   void passaAdiante();
   kit::Trava contou_;
 };
@@ -78,7 +77,6 @@ class Game5_part10 : public kit::Parte {
   void acabaJogo();
 
  private:
-  plat::Seq somSeq(bool acerto);
   kit::Trava contou_;
 };
 
@@ -104,7 +102,6 @@ class Cha_orvi1_4_part5 : public kit::Parte {
   void BtnVoltar() {}
 
  private:
-  plat::Seq somSeq(bool certo);
   plat::Seq finalSeq();
   bool marca(plat::GameObject* botao, bool doGrupo1);
 };

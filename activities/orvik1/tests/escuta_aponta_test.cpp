@@ -1,9 +1,8 @@
 // The listen-and-point parts, each opening (or sitting in) a fixture chain, played by taps.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "activities/orvik1/escuta_aponta.h"
+#include "activities/orvik1/tests/support/cena.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
@@ -17,17 +16,14 @@ namespace {
 
 const std::string kSons = "Sons/CHALLEMGE_ORVI1/";
 
+using cena::escondido;
+using Rodadas = cena::Desafio;
+
 // A picture: a raw image with a button, named "f" + id.
 plat::GameObject* figura(plat::GameObject* pai, int id) {
   plat::GameObject* o = plat::ui::node(pai, "f" + std::to_string(id), {-700.0f + 200.0f * static_cast<float>(id), 0, 150, 150});
   o->add<plat::RawImage>();
   o->add<plat::Button>();
-  return o;
-}
-
-plat::GameObject* escondido(plat::GameObject* pai, const std::string& nome, plat::Rect r) {
-  plat::GameObject* o = plat::ui::node(pai, nome, r);
-  o->setActive(false);
   return o;
 }
 
@@ -54,39 +50,6 @@ T* monta(plat::GameObject* canvas, std::vector<plat::GameObject*>& figuras) {
   p->proximoGame = escondido(canvas, "Depois", {0, 0, 10, 10});
   return p;
 }
-
-std::function<void(plat::Scene&)> g_cena;
-
-struct Rodadas : ::testing::Test {
-  plat::TestApp app;
-  plat::Driver d{app};
-  void abre(std::function<void(plat::Scene&)> cena) {
-    g_cena = std::move(cena);
-    plat::Registry::addScene("CHALLENGE_51_5", [](plat::Scene& s) { g_cena(s); });
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setInt("acertosCalc", 3);
-    plat::prefs().setInt("errosCalc", 3);
-    app.load("menu");
-    app.eng().loadScene("CHALLENGE_51_5", plat::LoadMode::Additive);
-    app.runFrames(3);
-    plat::clearAudioLog();
-  }
-  void TearDown() override {
-    plat::Registry::clear();
-    g_cena = nullptr;
-  }
-  int h() { return plat::prefs().getInt("acertosCalc"); }
-  int e() { return plat::prefs().getInt("errosCalc"); }
-  double agora() { return app.eng().time(); }
-  // Times at which the clip was started.
-  std::vector<double> tocou(const std::string& clip) {
-    std::vector<double> v;
-    for (const plat::AudioEvent& ev : plat::audioLog())
-      if (ev.clip == clip && ev.kind == plat::AudioEvent::OneShot) v.push_back(ev.time);
-    return v;
-  }
-  bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
-};
 
 // ------------------------------------------------------------------ rounds in order
 

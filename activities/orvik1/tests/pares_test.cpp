@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "activities/orvik1/pares.h"
+#include "activities/orvik1/tests/support/cena.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
@@ -15,11 +16,15 @@
 
 namespace {
 
-plat::GameObject* escondido(plat::GameObject* pai, const std::string& nome, plat::Rect r) {
-  plat::GameObject* o = plat::ui::node(pai, nome, r);
-  o->setActive(false);
-  return o;
-}
+using cena::escondido;
+// The chain so far: seven parts solved, two failed.
+struct Pares : cena::Desafio {
+  void abre(std::function<void(plat::Scene&)> c) {
+    Desafio::abre(std::move(c));
+    plat::prefs().setInt("acertosCalc", 7);
+    plat::prefs().setInt("errosCalc", 2);
+  }
+};
 
 // The part's object "Parte" on the canvas, its clips (hit 1.0 s, miss 0.4 s), its blocker over
 // everything and the next part "Depois".
@@ -44,42 +49,6 @@ void inicio(kit::Parte* p, plat::GameObject* objetos, std::function<void()> come
   p->btStart = p->go().findChild("btStart");
   objetos->setActive(false);
 }
-
-std::function<void(plat::Scene&)> g_cena;
-
-struct Pares : ::testing::Test {
-  plat::TestApp app;
-  plat::Driver d{app};
-  void abre(std::function<void(plat::Scene&)> cena) {
-    g_cena = std::move(cena);
-    plat::Registry::addScene("CHALLENGE_51_5", [](plat::Scene& s) { g_cena(s); });
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setInt("livroEscolhido", 51);
-    plat::prefs().setString("CodAluno", "1001");
-    plat::prefs().setInt("acertosCalc", 7);
-    plat::prefs().setInt("errosCalc", 2);
-    app.load("menu");
-    app.eng().loadScene("CHALLENGE_51_5", plat::LoadMode::Additive);
-    app.runFrames(3);
-    plat::clearAudioLog();
-  }
-  void TearDown() override {
-    plat::Registry::clear();
-    g_cena = nullptr;
-  }
-  int h() { return plat::prefs().getInt("acertosCalc"); }
-  int e() { return plat::prefs().getInt("errosCalc"); }
-  bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
-  std::vector<double> tocou(const std::string& clip) {
-    std::vector<double> v;
-    for (const plat::AudioEvent& ev : plat::audioLog())
-      if (ev.clip == clip && ev.kind == plat::AudioEvent::OneShot) v.push_back(ev.time);
-    return v;
-  }
-  void toca(std::initializer_list<std::string> nomes) {
-    for (const std::string& n : nomes) ASSERT_TRUE(d.tap(n)) << n;
-  }
-};
 
 // ------------------------------------------------------------------ Cha5_part9
 

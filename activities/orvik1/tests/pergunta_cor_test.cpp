@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "activities/orvik1/tests/support/cena.h"
 #include "activities/orvik1/toca_figura.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -60,49 +61,19 @@ T* parte(plat::GameObject* canvas, const std::string& nome, const std::string& p
   return p;
 }
 
-std::function<void(plat::GameObject*)> g_monta;
-plat::Obj g_depois;
-
-struct Parte : ::testing::Test {
-  plat::TestApp app;
-  plat::Driver d{app};
-  void abre(std::function<void(plat::GameObject*)> monta) {
-    g_monta = std::move(monta);
-    plat::Registry::addScene("CHALLENGE_51_2", [](plat::Scene& s) {
-      plat::GameObject* c = plat::ui::canvas(s);
-      plat::GameObject* fim = plat::ui::node(c, "Depois", {0, 0, 10, 10});
-      fim->setActive(false);
-      g_depois = fim;
-      g_monta(c);
-    });
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setInt("acertosCalc", 4);
-    plat::prefs().setInt("errosCalc", 3);
-    app.load("menu");
-    app.eng().loadScene("CHALLENGE_51_2", plat::LoadMode::Additive);
-    app.runFrames(3);
-  }
+struct Parte : cena::Desafio {
+  // A scene of one part "Parte" of kind T, handing over to "Depois".
   template <class T>
   T* umaParte() {
     T* p = nullptr;
-    abre([&p](plat::GameObject* c) {
+    abre([&p](plat::Scene& s) {
+      plat::GameObject* c = plat::ui::canvas(s);
       p = parte<T>(c, "Parte", "a", true);
-      p->proximoGame = g_depois;
+      p->proximoGame = cena::escondido(c, "Depois", {0, 0, 10, 10});
     });
     return p;
   }
-  void TearDown() override {
-    plat::Registry::clear();
-    g_monta = nullptr;
-    g_depois = nullptr;
-  }
-  int h() { return plat::prefs().getInt("acertosCalc"); }
-  int e() { return plat::prefs().getInt("errosCalc"); }
-  int tocou(const std::string& clip) {
-    int n = 0;
-    for (const plat::AudioEvent& ev : plat::audioLog()) n += ev.clip == clip && ev.kind == plat::AudioEvent::OneShot;
-    return n;
-  }
+  int quantas(const std::string& clip) { return static_cast<int>(tocou(clip).size()); }
 };
 
 TEST_F(Parte, QuestionOpenerPlaysItsQuestionAndIgnoresAnswersMeanwhile) {
@@ -112,13 +83,13 @@ TEST_F(Parte, QuestionOpenerPlaysItsQuestionAndIgnoresAnswersMeanwhile) {
   const std::string pergunta = "Sons/CHALLEMGE_ORVI1/ORVI1-F2-A1";
   for (int vez = 1; vez <= 2; ++vez) {
     ASSERT_TRUE(d.tap("aSom"));
-    EXPECT_EQ(tocou(pergunta), vez);
+    EXPECT_EQ(quantas(pergunta), vez);
     EXPECT_EQ(p->perguntaAudio.name(), pergunta);
     EXPECT_FALSE(app.eng().find("aSom")->get<plat::Button>()->interactable);
     // Answers while it plays: nothing, even the right one.
     ASSERT_TRUE(d.tap("a0"));
     ASSERT_TRUE(d.tap("a1"));
-    EXPECT_EQ(tocou("acerto") + tocou("erro"), 0);
+    EXPECT_EQ(quantas("acerto") + quantas("erro"), 0);
     EXPECT_FALSE(d.visible("aMarca"));
     app.advance(2.2);
     EXPECT_TRUE(app.eng().find("aSom")->get<plat::Button>()->interactable);
@@ -148,9 +119,9 @@ TEST_F(Parte, ThreeWrongTapsHandOverAtHalfASecondAndCountOnce) {
   EXPECT_EQ(e(), 4);  // no opener here: 3 + 1
   EXPECT_TRUE(d.visible("Parte"));
   app.advance(0.2);
-  EXPECT_EQ(h(), 4);
+  EXPECT_EQ(h(), 3);
   EXPECT_FALSE(d.visible("Parte"));
-  EXPECT_EQ(tocou("erro"), 3);
+  EXPECT_EQ(quantas("erro"), 3);
 }
 
 // Every question member: its clip, whether it zeroes the counters, and whether the blocker is up
@@ -178,14 +149,14 @@ TEST_F(Parte, EveryQuestionMemberByTheTable) {
     SCOPED_TRACE(m.nome);
     plat::clearAudioLog();
     TocaFigura* p = m.cria(*this);
-    EXPECT_EQ(h(), m.abridor ? 0 : 4);
+    EXPECT_EQ(h(), m.abridor ? 0 : 3);
     EXPECT_EQ(e(), m.abridor ? 0 : 3);
-    plat::prefs().setString("CenaChamada", "CHALLENGE_51_2");
+    plat::prefs().setString("CenaChamada", "CHALLENGE_51_5");
     p->BtnVoltar();
     app.runFrames(2);
     EXPECT_EQ(app.eng().sceneCount(), 2);
     ASSERT_TRUE(d.tap("aSom"));
-    EXPECT_EQ(tocou(s + m.clip), 1);
+    EXPECT_EQ(quantas(s + m.clip), 1);
     app.advance(2.2);
     // A silent right sound lowers the blocker at once; the hand-over's own blocker shows.
     p->somAcerto = plat::AudioClip();
@@ -196,8 +167,6 @@ TEST_F(Parte, EveryQuestionMemberByTheTable) {
     app.advance(0.2);
     EXPECT_FALSE(d.visible("Parte"));
     TearDown();
-    app.eng().loadScene("menu");
-    app.runFrames(2);
   }
 }
 
@@ -215,7 +184,7 @@ TEST_F(Parte, ColourTapsRevealAndShowTheSavedTextAtTheMembersCount) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     TocaFigura* p = c.cria(*this);
-    EXPECT_EQ(h(), 4);  // no reset
+    EXPECT_EQ(h(), 3);  // no reset
     // The same button twice counts twice and shows the same picture.
     ASSERT_TRUE(d.tap("3"));
     ASSERT_TRUE(d.tap("3"));
@@ -234,23 +203,21 @@ TEST_F(Parte, ColourTapsRevealAndShowTheSavedTextAtTheMembersCount) {
     EXPECT_TRUE(app.eng().find("aGuardado"));
     ASSERT_TRUE(d.tap("1"));
     EXPECT_TRUE(app.eng().find("aGuardado"));
-    EXPECT_EQ(h(), 4);
+    EXPECT_EQ(h(), 3);
     EXPECT_EQ(e(), 3);
     EXPECT_EQ(p->erro, 0);
     // The answers: a right tap solves it; the mark follows the member's rule.
     ASSERT_TRUE(d.tap("a0"));
-    EXPECT_EQ(h(), 5);
+    EXPECT_EQ(h(), 4);
     EXPECT_EQ(app.eng().find("aMarca")->localPosition().x == app.eng().find("a0")->localPosition().x, c.marcaSegue);
     TearDown();
-    app.eng().loadScene("menu");
-    app.runFrames(2);
   }
 }
 
 TEST_F(Parte, ARightTapBeforeAnyColourTapSolvesAndHandsOverAtTwoSeconds) {
   umaParte<orvik1::Game6_pt7>();
   ASSERT_TRUE(d.tap("a0"));
-  EXPECT_EQ(h(), 5);
+  EXPECT_EQ(h(), 4);
   app.advance(1.9);
   EXPECT_TRUE(d.visible("Parte"));
   app.advance(0.2);
@@ -264,7 +231,7 @@ TEST_F(Parte, AQuestionMissingAtItsPathEndsAtOnceAndLeavesTheButtonOn) {
   EXPECT_FALSE(p->audioTocando);
   EXPECT_TRUE(app.eng().find("aSom")->get<plat::Button>()->interactable);
   ASSERT_TRUE(d.tap("a0"));
-  EXPECT_EQ(h(), 5);
+  EXPECT_EQ(h(), 4);
 }
 
 }  // namespace
