@@ -38,6 +38,7 @@ void Parte::TocaSom(const std::string& som) { start(somSeq(som == "certo")); }
 
 plat::Seq Parte::somSeq(bool certo) {
   if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(true);
+  if (esperaAntesDoSom > 0) co_await plat::wait(esperaAntesDoSom);
   const plat::AudioClip clip = certo ? somAcerto : somErro;
   if (clip && tocaAudio) tocaAudio->playOneShot(clip);
   const double duracao = clip ? clip.length() : 0;
@@ -72,6 +73,9 @@ plat::Seq Parte::entregaSeq(bool acertou) {
     co_return;
   }
   if (entrega == Entrega::ErroDeNovo && !acertou && somErro && tocaAudio) tocaAudio->playOneShot(somErro);
+  if (logaContadores)
+    plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
+              "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
   if (entrega != Entrega::BloqueioIntocado && fundoEspera) fundoEspera->setActive(false);
   if (proximoGame)
     proximoGame->setActive(true);

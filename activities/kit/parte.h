@@ -51,6 +51,8 @@ class Parte : public plat::Component {
   plat::Comp<Fechamento> fechamento;  // closers: the closing step, fed from the chain counters
   std::string codigo = "C";
   bool fechadorOcultaBloqueio = false;  // a closer hides the blocker before the closing step
+  double esperaAntesDoSom = 0;      // the sound step waits this long before the clip
+  bool logaContadores = false;      // the hand-over writes both chain counters to the log
 
   void Start() override;
 
