@@ -1,0 +1,15 @@
+#include "activities/kit/atalho.h"
+
+#include "navigation/atalhos.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/input.h"
+
+namespace kit {
+
+bool teclaDeTeste() {
+  if (!plat::Input::getKeyDown(plat::Key::F1)) return false;
+  return navigation::pirata::doDesenvolvedor(plat::prefs().getString("email"),
+                                             navigation::pirata::dominioDesenvolvedor);
+}
+
+}  // namespace kit
