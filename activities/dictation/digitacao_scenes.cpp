@@ -295,11 +295,11 @@ void buildOV4_Dict(plat::Scene& s) {
   }
   auto h = tela->handle<OV4_Dict>();
   for (int i = 0; i < 8; ++i) {
-    plat::Button* b = plat::ui::button(canvas, "Letra" + n(i + 1), {-630.0f + 180.0f * static_cast<float>(i), -150, 150, 150}, "");
+    plat::Button* b = plat::ui::button(canvas, "Letra" + n(i + 1), {-630.0f + 180.0f * static_cast<float>(i), -150, 150, 150}, "?");
     b->onClick.add([h, i] {
       if (h) h->TestarAcerto(i);
     });
-    tela->Alternativas.push_back(b->go().getInChildren<plat::Text>());
+    tela->Alternativas.push_back(b->go().getInChildren<plat::Text>(true));
   }
   plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen")->onClick.add([h] {
     if (h) h->TocarAudio();

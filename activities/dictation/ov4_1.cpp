@@ -81,7 +81,10 @@ void OV4_1::mostraResposta() { Component::start(mostraRespostas(fundoEspera, res
 
 plat::Seq OV4_1::tocasom(std::string qualsom, bool mostraNumero) {
   if (mostraNumero && numExercicio) numExercicio->text = std::to_string(numEx) + ".";
-  co_await kit::avisoSonoro(go().get<plat::AudioSource>(), qualsom == "acerto" ? aAcerto : aErro, fundoEspera, {}, -1);
+  plat::AudioClip clip = aErro;
+  if (qualsom == "acerto") clip = aAcerto;
+  plat::Seq aviso = kit::avisoSonoro(go().get<plat::AudioSource>(), clip, fundoEspera, plat::Obj(), -1);
+  co_await std::move(aviso);
 }
 
 void OV4_1::ganha() {

@@ -87,8 +87,10 @@ void OV4_Dict::TocarAudio() {
 }
 
 plat::Seq OV4_Dict::tocaSom(plat::AudioClip audio, bool acerto) {
-  co_await kit::avisoSonoro(go().get<plat::AudioSource>(), audio, FundoEspera, acerto ? PescadorPescando : plat::Obj(),
-                            2.0);
+  plat::Obj pescador;
+  if (acerto) pescador = PescadorPescando;
+  plat::Seq aviso = kit::avisoSonoro(go().get<plat::AudioSource>(), audio, FundoEspera, pescador, 2.0);
+  co_await std::move(aviso);
   if (acerto) start(avancaRodada());
 }
 
