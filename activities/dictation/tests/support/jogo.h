@@ -9,6 +9,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
 #include "platform/ui/animation.h"
 
 namespace fixture {
@@ -53,6 +55,28 @@ struct Jogo {
     ASSERT_TRUE(t.d.key(tecla));
     t.app.advance(0.7);
   }
+};
+
+// A game's sample scene loaded alone, on an empty preference store.
+template <class T>
+struct Sozinha {
+  plat::TestApp app;
+  plat::Driver d{app};
+  T* tela = nullptr;
+
+  explicit Sozinha(const std::string& cena, const std::function<void(T&)>& ajusta = {}) {
+    dictation::registerDigitacaoScenes();
+    plat::Registry::addScene("teste", [cena, ajusta](plat::Scene& s) {
+      (*plat::Registry::scene(cena))(s);
+      if (!ajusta) return;
+      for (plat::GameObject* r : s.roots())
+        for (T* c : r->getAllInChildren<T>(true)) ajusta(*c);
+    });
+    for (plat::GameObject* r : app.load("teste")->roots())
+      if (T* c = r->getInChildren<T>(true)) tela = c;
+    app.runFrames(2);
+  }
+  ~Sozinha() { plat::Registry::clear(); }
 };
 
 inline bool logou(const std::string& pedaco) {
