@@ -48,4 +48,15 @@ void escreve(plat::GameObject* alvo, const std::string& texto, const std::string
   t->text = texto;
 }
 
+void fechaMenosDeTres(const plat::Comp<kit::Fechamento>& f, const std::string& codigo, int32_t acertos,
+                      int32_t perdidos, const std::string& quem) {
+  if (!f) {
+    plat::log(quem + ": no closing step");
+    return;
+  }
+  f->regra = kit::Fechamento::Regra::MenosDeTresPerdidos;
+  f->acabaJogo(codigo, acertos, perdidos);
+  plat::log(quem + ": closed, " + std::to_string(acertos) + " right, " + std::to_string(perdidos) + " lost");
+}
+
 }  // namespace dictation

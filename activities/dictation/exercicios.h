@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/kit/fechamento.h"
 #include "platform/core/object.h"
 #include "platform/core/seq.h"
 
@@ -28,5 +29,10 @@ plat::Seq mostraRespostas(plat::Obj fundoEspera, std::vector<plat::Obj> resposta
 
 // Sets the text of a Text object; an empty handle is one debug line.
 void escreve(plat::GameObject* alvo, const std::string& texto, const std::string& quem);
+
+// The closing step of the games that pass unless three rounds were lost, fed from their own counts
+// (`codigo` "D" reports a dictation, "" nothing); one debug line.
+void fechaMenosDeTres(const plat::Comp<kit::Fechamento>& f, const std::string& codigo, int32_t acertos,
+                      int32_t perdidos, const std::string& quem);
 
 }  // namespace dictation

@@ -111,14 +111,6 @@ plat::Seq OV4_1::fim(bool ganhou) {
   acabaJogo();
 }
 
-void OV4_1::acabaJogo() {
-  if (!fechamento) {
-    plat::log("OV4_1: no closing step");
-    return;
-  }
-  fechamento->regra = kit::Fechamento::Regra::MenosDeTresPerdidos;
-  fechamento->acabaJogo(reporta ? "D" : "", acertou, errosTotais);
-  plat::log("OV4_1: closed, " + std::to_string(acertou) + " right, " + std::to_string(errosTotais) + " lost");
-}
+void OV4_1::acabaJogo() { fechaMenosDeTres(fechamento, reporta ? "D" : "", acertou, errosTotais, "OV4_1"); }
 
 }  // namespace dictation

@@ -67,15 +67,7 @@ plat::Seq OV4_2Refeito::avancaRodada() {
   }
 }
 
-void OV4_2Refeito::acabaJogo() {
-  if (!fechamento) {
-    plat::log("OV4_2Refeito: no closing step");
-    return;
-  }
-  fechamento->regra = kit::Fechamento::Regra::MenosDeTresPerdidos;
-  fechamento->acabaJogo("D", acertos, errosGeral);
-  plat::log("OV4_2Refeito: closed, " + std::to_string(acertos) + " right, " + std::to_string(errosGeral) + " lost");
-}
+void OV4_2Refeito::acabaJogo() { fechaMenosDeTres(fechamento, "D", acertos, errosGeral, "OV4_2Refeito"); }
 
 // ---------------------------------------------------------------- OV4_2
 
@@ -157,13 +149,6 @@ plat::Seq OV4_2::tocasom(std::string qualsom) {
                           certo ? pescadorPescando : plat::Obj(), -1);
 }
 
-void OV4_2::acabaJogo() {
-  if (!fechamento) {
-    plat::log("OV4_2: no closing step");
-    return;
-  }
-  fechamento->regra = kit::Fechamento::Regra::MenosDeTresPerdidos;
-  fechamento->acabaJogo("", acertou, errosTotais);
-}
+void OV4_2::acabaJogo() { fechaMenosDeTres(fechamento, "", acertou, errosTotais, "OV4_2"); }
 
 }  // namespace dictation

@@ -1,5 +1,6 @@
 #include "activities/dictation/ov4_dict.h"
 
+#include "activities/dictation/exercicios.h"
 #include "activities/kit/aviso.h"
 #include "engine/randomizar.h"
 #include "platform/core/log.h"
@@ -112,12 +113,7 @@ plat::Seq OV4_Dict::mostraResposta() {
 
 void OV4_Dict::AcabaJogo() {
   if (FundoEspera) FundoEspera->setActive(true);
-  if (!fechamento) {
-    plat::log("OV4_Dict: no closing step");
-    return;
-  }
-  fechamento->regra = kit::Fechamento::Regra::MenosDeTresPerdidos;
-  fechamento->acabaJogo("D", acertos, erros);
+  fechaMenosDeTres(fechamento, "D", acertos, erros, "OV4_Dict");
 }
 
 }  // namespace dictation
