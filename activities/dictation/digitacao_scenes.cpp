@@ -61,6 +61,14 @@ plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
   return a;
 }
 
+// The canvas of a game's scene with its background and the screen component on it.
+template <class Tela>
+Tela* quadro(plat::Scene& s, plat::Color fundo = {0.8f, 0.9f, 1, 1}) {
+  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  plat::ui::panel(canvas, "Fundo", fundo);
+  return canvas->add<Tela>();
+}
+
 // An exercise of a typing game: the word's button and the field that holds its answer; the
 // field's submit calls `colocaEx` with the field.
 template <class Tela>
@@ -90,9 +98,8 @@ plat::Comp<plat::Animation> animacao(plat::GameObject* o, const std::string& cli
 // The race of the fourth book, in either form.
 template <class Corrida>
 void corrida(plat::Scene& s) {
-  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {0.85f, 0.95f, 0.85f, 1});
-  auto* tela = canvas->add<Corrida>();
+  auto* tela = quadro<Corrida>(s, {0.85f, 0.95f, 0.85f, 1});
+  plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);  // the feedback sounds
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
@@ -143,9 +150,8 @@ void corrida(plat::Scene& s) {
 
 void buildOV3_1(plat::Scene& s) {
   registro(s, 11);
-  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {0.8f, 0.9f, 1, 1});
-  auto* tela = canvas->add<OV3_1>();
+  auto* tela = quadro<OV3_1>(s);
+  plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
@@ -184,9 +190,8 @@ void buildOV4_3(plat::Scene& s) { corrida<OV4_3>(s); }
 
 void buildOV4_2Refeito(plat::Scene& s) {
   registro(s, 12);
-  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {0.8f, 0.9f, 1, 1});
-  auto* tela = canvas->add<OV4_2Refeito>();
+  auto* tela = quadro<OV4_2Refeito>(s);
+  plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->acAcerto = som("Sons/acerto", 0.6);
@@ -220,9 +225,8 @@ void buildOV4_2Refeito(plat::Scene& s) {
 }
 
 void buildOV4_2(plat::Scene& s) {
-  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {0.8f, 0.9f, 1, 1});
-  auto* tela = canvas->add<OV4_2>();
+  auto* tela = quadro<OV4_2>(s);
+  plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
@@ -275,9 +279,8 @@ void buildOV4_2(plat::Scene& s) {
 
 void buildOV4_Dict(plat::Scene& s) {
   registro(s, 14);
-  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {0.8f, 0.9f, 1, 1});
-  auto* tela = canvas->add<OV4_Dict>();
+  auto* tela = quadro<OV4_Dict>(s);
+  plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   tela->AudioAcerto = som("Sons/acerto", 0.6);
   tela->AudioErro = som("Sons/erro", 0.6);
@@ -309,9 +312,8 @@ void buildOV4_Dict(plat::Scene& s) {
 }
 
 void buildOV3_2(plat::Scene& s) {
-  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {0.8f, 0.9f, 1, 1});
-  auto* tela = canvas->add<OV3_2>();
+  auto* tela = quadro<OV3_2>(s);
+  plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->acAcerto = som("Sons/acerto", 0.6);
