@@ -69,6 +69,10 @@ TEST(OV3_2, TheFirstSelectionOfAnItemLandsOnTheFirstFieldAndTabUpperCases) {
   ASSERT_TRUE(j.d.tap(j.campo(1)));
   EXPECT_TRUE(j.f(1)->isFocused());
   EXPECT_EQ(j.tela->guardaNumCampo, 2);
+  ASSERT_TRUE(j.d.type(j.campo(1), "xy"));
+  j.app.runFrames(2);
+  EXPECT_EQ(j.f(1)->text(), "X");  // one character a field
+  ASSERT_TRUE(j.d.tap(j.campo(1)));
   j.f(2)->setTextWithoutNotify("z");
   ASSERT_TRUE(j.d.key("Tab"));
   EXPECT_EQ(j.f(2)->text(), "Z");

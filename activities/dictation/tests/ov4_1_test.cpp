@@ -133,7 +133,9 @@ TEST(OV4_3, EndsWithTheWinPictureAfterTheEighthExerciseAndReportsNothing) {
   EXPECT_FALSE(j.visivel("Resposta1"));
   j.perde();
   EXPECT_TRUE(j.tela->decidida());
+  j.tela->perdeuAnima();  // the scene's call after the end starts nothing
   ASSERT_TRUE(j.t.app.runUntil([&] { return j.visivel("painelScore"); }, 7));
+  EXPECT_FALSE(j.visivel("fundoPerdeu"));
   EXPECT_TRUE(j.visivel("fundoGanhou"));
   EXPECT_EQ(j.texto("pcent"), "75%");
   EXPECT_TRUE(j.visivel("congrat"));
