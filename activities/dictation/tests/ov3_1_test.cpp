@@ -73,8 +73,7 @@ TEST(OV3_1, EightRightPutTheBoyAtTheHutAndCloseThreeSecondsLater) {
   EXPECT_TRUE(j.visivel("congrat"));
 }
 
-TEST(OV3_1, F1ClosesAtFullScoreOnlyForTheDevelopersAccountAndOnce) {
-  {
+TEST(OV3_1, F1ClosesAtFullScoreOnlyForTheDevelopersAccount) {
   Jogo j("DICTATION_4_11");
   plat::prefs().setString("email", "ana@escola.example");
   navigation::pirata::dominioDesenvolvedor = "dev.example";
@@ -87,15 +86,16 @@ TEST(OV3_1, F1ClosesAtFullScoreOnlyForTheDevelopersAccountAndOnce) {
   EXPECT_EQ(j.texto("pcent"), "100%");
   EXPECT_EQ(j.texto("acertouX"), "10");
   EXPECT_EQ(j.relatorios(), 1);
-  }
-  // A game ended otherwise ignores the key: one close, one report.
-  Jogo k("DICTATION_4_11");
-  for (int i = 0; i < 5; ++i) k.responde("Campo1", "x");
+}
+
+TEST(OV3_1, F1AfterTheEndChangesNothing) {
+  Jogo j("DICTATION_4_11");
+  for (int i = 0; i < 5; ++i) j.responde("Campo1", "x");
   plat::prefs().setString("email", "eu@dev.example");
   navigation::pirata::dominioDesenvolvedor = "dev.example";
-  ASSERT_TRUE(k.d().key("F1"));
-  EXPECT_EQ(k.texto("pcent"), "0%");
-  EXPECT_EQ(k.relatorios(), 1);
+  ASSERT_TRUE(j.d().key("F1"));
+  EXPECT_EQ(j.texto("pcent"), "0%");
+  EXPECT_EQ(j.relatorios(), 1);
 }
 
 TEST(OV3_1, AFieldWithoutAnExpectedAnswerIsAWrongAnswer) {
