@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "activities/dictation/digitacao_scenes.h"
 #include "activities/dictation/scenes.h"
 #include "activities/dictation/scenes_pares.h"
 #include "app/desafio_provisorio.h"
@@ -55,6 +56,7 @@ void registerAll() {
   services::registerScenes();
   dictation::registerScenes();
   dictation::registerScenesPares();
+  dictation::registerDigitacaoScenes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }

@@ -2,7 +2,7 @@
 
 #include "activities/dictation/drag_dictation.h"
 #include "engine/randomizar.h"
-#include "navigation/atalhos.h"
+#include "activities/kit/atalho.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -113,7 +113,7 @@ void AbstrataDictation::PreencheRespostas() {
 
 void AbstrataDictation::Verifica(const std::array<plat::Obj, 3>& BoxInput) {
   // F1 ends the dictation at 100 %, recorded and uploaded: for the developer's own account only.
-  if (!fimm && plat::Input::getKeyDown(plat::Key::F1) && navigation::pirata::contaDesenvolvedor()) {
+  if (!fimm && kit::teclaDeTeste()) {
     fimm = true;
     acertou = 10;
     errou = 0;

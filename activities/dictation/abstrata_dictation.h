@@ -66,7 +66,7 @@ class AbstrataDictation : public plat::Component {
   int32_t Check(const std::array<plat::Obj, 3>& BoxInput, int32_t rodada);
   void PreencheRespostas();
   // Counts the filled letter fields; also F1, which ends the dictation at 100 % when the saved
-  // e-mail is the developer's (`navigation::pirata::contaDesenvolvedor`), and does nothing else.
+  // e-mail is the developer's (`kit::teclaDeTeste`), and does nothing else.
   void Verifica(const std::array<plat::Obj, 3>& BoxInput);
   void LimpaBox(const std::array<plat::Obj, 3>& BoxInput);
   void acabaJogo();
