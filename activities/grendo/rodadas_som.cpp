@@ -1,0 +1,112 @@
+#include "activities/grendo/rodadas_som.h"
+
+#include "engine/randomizar.h"
+#include "platform/core/log.h"
+#include "platform/ui/ui.h"
+
+namespace grendo {
+
+namespace {
+void acende(plat::GameObject* o) {
+  if (!o) return;
+  if (auto* raw = o->get<plat::RawImage>())
+    raw->color = plat::Color::white();
+  else if (auto* img = o->get<plat::Image>())
+    img->color = plat::Color::white();
+}
+}  // namespace
+
+RodadasSom::RodadasSom(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha) {
+  for (int i = 0; i < r.palavras; ++i) sortRodada.push_back(i);
+}
+
+void RodadasSom::Start() {
+  engine::Randomizar::randomizaNumero(sortRodada);
+  std::string ordem;
+  for (int32_t n : sortRodada) ordem += (ordem.empty() ? "" : ",") + std::to_string(n);
+  plat::log("RodadasSom: order " + ordem);
+}
+
+int RodadasSom::palavraAtual() const {
+  if (rodadaAtual < 0 || static_cast<size_t>(rodadaAtual) >= sortRodada.size()) return -1;
+  return sortRodada[static_cast<size_t>(rodadaAtual)];
+}
+
+void RodadasSom::clicouStart() {
+  if (janStart) janStart->setActive(false);
+  start(LiberaAcao("BotaoTocaSom"));
+}
+
+void RodadasSom::tocarSom() { start(LiberaAcao("BotaoTocaSom")); }
+
+void RodadasSom::clicouBotoes(int numResp) {
+  const int palavra = palavraAtual();
+  plat::log("RodadasSom: " + std::to_string(numResp) + " for " + std::to_string(palavra));
+  if (respondendo_ || fim_.terminou()) {
+    plat::log("RodadasSom: an answer is still being played");
+    return;
+  }
+  respondendo_ = true;
+  if (numResp == palavra) {
+    const size_t n = static_cast<size_t>(palavra);
+    if (regras_.some) {
+      if (n < itensSumir.size() && itensSumir[n]) itensSumir[n]->setActive(false);
+    } else if (n < itensResposta.size()) {
+      acende(itensResposta[n].get());
+    }
+    start(responde("acerto"));
+  } else {
+    start(responde("erro"));
+  }
+}
+
+// An answer's sequence: the answers stay locked until it has ended.
+plat::Seq RodadasSom::responde(std::string qualAcao) {
+  co_await LiberaAcao(qualAcao);
+  respondendo_ = false;
+}
+
+void RodadasSom::tocaUmaVez(const plat::AudioClip& clip) {
+  if (auto* som = go().get<plat::AudioSource>(); som && clip)
+    som->playOneShot(clip, 1);
+  else
+    plat::log("RodadasSom: no clip or audio source to play");
+}
+
+plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
+  co_await plat::wait(0.1);
+  if (qualAcao == "BotaoTocaSom") {
+    if (palavraAtual() < 0) co_return;
+    if (imgEspera) imgEspera->setActive(true);
+    acPergunta = plat::AudioClip::load(regras_.prefixoPalavra + std::to_string(palavraAtual()));
+    tocaUmaVez(acPergunta);
+    co_await plat::wait(acPergunta.length());
+    if (imgEspera) imgEspera->setActive(false);
+  } else if (qualAcao == "erro") {
+    if (imgEspera) imgEspera->setActive(true);
+    tocaUmaVez(acErro);
+    co_await plat::wait(acErro ? acErro.length() : 0);
+    if (imgEspera) imgEspera->setActive(false);
+  } else if (qualAcao == "acerto") {
+    if (imgEspera) imgEspera->setActive(true);
+    if (*regras_.prefixoResposta) {
+      acResposta = plat::AudioClip::load(regras_.prefixoResposta + std::to_string(palavraAtual()));
+      tocaUmaVez(acResposta);
+      co_await plat::wait(acResposta.length());
+    }
+    tocaUmaVez(acAcerto);
+    if (acAcerto) plat::AudioSource::playClipAtPoint(acAcerto, go().position());
+    co_await plat::wait(acAcerto ? acAcerto.length() : 0);
+    ++Acertos;
+    if (Acertos >= regras_.palavras) {
+      fimJogo();
+      co_return;
+    }
+    ++rodadaAtual;
+    co_await LiberaAcao("BotaoTocaSom");
+  }
+}
+
+void RodadasSom::fimJogo() { fim_.termina(); }
+
+}  // namespace grendo
