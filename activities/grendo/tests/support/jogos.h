@@ -76,6 +76,14 @@ class JogosGrendo : public ::testing::Test {
     app.eng().loadScene(cena, plat::LoadMode::Additive);
     app.advance(0.1);
   }
+  // An object of that name in the loaded scenes, active or not.
+  plat::GameObject* objeto(const std::string& nome) {
+    plat::GameObject* achado = nullptr;
+    app.eng().visitAll([&](plat::GameObject& o) {
+      if (!achado && o.name() == nome) achado = &o;
+    });
+    return achado;
+  }
   bool carregada(const std::string& cena) { return app.eng().sceneByName(cena) != nullptr; }
 
   template <class T>
