@@ -39,7 +39,7 @@ bool FinalComum::termina() {
   plat::prefs().setString("CenaChamada", album->cena);
   plat::engine().loadScene(album->cena, plat::LoadMode::Additive);
   plat::prefs().setInt(album->chaveJogo, figurinha_);
-  plat::log("Grendo: ACABOU, sticker " + std::to_string(figurinha_) + " in " + album->cena);
+  plat::log("Grendo: won, sticker " + std::to_string(figurinha_) + " in " + album->cena);
   return true;
 }
 

@@ -153,12 +153,12 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector
     jogo->btSom = oculto(&som->go());
   }
   jogo->fundoEspera = &ui::panel(l.canvas, "fundoEspera", {0, 0, 0, 0.25f})->go();
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
   plat::Button* comeca = ui::button(l.canvas, "btStart", {0, 0, 400, 160}, "Start");
   comeca->onClick.add([h = jogo->template handle<T>()] {
     if (h) h->ComecaJogo();
   });
   jogo->btStart = &comeca->go();
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(numero) + "/";
   for (size_t r = 0; r < rodadas.size(); ++r) {
     const auto& w = rodadas[r];
@@ -203,10 +203,10 @@ void rodadasSom(plat::Scene& s, int livro, int numero, const std::vector<std::st
   if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) l.canvas->add<Script_cha_botoes_Game9>();
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom);
   jogo->imgEspera = oculto(&ui::panel(l.canvas, "imgEspera", {0, 0, 0, 0.25f})->go());
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
   GameObject* janela = &ui::panel(l.canvas, "janStart", {1, 1, 1, 0.9f})->go();
   botao(janela, "BtnStart", {0, 0, 400, 160}, "Start", static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
 }
 
 }  // namespace
@@ -244,11 +244,11 @@ void buildGame1(plat::Scene& s) {
   }
   botao(l.canvas, "BtnSom", {0, 440, 160, 160}, "", jogo, &Game1::TocarSomSubQuestao);
   jogo->PnlEspera = oculto(&ui::panel(l.canvas, "PnlEspera", {0, 0, 0, 0.25f})->go());
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &Game1::BtnVoltar);
   GameObject* abertura = &ui::panel(l.canvas, "PnlInicio", {1, 1, 1, 0.9f})->go();
   ui::button(abertura, "BtnOk", {0, 0, 400, 160}, "OK")->onClick.add([h = jogo->handle<Game1>(), p = abertura->handle()] {
     if (h) h->pnlBtnOk(p.get());
   });
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &Game1::BtnVoltar);
 }
 
 void buildGv1L12(plat::Scene& s) {
@@ -280,11 +280,11 @@ void buildGv1L12(plat::Scene& s) {
   }
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, &gv1_l12::BtnTocarSom);
   jogo->pnlEspera = oculto(&ui::panel(l.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go());
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &gv1_l12::btnVoltar);
   GameObject* abertura = &ui::panel(l.canvas, "PnlInicio", {1, 1, 1, 0.9f})->go();
   ui::button(abertura, "BtnOk", {0, 0, 400, 160}, "OK")->onClick.add([h = jogo->handle<gv1_l12>(), p = abertura->handle()] {
     if (h) h->PnlOk(p.get());
   });
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &gv1_l12::btnVoltar);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,10 +135,15 @@ class JogosGrendo : public ::testing::Test {
   template <class T>
   void venceRodadas() {
     ASSERT_TRUE(d.tap("BtnStart"));
+    app.advance(0.1 + kPalavra + 0.05);
+    respondeRodadas<T>();
+  }
+  // Every word left, found as soon as it has played.
+  template <class T>
+  void respondeRodadas() {
     T& j = jogo<T>();
     const size_t n = j.sortRodada.size();
-    app.advance(0.1 + kPalavra + 0.05);
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = static_cast<size_t>(j.rodadaAtual); i < n; ++i) {
       ASSERT_TRUE(d.tap("Resposta" + std::to_string(j.palavraAtual()))) << "round " << i;
       // 0.1 s, the answer's recording (cha7), the right sound, then the next word.
       app.advance(0.1 + kPalavra + 0.5 + 0.1 + kPalavra + 0.1);
