@@ -220,8 +220,8 @@ void buildGame1(plat::Scene& s) {
   auto* jogo = l.controle->add<Game1>();
   jogo->AudioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->AudioErro = plat::AudioClip::load("Sons/nao");
-  // Two pictures: a house of two parts, then a tree of one.
-  const std::vector<std::vector<std::string>> partes = {{"porta", "janela"}, {"arvore"}};
+  // Two pictures: a tree of one part, then a house of two.
+  const std::vector<std::vector<std::string>> partes = {{"arvore"}, {"porta", "janela"}};
   int palavra = 0;
   for (size_t q = 0; q < partes.size(); ++q) {
     const std::string qs = std::to_string(q);

@@ -5,7 +5,7 @@
 //   "GameScore", "GameScore2", "GameScore3"   the sticker albums: "Figurinha1".."Figurinha12",
 //                                             "pnlEspera", "btnVoltar"
 //   "DICTATION_49_SCORE"   the claw ("Garra", picture "objNaGarra")
-//   "CHALLENGE_47_1"   Game1: "BtnOk", parts "0_0", "0_1", "1_0", backgrounds "<q>_vazio",
+//   "CHALLENGE_47_1"   Game1: "BtnOk", parts "0_0", "1_0", "1_1", backgrounds "<q>_vazio",
 //                      "BtnSom", "PnlEspera"
 //   "CHALLENGE_47_9"   ScriptPrincipal_cha_Game9   "BtnStart", answers "Resposta<n>", "BtnSom",
 //   "CHALLENGE_49_6"   cha6                        "imgEspera" (the three alike)

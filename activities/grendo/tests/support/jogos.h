@@ -151,7 +151,7 @@ class JogosGrendo : public ::testing::Test {
   }
   void venceGame1() {
     ASSERT_TRUE(d.tap("BtnOk"));
-    for (const char* parte : {"0_0", "0_1", "1_0"}) {
+    for (const char* parte : {"0_0", "1_0", "1_1"}) {
       app.advance(kPalavra + 0.05);
       ASSERT_TRUE(d.tap(parte));
       app.advance(0.5 + 2.1);
