@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/ui.h"
 
 namespace grendo {
 
@@ -44,5 +45,23 @@ bool FinalComum::termina() {
 }
 
 void voltaSemFigurinha() { kit::fechaCenaChamada(); }
+
+void tocaUmaVez(plat::GameObject& o, const plat::AudioClip& clip) {
+  if (auto* som = o.get<plat::AudioSource>(); som && clip)
+    som->playOneShot(clip, 1);
+  else
+    plat::log("Grendo: no clip or audio source to play on " + o.name());
+}
+
+void revela(plat::GameObject* o) {
+  if (!o) {
+    plat::log("Grendo: nothing to reveal");
+    return;
+  }
+  if (auto* raw = o->get<plat::RawImage>())
+    raw->color = plat::Color::white();
+  else if (auto* img = o->get<plat::Image>())
+    img->color = plat::Color::white();
+}
 
 }  // namespace grendo

@@ -20,6 +20,8 @@
 #include <string>
 
 #include "activities/kit/fechamento.h"
+#include "platform/core/object.h"
+#include "platform/media/audio.h"
 
 namespace grendo {
 
@@ -54,5 +56,10 @@ class FinalComum {
 
 // A lesson game's back button: unloads the scene named under "CenaChamada"; no sticker.
 void voltaSemFigurinha();
+
+// Plays `clip` once at volume 1 on the audio source of `o` (a missing source or clip: one line).
+void tocaUmaVez(plat::GameObject& o, const plat::AudioClip& clip);
+// Shows a found picture untinted: its raw image's colour (else its image's) becomes opaque white.
+void revela(plat::GameObject* o);
 
 }  // namespace grendo

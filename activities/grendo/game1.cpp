@@ -8,16 +8,6 @@
 namespace grendo {
 
 namespace {
-void revela(plat::GameObject* o) {
-  if (!o) {
-    plat::log("Game1: nothing to reveal");
-    return;
-  }
-  if (auto* raw = o->get<plat::RawImage>())
-    raw->color = plat::Color::white();
-  else if (auto* img = o->get<plat::Image>())
-    img->color = plat::Color::white();
-}
 void mostra(const std::vector<plat::Obj>& lista, int i, bool on) {
   if (i >= 0 && static_cast<size_t>(i) < lista.size() && lista[static_cast<size_t>(i)])
     lista[static_cast<size_t>(i)]->setActive(on);

@@ -70,25 +70,19 @@ void OuveEscolhe::testaAcerto(const std::string& recebeRespostas) {
   start(LiberaAcao("Erro"));
 }
 
-void OuveEscolhe::tocaUmaVez(const plat::AudioClip& clip) {
-  if (auto* som = go().get<plat::AudioSource>(); som && clip)
-    som->playOneShot(clip, 1);
-  else
-    plat::log("OuveEscolhe: no clip or audio source to play");
-}
 
 plat::Seq OuveEscolhe::LiberaAcao(std::string qualAcao) {
   if (qualAcao == "BotaoTocaSom") {
     if (fundoEspera) fundoEspera->setActive(true);
     if (static_cast<size_t>(rodadaAtual) < imagensRodadas.size())
       somPergunta = imagensRodadas[static_cast<size_t>(rodadaAtual)].audioLicao;
-    tocaUmaVez(somPergunta);
+    tocaUmaVez(go(), somPergunta);
     co_await plat::wait(somPergunta ? somPergunta.length() : 0);
     if (fundoEspera) fundoEspera->setActive(false);
   } else if (qualAcao == "Acerto") {
     if (regras_.contaNoToque) ++Acertos;
     if (fundoEspera) fundoEspera->setActive(true);
-    tocaUmaVez(somAcerto);
+    tocaUmaVez(go(), somAcerto);
     if (regras_.certo == Marca::NoSucesso) marca(fundoCerto, 0);
     co_await plat::wait(somAcerto ? somAcerto.length() : 0);
     if (fundoCerto) fundoCerto->setActive(false);
@@ -102,11 +96,11 @@ plat::Seq OuveEscolhe::LiberaAcao(std::string qualAcao) {
     }
   } else if (qualAcao == "Erro") {
     if (fundoEspera) fundoEspera->setActive(true);
-    tocaUmaVez(somErro);
+    tocaUmaVez(go(), somErro);
     co_await plat::wait(somErro ? somErro.length() : 0);
     escondeErradas();
     if (regras_.repetePalavra) {
-      tocaUmaVez(somPergunta);
+      tocaUmaVez(go(), somPergunta);
       co_await plat::wait(somPergunta ? somPergunta.length() : 0);
     }
     if (fundoEspera) fundoEspera->setActive(false);

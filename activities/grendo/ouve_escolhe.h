@@ -74,7 +74,6 @@ class OuveEscolhe : public plat::Component {
   explicit OuveEscolhe(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha) {}
 
  private:
-  void tocaUmaVez(const plat::AudioClip& clip);
   void marca(plat::Obj& m, size_t entrada);
   void escondeErradas();
   plat::Seq acabaJogo();

@@ -6,16 +6,6 @@
 
 namespace grendo {
 
-namespace {
-void acende(plat::GameObject* o) {
-  if (!o) return;
-  if (auto* raw = o->get<plat::RawImage>())
-    raw->color = plat::Color::white();
-  else if (auto* img = o->get<plat::Image>())
-    img->color = plat::Color::white();
-}
-}  // namespace
-
 RodadasSom::RodadasSom(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha) {
   for (int i = 0; i < r.palavras; ++i) sortRodada.push_back(i);
 }
@@ -52,7 +42,7 @@ void RodadasSom::clicouBotoes(int numResp) {
     if (regras_.some) {
       if (n < itensSumir.size() && itensSumir[n]) itensSumir[n]->setActive(false);
     } else if (n < itensResposta.size()) {
-      acende(itensResposta[n].get());
+      revela(itensResposta[n].get());
     }
     start(responde("acerto"));
   } else {
@@ -66,12 +56,6 @@ plat::Seq RodadasSom::responde(std::string qualAcao) {
   respondendo_ = false;
 }
 
-void RodadasSom::tocaUmaVez(const plat::AudioClip& clip) {
-  if (auto* som = go().get<plat::AudioSource>(); som && clip)
-    som->playOneShot(clip, 1);
-  else
-    plat::log("RodadasSom: no clip or audio source to play");
-}
 
 plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
   co_await plat::wait(0.1);
@@ -79,22 +63,22 @@ plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
     if (palavraAtual() < 0) co_return;
     if (imgEspera) imgEspera->setActive(true);
     acPergunta = plat::AudioClip::load(regras_.prefixoPalavra + std::to_string(palavraAtual()));
-    tocaUmaVez(acPergunta);
+    tocaUmaVez(go(), acPergunta);
     co_await plat::wait(acPergunta.length());
     if (imgEspera) imgEspera->setActive(false);
   } else if (qualAcao == "erro") {
     if (imgEspera) imgEspera->setActive(true);
-    tocaUmaVez(acErro);
+    tocaUmaVez(go(), acErro);
     co_await plat::wait(acErro ? acErro.length() : 0);
     if (imgEspera) imgEspera->setActive(false);
   } else if (qualAcao == "acerto") {
     if (imgEspera) imgEspera->setActive(true);
     if (*regras_.prefixoResposta) {
       acResposta = plat::AudioClip::load(regras_.prefixoResposta + std::to_string(palavraAtual()));
-      tocaUmaVez(acResposta);
+      tocaUmaVez(go(), acResposta);
       co_await plat::wait(acResposta.length());
     }
-    tocaUmaVez(acAcerto);
+    tocaUmaVez(go(), acAcerto);
     if (acAcerto) plat::AudioSource::playClipAtPoint(acAcerto, go().position());
     co_await plat::wait(acAcerto ? acAcerto.length() : 0);
     ++Acertos;

@@ -63,7 +63,6 @@ class RodadasSom : public plat::Component {
 
  private:
   plat::Seq responde(std::string qualAcao);
-  void tocaUmaVez(const plat::AudioClip& clip);
   Regras regras_;
   FinalComum fim_;
   bool respondendo_ = false;
