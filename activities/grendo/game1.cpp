@@ -106,7 +106,11 @@ void Game1::BtnVoltar() {
 
 void spriteclick::OnPointerDown(plat::PointerEvent&) {
   plat::log("spriteclick: " + go().name());
-  plat::GameObject* c = plat::engine().find("controle");
+  // The "controle" of this part's own scene (the map beneath may have objects of that name).
+  plat::GameObject* c = nullptr;
+  for (plat::GameObject* r : go().scene()->roots())
+    if (!c && r->name() == "controle") c = r;
+  if (!c) c = plat::engine().find("controle");
   if (auto* g = c ? c->get<Game1>() : nullptr)
     g->ClicouCerto(&go());
   else

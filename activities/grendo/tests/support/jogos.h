@@ -160,8 +160,9 @@ class JogosGrendo : public ::testing::Test {
   }
   void venceGv1L12() {
     ASSERT_TRUE(d.tap("BtnOk"));
-    grendo::gv1_l12& j = jogo<grendo::gv1_l12>();
-    for (size_t t = 0; t < j.Turnos.size(); ++t) {
+    grendo::gv1_l12& j = jogo<grendo::gv1_l12>();  // gone once the last turn is won
+    const size_t turnos = j.Turnos.size();
+    for (size_t t = 0; t < turnos; ++t) {
       app.advance(kPalavra + 0.05);
       const std::string certa = j.Turnos[t].ImagemCerta;
       ASSERT_TRUE(d.tap(j.objPerg1->get<plat::RawImage>()->texture == certa ? "objPerg1" : "objPerg2"));
