@@ -1,8 +1,8 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
-#include "activities/dictation/scenes.h"
 #include "activities/grendo/scenes.h"
+#include "activities/dictation/scenes.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -51,10 +51,10 @@ void registerAll() {
   engine::registerScenes();
   account::registerScenes();
   navigation::registerScenes();
+  grendo::registerScenes();
   lab::registerScenes();
   services::registerScenes();
   dictation::registerScenes();
-  grendo::registerScenes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
