@@ -31,8 +31,10 @@ TEST_F(Recompensas, TheClawHoldsTheStickerAndOpensItsBonusSceneThreeSecondsAfter
   app.prefs().setString("EhBonus", "N");
   app.prefs().setInt("GG_gv3", 7);
   const double inicio = app.eng().time();
+  plat::assets().addPicture("Imagens/GV3/Dictation/images_stickers/gv3img7", 320, 240);
   abre("DICTATION_49_SCORE");
   EXPECT_EQ(garra().objNaGarra->texture, "Imagens/GV3/Dictation/images_stickers/gv3img7");
+  EXPECT_EQ(objeto("objNaGarra")->sizeDelta(), plat::Vec2(320, 240)) << "at the picture's native size";
 
   // The clip plays, then is heard again from its start one second after the opening.
   std::vector<double> inicios;
@@ -73,6 +75,7 @@ TEST_F(Recompensas, ABonusStickerOrNoneKeepsTheClawFromOpeningABonus) {
     app.prefs().setString("EhBonus", c.ehBonus);
     abre("DICTATION_49_SCORE");
     EXPECT_EQ(garra().objNaGarra->texture, c.textura);
+    EXPECT_EQ(objeto("objNaGarra")->sizeDelta(), plat::Vec2(300, 300)) << "a picture of unknown size keeps its own";
     app.advance(8.2);
     EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"Mapa"});
   }
