@@ -440,7 +440,8 @@ TEST(RunnerSample, SampleActivityPlaysToItsScoreHandOver) {
   EXPECT_NE(out.find("0 GameScore"), std::string::npos) << out;
   EXPECT_NE(out.find("CenaChamada = \"GameScore\""), std::string::npos) << out;
   EXPECT_NE(out.find("PontosGuardados = \""), std::string::npos) << out;
-  EXPECT_NE(out.find("Canvas/Figurinha Text \"3\""), std::string::npos) << "the score scene reads GG\n" << out;
+  EXPECT_NE(out.find("Canvas/Figurinha3 Button\n"), std::string::npos)
+      << "the album presents the sticker under GG, its button on\n" << out;
   plat::Registry::clear();
   plat::Statics::resetAll();
   std::filesystem::remove_all(dir);

@@ -177,10 +177,51 @@ const Animator::State* Animator::findState(const std::string& name) const {
 
 bool Animator::hasState(const std::string& name) const { return findState(name) != nullptr; }
 
+void Animator::addEvent(const std::string& state, float time, const std::string& function) {
+  events_.push_back({state, time, function});
+}
+
+void Animator::callEvent(const std::string& function) {
+  bool answered = false;
+  std::vector<Comp<Component>> targets;
+  for (auto& c : go().components())
+    if (dynamic_cast<AnimationEventTarget*>(c.get()) && !c->destroyed()) targets.push_back(c->handle<Component>());
+  for (auto& t : targets)
+    if (t)
+      if (auto* r = dynamic_cast<AnimationEventTarget*>(t.get()); r && r->animationEvent(function)) answered = true;
+  if (!answered) log("animator: no method " + function + " on " + go().name());
+}
+
+bool Animator::fireEvents() {
+  auto& r = run_.v;
+  const State* s = findState(r.state);
+  if (!s || events_.empty()) return true;
+  const Micros len = toMicros(s->length);
+  const Micros upTo = s->loop || len <= 0 ? r.time : std::min(r.time, len);
+  if (upTo <= r.firedUpTo) return true;
+  const Micros from = r.firedUpTo;
+  r.firedUpTo = upTo;
+  const int64_t firstLoop = s->loop && len > 0 ? std::max<Micros>(0, from) / len : 0;
+  const int64_t lastLoop = s->loop && len > 0 ? upTo / len : 0;
+  const std::string state = r.state;
+  Comp<Animator> self = handle<Animator>();
+  auto events = events_;
+  for (int64_t k = firstLoop; k <= lastLoop; ++k)
+    for (auto& e : events) {
+      if (e.state != state) continue;
+      const Micros at = toMicros(e.time) + k * len;
+      if (at <= from || at > upTo) continue;
+      callEvent(e.function);
+      if (!self) return false;
+    }
+  return true;
+}
+
 void Animator::enter(const std::string& name, Micros time) {
   auto& r = run_.v;
   r.state = name;
   r.time = std::max<Micros>(0, time);
+  r.firedUpTo = r.time - 1;
   r.entered = true;
   r.history.push_back(name);
 }
@@ -245,6 +286,7 @@ void Animator::advance(Micros now) {
     enter(states_.front().name, 0);
   }
   r.time += dt;
+  if (!fireEvents()) return;
   if (const State* s = findState(r.state); s && !s->loop && !s->next.empty() && r.time >= toMicros(s->length)) {
     std::string next = s->next;
     enter(next, r.time - toMicros(s->length));

@@ -83,6 +83,15 @@ class Animation : public Component {
   detail::Fresh<Run> run_;
 };
 
+// A component that answers the animation events of its object by method name, as the object's
+// Animator calls them.
+class AnimationEventTarget {
+ public:
+  virtual ~AnimationEventTarget() = default;
+  // Runs this component's method `function` and gives true; false when it has none of that name.
+  virtual bool animationEvent(const std::string& function) = 0;
+};
+
 // A state machine reduced to what screens use: named parameters, named states with a length, an
 // optional next state when a state that does not loop ends, transitions on conditions, a speed.
 class Animator : public Component {
@@ -109,6 +118,11 @@ class Animator : public Component {
   // Every state entered, oldest first (tests read it).
   const std::vector<std::string>& history() const { return run_.v.history; }
   bool hasState(const std::string& name) const;
+  // An event `time` seconds into `state` (once per loop of a looping state): calls the method named
+  // `function` on every component of this object that answers it (AnimationEventTarget), in
+  // component order; when none does, one log line. Events follow the animator's speed, so a speed
+  // of 0 holds them back.
+  void addEvent(const std::string& state, float time, const std::string& function);
 
   void setBool(const std::string& name, bool v);
   bool getBool(const std::string& name) const;
@@ -138,17 +152,27 @@ class Animator : public Component {
     std::string from, to;
     std::function<bool(Animator&)> when;
   };
+  struct Event {
+    std::string state;
+    float time = 0;
+    std::string function;
+  };
   struct Run {
     std::string state;
     Micros time = 0;
+    Micros firedUpTo = -1;  // the current state's events at or before this time have fired
     Micros last = 0;
     bool entered = false;
     std::vector<std::string> history;
   };
   const State* findState(const std::string& name) const;
   void enter(const std::string& name, Micros time);
+  // Fires the current state's events that its time has passed; false when one destroyed the animator.
+  bool fireEvents();
+  void callEvent(const std::string& function);
 
   std::vector<State> states_;
+  std::vector<Event> events_;
   std::vector<Transition> transitions_;
   std::map<std::string, Param> params_;
   detail::Fresh<Run> run_;

@@ -1,0 +1,88 @@
+#include "activities/grendo/recompensas.h"
+
+#include "navigation/mapa_grendo.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/media/audio.h"
+#include "platform/store/prefs.h"
+#include "platform/text/text.h"
+
+namespace grendo {
+
+// ------------------------------------------------------------------ the claw
+
+void chamaAnimacao::Start() {
+  if (auto* som = go().get<plat::AudioSource>()) {
+    som->play();
+    som->play(44100);
+  }
+  plat::Prefs& p = plat::prefs();
+  const int figurinha = navigation::inteiroGuardado("GG_gv3");
+  plat::log("chamaAnimacao: GG_gv3 " + std::to_string(figurinha));
+  const std::string bonus = p.getString("EhBonus");
+  std::string textura;
+  if (bonus == "N")
+    textura = kFigurinhas + std::to_string(figurinha);
+  else if (bonus == "S")
+    textura = kFigurinhas + std::to_string(navigation::inteiroGuardado("GG_gv3bonus")) + "b";
+  if (!objNaGarra) return;
+  if (!textura.empty()) objNaGarra->texture = textura;
+  objNaGarra->setNativeSize();
+}
+
+void chamaAnimacao::paraAnimacao() {
+  if (auto* a = go().get<plat::Animator>()) a->speed = 0;
+}
+
+void chamaAnimacao::contAnimacao() {
+  if (auto* a = go().get<plat::Animator>()) a->speed = 1;
+}
+
+void chamaAnimacao::chamaBonus() {
+  plat::log("CHAMOU BONUS");
+  start(fecha());
+}
+
+bool chamaAnimacao::animationEvent(const std::string& function) {
+  if (function == "paraAnimacao")
+    paraAnimacao();
+  else if (function == "contAnimacao")
+    contAnimacao();
+  else if (function == "chamaBonus")
+    chamaBonus();
+  else
+    return false;
+  return true;
+}
+
+plat::Seq chamaAnimacao::fecha() {
+  co_await plat::wait(3);
+  if (plat::prefs().getString("EhBonus") == "N")
+    plat::engine().loadScene("DICTATION_49_" + std::to_string(navigation::inteiroGuardado("GG_gv3")) + "B",
+                             plat::LoadMode::Additive);
+  plat::engine().unloadScene(kCenaGarra);
+}
+
+// ------------------------------------------------------------------ bonus scenes and frames
+
+void SaiDoBonnus::saiMesmo() {
+  plat::engine().unloadScene(plat::prefs().getString("CenaChamada"));
+  plat::prefs().setString("CenaChamada", kCenaBonus47);
+  plat::engine().loadScene(kCenaBonus47, plat::LoadMode::Additive);
+}
+
+void SetaBonus::Start() { plat::prefs().setInt("GG_gv2", numero_); }
+
+void LicaoPrincipal::Start() {
+  plat::GameObject* titulo = plat::engine().find("titulo-licao");
+  plat::Text* t = titulo ? titulo->get<plat::Text>() : nullptr;
+  if (!t) {
+    plat::log("LicaoPrincipal: no \"titulo-licao\" text");
+    return;
+  }
+  t->text = plat::text::upper(TituloLicao);
+}
+
+void LicaoPrincipal::btnVoltar(const std::string& Cena) { plat::engine().loadScene(Cena, plat::LoadMode::Single); }
+
+}  // namespace grendo

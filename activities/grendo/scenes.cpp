@@ -1,0 +1,326 @@
+#include "activities/grendo/scenes.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "activities/grendo/album.h"
+#include "activities/grendo/game1.h"
+#include "activities/grendo/gv1_l12.h"
+#include "activities/grendo/ouve_escolhe.h"
+#include "activities/grendo/recompensas.h"
+#include "activities/grendo/rodadas_som.h"
+#include "engine/grava_didaticos.h"
+#include "engine/kvy_tween.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/ui_build.h"
+
+namespace grendo {
+
+namespace ui = plat::ui;
+using plat::Color;
+using plat::GameObject;
+
+namespace {
+
+constexpr int kOrdemCanvas = 20;  // above the map
+
+GameObject* oculto(GameObject* o) {
+  o->setActive(false);
+  return o;
+}
+
+plat::Image* enfeite(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& sprite,
+                     Color cor = Color::white()) {
+  plat::Image* img = ui::image(pai, nome, r, sprite, cor);
+  img->raycastTarget = false;
+  return img;
+}
+
+// A lesson game's scene frame: the start record on "controle", the canvas and its background.
+struct Licao {
+  GameObject* controle;
+  GameObject* canvas;
+};
+Licao licao(plat::Scene& s, int livro, int numero, const std::string& fundo) {
+  Licao l;
+  l.controle = s.create("controle");
+  auto* gd = l.controle->add<engine::gravaDidaticos>();
+  gd->Game = numero;
+  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  gd->siglaLivro = "gv" + std::to_string(livro - 46);
+  l.canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
+  enfeite(l.canvas, "Fundo", {0, 0, 1920, 1080}, fundo, {1, 1, 1, 1});
+  return l;
+}
+
+// The game's own audio source, on the controller's object.
+plat::AudioSource* fonte(GameObject* o) {
+  auto* a = o->add<plat::AudioSource>();
+  a->playOnAwake = false;
+  return a;
+}
+
+template <class T>
+void botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo,
+           void (T::*metodo)()) {
+  ui::button(pai, nome, r, rotulo)->onClick.add([h = alvo->template handle<T>(), metodo] {
+    if (h) (h.get()->*metodo)();
+  });
+}
+
+std::string numerado(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ albums
+
+void buildAlbum(plat::Scene& s, int livro) {
+  GameObject* controleScore = s.create("controleScore");
+  controleScore->add<engine::IKVYTween>();
+  GameObject* canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
+  const std::string pasta = "Imagens/Score" + std::string(livro == 47 ? "" : std::to_string(livro - 46)) + "/";
+  enfeite(canvas, "Album", {0, 0, 1920, 1080}, pasta + "album");
+  AlbumFigurinhas* album = nullptr;
+  if (livro == 47) album = canvas->add<Score>();
+  if (livro == 48) album = canvas->add<Score2>();
+  if (livro == 49) album = canvas->add<Score3>();
+  album->audioSource = fonte(canvas);
+  album->PosicaoReferencia = ui::node(canvas, "PosicaoReferencia", {0, -330, 10, 10});
+  for (int n = 1; n <= AlbumFigurinhas::kFigurinhas; ++n) {
+    const int i = n - 1;
+    const float x = -750.0f + 300.0f * static_cast<float>(i % 6), y = 250.0f - 330.0f * static_cast<float>(i / 6);
+    plat::Button* b = ui::button(canvas, numerado("Figurinha", n), {x, y, 220, 260}, "", numerado(pasta + "figurinha", n));
+    b->interactable = false;
+    b->onClick.add([h = album->handle<AlbumFigurinhas>()] {
+      if (h) h->ClicouImg();
+    });
+    album->ListaImagens.push_back(oculto(&b->go())->handle());
+  }
+  album->pnlEspera = oculto(&ui::panel(canvas, "pnlEspera", {0, 0, 0, 0.2f})->go());
+  botao(canvas, "btnVoltar", {780, 440, 260, 110}, "Voltar", album, &AlbumFigurinhas::btnVoltar);
+}
+
+// ------------------------------------------------------------------ the claw
+
+void buildGarra(plat::Scene& s) {
+  GameObject* canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
+  enfeite(canvas, "Fundo", {0, 0, 1920, 1080}, "Imagens/GV3/Dictation/fundoGarra");
+  GameObject* garra = ui::node(canvas, "Garra", {0, 200, 400, 600});
+  auto* som = fonte(garra);
+  som->clip = plat::AudioClip::load("Sons/GV3/garra");
+  auto* claw = garra->add<chamaAnimacao>();
+  GameObject* figura = ui::node(garra, "objNaGarra", {0, -250, 300, 300});
+  auto* raw = figura->add<plat::RawImage>();
+  raw->texture = "Imagens/GV3/Dictation/images_stickers/gv3img0";
+  raw->raycastTarget = false;
+  claw->objNaGarra = raw->handle<plat::RawImage>();
+  auto* anima = garra->add<plat::Animator>();
+  anima->addState("garra", 5, false);
+  anima->addEvent("garra", 5, "chamaBonus");
+}
+
+// ------------------------------------------------------------------ listen-and-pick rounds
+
+namespace {
+
+template <class T>
+void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector<std::vector<std::string>> rodadas) {
+  Licao l = licao(s, livro, numero, numerado("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", numero));
+  auto* jogo = l.controle->add<T>();
+  fonte(l.controle);
+  jogo->somAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->somErro = plat::AudioClip::load("Sons/nao");
+  const char* respostas[] = {"certo", "errado2", "errado3", "errado4"};
+  const float passo = 1500.0f / static_cast<float>(figuras);
+  for (int i = 0; i < figuras; ++i) {
+    const float x = -750.0f + passo * (static_cast<float>(i) + 0.5f);
+    plat::Button* b = ui::button(l.canvas, numerado("Item", i), {x, -60, 300, 300});
+    b->onClick.add([h = jogo->template handle<T>(), r = std::string(respostas[i])] {
+      if (h) h->testaAcerto(r);
+    });
+    jogo->itens.push_back(b->go().handle());
+  }
+  jogo->fundoCerto = oculto(&enfeite(l.canvas, "fundoCerto", {0, 0, 320, 320}, "Imagens/Grendo/certo")->go());
+  jogo->fundoErrado1 = oculto(&enfeite(l.canvas, "fundoErrado1", {0, 0, 320, 320}, "Imagens/Grendo/errado")->go());
+  jogo->fundoErrado2 = oculto(&enfeite(l.canvas, "fundoErrado2", {0, 0, 320, 320}, "Imagens/Grendo/errado")->go());
+  jogo->fundoErrado3 = oculto(&enfeite(l.canvas, "fundoErrado3", {0, 0, 320, 320}, "Imagens/Grendo/errado")->go());
+  if (figuras == 4) {
+    plat::Button* som = ui::button(l.canvas, "btSom", {0, 330, 160, 160}, "", "Imagens/Grendo/som");
+    som->onClick.add([h = jogo->template handle<T>()] {
+      if (h) h->tocarSom();
+    });
+    jogo->btSom = oculto(&som->go());
+  }
+  jogo->fundoEspera = &ui::panel(l.canvas, "fundoEspera", {0, 0, 0, 0.25f})->go();
+  plat::Button* comeca = ui::button(l.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  comeca->onClick.add([h = jogo->template handle<T>()] {
+    if (h) h->ComecaJogo();
+  });
+  jogo->btStart = &comeca->go();
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
+  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(numero) + "/";
+  for (size_t r = 0; r < rodadas.size(); ++r) {
+    const auto& w = rodadas[r];
+    imgsRodadas ir;
+    ir.imgCerta = pasta + w[0];
+    ir.imgErrada1 = pasta + w[1];
+    ir.imgErrada2 = pasta + w[2];
+    if (w.size() > 3) ir.imgErrada3 = pasta + w[3];
+    ir.audioLicao = plat::AudioClip::load("Sons/fun_gv" + std::to_string(livro - 46) + "_l" + std::to_string(numero) +
+                                          "_" + std::to_string(r));
+    jogo->imagensRodadas.push_back(ir);
+  }
+}
+
+// ------------------------------------------------------------------ shuffled sound rounds
+
+template <class T>
+void rodadasSom(plat::Scene& s, int livro, int numero, const std::vector<std::string>& palavras) {
+  Licao l = licao(s, livro, numero, numerado("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", numero));
+  auto* jogo = l.controle->add<T>();
+  fonte(l.controle);
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  jogo->gravaD = l.controle->get<engine::gravaDidaticos>()->template handle<engine::gravaDidaticos>();
+  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(numero) + "/";
+  const int n = static_cast<int>(palavras.size());
+  const int porLinha = n > 5 ? (n + 1) / 2 : n;
+  for (int i = 0; i < n; ++i) {
+    const float x = -750.0f + 1500.0f / static_cast<float>(porLinha) * (static_cast<float>(i % porLinha) + 0.5f);
+    const float y = i < porLinha ? 100.0f : -250.0f;
+    plat::Button* b = ui::button(l.canvas, numerado("Resposta", i), {x, y, 240, 240}, "", pasta + palavras[static_cast<size_t>(i)]);
+    b->onClick.add([h = jogo->template handle<T>(), i] {
+      if (h) h->clicouBotoes(i);
+    });
+    if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) {
+      jogo->itensSumir.push_back(b->go().handle());
+    } else {
+      b->go().template get<plat::Image>()->color = {0.6f, 0.6f, 0.6f, 1};  // dimmed until found
+      jogo->itensResposta.push_back(b->go().handle());
+    }
+  }
+  if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) l.canvas->add<Script_cha_botoes_Game9>();
+  botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom);
+  jogo->imgEspera = oculto(&ui::panel(l.canvas, "imgEspera", {0, 0, 0, 0.25f})->go());
+  GameObject* janela = &ui::panel(l.canvas, "janStart", {1, 1, 1, 0.9f})->go();
+  botao(janela, "BtnStart", {0, 0, 400, 160}, "Start", static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
+  jogo->janStart = janela;
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ Game1 and gv1_l12
+
+namespace {
+
+void buildGame1(plat::Scene& s) {
+  Licao l = licao(s, 47, 1, "Imagens/GV1/fundo_l1");
+  auto* jogo = l.controle->add<Game1>();
+  jogo->AudioAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->AudioErro = plat::AudioClip::load("Sons/nao");
+  // Two pictures: a tree of one part, then a house of two.
+  const std::vector<std::vector<std::string>> partes = {{"arvore"}, {"porta", "janela"}};
+  int palavra = 0;
+  for (size_t q = 0; q < partes.size(); ++q) {
+    const std::string qs = std::to_string(q);
+    GameObject* figura = oculto(ui::node(l.canvas, "Figura" + qs, {0, -40, 1400, 800}));
+    jogo->listaImagens.push_back(figura->handle());
+    jogo->listaNumeroSubQuestao.push_back(static_cast<int>(partes[q].size()));
+    plat::Button* vazio = ui::button(figura, qs + "_vazio", {0, 0, 1400, 800}, "", "Imagens/GV1/l1/vazio" + qs);
+    fonte(&vazio->go());
+    vazio->onClick.add([h = jogo->handle<Game1>()] {
+      if (h) h->ButtonErrado();
+    });
+    enfeite(figura, qs + "_completo", {0, 0, 1200, 700}, "Imagens/GV1/l1/completo" + qs, {1, 1, 1, 0.3f});
+    for (size_t p = 0; p < partes[q].size(); ++p) {
+      const float x = -300.0f + 600.0f * static_cast<float>(p);
+      plat::Image* parte = ui::image(figura, qs + "_" + std::to_string(p), {x, 0, 300, 300},
+                                     "Imagens/GV1/l1/" + partes[q][p], {0.5f, 0.5f, 0.5f, 1});
+      parte->go().add<spriteclick>();
+      fonte(&parte->go())->clip = plat::AudioClip::load("Sons/fun_gv1_l1_" + std::to_string(palavra++));
+    }
+  }
+  botao(l.canvas, "BtnSom", {0, 440, 160, 160}, "", jogo, &Game1::TocarSomSubQuestao);
+  jogo->PnlEspera = oculto(&ui::panel(l.canvas, "PnlEspera", {0, 0, 0, 0.25f})->go());
+  GameObject* abertura = &ui::panel(l.canvas, "PnlInicio", {1, 1, 1, 0.9f})->go();
+  ui::button(abertura, "BtnOk", {0, 0, 400, 160}, "OK")->onClick.add([h = jogo->handle<Game1>(), p = abertura->handle()] {
+    if (h) h->pnlBtnOk(p.get());
+  });
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &Game1::BtnVoltar);
+}
+
+void buildGv1L12(plat::Scene& s) {
+  Licao l = licao(s, 47, 12, "Imagens/GV1/fundo_l12");
+  auto* jogo = l.controle->add<gv1_l12>();
+  jogo->audioSource = fonte(l.controle)->handle<plat::AudioSource>();
+  jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->audioErro = plat::AudioClip::load("Sons/nao");
+  const char* pares[][2] = {{"sun", "moon"}, {"big", "small"}, {"happy", "sad"}};
+  int k = 0;
+  for (auto& p : pares) {
+    Turno t;
+    t.ImagemCerta = std::string("Imagens/GV1/l12/") + p[0];
+    t.ImagemErrada = std::string("Imagens/GV1/l12/") + p[1];
+    t.AudioAntes = plat::AudioClip::load("Sons/fun_gv1_l12_" + std::to_string(k++));
+    t.AudioDepois = plat::AudioClip::load("Sons/fun_gv1_l12_" + std::to_string(k++));
+    jogo->Turnos.push_back(t);
+  }
+  for (const char* nome : {"objPerg1", "objPerg2"}) {
+    const float x = std::string(nome) == "objPerg1" ? -400.0f : 400.0f;
+    GameObject* b = ui::node(l.canvas, nome, {x, -40, 500, 500});
+    b->add<plat::RawImage>();
+    b->add<plat::Button>()->onClick.add([h = jogo->handle<gv1_l12>(), o = b->handle()] {
+      if (h) h->CliqueBtn(o.get());
+    });
+    (std::string(nome) == "objPerg1" ? jogo->objPerg1 : jogo->objPerg2) = b;
+    jogo->ImagensAcertoErro.push_back(oculto(&enfeite(b, std::string(nome) + "Acerto", {0, 0, 520, 520}, "Imagens/Grendo/certo")->go())->handle());
+    jogo->ImagensAcertoErro.push_back(oculto(&enfeite(b, std::string(nome) + "Erro", {0, 0, 520, 520}, "Imagens/Grendo/errado")->go())->handle());
+  }
+  botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, &gv1_l12::BtnTocarSom);
+  jogo->pnlEspera = oculto(&ui::panel(l.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go());
+  GameObject* abertura = &ui::panel(l.canvas, "PnlInicio", {1, 1, 1, 0.9f})->go();
+  ui::button(abertura, "BtnOk", {0, 0, 400, 160}, "OK")->onClick.add([h = jogo->handle<gv1_l12>(), p = abertura->handle()] {
+    if (h) h->PnlOk(p.get());
+  });
+  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &gv1_l12::btnVoltar);
+}
+
+}  // namespace
+
+void registerScenes() {
+  plat::Registry::addScene("GameScore", [](plat::Scene& s) { buildAlbum(s, 47); });
+  plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
+  plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });
+  plat::Registry::addScene(kCenaGarra, &buildGarra);
+  plat::Registry::addScene("CHALLENGE_47_1", &buildGame1);
+  plat::Registry::addScene("CHALLENGE_47_12", &buildGv1L12);
+  plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) {
+    rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"});
+  });
+  plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) {
+    rodadasSom<cha6>(s, 49, 6, {"apple", "banana", "grapes", "orange", "pear", "lemon"});
+  });
+  plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) {
+    rodadasSom<cha7>(s, 49, 7, {"cat", "dog", "bird", "fish"});
+  });
+  plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) {
+    ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, 3,
+        {{"red", "blue", "green"}, {"blue", "green", "red"}, {"green", "red", "yellow"}, {"yellow", "pink", "red"},
+         {"pink", "yellow", "blue"}, {"black", "white", "green"}, {"white", "black", "pink"}});
+  });
+  plat::Registry::addScene("CHALLENGE_49_5", [](plat::Scene& s) {
+    std::vector<std::vector<std::string>> r;
+    const char* w[] = {"head", "arm", "leg", "foot", "hand", "eye", "ear", "nose", "mouth", "hair", "knee", "neck"};
+    for (int i = 0; i < 12; ++i) r.push_back({w[i], w[(i + 1) % 12], w[(i + 5) % 12], w[(i + 7) % 12]});
+    ouveEscolhe<cha5>(s, 49, 5, 4, r);
+  });
+  plat::Registry::addScene("CHALLENGE_49_9", [](plat::Scene& s) {
+    ouveEscolhe<cha9>(s, 49, 9, 3,
+        {{"bed", "sofa", "lamp"}, {"sofa", "lamp", "bed"}, {"lamp", "chair", "sofa"}, {"chair", "table", "lamp"},
+         {"table", "bed", "chair"}});
+  });
+}
+
+}  // namespace grendo
