@@ -2,6 +2,7 @@
 
 #include "account/scenes.h"
 #include "activities/dictation/scenes.h"
+#include "activities/orvik1/cadeia_baloes_cena.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -53,6 +54,7 @@ void registerAll() {
   lab::registerScenes();
   services::registerScenes();
   dictation::registerScenes();
+  orvik1::registerCadeiaBaloes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }

@@ -57,7 +57,7 @@ void PecaColisor::OnCollisionEnter2D(plat::Collision2D& c) {
 }
 
 void PecaColisor::OnTriggerExit2D(plat::Collider2D& outro) {
-  if (limpaAoSair && aceita(outro.go())) {
+  if (limpaAoSair && tocado == &outro.go()) {
     esquece();
     aoSair();
   }

@@ -8,7 +8,7 @@
 //   chave           Tag / Nome / TextoFilho
 //   contato         trigger enter, or collision enter
 //   limpaAoPegar    -                 when a drag begins
-//   limpaAoSair     -                 on the trigger exit of any object it accepts
+//   limpaAoSair     -                 on the trigger exit of the object it names
 //
 //   struct Balao : kit::PecaColisor {
 //     void aoSoltar() override { if (colisor == go().tag()) ...; else volta(); }
@@ -57,8 +57,7 @@ class PecaColisor : public plat::Component {
   }
 
  protected:
-  // Objects a kind refuses leave `colisor` as it was, reach no aoTocar and empty nothing when left
-  // (one debug line on entering).
+  // Objects a kind refuses leave `colisor` as it was and reach no aoTocar (one debug line).
   virtual bool aceita(const plat::GameObject& /*outro*/) const { return true; }
   virtual void aoPegar() {}
   virtual void aoArrastar() {}
