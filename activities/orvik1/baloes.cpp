@@ -63,11 +63,6 @@ void DragBaloes::FimJogo(const std::string& Acao) {
 }
 
 void DragBaloes::EndDrag() {
-  if (dialogo && dialogo->trava.fechada()) {
-    plat::log("DragBaloes: the dialogue is over; \"" + go().name() + "\" goes home");
-    volta();
-    return;
-  }
   if (!tocou) {
     plat::log("DragBaloes: \"" + go().name() + "\" touched nothing; home, uncounted");
     volta();

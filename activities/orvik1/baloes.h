@@ -10,7 +10,7 @@
 // sends it home with the miss sound, and a balloon's third wrong drop loses the dialogue. The
 // balloons of one dialogue (`DialogoBaloes`, on a parent) share their right drops: the dialogue is
 // won when they reach the kind's hit count (1 for `DragBaloes`, 2 for the twins), and it counts into
-// the chain once. A balloon let go before touching anything goes home, uncounted and silent.
+// the chain once (drops after that still sound, and count nothing). A balloon let go before touching anything goes home, uncounted and silent.
 // `DragBaloes` opens the chain ("acertosCalc" and "errosCalc" back to 0 when it starts). A dialogue
 // hands over to nothing: once it counted, it shows its own way on (`DialogoBaloes::proximo`).
 //
