@@ -55,7 +55,7 @@ void DragBaloes::ChamaTocaSom(int posicao) { start(TocaSons(posicao)); }
 
 plat::Seq DragBaloes::TocaSons(int posicao) {
   const double t = tocaClipe(Sons, posicao, Orelha, "DragBaloes");
-  if (t > 0) co_await plat::wait(t);
+  co_await plat::wait(t);  // a frame at least, also for a clip of no length
 }
 
 void DragBaloes::FimJogo(const std::string& Acao) {
@@ -93,7 +93,7 @@ void TocaSons::ChamaTocaSons(int posicao) {
 plat::Seq TocaSons::TocarSons(int posicao) {
   mostra(BloqueiaTela, true);
   const double t = tocaClipe(Sons, posicao, Orelha, "TocaSons");
-  if (t > 0) co_await plat::wait(t);
+  co_await plat::wait(t);  // a frame at least, also for a clip of no length
   mostra(BloqueiaTela, false);
 }
 

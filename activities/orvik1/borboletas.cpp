@@ -29,7 +29,7 @@ plat::Seq ValidaGame7::TocaSom(int posicao) {
   } else {
     t = tocaClipe(Sons, posicao, Orelha, "ValidaGame7");
   }
-  if (t > 0) co_await plat::wait(t);
+  co_await plat::wait(t);  // a frame at least, also for a clip of no length
   mostra(Bloqueio, false);
 }
 

@@ -253,7 +253,7 @@ GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::Aud
     j->FundoCaixasFechadas.push_back(fechada->go().handle());
     j->FundoTextos.push_back(r->go().handle());
   }
-  GameObject* faixa = plat::ui::node(fundo, "BackGroundObjetos", {-1150, 45, 1200, 200});
+  GameObject* faixa = plat::ui::node(fundo, "BackGroundObjetos", {-400, 45, 1200, 200});
   j->BgObjetos = faixa->handle();
   for (int i = 0; i < 5; ++i) {
     GameObject* p = &plat::ui::image(faixa, "FundoCaixa" + std::to_string(i + 1), {-500.0f + 250.0f * i, 0, 180, 180})->go();
@@ -298,7 +298,7 @@ GameObject* letras(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::Aud
   grade->spacing = {14, 14};
   grade->constraint = plat::GridLayoutGroup::Constraint::FixedColumnCount;
   grade->constraintCount = 13;
-  j->Sons = {falado("palavra_completa"), erro()};
+  j->Sons = {som("Sons/acerto3"), erro()};
   j->Orelha = orelha;
   return t;
 }

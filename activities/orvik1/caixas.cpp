@@ -52,7 +52,7 @@ void ValidaGame5::Update() {
 
 plat::Seq ValidaGame5::TocaSom(int posicao) {
   const double t = tocaClipe(Sons, posicao, Orelha, "ValidaGame5");
-  if (t > 0) co_await plat::wait(t);
+  co_await plat::wait(t);  // a frame at least, also for a clip of no length
 }
 
 void ValidaGame5::FechaCaixas(int caixa) {

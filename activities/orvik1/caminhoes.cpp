@@ -49,7 +49,7 @@ plat::Seq JogoDeLigar::TocaSom(int Posicao) {
   } else {
     mostra(Bloqueio, false);
   }
-  if (t > 0) co_await plat::wait(t);
+  co_await plat::wait(t);  // a frame at least, also for a clip of no length
 }
 
 // ---------------------------------------------------------------- trucks

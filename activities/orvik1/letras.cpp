@@ -104,7 +104,7 @@ plat::Seq ValidaGame6::TocaSom(int posicao) {
     co_await plat::wait(2);
   } else {
     const double t = tocaClipe(Sons, posicao, Orelha, "ValidaGame6");
-    if (t > 0) co_await plat::wait(t);
+    co_await plat::wait(t);  // a frame at least, also for a clip of no length
   }
   FimJogo();
 }

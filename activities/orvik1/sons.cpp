@@ -19,12 +19,6 @@ double tocaClipe(const std::vector<plat::AudioClip>& sons, int posicao, const pl
   return sons[posicao].length();
 }
 
-plat::Seq tocaEEspera(std::vector<plat::AudioClip> sons, int posicao, plat::Comp<plat::AudioSource> orelha,
-                      std::string quem) {
-  const double t = tocaClipe(sons, posicao, orelha, quem);
-  if (t > 0) co_await plat::wait(t);
-}
-
 void mostra(const plat::Obj& o, bool on) {
   if (o) o->setActive(on);
 }

@@ -48,7 +48,7 @@ void ValidaJogo4::mostraDisplay(const std::string& t) {
 plat::Seq ValidaJogo4::TocaSom(int Posicao) {
   if (OuvirSom) OuvirSom->interactable = false;
   const double t = tocaClipe(Sons, Posicao, Orelha, "ValidaJogo4");
-  if (t > 0) co_await plat::wait(t);
+  co_await plat::wait(t);  // a frame at least, also for a clip of no length
   if (OuvirSom) OuvirSom->interactable = true;
   if (Posicao != 9) mostra(Telabranca, false);
 }
