@@ -124,7 +124,7 @@ TEST_F(Caixas, NoBoxOrNoBoxNameSendsThePictureBackUncounted) {
   // Two triggers that are no boxes, in the pictures' way.
   plat::GameObject* fundo = obj("Background");
   for (const char* nome : {"Caixa9", "Fundo"}) {
-    plat::Image* img = plat::ui::image(fundo, nome, {nome[0] == 'F' ? 500.0f : -500.0f, -80, 200, 100});
+    plat::Image* img = plat::ui::image(fundo, nome, {nome[0] == 'F' ? 500.0f : -500.0f, -140, 200, 60});
     img->raycastTarget = false;
     img->go().add<plat::BoxCollider2D>()->isTrigger = true;
   }
