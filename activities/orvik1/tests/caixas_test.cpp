@@ -121,10 +121,10 @@ TEST_F(Caixas, TheThirdWrongLosesAlsoAsTheFifthDrop) {
 }
 
 TEST_F(Caixas, NoBoxOrNoBoxNameSendsThePictureBackUncounted) {
-  // Two triggers that are no boxes, in the pictures' way.
+  // Two triggers that are no boxes, above the band.
   plat::GameObject* fundo = obj("Background");
   for (const char* nome : {"Caixa9", "Fundo"}) {
-    plat::Image* img = plat::ui::image(fundo, nome, {nome[0] == 'F' ? 500.0f : -500.0f, -140, 200, 60});
+    plat::Image* img = plat::ui::image(fundo, nome, {nome[0] == 'F' ? 500.0f : -500.0f, 350, 200, 60});
     img->raycastTarget = false;
     img->go().add<plat::BoxCollider2D>()->isTrigger = true;
   }
