@@ -33,17 +33,22 @@ std::string PecaColisor::chaveDe(const plat::GameObject& o) const {
   return "";
 }
 
-void PecaColisor::toca(plat::GameObject& outro) {
-  if (!aceita(outro)) {
-    plat::log("\"" + go().name() + "\" ignores \"" + outro.name() + "\" (tag \"" + outro.tag() + "\")");
-    return;
-  }
+void PecaColisor::registra(plat::GameObject& outro) {
   std::string k = chaveDe(outro);
   if (!(k.empty() && ignoraChaveVazia)) {
     colisor = std::move(k);
     tocou = true;
     tocado = outro.handle();
   }
+}
+
+void PecaColisor::toca(plat::GameObject& outro) {
+  if (!aceita(outro)) {
+    plat::log("\"" + go().name() + "\" ignores \"" + outro.name() + "\" (tag \"" + outro.tag() + "\")");
+    return;
+  }
+  registra(outro);
+  if (limpaAoSair) dentro_.push_back(outro.handle());
   plat::log("\"" + go().name() + "\" touched \"" + outro.name() + "\" (" + colisor + ")");
   aoTocar(outro);
 }
@@ -57,10 +62,17 @@ void PecaColisor::OnCollisionEnter2D(plat::Collision2D& c) {
 }
 
 void PecaColisor::OnTriggerExit2D(plat::Collider2D& outro) {
-  if (limpaAoSair && tocado == &outro.go()) {
+  if (!limpaAoSair) return;
+  std::erase_if(dentro_, [&](const plat::Obj& o) { return !o || o == &outro.go(); });
+  if (!(tocado == &outro.go())) return;
+  if (dentro_.empty()) {
     esquece();
     aoSair();
+    return;
   }
+  // Still over another one: the one entered last of those decides.
+  registra(*dentro_.back());
+  aoTocar(*dentro_.back());
 }
 
 }  // namespace kit

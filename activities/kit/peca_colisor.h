@@ -8,12 +8,14 @@
 //   chave           Tag / Nome / TextoFilho
 //   contato         trigger enter, or collision enter
 //   limpaAoPegar    -                 when a drag begins
-//   limpaAoSair     -                 on the trigger exit of the object it names
+//   limpaAoSair     -                 on the trigger exit of the object it names; then the
+//                                     object entered last among those it still overlaps names it
 //
 //   struct Balao : kit::PecaColisor {
 //     void aoSoltar() override { if (colisor == go().tag()) ...; else volta(); }
 //   };
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -54,6 +56,7 @@ class PecaColisor : public plat::Component {
     colisor.clear();
     tocou = false;
     tocado = {};
+    dentro_.clear();
   }
 
  protected:
@@ -69,6 +72,8 @@ class PecaColisor : public plat::Component {
 
  private:
   void toca(plat::GameObject& outro);
+  void registra(plat::GameObject& outro);
+  std::vector<plat::Obj> dentro_;  // limpaAoSair: accepted objects entered and not yet left, in order
 };
 
 }  // namespace kit

@@ -8,7 +8,7 @@ namespace {
 
 using cadeia::Cadeia;
 
-struct Baloes : Cadeia {
+struct CadeiaDialogos : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
     plat::prefs().setInt("acertosCalc", 5);
@@ -16,20 +16,15 @@ struct Baloes : Cadeia {
     carrega();
   }
   plat::Vec3 pos(const std::string& n) { return obj(n)->position(); }
-  plat::AudioSource* orelha() { return obj("controle")->get<plat::AudioSource>(); }
-  std::string tocando() {
-    auto* o = orelha();
-    return o->isPlaying() ? o->clip.name() : "";
-  }
 };
 
-TEST_F(Baloes, DragBaloesOpensAndWinsAtTheFirstRightDropAndStays) {
+TEST_F(CadeiaDialogos, DragBaloesOpensAndWinsAtTheFirstRightDropAndStays) {
   EXPECT_EQ(pref("acertosCalc"), 0);
   EXPECT_EQ(pref("errosCalc"), 0);
   EXPECT_FALSE(d.visible("BtnProximo1"));
   arrasta("Balao1_2", "Fala1_2");
   EXPECT_EQ(pref("acertosCalc"), 1);
-  EXPECT_EQ(tocando(), "Sons/sample/acerto");
+  EXPECT_EQ(clipe(), "Sons/sample/acerto");
   EXPECT_FALSE(d.visible("Balao1_2"));
   EXPECT_EQ(d.text("Resposta1"), "I'm 8!");
   EXPECT_TRUE(d.visible("Dialogo1")) << "it hands over to nothing";
@@ -42,25 +37,25 @@ TEST_F(Baloes, DragBaloesOpensAndWinsAtTheFirstRightDropAndStays) {
   EXPECT_FALSE(d.visible("Dialogo1"));
 }
 
-TEST_F(Baloes, WrongDropsGoHomeAndTheThirdOfABalloonLoses) {
+TEST_F(CadeiaDialogos, WrongDropsGoHomeAndTheThirdOfABalloonLoses) {
   const plat::Vec3 casa = pos("Balao1_3");
   for (int i = 1; i <= 4; ++i) {
     SCOPED_TRACE(i);
     arrasta("Balao1_3", i % 2 ? "Fala1_1" : "Fala1_2");
     EXPECT_EQ(pos("Balao1_3"), casa);
-    EXPECT_EQ(tocando(), "Sons/sample/erro") << "every wrong drop sounds";
+    EXPECT_EQ(clipe(), "Sons/sample/erro") << "every wrong drop sounds";
     EXPECT_EQ(pref("errosCalc"), i >= 3 ? 1 : 0);
     app.advance(1.5);
   }
   EXPECT_EQ(pref("acertosCalc"), 0);
 }
 
-TEST_F(Baloes, TheLastTagTouchedDecidesAndNothingTouchedGoesHomeSilently) {
+TEST_F(CadeiaDialogos, TheLastTagTouchedDecidesAndNothingTouchedGoesHomeSilently) {
   const plat::Vec3 casa = pos("Balao1_2");
   // Let go in empty space without touching anything: home, uncounted, silent.
   arrastaPor("Balao1_2", {{1500, 100}});
   EXPECT_EQ(pos("Balao1_2"), casa);
-  EXPECT_EQ(tocando(), "");
+  EXPECT_EQ(clipe(), "");
   EXPECT_EQ(pref("acertosCalc") + pref("errosCalc"), 0);
   // Over the other line, then over its own, let go in empty space: right.
   arrastaPor("Balao1_2", {em("Fala1_1"), em("Fala1_2"), {1500, 100}});
@@ -68,14 +63,14 @@ TEST_F(Baloes, TheLastTagTouchedDecidesAndNothingTouchedGoesHomeSilently) {
   EXPECT_FALSE(d.visible("Balao1_2"));
 }
 
-TEST_F(Baloes, OverItsOwnLineThenAnotherIsWrong) {
+TEST_F(CadeiaDialogos, OverItsOwnLineThenAnotherIsWrong) {
   arrastaPor("Balao1_2", {em("Fala1_2"), em("Fala1_1"), {1500, 1000}});
   EXPECT_EQ(pref("acertosCalc"), 0);
   EXPECT_TRUE(d.visible("Balao1_2"));
   EXPECT_EQ(comp<orvik1::DragBaloes>("Balao1_2")->erros, 1);
 }
 
-TEST_F(Baloes, TwinDialoguesWinAtTheirSecondRightBalloonAndWriteTheirLines) {
+TEST_F(CadeiaDialogos, TwinDialoguesWinAtTheirSecondRightBalloonAndWriteTheirLines) {
   struct Caso {
     int n;
     const char* linha1;
@@ -101,11 +96,11 @@ TEST_F(Baloes, TwinDialoguesWinAtTheirSecondRightBalloonAndWriteTheirLines) {
 
 // ---------------------------------------------------------------- question boxes
 
-struct Caixas : Baloes {
+struct CadeiaPerguntas : CadeiaDialogos {
   plat::Vec3 local(const std::string& n) { return obj(n)->localPosition(); }
 };
 
-TEST_F(Caixas, TwoRightTouchesWinWithABoxLeftAndHandOverAfterOneAndAHalfSeconds) {
+TEST_F(CadeiaPerguntas, TwoRightTouchesWinWithABoxLeftAndHandOverAfterOneAndAHalfSeconds) {
   struct Caso {
     const char* jogo;
     const char* linha1;
@@ -137,7 +132,7 @@ TEST_F(Caixas, TwoRightTouchesWinWithABoxLeftAndHandOverAfterOneAndAHalfSeconds)
   EXPECT_EQ(pref("errosCalc"), 0);
 }
 
-TEST_F(Caixas, AWrongTouchSendsTheBalloonHomeAFifthOfASecondLaterEvenMidDrag) {
+TEST_F(CadeiaPerguntas, AWrongTouchSendsTheBalloonHomeAFifthOfASecondLaterEvenMidDrag) {
   struct Caso {
     const char* jogo;
     float alturas[3];
@@ -169,11 +164,11 @@ TEST_F(Caixas, AWrongTouchSendsTheBalloonHomeAFifthOfASecondLaterEvenMidDrag) {
   }
 }
 
-TEST_F(Caixas, WrongLimitsAndTheThirdBox) {
+TEST_F(CadeiaPerguntas, WrongLimitsAndTheThirdBox) {
   // Game2: balloon 3 on box 3 sounds right and counts nothing; the third wrong touch loses.
   so("Game2");
   arrasta("Balao3_Game2", "Pergunta3_Game2");
-  EXPECT_EQ(tocando(), "Sons/sample/acerto");
+  EXPECT_EQ(clipe(), "Sons/sample/acerto");
   EXPECT_TRUE(d.visible("Balao3_Game2")) << "it stays where it is";
   auto* sons = comp<orvik1::TocaSons>("Game2");
   EXPECT_EQ(sons->Acertos, 0);
@@ -191,7 +186,7 @@ TEST_F(Caixas, WrongLimitsAndTheThirdBox) {
   app.advance(1.3);
   for (int i = 1; i <= 4; ++i) {
     arrasta("Balao1_Game4", "Pergunta2_Game4");
-    EXPECT_EQ(tocando(), "Sons/sample/erro");
+    EXPECT_EQ(clipe(), "Sons/sample/erro");
     EXPECT_EQ(pref("errosCalc"), i == 4 ? 2 : 1) << i;
     app.advance(1.3);
   }

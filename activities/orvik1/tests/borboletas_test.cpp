@@ -8,13 +8,10 @@ namespace {
 
 using cadeia::Cadeia;
 
-struct Borboletas : Cadeia {
+struct CadeiaBorboletas : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
-    carrega();
-    so("Game7");
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
+    abre("Game7");
   }
   orvik1::ValidaGame7* jogo() { return comp<orvik1::ValidaGame7>("Game7"); }
   std::string b(int i) { return "Borboleta" + std::to_string(i); }
@@ -25,7 +22,7 @@ struct Borboletas : Cadeia {
   }
 };
 
-TEST_F(Borboletas, ARightPickFliesItsColourToItsPlaceInAnInOutQuartic) {
+TEST_F(CadeiaBorboletas, ARightPickFliesItsColourToItsPlaceInAnInOutQuartic) {
   const bool azul[10] = {false, true, true, true, false, false, false, true, false, true};
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
@@ -66,7 +63,7 @@ TEST_F(Borboletas, ARightPickFliesItsColourToItsPlaceInAnInOutQuartic) {
   EXPECT_EQ(pref("totalJogo"), 100);
 }
 
-TEST_F(Borboletas, AWrongPickFliesToTheErrorPlaceAndAFlownOneIsWrongToo) {
+TEST_F(CadeiaBorboletas, AWrongPickFliesToTheErrorPlaceAndAFlownOneIsWrongToo) {
   escolhe(0);
   escolhe(1);
   escolhe(0);  // flown already; 2 is asked

@@ -10,6 +10,7 @@
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -42,7 +43,19 @@ struct Cadeia : ::testing::Test {
     for (plat::GameObject* t : app.eng().find("Canvas")->children()) t->setActive(t->name() == nome);
     app.runFrames(2);
   }
+  // The scene loaded with only the screen `nome` shown and both chain counters at 0.
+  void abre(const std::string& nome) {
+    carrega();
+    so(nome);
+    plat::prefs().setInt("acertosCalc", 0);
+    plat::prefs().setInt("errosCalc", 0);
+  }
   int pref(const char* k) { return plat::prefs().getInt(k); }
+  // The clip the chain's audio source plays now, "" when it is silent.
+  std::string clipe() {
+    auto* o = obj("controle")->get<plat::AudioSource>();
+    return o->isPlaying() ? o->clip.name() : "";
+  }
   plat::GameObject* obj(const std::string& nome) { return app.eng().find(nome); }
   template <class T>
   T* comp(const std::string& nome) {

@@ -9,7 +9,7 @@ namespace {
 
 using cadeia::Cadeia;
 
-struct Corrida : Cadeia {
+struct CadeiaCorrida : Cadeia {
   // Loses the dialogue n: its decoy balloon dropped three times on the first line.
   void perdeDialogo(int n) {
     const std::string k = std::to_string(n);
@@ -24,7 +24,7 @@ struct Corrida : Cadeia {
   }
 };
 
-TEST_F(Corrida, AllLostFromTheMenuEndsAtZeroAndFilesActivitySeven) {
+TEST_F(CadeiaCorrida, AllLostFromTheMenuEndsAtZeroAndFilesActivitySeven) {
   app.load("EscolheDidaticos");
   app.runFrames(3);
   toca("BtnCha7");

@@ -14,13 +14,10 @@ using cadeia::Cadeia;
 
 const std::set<std::string> kPalavras{"ELEPHANT", "TURTLE", "CASTLE", "ANT", "FISH"};
 
-struct Caixas : Cadeia {
+struct CadeiaCaixas : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
-    carrega();
-    so("Game5");
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
+    abre("Game5");
   }
   orvik1::ValidaGame5* jogo() { return comp<orvik1::ValidaGame5>("Game5"); }
   std::string rotulo(int n) { return d.text("Rotulo" + std::to_string(n)); }
@@ -46,7 +43,7 @@ struct Caixas : Cadeia {
   }
 };
 
-TEST_F(Caixas, PicturesAndLabelsAreTheFiveWordsInTwoOrders) {
+TEST_F(CadeiaCaixas, PicturesAndLabelsAreTheFiveWordsInTwoOrders) {
   std::set<std::string> figuras, rotulos;
   for (plat::GameObject* o : obj("BackGroundObjetos")->children()) {
     figuras.insert(o->name());
@@ -67,7 +64,7 @@ TEST_F(Caixas, PicturesAndLabelsAreTheFiveWordsInTwoOrders) {
   EXPECT_LT(iguais, 10);
 }
 
-TEST_F(Caixas, TheBandRunsAt150AtHeight45AndJumpsBackPast1100) {
+TEST_F(CadeiaCaixas, TheBandRunsAt150AtHeight45AndJumpsBackPast1100) {
   plat::GameObject* faixa = obj("BackGroundObjetos");
   const float x0 = faixa->localPosition().x;
   app.advance(1.0);
@@ -79,7 +76,7 @@ TEST_F(Caixas, TheBandRunsAt150AtHeight45AndJumpsBackPast1100) {
   EXPECT_EQ(faixa->localPosition().y, 45);
 }
 
-TEST_F(Caixas, ARightDropEmptiesTheLabelClosesTheBoxAndClearsThePicture) {
+TEST_F(CadeiaCaixas, ARightDropEmptiesTheLabelClosesTheBoxAndClearsThePicture) {
   const std::string w = naFaixa()[2];
   const std::string caixa = caixaDe(w);
   solta(w, caixa);
@@ -93,7 +90,7 @@ TEST_F(Caixas, ARightDropEmptiesTheLabelClosesTheBoxAndClearsThePicture) {
   EXPECT_EQ(jogo()->Erros, 0);
 }
 
-TEST_F(Caixas, FourRightAndOneWrongWinWithAPictureLeft) {
+TEST_F(CadeiaCaixas, FourRightAndOneWrongWinWithAPictureLeft) {
   std::vector<std::string> ws = naFaixa();
   solta(ws[0], caixaErrada(ws[0]));
   EXPECT_EQ(jogo()->Erros, 1);
@@ -107,7 +104,7 @@ TEST_F(Caixas, FourRightAndOneWrongWinWithAPictureLeft) {
   EXPECT_TRUE(d.visible("Game6"));
 }
 
-TEST_F(Caixas, TheThirdWrongLosesAlsoAsTheFifthDrop) {
+TEST_F(CadeiaCaixas, TheThirdWrongLosesAlsoAsTheFifthDrop) {
   std::vector<std::string> ws = naFaixa();
   solta(ws[0], caixaDe(ws[0]));
   solta(ws[1], caixaErrada(ws[1]));
@@ -120,7 +117,7 @@ TEST_F(Caixas, TheThirdWrongLosesAlsoAsTheFifthDrop) {
   EXPECT_TRUE(d.visible("Game6"));
 }
 
-TEST_F(Caixas, NoBoxOrNoBoxNameSendsThePictureBackUncounted) {
+TEST_F(CadeiaCaixas, NoBoxOrNoBoxNameSendsThePictureBackUncounted) {
   // Two triggers that are no boxes, above the band.
   plat::GameObject* fundo = obj("Background");
   for (const char* nome : {"Caixa9", "Fundo"}) {

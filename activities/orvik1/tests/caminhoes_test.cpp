@@ -11,13 +11,10 @@ namespace {
 
 using cadeia::Cadeia;
 
-struct Caminhoes : Cadeia {
+struct CadeiaCaminhoes : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
-    carrega();
-    so("Jogo 5");
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
+    abre("Jogo 5");
   }
   orvik1::ValidaJogo5* jogo() { return comp<orvik1::ValidaJogo5>("Jogo 5"); }
   // The truck index with this word, or -1.
@@ -39,7 +36,7 @@ struct Caminhoes : Cadeia {
   bool carga(int i) { return obj("Carga" + std::to_string(i))->get<plat::Image>()->enabled(); }
 };
 
-TEST_F(Caminhoes, TheWordsRideThePanelAt100AndItComesBackPast1300) {
+TEST_F(CadeiaCaminhoes, TheWordsRideThePanelAt100AndItComesBackPast1300) {
   std::set<std::string> trucks, pics;
   for (int i = 0; i < 5; ++i) trucks.insert(d.text("Caminhao" + std::to_string(i)));
   for (const auto& f : figuras()) pics.insert(f);
@@ -58,7 +55,7 @@ TEST_F(Caminhoes, TheWordsRideThePanelAt100AndItComesBackPast1300) {
   EXPECT_EQ(painel->localPosition(), (plat::Vec3{p0.x, p0.y, 0}));
 }
 
-TEST_F(Caminhoes, TheLastTruckTouchedDecidesWhereverThePictureIsLetGo) {
+TEST_F(CadeiaCaminhoes, TheLastTruckTouchedDecidesWhereverThePictureIsLetGo) {
   const std::string w = figuras()[0];
   const int certo = caminhaoDe(w), outro = (certo + 1) % 5;
   const plat::Vec3 casa = obj(w)->position();
@@ -79,7 +76,7 @@ TEST_F(Caminhoes, TheLastTruckTouchedDecidesWhereverThePictureIsLetGo) {
   EXPECT_FALSE(d.visible("Bloqueio5")) << "hidden again while the game goes on";
 }
 
-TEST_F(Caminhoes, FiveRightWinAndThreeWrongLose) {
+TEST_F(CadeiaCaminhoes, FiveRightWinAndThreeWrongLose) {
   for (const auto& w : figuras()) {
     noCaminhao(w, caminhaoDe(w));
     app.advance(1.3);
@@ -88,9 +85,7 @@ TEST_F(Caminhoes, FiveRightWinAndThreeWrongLose) {
   EXPECT_TRUE(d.visible("Game5"));
   EXPECT_FALSE(obj("Canvas")->findChild("Jogo 5")->activeSelf());
 
-  carrega();
-  so("Jogo 5");
-  plat::prefs().setInt("errosCalc", 0);
+  abre("Jogo 5");
   for (int i = 0; i < 3; ++i) {
     const std::string w = figuras()[0];
     arrasta(w, "Caminhao" + std::to_string((caminhaoDe(w) + 1) % 5));
@@ -101,7 +96,7 @@ TEST_F(Caminhoes, FiveRightWinAndThreeWrongLose) {
   EXPECT_TRUE(d.visible("Game5"));
 }
 
-TEST_F(Caminhoes, ATruckWithoutAnIndexTagIsIgnored) {
+TEST_F(CadeiaCaminhoes, ATruckWithoutAnIndexTagIsIgnored) {
   plat::GameObject* falso = &plat::ui::image(obj("Jogo 5"), "Falso", {0, -50, 200, 60})->go();
   falso->get<plat::Image>()->raycastTarget = false;
   falso->setTag("tagX");
@@ -117,7 +112,7 @@ TEST_F(Caminhoes, ATruckWithoutAnIndexTagIsIgnored) {
 
 // ---------------------------------------------------------------- lines
 
-struct Linhas : Cadeia {
+struct CadeiaLinhas : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
     plat::prefs().setInt("acertosCalc", 4);
@@ -133,7 +128,7 @@ struct Linhas : Cadeia {
   }
 };
 
-TEST_F(Linhas, ItZeroesTheCountersAndLaysOutTheWords) {
+TEST_F(CadeiaLinhas, ItZeroesTheCountersAndLaysOutTheWords) {
   EXPECT_EQ(pref("acertosCalc"), 0);
   EXPECT_EQ(pref("errosCalc"), 0);
   std::set<std::string> ws;
@@ -148,7 +143,7 @@ TEST_F(Linhas, ItZeroesTheCountersAndLaysOutTheWords) {
   EXPECT_EQ(ws, (std::set<std::string>{"BIRD", "FERRET", "IGUANA", "HAMSTER"}));
 }
 
-TEST_F(Linhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
+TEST_F(CadeiaLinhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
   auto& es = plat::eventSystem();
   const plat::Vec2 a = em(alca(2)), z = em("Resposta2");
   es.pointerDown(a);
@@ -173,7 +168,7 @@ TEST_F(Linhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
   EXPECT_FALSE(obj(alca(2))->get<plat::Image>()->enabled());
 }
 
-TEST_F(Linhas, AWrongDropLeavesNoLineAndFourRightWin) {
+TEST_F(CadeiaLinhas, AWrongDropLeavesNoLineAndFourRightWin) {
   arrasta(alca(0), "Resposta1");
   EXPECT_EQ(jogo()->Erros, 1);
   EXPECT_EQ(pontos(0), (std::vector<plat::Vec2>{{0, 0}, {0, 0}}));
@@ -188,7 +183,7 @@ TEST_F(Linhas, AWrongDropLeavesNoLineAndFourRightWin) {
   EXPECT_FALSE(d.visible("Jogo6"));
 }
 
-TEST_F(Linhas, AHandleWithoutANumberDrawsNothing) {
+TEST_F(CadeiaLinhas, AHandleWithoutANumberDrawsNothing) {
   obj(alca(3))->setName("Botao");
   plat::clearLog();
   arrasta("Botao", "Resposta3");

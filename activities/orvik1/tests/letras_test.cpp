@@ -7,13 +7,10 @@ namespace {
 
 using cadeia::Cadeia;
 
-struct Letras : Cadeia {
+struct CadeiaLetras : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
-    carrega();
-    so("Game6");
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
+    abre("Game6");
   }
   orvik1::ValidaGame6* jogo() { return comp<orvik1::ValidaGame6>("Game6"); }
   // The seven places, "_" for a letter to find and " " past the word's end.
@@ -28,13 +25,9 @@ struct Letras : Cadeia {
   void letras(const std::string& ls) {
     for (char c : ls) toca(std::string(1, c));
   }
-  std::string clipe() {
-    auto* o = obj("controle")->get<plat::AudioSource>();
-    return o->isPlaying() ? o->clip.name() : "";
-  }
 };
 
-TEST_F(Letras, TheFiveWordsInTurnAndTheirRightLetters) {
+TEST_F(CadeiaLetras, TheFiveWordsInTurnAndTheirRightLetters) {
   struct Linha {
     const char* inicio;
     const char* letras;
@@ -70,7 +63,7 @@ TEST_F(Letras, TheFiveWordsInTurnAndTheirRightLetters) {
   EXPECT_EQ(jogo(), nullptr) << "its object is hidden";
 }
 
-TEST_F(Letras, TheShownTIsWrongAndTheButtonsAreMadeOnce) {
+TEST_F(CadeiaLetras, TheShownTIsWrongAndTheButtonsAreMadeOnce) {
   EXPECT_EQ(obj("PosicaoLetras")->childCount(), 26u);
   EXPECT_EQ(obj("PosicaoLetras")->child(0)->name(), "A");
   EXPECT_EQ(obj("PosicaoLetras")->child(25)->name(), "Z");
@@ -86,7 +79,7 @@ TEST_F(Letras, TheShownTIsWrongAndTheButtonsAreMadeOnce) {
   EXPECT_TRUE(obj("T")->get<plat::Button>()->interactable) << "pressable again";
 }
 
-TEST_F(Letras, SevenWrongLettersOverTwoWordsLoseAndAnEighthChangesNothing) {
+TEST_F(CadeiaLetras, SevenWrongLettersOverTwoWordsLoseAndAnEighthChangesNothing) {
   letras("ABCD");  // four wrong in TURTLE
   letras("URLE");
   app.advance(2.2);
@@ -103,7 +96,7 @@ TEST_F(Letras, SevenWrongLettersOverTwoWordsLoseAndAnEighthChangesNothing) {
   EXPECT_TRUE(d.visible("Game7"));
 }
 
-TEST_F(Letras, ALetterInTheWaitIsJudgedAgainstTheWordJustCompleted) {
+TEST_F(CadeiaLetras, ALetterInTheWaitIsJudgedAgainstTheWordJustCompleted) {
   letras("URLE");
   app.advance(0.5);
   toca("S");  // not in TURTLE

@@ -9,14 +9,11 @@ namespace {
 
 using cadeia::Cadeia;
 
-struct Teclado : Cadeia {
+struct CadeiaTeclado : Cadeia {
   plat::Obj jogoObj;
   void SetUp() override {
     Cadeia::SetUp();
-    carrega();
-    so("Numeros");
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
+    abre("Numeros");
     jogoObj = obj("Numeros");
   }
   orvik1::ValidaJogo4* jogo() { return jogoObj ? jogoObj->get<orvik1::ValidaJogo4>() : nullptr; }
@@ -25,13 +22,9 @@ struct Teclado : Cadeia {
   void digita(const std::string& n) {
     for (char c : n) toca(std::string("Tecla") + c);
   }
-  std::string clipe() {
-    auto* o = obj("controle")->get<plat::AudioSource>();
-    return o->isPlaying() ? o->clip.name() : "";
-  }
 };
 
-TEST_F(Teclado, AllNineNumbersInAShuffledOrderAndTheFirstDigitShowsAtOnce) {
+TEST_F(CadeiaTeclado, AllNineNumbersInAShuffledOrderAndTheFirstDigitShowsAtOnce) {
   auto p = jogo()->Posicoes;
   std::sort(p.begin(), p.end());
   EXPECT_EQ(p, (std::array<int32_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -42,7 +35,7 @@ TEST_F(Teclado, AllNineNumbersInAShuffledOrderAndTheFirstDigitShowsAtOnce) {
   EXPECT_EQ(display(), "1");
 }
 
-TEST_F(Teclado, ARightNumberIsGreenThenSoundsAndCoversTheKeypad) {
+TEST_F(CadeiaTeclado, ARightNumberIsGreenThenSoundsAndCoversTheKeypad) {
   const std::string pedido = jogo()->pedido();
   digita(pedido);
   EXPECT_EQ(display(), pedido);
@@ -65,7 +58,7 @@ TEST_F(Teclado, ARightNumberIsGreenThenSoundsAndCoversTheKeypad) {
   EXPECT_FALSE(d.visible("Telabranca")) << "gone once the next number was heard";
 }
 
-TEST_F(Teclado, AWrongNumberIsRedForASecondAndTheSameNumberStays) {
+TEST_F(CadeiaTeclado, AWrongNumberIsRedForASecondAndTheSameNumberStays) {
   const std::string pedido = jogo()->pedido();
   digita("20");
   EXPECT_EQ(display(), "20");
@@ -85,18 +78,15 @@ TEST_F(Teclado, AWrongNumberIsRedForASecondAndTheSameNumberStays) {
   EXPECT_EQ(jogo()->Erros, 1);
 }
 
-TEST_F(Teclado, NineRightWinAndThreeWrongLoseAndTheGameGoes) {
+TEST_F(CadeiaTeclado, NineRightWinAndThreeWrongLoseAndTheGameGoes) {
   struct Caso {
     bool ganha;
     const char* contador;
   };
   for (const Caso& c : {Caso{true, "acertosCalc"}, Caso{false, "errosCalc"}}) {
     SCOPED_TRACE(c.contador);
-    carrega();
-    so("Numeros");
+    abre("Numeros");
     jogoObj = obj("Numeros");
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
     for (int i = 0; i < (c.ganha ? 9 : 3); ++i) {
       ASSERT_TRUE(jogo()) << i;
       if (c.ganha && i > 0) {
