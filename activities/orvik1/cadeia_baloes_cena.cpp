@@ -22,7 +22,7 @@ namespace {
 using plat::GameObject;
 using plat::Obj;
 
-constexpr int kCamadaPecas = 9;  // the dragged pieces touch their targets, not each other
+constexpr int kCamadaPecas = 12;  // the dragged pieces touch their targets, not each other (8 and 9 are the stages')
 
 // The chain's sounds: the shared hit and miss, and spoken words that the manifest may lack (they
 // then play for 0 s).

@@ -127,4 +127,12 @@ TEST_F(CadeiaCorrida, AllLostFromTheMenuEndsAtZeroAndFilesActivitySeven) {
   EXPECT_EQ(app.eng().sceneByName("CHALLENGE_51_7"), nullptr);
 }
 
+TEST_F(CadeiaCorrida, OnlyBook51HasTheSeventhChallenge) {
+  plat::prefs().setInt("livroEscolhido", 52);
+  app.load("EscolheDidaticos");
+  app.runFrames(3);
+  EXPECT_EQ(obj("BtnCha7"), nullptr);
+  EXPECT_NE(obj("BtnCha6"), nullptr);
+}
+
 }  // namespace
