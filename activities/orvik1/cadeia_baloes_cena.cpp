@@ -22,7 +22,16 @@ namespace {
 using plat::GameObject;
 using plat::Obj;
 
-constexpr int kCamadaPecas = 12;  // the dragged pieces touch their targets, not each other (8 and 9 are the stages')
+void camadas(GameObject& raiz) {
+  raiz.visit([](GameObject& o) {
+    if (o.layer() != kCamadaPecas) o.setLayer(kCamadaAlvos);
+  });
+  plat::Physics2D& f = plat::physics2D();
+  for (int l = 0; l < 32; ++l) {
+    f.setLayerCollision(kCamadaAlvos, l, l == kCamadaAlvos || l == kCamadaPecas);
+    f.setLayerCollision(kCamadaPecas, l, l == kCamadaAlvos);
+  }
+}
 
 // The chain's sounds: the shared hit and miss, and spoken words that the manifest may lack (they
 // then play for 0 s).
@@ -370,7 +379,6 @@ void segue(plat::Button* b, GameObject* atual, GameObject* proximo) {
 }  // namespace
 
 void buildCadeiaBaloes(plat::Scene& s) {
-  plat::physics2D().ignoreLayerCollision(kCamadaPecas, kCamadaPecas);
   GameObject* controle = s.create("controle");
   auto* registro = controle->add<engine::gravaDidaticos>();
   registro->Game = 7;
@@ -426,10 +434,10 @@ void buildCadeiaBaloes(plat::Scene& s) {
   holder->Game5 = g5->handle();
   holder->Game6 = g6->handle();
   holder->Game7 = g7->handle();
+  camadas(*canvas);
 }
 
 void buildLigarPalavras(plat::Scene& s) {
-  plat::physics2D().ignoreLayerCollision(kCamadaPecas, kCamadaPecas);
   GameObject* controle = s.create("controle");
   plat::AudioSource* orelha = fonte(controle);
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
@@ -469,6 +477,7 @@ void buildLigarPalavras(plat::Scene& s) {
   plat::ui::button(fim, "BtnVoltar", {0, -200, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
   fim->setActive(false);
   j->proximoJogo = fim->handle();
+  camadas(*canvas);
 }
 
 void registerCadeiaBaloes() {

@@ -11,6 +11,12 @@
 
 namespace orvik1 {
 
+// Physics layers. The chain may be opened over an adventure stage, whose physics world it shares
+// (the stages use 0, 8 and 9): its targets stand on a layer of their own, and the dragged pieces on
+// another, that meets the targets only (not each other, nor the stage).
+inline constexpr int kCamadaAlvos = 12;
+inline constexpr int kCamadaPecas = 13;
+
 void buildCadeiaBaloes(plat::Scene& s);
 void buildLigarPalavras(plat::Scene& s);
 void registerCadeiaBaloes();

@@ -124,6 +124,7 @@ TEST_F(CadeiaCaixas, NoBoxOrNoBoxNameSendsThePictureBackUncounted) {
     plat::Image* img = plat::ui::image(fundo, nome, {nome[0] == 'F' ? 500.0f : -500.0f, 350, 200, 60});
     img->raycastTarget = false;
     img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    img->go().setLayer(orvik1::kCamadaAlvos);
   }
   app.runFrames(2);
   const std::string w = naFaixa()[1];

@@ -101,6 +101,7 @@ TEST_F(CadeiaCaminhoes, ATruckWithoutAnIndexTagIsIgnored) {
   falso->get<plat::Image>()->raycastTarget = false;
   falso->setTag("tagX");
   falso->add<plat::BoxCollider2D>()->isTrigger = true;
+  falso->setLayer(orvik1::kCamadaAlvos);
   plat::ui::text(falso, "Palavra", {0, 0, 200, 60}, figuras()[0]);
   app.runFrames(2);
   plat::clearLog();
