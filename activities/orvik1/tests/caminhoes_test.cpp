@@ -145,6 +145,8 @@ TEST_F(CadeiaLinhas, ItZeroesTheCountersAndLaysOutTheWords) {
 }
 
 TEST_F(CadeiaLinhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
+  auto* linha = obj("Opcao2")->get<engine::UILineRenderer_Personal>();
+  const int desenhos = linha->rebuildCount();
   auto& es = plat::eventSystem();
   const plat::Vec2 a = em(alca(2)), z = em("Resposta2");
   es.pointerDown(a);
@@ -155,6 +157,7 @@ TEST_F(CadeiaLinhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
   }
   const plat::Vec3 local = obj(alca(2))->localPosition();
   EXPECT_EQ(pontos(2), (std::vector<plat::Vec2>{{0, 0}, {local.x, local.y}}));
+  EXPECT_GT(linha->rebuildCount(), desenhos) << "drawn anew";
   for (int i = 1; i <= 6; ++i) {
     es.pointerMove(plat::Vec2::lerp({960, 540}, z, i / 6.0f));
     app.runFrames(1);
