@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,9 +142,13 @@ TEST(BalloonChainEndToEnd, EveryGameLostEndsAtZeroPercent) {
     // other words (so that brushing a neighbour on the way cannot make it right).
     const std::string tela = z("screen\n");
     std::vector<std::string> rotulo(7);
-    const std::regex linha(R"re(Background/Rotulo([1-5]) Text "([A-Z]+)")re");
-    for (std::sregex_iterator it(tela.begin(), tela.end(), linha), fim; it != fim; ++it)
-      rotulo[std::stoi((*it)[1])] = (*it)[2];
+    for (int n = 1; n <= 5; ++n) {
+      const std::string marca = "Background/Rotulo" + std::to_string(n) + " Text \"";
+      const size_t at = tela.find(marca);
+      if (at == std::string::npos) continue;
+      const size_t de = at + marca.size();
+      rotulo[n] = tela.substr(de, tela.find('"', de) - de);
+    }
     for (const char* figura : {"ELEPHANT", "TURTLE", "CASTLE"}) {
       int caixa = 1;
       while (caixa <= 5 && (rotulo[caixa - 1] == figura || rotulo[caixa] == figura || rotulo[caixa + 1] == figura))
