@@ -2,6 +2,8 @@
 // last, read by tag, name or child text, emptied as its settings say.
 #include "activities/kit/peca_colisor.h"
 
+#include "activities/kit/tests/arrasto.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "platform/physics/physics.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
-#include "platform/ui/events.h"
 #include "platform/ui/ui_build.h"
 
 namespace {
@@ -60,21 +61,8 @@ struct PecaColisor : ::testing::Test {
     return {c.x + x, c.y + y};
   }
   // Holds the piece along the points (six frames a leg); lets it go at the last unless `segura`.
-  void arrasta(std::vector<plat::Vec2> pontos, bool segura = false) {
-    auto& es = plat::eventSystem();
-    plat::Vec2 a = d.screenPoint(&peca->go());
-    es.pointerDown(a);
-    app.runFrames(1);
-    for (plat::Vec2 b : pontos) {
-      for (int i = 1; i <= 6; ++i) {
-        es.pointerMove(plat::Vec2::lerp(a, b, i / 6.0f));
-        app.runFrames(1);
-      }
-      a = b;
-    }
-    if (segura) return;
-    es.pointerUp(a);
-    app.runFrames(1);
+  void arrasta(const std::vector<plat::Vec2>& pontos, bool segura = false) {
+    kit::teste::arrastaPor(app, d, &peca->go(), pontos, 6, !segura);
   }
 };
 

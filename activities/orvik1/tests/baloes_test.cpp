@@ -146,18 +146,11 @@ TEST_F(CadeiaPerguntas, AWrongTouchSendsTheBalloonHomeAFifthOfASecondLaterEvenMi
       const std::string caixa = "Pergunta" + std::to_string(b % 3 + 1) + "_" + g;
       EXPECT_EQ(local(balao).y, c.alturas[b - 1]);
       // Held on the wrong box.
-      auto& es = plat::eventSystem();
-      const plat::Vec2 a = em(balao), z = em(caixa);
-      es.pointerDown(a);
-      app.runFrames(1);
-      for (int i = 1; i <= 8; ++i) {
-        es.pointerMove(plat::Vec2::lerp(a, z, i / 8.0f));
-        app.runFrames(1);
-      }
+      kit::teste::arrastaPor(app, d, obj(balao), {em(caixa)}, 8, false);
       EXPECT_NE(local(balao).x, 234);
       app.advance(0.25);
       EXPECT_EQ(local(balao), (plat::Vec3{234, c.alturas[b - 1], 0})) << "home while still held";
-      es.pointerUp(a);
+      plat::eventSystem().pointerUp(em(balao));
       app.runFrames(1);
       app.advance(1.3);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/kit/tests/arrasto.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
@@ -70,21 +71,9 @@ struct Cadeia : ::testing::Test {
     auto r = d.tap(nome);
     ASSERT_TRUE(r) << r.error;
   }
-  // Drags `de` through the screen points, five frames per leg, and lets it go at the last.
-  void arrastaPor(const std::string& de, std::vector<plat::Vec2> pontos) {
-    auto& es = plat::eventSystem();
-    plat::Vec2 a = d.screenPoint(obj(de));
-    es.pointerDown(a);
-    app.runFrames(1);
-    for (plat::Vec2 b : pontos) {
-      for (int i = 1; i <= 5; ++i) {
-        es.pointerMove(plat::Vec2::lerp(a, b, i / 5.0f));
-        app.runFrames(1);
-      }
-      a = b;
-    }
-    es.pointerUp(a);
-    app.runFrames(1);
+  // Drags `de` through the screen points, five frames a leg, and lets it go at the last.
+  void arrastaPor(const std::string& de, const std::vector<plat::Vec2>& pontos) {
+    kit::teste::arrastaPor(app, d, obj(de), pontos, 5);
   }
   plat::Vec2 em(const std::string& nome) { return d.screenPoint(obj(nome)); }
 };
