@@ -5,6 +5,7 @@
 #include "activities/dictation/scenes.h"
 #include "activities/dictation/scenes_pares.h"
 #include "activities/grendo/scenes.h"
+#include "activities/orvik1/cadeia_baloes_cena.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -35,6 +36,7 @@ void registerAll() {
   dictation::registerScenes();
   dictation::registerScenesPares();
   dictation::registerDigitacaoScenes();
+  orvik1::registerCadeiaBaloes();
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 

@@ -18,6 +18,7 @@
 #include "navigation/scenes_midia.h"
 #include "navigation/tela_livros.h"
 #include "platform/media/audio.h"
+#include "platform/store/prefs.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/ui_build.h"
@@ -423,6 +424,11 @@ void buildEscolheDidaticos(plat::Scene& s) {
     b->onClick.add([h, n] { if (h) h->seleciona("c_" + std::to_string(n)); });
     menu->botoesCha.push_back(&b->go());
     menu->checkCHA.push_back("N");
+  }
+  // Book 51 also has its balloon and word chain, challenge 7 (no completion flag: no tick).
+  if (plat::prefs().getInt("livroEscolhido") == 51) {
+    plat::Button* b = plat::ui::button(canvas, "BtnCha7", {520, -190, 180, 130}, "7");
+    b->onClick.add([h] { if (h) h->seleciona("c_7"); });
   }
   plat::Button* voltar = botao(canvas, "BtnVoltarModulos", {-800, 470, 220, 100}, {"Voltar", "Back", "Volver"});
   voltar->onClick.add([h] { if (h) h->cliqueVoltar(); });

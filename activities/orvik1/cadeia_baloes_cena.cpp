@@ -1,0 +1,488 @@
+#include "activities/orvik1/cadeia_baloes_cena.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/kit/fechamento.h"
+#include "activities/orvik1/baloes.h"
+#include "activities/orvik1/borboletas.h"
+#include "activities/orvik1/caixas.h"
+#include "activities/orvik1/caminhoes.h"
+#include "activities/orvik1/letras.h"
+#include "activities/orvik1/teclado_numeros.h"
+#include "engine/grava_didaticos.h"
+#include "engine/ui_line_renderer.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace orvik1 {
+
+namespace {
+
+using plat::GameObject;
+using plat::Obj;
+
+void camadas(GameObject& raiz) {
+  raiz.visit([](GameObject& o) {
+    if (o.layer() != kCamadaPecas) o.setLayer(kCamadaAlvos);
+  });
+  plat::Physics2D& f = plat::physics2D();
+  for (int l = 0; l < 32; ++l) {
+    f.setLayerCollision(kCamadaAlvos, l, l == kCamadaAlvos || l == kCamadaPecas);
+    f.setLayerCollision(kCamadaPecas, l, l == kCamadaAlvos);
+  }
+}
+
+// The chain's sounds: the shared hit and miss, and spoken words that the manifest may lack (they
+// then play for 0 s).
+plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
+plat::AudioClip acerto() { return som("Sons/sample/acerto"); }
+plat::AudioClip erro() { return som("Sons/sample/erro"); }
+plat::AudioClip falado(const std::string& nome) { return som("Sons/Baloes/" + nome); }
+
+plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho = 32) {
+  plat::Text* t = plat::ui::text(pai, nome, r, texto, tamanho);
+  t->raycastTarget = false;
+  t->alignment = plat::TextAnchor::MiddleCenter;
+  return t;
+}
+
+// A screen of the chain: a full-screen node with an opaque background.
+GameObject* tela(GameObject* canvas, const std::string& nome, plat::Color fundo, bool ativa) {
+  GameObject* t = plat::ui::node(canvas, nome, {0, 0, 1920, 1080});
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", fundo);
+  t->setActive(ativa);
+  return t;
+}
+
+GameObject* bloqueio(GameObject* pai, const std::string& nome) {
+  GameObject* b = &plat::ui::panel(pai, nome, {0, 0, 0, 0.15f})->go();
+  b->setActive(false);
+  return b;
+}
+
+plat::AudioSource* fonte(GameObject* o) {
+  auto* a = o->add<plat::AudioSource>();
+  a->playOnAwake = false;
+  return a;
+}
+
+// An image with a label that is dragged.
+GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto,
+                 plat::Color cor = {1, 0.85f, 0.4f, 1}) {
+  GameObject* o = &plat::ui::image(pai, nome, r, "", cor)->go();
+  if (!texto.empty()) rotulo(o, "Texto", {0, 0, r.w, r.h}, texto, 26);
+  return o;
+}
+
+plat::BoxCollider2D* colisor(GameObject* o, bool gatilho) {
+  auto* c = o->add<plat::BoxCollider2D>();
+  c->isTrigger = gatilho;
+  return c;
+}
+
+// ---------------------------------------------------------------- dialogues
+
+struct Balao {
+  const char* nome;
+  const char* tag;
+  const char* texto;
+};
+
+template <class T>
+GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, const std::vector<Balao>& baloes,
+                    plat::AudioSource* orelha, Cenas_Challenge_Varnel* holder, bool ativa, bool cruzado = false) {
+  GameObject* t = tela(canvas, nome, {0.75f, 0.9f, 1, 1}, ativa);
+  auto* d = t->add<DialogoBaloes>();
+  // The two lines of the dialogue, each on a target of one tag; `cruzado`: the target tagged
+  // "Resposta 1" holds the line Resposta2 and the other way round.
+  plat::Text* linhas[2];
+  for (int i = 0; i < 2; ++i) {
+    const std::string k = std::to_string((cruzado ? 1 - i : i) + 1);
+    plat::Image* alvo = plat::ui::image(t, "Fala" + std::to_string(n) + "_" + std::to_string(i + 1), {-350, 250.0f - 300.0f * i, 700, 160}, "",
+                                        {1, 1, 1, 1});
+    alvo->raycastTarget = false;
+    alvo->go().setTag("Resposta " + std::to_string(i + 1));
+    colisor(&alvo->go(), false);
+    linhas[cruzado ? 1 - i : i] = rotulo(&alvo->go(), "Resposta" + k, {0, 0, 660, 120}, "", 36);
+  }
+  for (size_t i = 0; i < baloes.size(); ++i) {
+    GameObject* b = peca(t, baloes[i].nome, {550, 250.0f - 220.0f * static_cast<float>(i), 420, 120}, baloes[i].texto);
+    b->setTag(baloes[i].tag);
+    b->setLayer(kCamadaPecas);
+    colisor(b, true);
+    auto* db = b->add<T>();
+    db->Sons = {{}, {}, {}, acerto(), erro()};
+    db->Orelha = orelha;
+    db->Resposta1 = linhas[0];
+    db->Resposta2 = linhas[1];
+    db->ScriptCenas = holder;
+    db->dialogo = d;
+  }
+  plat::Button* prox = plat::ui::button(t, "BtnProximo" + std::to_string(n), {750, -450, 300, 110}, "Next");
+  prox->go().setActive(false);
+  d->proximo = prox->go().handle();
+  return t;
+}
+
+// ---------------------------------------------------------------- question boxes
+
+template <class Balloon, class Player>
+GameObject* perguntas(GameObject* canvas, const std::string& nome, const char* (&textos)[3], const int (&alturas)[3],
+                      plat::AudioSource* orelha, Cenas_Challenge_Varnel* holder) {
+  GameObject* t = tela(canvas, nome, {0.85f, 1, 0.85f, 1}, false);
+  auto* player = t->add<Player>();
+  player->Sons = {{}, {}, {}, acerto(), erro()};
+  player->Orelha = orelha;
+  plat::Text* linha1 = rotulo(t, "TextResposta1_" + nome, {0, 430, 1400, 80}, "", 44);
+  plat::Text* linha2 = rotulo(t, "TextResposta2_" + nome, {0, 350, 1400, 80}, "", 44);
+  // A column on the left, far enough apart that a drag to one box does not brush another.
+  const float ys[3] = {250, 0, -250};
+  for (int i = 0; i < 3; ++i) {
+    const std::string k = std::to_string(i + 1);
+    plat::Image* caixa = plat::ui::image(t, "Pergunta" + k + "_" + nome, {-650, ys[i], 360, 90}, "", {1, 1, 1, 1});
+    caixa->raycastTarget = false;
+    caixa->go().setTag("colisorPergunta" + k);
+    colisor(&caixa->go(), false);
+    rotulo(&caixa->go(), "Texto", {0, 0, 340, 80}, "?", 44);
+  }
+  Balloon* primeiro = nullptr;
+  for (int i = 0; i < 3; ++i) {
+    // Balloon i carries the tag whose home height is alturas[i].
+    const std::string k = std::to_string(i + 1);
+    GameObject* b = peca(t, "Balao" + k + "_" + nome, {234, static_cast<float>(alturas[i]), 300, 60}, textos[i]);
+    b->setTag("colisorPergunta" + k);
+    b->setLayer(kCamadaPecas);
+    colisor(b, false);
+    auto* rb = b->add<plat::Rigidbody2D>();
+    rb->setBodyType(plat::BodyType::Kinematic);
+    rb->useFullKinematicContacts = true;
+    auto* v = b->add<Balloon>();
+    v->TextResposta1 = linha1;
+    v->TextResposta2 = linha2;
+    v->ScriptTocaSons = player;
+    v->ScriptCenas = holder;
+    if (!primeiro) primeiro = v;
+  }
+  player->ScriptValidaGame2 = primeiro;
+  player->BloqueiaTela = bloqueio(t, "BloqueiaTela_" + nome);
+  return t;
+}
+
+// ---------------------------------------------------------------- keypad
+
+GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
+  GameObject* t = tela(canvas, "Numeros", {1, 0.95f, 0.8f, 1}, false);
+  auto* j = t->add<ValidaJogo4>();
+  plat::Image* verde = plat::ui::image(t, "FundoDisplayVerde", {0, 330, 420, 140}, "", {0.3f, 0.9f, 0.3f, 1});
+  plat::Image* vermelho = plat::ui::image(t, "FundoDisplayVermelho", {0, 330, 420, 140}, "", {0.95f, 0.3f, 0.3f, 1});
+  verde->setEnabled(false);
+  vermelho->setEnabled(false);
+  j->FundoDisplayVerde = verde->go().handle();
+  j->FundoDisplayVermelho = vermelho->go().handle();
+  j->TextNumbers = rotulo(t, "TextNumbers", {0, 330, 400, 120}, "", 80);
+  plat::Button* ouvir = plat::ui::button(t, "BtnOuvirNumero", {-600, 330, 260, 120}, "Listen");
+  j->OuvirSom = ouvir;
+  ouvir->onClick.add([j] { j->ChamaTocaSons(); });
+  GameObject* teclas = plat::ui::node(t, "Teclado", {0, -150, 600, 760});
+  for (int d = 0; d <= 9; ++d) {
+    const int i = d == 0 ? 10 : d - 1;
+    const float x = -200.0f + 200.0f * static_cast<float>(i % 3), y = 270.0f - 180.0f * static_cast<float>(i / 3);
+    plat::Button* b = plat::ui::button(teclas, "Tecla" + std::to_string(d), {x, y, 170, 150}, std::to_string(d));
+    b->onClick.add([j, d] { j->PegaClique(d); });
+  }
+  plat::Button* limpa = plat::ui::button(teclas, "TeclaLimpa", {200, -270, 170, 150}, "C");
+  limpa->onClick.add([j] { j->PegaClique(-1); });
+  GameObject* cobre = &plat::ui::image(t, "Telabranca", {0, -150, 620, 780}, "", {1, 1, 1, 0.7f})->go();
+  cobre->setActive(false);
+  j->Telabranca = cobre->handle();
+  j->Orelha = orelha;
+  for (int n = 11; n <= 19; ++n) j->Sons.push_back(falado(std::to_string(n)));
+  j->Sons.push_back(acerto());
+  j->Sons.push_back(erro());
+  return t;
+}
+
+// ---------------------------------------------------------------- trucks
+
+GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
+  GameObject* t = tela(canvas, "Jogo 5", {0.9f, 0.9f, 0.9f, 1}, false);
+  auto* j = t->add<ValidaJogo5>();
+  GameObject* painel = plat::ui::node(t, "PainelCaminhoes", {-300, 200, 1500, 200});
+  j->PainelCaminhoes = painel->handle();
+  for (int i = 0; i < 5; ++i) {
+    GameObject* c = &plat::ui::image(painel, "Caminhao" + std::to_string(i), {-600.0f + 300.0f * i, 0, 260, 160}, "",
+                                     {0.3f, 0.5f, 0.9f, 1})->go();
+    c->get<plat::Image>()->raycastTarget = false;
+    c->setTag("tag" + std::to_string(i));
+    colisor(c, true);
+    rotulo(c, "Palavra", {0, -40, 250, 60}, "", 30);
+    plat::Image* carga = plat::ui::image(c, "Carga" + std::to_string(i), {0, 40, 120, 70}, "", {0.6f, 0.4f, 0.2f, 1});
+    carga->raycastTarget = false;
+    carga->setEnabled(false);
+    j->Caminhoes.push_back(c->handle());
+    j->Cargas.push_back(carga->go().handle());
+  }
+  for (int i = 0; i < 5; ++i) {
+    GameObject* p = &plat::ui::image(t, "Pergunta" + std::to_string(i), {-600.0f + 300.0f * i, -300, 180, 180})->go();
+    p->setLayer(kCamadaPecas);
+    colisor(p, true);
+    auto* db = p->add<DragBaloes5>();
+    db->ScriptValidaJogo5 = j;
+    j->Perguntas.push_back(p->handle());
+  }
+  for (const auto& w : j->Palavras) j->Imagens.push_back("Baloes/" + w);
+  j->Sons = {acerto(), erro()};
+  j->Orelha = orelha;
+  j->Bloqueio = bloqueio(t, "Bloqueio5");
+  return t;
+}
+
+// ---------------------------------------------------------------- boxes
+
+GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
+  GameObject* t = tela(canvas, "Game5", {1, 0.9f, 0.9f, 1}, false);
+  GameObject* fundo = plat::ui::node(t, "Background", {0, 0, 1920, 1080});
+  auto* j = t->add<ValidaGame5>();
+  for (const auto& w : j->Respostas) {
+    plat::Image* img = plat::ui::image(t, "Imagem" + w, {0, 0, 10, 10}, "Baloes/" + w);
+    img->go().setActive(false);
+    j->Imagens.push_back(img->go().handle());
+  }
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i + 1);
+    const float x = -700.0f + 350.0f * i;
+    plat::Image* aberta = plat::ui::image(fundo, "Caixa" + n, {x, -300, 260, 220}, "Baloes/CaixaAberta", {0.8f, 0.6f, 0.3f, 1});
+    aberta->raycastTarget = false;
+    colisor(&aberta->go(), true);
+    plat::Image* fechada = plat::ui::image(t, "CaixaFechada" + n, {0, 0, 10, 10}, "Baloes/CaixaFechada");
+    fechada->go().setActive(false);
+    plat::Text* r = rotulo(fundo, "Rotulo" + n, {x, -450, 300, 60}, "", 34);
+    j->FundoCaixasAbertas.push_back(aberta->go().handle());
+    j->FundoCaixasFechadas.push_back(fechada->go().handle());
+    j->FundoTextos.push_back(r->go().handle());
+  }
+  GameObject* faixa = plat::ui::node(fundo, "BackGroundObjetos", {-400, 45, 1200, 200});
+  j->BgObjetos = faixa->handle();
+  for (int i = 0; i < 5; ++i) {
+    GameObject* p = &plat::ui::image(faixa, "FundoCaixa" + std::to_string(i + 1), {-500.0f + 250.0f * i, 0, 180, 180})->go();
+    p->setLayer(kCamadaPecas);
+    colisor(p, true);
+    auto* po = p->add<PositionObjects>();
+    po->ScriptValidaGame5 = j;
+    j->FundoCaixas.push_back(p->handle());
+  }
+  j->Sons = {acerto(), erro()};
+  j->Orelha = orelha;
+  j->ScriptCenas = holder;
+  return t;
+}
+
+// ---------------------------------------------------------------- letters
+
+GameObject* letras(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
+  GameObject* t = tela(canvas, "Game6", {0.95f, 0.9f, 1, 1}, false);
+  // The template sits outside the buttons' place; its copies are named after their letters.
+  plat::Button* modelo = plat::ui::button(t, "BotaoLetra", {0, 0, 90, 90}, "?");
+  auto* clica = modelo->go().add<ClicaObjetos>();
+  modelo->onClick.add([c = clica->handle<ClicaObjetos>()] {
+    if (c) c->Clica();
+  });
+  modelo->go().setActive(false);
+  auto* j = t->add<ValidaGame6>();
+  j->Botao = modelo->go().handle();
+  j->Scriptcenas_Challenge_Varnel = holder;
+  for (int i = 0; i < 7; ++i)
+    j->PalavraAtual.push_back(rotulo(t, "Letra" + std::to_string(i), {-480.0f + 160.0f * i, 300, 140, 140}, "", 96));
+  plat::Image* bau = plat::ui::image(t, "Bau", {-750, 300, 200, 200}, "Baloes/Bau0");
+  j->Bau = bau->go().handle();
+  for (int i = 1; i <= 7; ++i) {
+    plat::Image* e = plat::ui::image(t, "ImagemErro" + std::to_string(i), {0, 0, 10, 10}, "Baloes/Bau" + std::to_string(i));
+    e->go().setActive(false);
+    j->ImagensErro.push_back(e->go().handle());
+  }
+  GameObject* lugar = plat::ui::node(t, "PosicaoLetras", {0, -200, 1400, 420});
+  auto* grade = lugar->add<plat::GridLayoutGroup>();
+  grade->cellSize = {90, 90};
+  grade->spacing = {14, 14};
+  grade->constraint = plat::GridLayoutGroup::Constraint::FixedColumnCount;
+  grade->constraintCount = 13;
+  j->Sons = {som("Sons/acerto3"), erro()};
+  j->Orelha = orelha;
+  return t;
+}
+
+// ---------------------------------------------------------------- butterflies
+
+GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
+  GameObject* t = tela(canvas, "Game7", {0.8f, 1, 0.8f, 1}, false);
+  auto* j = t->add<ValidaGame7>();
+  j->Scriptcenas_Challenge_Varnel = holder;
+  GameObject* parque = plat::ui::node(t, "Parque", {0, 0, 1920, 1080});
+  j->Parque = parque->handle();
+  const char* nomes[10] = {"ALICE", "BEN", "CLARA", "DAN", "EMMA", "FRED", "GRACE", "HUGO", "IVY", "JACK"};
+  for (int b = 0; b < 10; ++b) {
+    const float x = -720.0f + 360.0f * static_cast<float>(b % 5), y = b < 5 ? -60.0f : -300.0f;
+    plat::Button* bt = plat::ui::button(parque, "Borboleta" + std::to_string(b), {x, y, 160, 130}, "",
+                                        "Baloes/Borboleta");
+    plat::Image* asa = plat::ui::image(&bt->go(), "Asa", {0, 0, 120, 90}, "Baloes/Asa");
+    asa->raycastTarget = false;
+    rotulo(&bt->go(), "Nome", {0, -85, 200, 40}, nomes[b], 28);
+    bt->onClick.add([j, b] { j->EscolheBorboleta(b); });
+    j->Borboletas.push_back(bt->go().handle());
+    GameObject* lugar = plat::ui::node(t, "Trajeto" + std::to_string(b), {-810.0f + 180.0f * b, 420, 10, 10});
+    j->Trajetos.push_back(lugar->handle());
+    j->Sons.push_back(falado(nomes[b]));
+  }
+  j->Sons.push_back({});
+  j->Sons.push_back(acerto());
+  j->Sons.push_back(erro());
+  j->Erro = plat::ui::node(t, "ErroBorboleta", {800, -470, 10, 10})->handle();
+  for (const char* cor : {"AnimaLaranja", "AnimaAzul"}) {
+    plat::Image* voa = plat::ui::image(t, cor, {0, 0, 160, 130}, std::string("Baloes/") + cor);
+    voa->raycastTarget = false;
+    voa->setEnabled(false);
+    (cor[5] == 'L' ? j->AnimaLaranja : j->AnimaAzul) = voa->go().handle();
+  }
+  plat::Button* ouvir = plat::ui::button(parque, "BtnOuvirBorboleta", {0, 250, 260, 120}, "Listen");
+  ouvir->onClick.add([j] { j->ChamaTocaSom(); });
+  j->Bloqueio = bloqueio(t, "Bloqueio7");
+  j->Orelha = orelha;
+
+  // The score block of the closing step.
+  auto* fim = t->add<kit::Fechamento>();
+  GameObject* painel = &plat::ui::panel(t, "PainelScore", {1, 1, 1, 0.95f})->go();
+  fim->painelScore = painel->handle();
+  fim->pcent = rotulo(painel, "TxtPorcentagem", {0, 250, 500, 120}, "", 90);
+  fim->acertouX = rotulo(painel, "TxtAcertos", {-200, 100, 200, 80}, "", 56);
+  fim->errouX = rotulo(painel, "TxtErros", {200, 100, 200, 80}, "", 56);
+  GameObject* parabens = &rotulo(painel, "PnlParabens", {0, -50, 900, 120}, "Congratulations!", 64)->go();
+  GameObject* deNovo = &rotulo(painel, "PnlTenteNovamente", {0, -50, 900, 120}, "Try again!", 64)->go();
+  parabens->setActive(false);
+  deNovo->setActive(false);
+  fim->congrat = parabens->handle();
+  fim->tryagain = deNovo->handle();
+  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  painel->setActive(false);
+  j->fechamento = fim;
+  return t;
+}
+
+// Shows `proximo` and hides `atual` (the dialogues' way on).
+void segue(plat::Button* b, GameObject* atual, GameObject* proximo) {
+  b->onClick.add([a = atual->handle(), p = proximo->handle()] {
+    if (p) p->setActive(true);
+    if (a) a->setActive(false);
+  });
+}
+
+}  // namespace
+
+void buildCadeiaBaloes(plat::Scene& s) {
+  GameObject* controle = s.create("controle");
+  auto* registro = controle->add<engine::gravaDidaticos>();
+  registro->Game = 7;
+  registro->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  plat::AudioSource* orelha = fonte(controle);
+
+  GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  auto* holder = canvas->add<Cenas_Challenge_Varnel>();
+
+  GameObject* d1 = dialogo<DragBaloes>(canvas, "Dialogo1", 1,
+                                       {{"Balao1_1", "Resposta 1", "How old are you"},
+                                        {"Balao1_2", "Resposta 2", "I'm 8!"},
+                                        {"Balao1_3", "Resposta 3", "I'm fine."}},
+                                       orelha, holder, true, true);
+  GameObject* d2 = dialogo<DragBaloes2>(canvas, "Dialogo2", 2,
+                                        {{"Balao2_1", "Resposta 1", "What's this?"},
+                                         {"Balao2_2", "Resposta 2", "It's a rabbit."},
+                                         {"Balao2_3", "Resposta 3", "It's a cat."}},
+                                        orelha, holder, false);
+  GameObject* d3 = dialogo<DragBaloes3>(canvas, "Dialogo3", 3,
+                                        {{"Balao3_1", "Resposta 1", "Ok!"},
+                                         {"Balao3_2", "Resposta 2", "Let's play!"},
+                                         {"Balao3_3", "Resposta 3", "Goodbye!"}},
+                                        orelha, holder, false);
+  const char* textos2[3] = {"What's your name?", "My name is Olive.", "Goodbye!"};
+  const char* textos3[3] = {"Hello, how are you?", "Fine.", "Thank you."};
+  const char* textos4[3] = {"Good morning!", "Good morning.", "Good morning!"};
+  const int alturas[3] = {44, -64, -174};
+  const int alturas4[3] = {-174, -64, 44};
+  GameObject* g2 = perguntas<ValidaGame2, TocaSons>(canvas, "Game2", textos2, alturas, orelha, holder);
+  GameObject* g3 = perguntas<ValidaGame3, TocaSonsGame3>(canvas, "Game3", textos3, alturas, orelha, holder);
+  GameObject* g4 = perguntas<ValidaGame4, TocaSonsGame4>(canvas, "Game4", textos4, alturas4, orelha, holder);
+  GameObject* numeros = teclado(canvas, orelha);
+  GameObject* jogo5 = caminhoes(canvas, orelha);
+  GameObject* g5 = caixas(canvas, holder, orelha);
+  GameObject* g6 = letras(canvas, holder, orelha);
+  GameObject* g7 = borboletas(canvas, holder, orelha);
+
+  segue(d1->getInChildren<plat::Button>(true), d1, d2);
+  segue(d2->getInChildren<plat::Button>(true), d2, d3);
+  segue(d3->getInChildren<plat::Button>(true), d3, g2);
+  for (auto [g, prox] : {std::pair{g2, g3}, std::pair{g3, g4}, std::pair{g4, numeros}})
+    for (auto* v : g->getAllInChildren<ValidaGame2>(true)) v->proxJogo = prox->handle();
+  numeros->get<ValidaJogo4>()->proxJogo = jogo5->handle();
+  jogo5->get<ValidaJogo5>()->proxJogo = g5->handle();
+  for (auto* p : g5->getAllInChildren<PositionObjects>(true)) p->proxJogo = g6->handle();
+  g6->get<ValidaGame6>()->proxJogo = g7->handle();
+
+  holder->Game1 = d1->handle();
+  holder->Game2 = g2->handle();
+  holder->Game3 = g3->handle();
+  holder->Game4 = g4->handle();
+  holder->Game5 = g5->handle();
+  holder->Game6 = g6->handle();
+  holder->Game7 = g7->handle();
+  camadas(*canvas);
+}
+
+void buildLigarPalavras(plat::Scene& s) {
+  GameObject* controle = s.create("controle");
+  plat::AudioSource* orelha = fonte(controle);
+  GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  GameObject* t = tela(canvas, "Jogo6", {1, 1, 0.85f, 1}, true);
+  auto* j = t->add<ValidaJogo6>();
+  for (int i = 0; i < 4; ++i) {
+    const std::string k = std::to_string(i);
+    const float y = 330.0f - 220.0f * i;
+    GameObject* placa = &plat::ui::image(t, "Placa" + k, {-600, y, 360, 120}, "", {1, 0.9f, 0.6f, 1})->go();
+    placa->get<plat::Image>()->raycastTarget = false;
+    rotulo(placa, "Palavra", {0, 0, 340, 100}, "", 40);
+    // The line object at the plate's right edge, with no size: the line runs from there to the handle.
+    GameObject* linha = plat::ui::node(placa, "Linha" + k, {180, 0, 0, 0});
+    auto* l = linha->add<engine::UILineRenderer_Personal>();
+    l->LineThickness = 6;
+    l->Points = {{0, 0}, {0, 0}};
+    plat::Button* alca = plat::ui::button(linha, "Alca" + k, {0, 0, 60, 60});
+    alca->go().setLayer(kCamadaPecas);
+    colisor(&alca->go(), true);
+    auto* db = alca->go().add<DragBaloes6>();
+    db->ScriptValidaJogo6 = j;
+    j->FundoPerguntas.push_back(placa->handle());
+    j->PontosPergunta.push_back(linha->handle());
+
+    plat::Image* alvo = plat::ui::image(t, "Resposta" + k, {550, y, 200, 180}, "", {1, 1, 1, 1});
+    alvo->raycastTarget = false;
+    colisor(&alvo->go(), true);
+    plat::Image* figura = plat::ui::image(&alvo->go(), "Imagem" + k, {0, 0, 180, 160});
+    figura->raycastTarget = false;
+  }
+  for (const auto& w : j->Palavras) j->Imagens.push_back("Baloes/" + w);
+  j->Sons = {acerto(), erro()};
+  j->Orelha = orelha;
+  j->Bloqueio = bloqueio(t, "Bloqueio6");
+  GameObject* fim = &plat::ui::panel(canvas, "PnlFim", {1, 1, 1, 0.95f})->go();
+  rotulo(fim, "TxtFim", {0, 100, 900, 120}, "Well done!", 64);
+  plat::ui::button(fim, "BtnVoltar", {0, -200, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  fim->setActive(false);
+  j->proximoJogo = fim->handle();
+  camadas(*canvas);
+}
+
+void registerCadeiaBaloes() {
+  plat::Registry::addScene("CHALLENGE_51_7", &buildCadeiaBaloes);
+  plat::Registry::addScene("LIGAR_PALAVRAS_51", &buildLigarPalavras);
+}
+
+}  // namespace orvik1
