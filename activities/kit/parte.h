@@ -28,6 +28,8 @@ class Parte : public plat::Component {
     Fechador,           // after the wait the closing step runs instead (`fechamento`)
     FechadorImediato,   // the closing step runs at once
     Propria,            // the kind hands over in its own steps
+    RemoveIntocado,     // as BloqueioIntocado, then the part's object is destroyed
+    FechadorComBloqueio,  // the blocker is shown when the wait begins and hidden before the closing step
   };
 
   plat::AudioClip somAcerto;
@@ -75,5 +77,8 @@ class Parte : public plat::Component {
 
 // Adds 1 to an integer preference (a key holding text reads 0).
 void somaUm(const std::string& chave);
+
+// Plays `clip` once on `fonte` and waits its length (a missing clip or source: no wait).
+plat::Seq tocaUmaVez(plat::Comp<plat::AudioSource> fonte, plat::AudioClip clip);
 
 }  // namespace kit
