@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "activities/dictation/ov_scenes.h"
 #include "activities/dictation/scenes.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
@@ -53,6 +54,7 @@ void registerAll() {
   lab::registerScenes();
   services::registerScenes();
   dictation::registerScenes();
+  dictation::registerListenDragScenes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }

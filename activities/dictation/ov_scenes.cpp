@@ -1,0 +1,110 @@
+#include "activities/dictation/ov_scenes.h"
+
+#include <string>
+
+#include "activities/dictation/ov_1_1.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace dictation {
+
+namespace {
+
+const char* const kPalavras[18] = {"CAT",  "DOG",  "BIRD", "RED",  "BLUE", "GREEN", "ONE",  "TWO",  "THREE",
+                                   "BOOK", "PEN",  "BAG",  "CAKE", "MILK", "APPLE", "SUN",  "MOON", "STAR"};
+
+plat::GameObject* painel(plat::GameObject* pai, const std::string& nome, const std::string& texto, bool ativo) {
+  plat::GameObject* p = &plat::ui::panel(pai, nome)->go();
+  if (!texto.empty()) plat::ui::text(p, nome + "Texto", {0, 100, 600, 100}, texto, 56)->raycastTarget = false;
+  p->setActive(ativo);
+  return p;
+}
+
+}  // namespace
+
+void buildListenDrag51_2(plat::Scene& s) {
+  plat::GameObject* controle = s.create("controle");
+  auto* registro = controle->add<engine::gravaDidaticos>();
+  registro->Game = 2;
+  registro->tipoGame = engine::gravaDidaticos::DICTATION;
+
+  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
+  plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
+  auto* tela = jogo->add<ov_1_1>();
+  tela->gravaD = registro->handle<engine::gravaDidaticos>();
+  jogo->add<plat::AudioSource>()->playOnAwake = false;
+  tela->acAcerto = plat::AudioClip::ofLength("Sons/acerto", 0.6);
+  tela->acErro = plat::AudioClip::ofLength("Sons/erro", 0.6);
+  tela->contaTempo = 3;
+
+  plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
+  tela->objetosJogo = objetos->handle();
+  // A strip that no drop counts on.
+  plat::Image* faixa = plat::ui::image(objetos, "Faixa", {0, 0, 1920, 60}, "", {0.9f, 0.9f, 0.9f, 1});
+  faixa->raycastTarget = false;
+  faixa->go().setTag("ignora");
+  faixa->go().add<plat::BoxCollider2D>()->isTrigger = true;
+
+  std::vector<plat::Obj>* packs[6] = {&tela->packsons1, &tela->packsons2, &tela->packsons3,
+                                      &tela->packsons4, &tela->packsons5, &tela->packsons6};
+  for (int r = 0; r < 6; ++r) {
+    plat::GameObject* ex = plat::ui::node(objetos, "Exercicio" + std::to_string(r + 1), {0, 0, 1920, 1080});
+    for (int k = 0; k < 3; ++k) {
+      const int n = 3 * r + k;
+      const float x = -500.0f + 500.0f * static_cast<float>(k);
+      plat::Image* img = plat::ui::image(ex, "imagemCG2" + std::to_string(n), {x, 220, 260, 260},
+                                         std::string("Dictation/") + kPalavras[n]);
+      img->raycastTarget = false;
+      img->go().setLayer(11);
+      img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+      tela->imgsResposta.push_back(img->go().handle());
+    }
+    for (int k = 0; k < 3; ++k) {
+      const int n = 3 * r + k;
+      const float x = -500.0f + 500.0f * static_cast<float>(k);
+      plat::Button* bt = plat::ui::button(ex, "btSomCG2" + std::to_string(n), {x, -250, 160, 160}, "?");
+      bt->go().add<plat::BoxCollider2D>()->isTrigger = true;
+      bt->go().add<plat::AudioSource>()->playOnAwake = false;
+      auto* peca = bt->go().add<drag_ov1>();
+      peca->scriptPrincipal = tela->handle<ov_1_1>();
+      const plat::AudioClip palavra = plat::AudioClip::ofLength(std::string("Dictation/") + kPalavras[n], 0.8);
+      bt->onClick.add([tela, o = bt->go().handle(), palavra, n] {
+        if (plat::AudioSource* a = o ? o->get<plat::AudioSource>() : nullptr) a->playOneShot(palavra);
+        tela->esperaPraTocarDeNovo();
+        tela->clickBtsSom(n);
+      });
+      tela->btsSom.push_back(bt->go().handle());
+      packs[r]->push_back(bt->go().handle());
+    }
+    ex->setActive(false);
+    tela->exercicios.push_back(ex->handle());
+  }
+  objetos->setActive(false);
+
+  tela->fundo = painel(jogo, "fundo", "", false)->handle();
+  plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round");
+  pula->onClick.add([tela] { tela->proximaRodada(); });
+  pula->go().setActive(false);
+  tela->pulaRodada = pula->go().handle();
+  tela->fundoEspera = painel(jogo, "fundoEspera", "", false)->handle();
+  tela->fundoEspera->get<plat::Image>()->color = {0, 0, 0, 0.05f};
+  plat::Button* comeca = plat::ui::button(jogo, "btStart", {0, 0, 300, 100}, "Start");
+  comeca->onClick.add([tela] { tela->comeca(); });
+  tela->btStart = comeca->go().handle();
+
+  auto* fim = jogo->add<kit::Fechamento>();
+  plat::GameObject* score = painel(canvas, "painelScore", "", false);
+  fim->painelScore = score->handle();
+  fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
+  fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
+  fim->errouX = plat::ui::text(score, "errouX", {150, -120, 200, 60}, "");
+  fim->congrat = painel(score, "congrat", "Congratulations!", false)->handle();
+  fim->tryagain = painel(score, "tryagain", "Try again!", false)->handle();
+  tela->fechamento = fim->handle<kit::Fechamento>();
+  plat::ui::button(canvas, "BtnVoltar", {-860, 480, 160, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
+}
+
+void registerListenDragScenes() { plat::Registry::addScene("DICTATION_51_2", &buildListenDrag51_2); }
+
+}  // namespace dictation
