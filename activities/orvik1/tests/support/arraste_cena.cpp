@@ -44,7 +44,7 @@ plat::GameObject* alvo(plat::GameObject* pai, const std::string& nome, plat::Rec
 }
 
 plat::GameObject* peca(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& classe) {
-  plat::Button* b = plat::ui::button(pai, nome, r);
+  plat::Button* b = plat::ui::button(pai, nome, r, nome);
   b->go().add<plat::BoxCollider2D>()->isTrigger = true;
   poePeca(b->go(), classe);
   return &b->go();
