@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/dictation/ov_1_1.h"
+#include "activities/kit/placar_cena.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 const char* const kPalavras[18] = {"CAT",  "DOG",  "BIRD", "RED",  "BLUE", "GREEN", "ONE",  "TWO",  "THREE",
                                    "BOOK", "PEN",  "BAG",  "CAKE", "MILK", "APPLE", "SUN",  "MOON", "STAR"};
-
-plat::GameObject* painel(plat::GameObject* pai, const std::string& nome, const std::string& texto, bool ativo) {
-  plat::GameObject* p = &plat::ui::panel(pai, nome)->go();
-  if (!texto.empty()) plat::ui::text(p, nome + "Texto", {0, 100, 600, 100}, texto, 56)->raycastTarget = false;
-  p->setActive(ativo);
-  return p;
-}
 
 }  // namespace
 
@@ -82,25 +76,18 @@ void buildListenDrag51_2(plat::Scene& s) {
   }
   objetos->setActive(false);
 
-  tela->fundo = painel(jogo, "fundo", "", false)->handle();
+  tela->fundo = kit::painelOculto(jogo, "fundo", "")->handle();
   plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round");
   pula->onClick.add([tela] { tela->proximaRodada(); });
   pula->go().setActive(false);
   tela->pulaRodada = pula->go().handle();
-  tela->fundoEspera = painel(jogo, "fundoEspera", "", false)->handle();
+  tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "")->handle();
   tela->fundoEspera->get<plat::Image>()->color = {0, 0, 0, 0.05f};
   plat::Button* comeca = plat::ui::button(jogo, "btStart", {0, 0, 300, 100}, "Start");
   comeca->onClick.add([tela] { tela->comeca(); });
   tela->btStart = comeca->go().handle();
 
-  auto* fim = jogo->add<kit::Fechamento>();
-  plat::GameObject* score = painel(canvas, "painelScore", "", false);
-  fim->painelScore = score->handle();
-  fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
-  fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
-  fim->errouX = plat::ui::text(score, "errouX", {150, -120, 200, 60}, "");
-  fim->congrat = painel(score, "congrat", "Congratulations!", false)->handle();
-  fim->tryagain = painel(score, "tryagain", "Try again!", false)->handle();
+  kit::Fechamento* fim = kit::placar(canvas, jogo);
   tela->fechamento = fim->handle<kit::Fechamento>();
   plat::ui::button(canvas, "BtnVoltar", {-860, 480, 160, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
 }

@@ -2,6 +2,7 @@
 
 #include "activities/dictation/dic4.h"
 #include "activities/dictation/drag_dictation.h"
+#include "activities/kit/placar_cena.h"
 #include "engine/grava_didaticos.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
@@ -32,13 +33,6 @@ std::vector<PalavrasDictation> amostra() {
     lista.push_back(std::move(p));
   }
   return lista;
-}
-
-plat::GameObject* painel(plat::GameObject* pai, const std::string& nome, const std::string& texto) {
-  plat::GameObject* p = &plat::ui::panel(pai, nome)->go();
-  plat::ui::text(p, nome + "Texto", {0, 100, 600, 100}, texto, 56)->raycastTarget = false;
-  p->setActive(false);
-  return p;
 }
 
 }  // namespace
@@ -101,14 +95,8 @@ void buildDictation51_1(plat::Scene& s) {
   checar->onClick.add([tela] { tela->ChamaCheck(); });
   tela->BotaoCheck = checar;
 
-  auto* fim = canvas->add<kit::Fechamento>();
-  plat::GameObject* score = painel(canvas, "painelScore", "");
-  fim->painelScore = score->handle();
-  fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
-  fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
-  fim->errouX = plat::ui::text(score, "errouX", {150, -120, 200, 60}, "");
-  fim->congrat = painel(score, "congrat", "Congratulations!")->handle();
-  fim->tryagain = painel(score, "tryagain", "Try again!")->handle();
+  kit::Fechamento* fim = kit::placar(canvas, canvas);
+  plat::GameObject* score = fim->painelScore.get();
   plat::ui::button(score, "BtnVoltar", {0, -300, 300, 80}, "Back")->onClick.add([f = fim->handle<kit::Fechamento>()] {
     if (f) f->BtnVoltar();
   });
