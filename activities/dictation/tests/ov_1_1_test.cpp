@@ -8,6 +8,7 @@
 
 #include "activities/dictation/ov_scenes.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
@@ -128,6 +129,35 @@ TEST_F(Jogo, PreviewThenFadedPicturesAndWhatADropCounts) {
   EXPECT_EQ(tela->acertou, 1);
   EXPECT_EQ(alfa(3 * r + 1), 1.0f);
   EXPECT_FALSE(obj(bt(3 * r + 1)));
+}
+
+TEST_F(Jogo, APairNumberOutsideThePicturesOrNoNumberLogsOneLineAndGoesOn) {
+  comeca();
+  plat::GameObject* jogo = obj("objetosJogo");
+  for (auto [n, x] : {std::pair{"99", -700.0f}, std::pair{"x", 700.0f}}) {
+    plat::Image* alvo = plat::ui::image(jogo, std::string("imagemCG2") + n, {x, 0, 150, 150});
+    alvo->raycastTarget = false;
+    alvo->go().setLayer(11);
+    alvo->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    plat::Image* p = plat::ui::image(jogo, std::string("btSomCG2") + n, {x, -450, 100, 100});
+    p->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    auto* pc = p->go().add<dictation::drag_ov1>();
+    pc->scriptPrincipal = tela;
+    pc->posIni = p->go().position();
+  }
+  app.runFrames(1);
+  for (const char* n : {"99", "x"}) {
+    const size_t antes = plat::logLines().size();
+    solta(std::string("btSomCG2") + n, std::string("imagemCG2") + n);
+    app.advance(0.7);
+    const auto& log = plat::logLines();
+    EXPECT_EQ(std::count_if(log.begin() + static_cast<std::ptrdiff_t>(antes), log.end(),
+                            [](const std::string& l) { return l.find("no picture or sound button") != std::string::npos; }),
+              1)
+        << n;
+  }
+  EXPECT_EQ(tela->acertou, 2);
+  EXPECT_EQ(tela->contaAcertos, 2);
 }
 
 TEST_F(Jogo, ThreeRightEndARoundTheNextRoundButtonComesThreeSecondsLater) {

@@ -151,6 +151,64 @@ TEST_F(Pecas, TwoPiecesLetGoInOneStepAreBothReported) {
   EXPECT_EQ(parte().relatos[0].quadro, parte().relatos[1].quadro);
 }
 
+// ------------------------------------------------------------------ self-judging, into a slot
+
+struct Aceita : plat::Component, kit::ParteDeArraste {
+  std::vector<bool> relatos;
+  using kit::ParteDeArraste::ConfereAcerto;
+  bool ConfereAcerto(bool acertou) override {
+    relatos.push_back(acertou);
+    return true;
+  }
+};
+
+TEST(PecaAutoJulgada, AWordPieceGoesIntoTheSlotOfTheTargetsNewName) {
+  plat::TestApp app;
+  plat::Driver d{app};
+  plat::Registry::addScene("Encaixe", [](plat::Scene& s) {
+    plat::GameObject* c = plat::ui::canvas(s);
+    plat::ui::node(c, "Game4_part9", {0, 400, 10, 10})->add<Aceita>();
+    alvo(c, "cat", {300, 0, 150, 150}, "colisor");
+    plat::ui::node(c, "catColisor", {300, -250, 200, 60});
+    plat::GameObject* p = plat::ui::node(c, "cat", {-300, 0, 120, 60});
+    plat::ui::text(p, "Texto", {0, 0, 120, 60}, "cat");
+    p->add<plat::BoxCollider2D>()->isTrigger = true;
+    auto* pc = p->add<kit::PecaAutoJulgada>();
+    pc->nomeParte = "Game4_part9";
+    pc->pinta = kit::Figura::TextoSenaoBrutaSenaoImagem;
+    pc->desliga = kit::Figura::Texto;
+    pc->depois = kit::PecaAutoJulgada::Depois::NoEncaixe;
+  });
+  app.load("Encaixe");
+  app.runFrames(2);
+  plat::Obj peca = app.eng().find("Canvas/cat");
+  plat::Obj alvoCat = app.eng().find("Canvas/cat");
+  for (plat::GameObject* o : app.eng().find("Canvas")->children())
+    if (o->name() == "cat" && o->get<kit::PecaAutoJulgada>()) peca = o;
+    else if (o->name() == "cat") alvoCat = o;
+  plat::Text* texto = peca->getInChildren<plat::Text>();
+  const plat::Color cor = texto->color;
+  auto& es = plat::eventSystem();
+  const Vec2 a = d.screenPoint(peca.get()), b = d.screenPoint(alvoCat.get());
+  es.pointerDown(a);
+  app.runFrames(1);
+  for (int i = 1; i <= 4; ++i) {
+    es.pointerMove(Vec2::lerp(a, b, static_cast<float>(i) / 4));
+    app.runFrames(1);
+  }
+  es.pointerUp(b);
+  app.runFrames(2);
+  EXPECT_EQ(app.eng().find("Game4_part9")->get<Aceita>()->relatos, std::vector<bool>{true});
+  ASSERT_TRUE(peca);
+  EXPECT_EQ(peca->parent()->name(), "catColisor");
+  EXPECT_EQ(peca->anchoredPosition(), (Vec2{0, 0}));
+  EXPECT_FALSE(texto->raycastTarget);
+  EXPECT_EQ(texto->color, cor);  // a word piece is not painted
+  EXPECT_EQ(alvoCat->name(), "catColisor");
+  EXPECT_FALSE(alvoCat->activeSelf());
+  plat::Registry::clear();
+}
+
 // ------------------------------------------------------------------ swap card
 
 void cartas(plat::Scene& s) {
