@@ -30,9 +30,9 @@ void ArrastaELiga::ConfereAcerto(plat::GameObject* colisor, plat::GameObject* bt
   if (colisor->name() == btn->name()) {
     if (!contou() && acerto < acertosPrecisos) {
       revelaResposta(*btn);
-      TocaSom("certo");
+      if (certoEmCada) TocaSom("certo");
     }
-    contaResposta(true);
+    if (contaResposta(true) && !certoEmCada) TocaSom("certo");
     return;
   }
   TocaSom("errado");

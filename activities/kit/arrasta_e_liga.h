@@ -4,7 +4,8 @@
 // brings `acerto` to `acertosPrecisos` solves the part (the piece goes, `textoResposta` comes), the
 // third wrong one fails it; later drops still sound but count nothing. A click on a piece that is
 // not being dragged plays its question clip (`perguntaAudios`[name - 1]) behind `blockTela`.
-// Members are settings: the sound step with or without the blocker (`bloqueioNoSom`), the hand-over
+// Members are settings: the win rule (`acertosPrecisos`: the first, the second, ... right drop), the
+// sound step with or without the blocker (`bloqueioNoSom`), the hand-over
 // form (`entrega`), the blocker shown on a hit (`esperaNoAcerto`); a screen that reveals its answer
 // otherwise overrides `revelaResposta`.
 #include <string>
@@ -25,6 +26,8 @@ class ArrastaELiga : public Parte, public ParteDeArraste {
   plat::Obj textoResposta;
   std::vector<plat::Obj> botoesList;  // shuffled when the part starts
   bool esperaNoAcerto = false;        // a hit shows `fundoEspera` right after `textoResposta`
+  bool certoEmCada = true;            // "certo" on every right drop that still counts (else the
+                                      // solving one only)
 
   using ParteDeArraste::ConfereAcerto;
   void ConfereAcerto(plat::GameObject* colisor, plat::GameObject* btn) override;

@@ -124,6 +124,21 @@ TEST_F(Game6pt2, TheThirdWrongDropFailsAndHandsOverAtHalfASecond) {
   EXPECT_EQ(e(), 1);
 }
 
+TEST_F(Game6pt2, AScreenWonAtTheSecondRightDropWithOnlyTheWinningSound) {
+  parte->acertosPrecisos = 2;
+  parte->certoEmCada = false;
+  solta(1, "2");
+  EXPECT_EQ(tocou("acerto"), 0);
+  EXPECT_FALSE(pecas[1]->activeSelf());
+  EXPECT_EQ(h(), 0);
+  solta(3, "2");
+  EXPECT_EQ(tocou("acerto"), 1);
+  EXPECT_FALSE(pecas[3]->activeSelf());
+  EXPECT_EQ(h(), 1);
+  app.advance(2.1);
+  EXPECT_FALSE(ativo("Game6_part2"));
+}
+
 TEST_F(Game6pt2, AClickPlaysThePiecesQuestionBehindTheBlockerUnlessDragging) {
   ASSERT_TRUE(d.tap("Canvas/Game6_part2/Pecas/3"));
   EXPECT_EQ(tocou("p3"), 1);
