@@ -194,17 +194,15 @@ TEST_F(Multi, ChainOnesPart7TakesCodesWithoutAQuestionGuard) {
   EXPECT_EQ(e(), 1);
 }
 
-TEST_F(Multi, Game6Pt9PieceTurnsItsTextClearAndShowsItsText) {
+TEST_F(Multi, Game6Pt9PieceShowsItsTextAndGoes) {
   carrega({"Game6_pt9", 14});
   auto* pc = pecas[0]->get<kit::PecaAutoJulgada>();
   plat::GameObject* texto = plat::ui::node(parte.get(), "textoP1", {0, 0, 4, 4});
   texto->setActive(false);
   pc->text = texto;
-  plat::Text* rotulo = pecas[0]->getInChildren<plat::Text>();
-  ASSERT_NE(rotulo, nullptr);
   soltaEm(0, "P1");
   EXPECT_TRUE(texto->activeSelf());
-  EXPECT_EQ(rotulo->color, (plat::Color{0, 0, 0, 0}));
+  EXPECT_FALSE(pecas[0]);
 }
 
 TEST_F(Multi, Part10PieceCanBeDroppedRightOnEachTargetOfItsName) {
