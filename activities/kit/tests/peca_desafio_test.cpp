@@ -209,6 +209,48 @@ TEST(PecaAutoJulgada, AWordPieceGoesIntoTheSlotOfTheTargetsNewName) {
   plat::Registry::clear();
 }
 
+TEST(PecaAutoJulgada, AWordPieceOfTheClearingKindTurnsItsTextClearAndShowsItsText) {
+  plat::TestApp app;
+  plat::Driver d{app};
+  plat::Registry::addScene("Claro", [](plat::Scene& s) {
+    plat::GameObject* c = plat::ui::canvas(s);
+    plat::ui::node(c, "Parte", {0, 400, 10, 10})->add<Aceita>();
+    alvo(c, "Alvo", {300, 0, 150, 150}, "colisor")->setName("dog");
+    plat::GameObject* mostra = plat::ui::node(c, "Mostra", {0, -300, 10, 10});
+    mostra->setActive(false);
+    plat::GameObject* p = plat::ui::node(c, "Peca", {-300, 0, 120, 60});
+    plat::ui::text(p, "Texto", {0, 0, 120, 60}, "dog");
+    p->add<plat::BoxCollider2D>()->isTrigger = true;
+    auto* pc = p->add<kit::PecaAutoJulgada>();
+    pc->nomeParte = "Parte";
+    pc->textoTransparente = true;
+    pc->text = mostra;
+    pc->depois = kit::PecaAutoJulgada::Depois::Fica;
+  });
+  app.load("Claro");
+  app.runFrames(2);
+  plat::GameObject* peca = app.eng().find("Peca");
+  peca->setName("dog");
+  plat::GameObject* alvoDog = app.eng().find("Canvas/dog");
+  ASSERT_NE(alvoDog, peca);
+  auto& es = plat::eventSystem();
+  const Vec2 a = d.screenPoint(peca), b = d.screenPoint(alvoDog);
+  es.pointerDown(a);
+  app.runFrames(1);
+  for (int i = 1; i <= 4; ++i) {
+    es.pointerMove(Vec2::lerp(a, b, static_cast<float>(i) / 4));
+    app.runFrames(1);
+  }
+  es.pointerUp(b);
+  app.runFrames(2);
+  EXPECT_EQ(app.eng().find("Parte")->get<Aceita>()->relatos, std::vector<bool>{true});
+  EXPECT_EQ(peca->getInChildren<plat::Text>()->color, (plat::Color{0, 0, 0, 0}));
+  EXPECT_TRUE(app.eng().find("Mostra"));
+  EXPECT_TRUE(peca->activeSelf());
+  EXPECT_EQ(alvoDog->name(), "dogColisor");
+  plat::Registry::clear();
+}
+
 // ------------------------------------------------------------------ swap card
 
 void cartas(plat::Scene& s) {
