@@ -70,6 +70,9 @@ plat::Seq Parte::entregaSeq(bool acertou) {
     fundoEspera->setActive(true);
   const double espera = entrega == Entrega::EsperaFixa ? esperaFixa : (acertou ? 2.0 : 0.5);
   co_await plat::wait(espera);
+  if (logaNaEntrega)
+    plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
+              "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
   if (entrega == Entrega::Fechador || entrega == Entrega::FechadorComBloqueio) {
     if ((fechadorOcultaBloqueio || entrega == Entrega::FechadorComBloqueio) && fundoEspera)
       fundoEspera->setActive(false);

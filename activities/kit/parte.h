@@ -53,6 +53,7 @@ class Parte : public plat::Component {
   plat::Comp<Fechamento> fechamento;  // closers: the closing step, fed from the chain counters
   std::string codigo = "C";
   bool fechadorOcultaBloqueio = false;  // a closer hides the blocker before the closing step
+  bool logaNaEntrega = false;           // the hand-over writes both chain counters to the debug log
 
   void Start() override;
 
