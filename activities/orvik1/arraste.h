@@ -70,7 +70,7 @@ kit::ArrastaELiga* poeArrastaAlvo(plat::GameObject& o, std::string_view classe);
 kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe);
 kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe);
 
-// Part 7 of chain 1: its pieces send codes, 1 right and anything else wrong; no question guard.
+// The seventh part of chain 1: its pieces send codes, 1 right and anything else wrong; no question guard.
 class Cha_orvi1_part7 : public kit::VariosAlvos {
  public:
   Cha_orvi1_part7();
@@ -79,7 +79,7 @@ class Cha_orvi1_part7 : public kit::VariosAlvos {
   bool ConfereAcerto(bool acertou) override;
 };
 
-// The pointer-following piece of part 7: "catarrasta1" belongs on "catrecebe1".
+// The pointer-following piece of that part: "catarrasta1" belongs on "catrecebe1".
 class Drag_p1_Cha : public kit::PecaFimDrag {
  public:
   plat::Comp<Cha_orvi1_part7> scriptPrincipal;
