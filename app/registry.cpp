@@ -1,8 +1,10 @@
 #include "app/registry.h"
 
 #include "account/scenes.h"
+#include "activities/dictation/digitacao_scenes.h"
 #include "activities/dictation/ov_scenes.h"
 #include "activities/dictation/scenes.h"
+#include "activities/dictation/scenes_pares.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -54,6 +56,8 @@ void registerAll() {
   lab::registerScenes();
   services::registerScenes();
   dictation::registerScenes();
+  dictation::registerScenesPares();
+  dictation::registerDigitacaoScenes();
   dictation::registerListenDragScenes();
   placeholder("GameScore", &placeholderGameScore);
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);

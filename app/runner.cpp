@@ -19,6 +19,7 @@
 
 #include "account/cliente_servidor.h"
 #include "app/registry.h"
+#include "navigation/atalhos.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/shot.h"
@@ -147,6 +148,10 @@ const std::vector<Option>& options() {
        "show the app in a resizable window on the wall clock (mouse, touch, keys, sound, microphone); "
        "commands still come from --script or standard input",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.window = o.realtime = true, true; }},
+      {"--developer-domain", "DOMAIN",
+       "mail domain of the developer's accounts: only they see the testers' shortcuts (F1 ends an "
+       "activity at 100 %, the map's pirate button); none by default",
+       [](RunnerOptions& o, const std::string& v, std::string&) { return o.developerDomain = v, true; }},
       {"--verbose", nullptr, "echo the debug log to standard error as it is written",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.verbose = true, true; }},
       {"--help", nullptr, "print this text and leave (also -h)",
@@ -640,6 +645,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   m.httpSeen = plat::http().finishedCount();
   account::ClienteServidor::configura(m.opts.host, m.opts.port);
   if (!m.opts.probe.empty()) account::ClienteServidor::configuraSonda(m.opts.probe);
+  navigation::pirata::dominioDesenvolvedor = m.opts.developerDomain;
   m.engine->module<plat::NetModule>();
   m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
   m.driver = std::make_unique<plat::Driver>(m.stepper);

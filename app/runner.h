@@ -30,6 +30,7 @@ struct RunnerOptions {
   bool vault = false;          // keep passwords in the file vault even where a Secret Service answers
   bool help = false;           // print the usage and leave
   bool window = false;         // show the app in a window, on the wall clock
+  std::string developerDomain; // mail domain of the developer's accounts (testers' shortcuts); "" none
 };
 
 // The private folder when --data is not given.

@@ -27,6 +27,10 @@ class Rigidbody2D;
 class Renderer;
 }  // namespace plat
 
+namespace dictation {
+class OV_1_2;  // the listen-and-pair screen; nothing here reads it
+}
+
 namespace engine {
 
 // ------------------------------------------------------------------ countdown
@@ -257,7 +261,7 @@ class Nada : public plat::Component {};
 // Holds a reference to a listen-and-pick screen (set in the scene); does nothing.
 class tocaAnim : public plat::Component {
  public:
-  plat::Comp<plat::Component> orvik1;
+  plat::Comp<dictation::OV_1_2> orvik1;
 };
 
 class adicionaClasses : public plat::Component {};

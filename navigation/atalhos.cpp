@@ -38,8 +38,10 @@ bool pirata::doDesenvolvedor(const std::string& email, const std::string& domini
   return plat::text::lower(email.substr(arroba + 1)) == plat::text::lower(dominio);
 }
 
+bool pirata::contaDesenvolvedor() { return doDesenvolvedor(plat::prefs().getString("email"), dominioDesenvolvedor); }
+
 void pirata::Start() {
-  if (doDesenvolvedor(plat::prefs().getString("email"), dominioDesenvolvedor)) return;
+  if (contaDesenvolvedor()) return;
   plat::engine().destroy(gameObject());
 }
 

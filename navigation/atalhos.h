@@ -30,6 +30,8 @@ class pirata : public plat::Component {
   // Whether `email` belongs to `dominio`: the text after its last '@' is the domain, compared
   // without regard to case; an empty domain qualifies nobody.
   static bool doDesenvolvedor(const std::string& email, const std::string& dominio);
+  // Whether the saved e-mail ("email") is the developer's: the gate of every tester's shortcut.
+  static bool contaDesenvolvedor();
 
   void Start() override;
   void Clicou();

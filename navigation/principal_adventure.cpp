@@ -2,6 +2,7 @@
 
 #include "account/cliente_servidor.h"
 #include "navigation/adventure.h"
+#include "navigation/atalhos.h"
 #include "navigation/estatico.h"
 #include "navigation/progresso.h"
 #include "navigation/relatorio.h"
@@ -237,7 +238,8 @@ void orvi_atvPF77::Start() { numAtv = principalAdventure::GetNumFaseAtual(); }
 void orvi_atvPF77::completarAtv() { principalAdventure::completouAtv(tipo); }
 
 void pf77::Update() {
-  if (fimm || !plat::Input::getKeyDown(plat::Key::F1)) return;
+  // The tester's shortcut records a full score: for the developer's own account only.
+  if (fimm || !plat::Input::getKeyDown(plat::Key::F1) || !pirata::contaDesenvolvedor()) return;
   fimm = true;
   totaliza = 100;
   // The entry reads the percentage from "totalJogo".

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -123,6 +124,7 @@ CREATE TABLE IF NOT EXISTS group_members(grupo INTEGER, id_aluno TEXT, PRIMARY K
 CREATE TABLE IF NOT EXISTS config(campo TEXT PRIMARY KEY, valor TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS recordings(nome TEXT PRIMARY KEY, dados TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS email_updates(email TEXT PRIMARY KEY COLLATE NOCASE);
+CREATE TABLE IF NOT EXISTS lab_books(titulo TEXT PRIMARY KEY, id_livro INTEGER NOT NULL);
 )sql");
   Stmt q = prepare("SELECT v FROM meta WHERE k = 'seeded'");
   return !q.step();
@@ -400,6 +402,20 @@ void seedEmailUpdates(Db& db, const fs::path& dir) {
     if (e.is_string()) db.prepare("INSERT OR IGNORE INTO email_updates(email) VALUES (?)").bind(e.get<std::string>()).run();
 }
 
+// Which Orvik book a Lab title's work counts for in the report charts: {"Kestrio 1": 52, …}.
+void seedLabBooks(Db& db, const fs::path& dir) {
+  fs::path file = dir / "lab_books.json";
+  json doc = readJson(file, false);
+  if (doc.is_null()) return;
+  if (!doc.is_object()) throw std::runtime_error("seed file " + file.string() + ": an object is expected");
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const json& v = it.value();
+    long long id = v.is_number_integer() ? v.get<long long>() : v.is_string() ? std::atoll(v.get<std::string>().c_str()) : 0;
+    if (id <= 0) throw std::runtime_error("seed file " + file.string() + ": " + it.key() + " needs a book id");
+    db.prepare("INSERT OR REPLACE INTO lab_books(titulo, id_livro) VALUES (?, ?)").bind(it.key()).bind(id).run();
+  }
+}
+
 void seedAll(Db& db, const fs::path& dir) {
   seedAccounts(db, dir);
   seedCodes(db, dir);
@@ -411,6 +427,7 @@ void seedAll(Db& db, const fs::path& dir) {
   seedMessages(db, dir);
   seedGroups(db, dir);
   seedEmailUpdates(db, dir);
+  seedLabBooks(db, dir);
 }
 
 }  // namespace

@@ -442,7 +442,8 @@ std::string livroAlunoRelatorio(Db& db, const Req& r) {
 }
 
 // The records of one Orvik book as "date|trabalho|livro|nivel|score" (score without '%'), joined by
-// ';'; an unknown book has none.
+// ';'; an unknown book has none. The Lab work of the Lab titles that the seed's map (lab_books.json)
+// gives to that book comes with it.
 std::string dadosTrabalhoAluno(Db& db, const Req& r) {
   static const std::pair<const char*, const char*> livros[] = {
       {"51", "New Orvik 1"}, {"52", "New Orvik 2"}, {"4", "Orvik 3"}, {"5", "Orvik 4"}};
@@ -452,8 +453,9 @@ std::string dadosTrabalhoAluno(Db& db, const Req& r) {
     if (id == i) nome = n;
   if (!nome) return "";
   Stmt q = db.prepare(
-      "SELECT dia, trabalho, livro, nivel, score FROM works WHERE id_aluno = ? AND livro = ? ORDER BY dia, hora, id");
-  q.bind(r.get("id_aluno")).bind(std::string(nome));
+      "SELECT dia, trabalho, livro, nivel, score FROM works WHERE id_aluno = ? AND (livro = ? OR livro IN "
+      "(SELECT titulo FROM lab_books WHERE id_livro = ?)) ORDER BY dia, hora, id");
+  q.bind(r.get("id_aluno")).bind(std::string(nome)).bind(std::atoll(id.c_str()));
   std::string out;
   while (q.step()) {
     std::string score = q.text(4);

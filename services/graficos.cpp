@@ -127,7 +127,11 @@ plat::Seq GraficosRelatorios::CarregaDadosGraficos(int pedido, int desafios, int
       std::set<std::string> labsFeitos;
       for (const std::string& a : atividadesLAB) {
         const auto f = txt::split(a, '|');
-        if (f.size() >= 5 && f[4] == "-") labsFeitos.insert(f[3]);
+        if (f.size() < 5) {
+          plat::log("pega_dados_trabalho_aluno: item skipped, " + std::to_string(f.size()) + " fields");
+          continue;
+        }
+        if (f[4] == "-") labsFeitos.insert(f[3]);
       }
       DadosBarras = {concluido(atividadesCHA, desafios), concluido(atividadesDIC, ditados),
                      labs > 0 ? std::min(100.0, labsFeitos.size() * 100.0 / labs) : 0};

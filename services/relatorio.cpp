@@ -8,6 +8,7 @@
 #include "platform/net/net.h"
 #include "platform/store/prefs.h"
 #include "platform/text/text.h"
+#include "platform/ui/scroll_snap.h"
 #include "services/ajudantes.h"
 #include "services/pedido.h"
 #include "services/calendario.h"
@@ -117,7 +118,7 @@ plat::Seq GraficosRelatorios::CarregaLivros() {
 void GraficosRelatorios::ChamaBuscaInformacoes() {
   ListaInfo.clear();
   TextsLinha.clear();
-  if (ScrollRectPaginacao) ScrollRectPaginacao->setEnabled(false);
+  paginacao(false);
   plat::Engine& eng = plat::engine();
   for (plat::GameObject* pai : {Content.get(), objHorizontalbtnPaginacao.get()})
     if (pai)
@@ -203,10 +204,18 @@ void GraficosRelatorios::InstanciaLinhasRelatorio() {
     }
   }
   ativa(Aviso, feitas == 0);
-  if (ScrollRectPaginacao) {
-    ScrollRectPaginacao->setEnabled(true);
-    ScrollRectPaginacao->setHorizontalNormalizedPosition(0);
-  }
+  paginacao(true);
+  if (plat::ScrollSnap* s = objHorizontalScrollSnap ? objHorizontalScrollSnap->get<plat::ScrollSnap>() : nullptr)
+    s->goToPage(0, false);
+  if (ScrollRectPaginacao) ScrollRectPaginacao->setHorizontalNormalizedPosition(0);
+}
+
+void GraficosRelatorios::paginacao(bool ligada) {
+  if (ScrollRectPaginacao) ScrollRectPaginacao->setEnabled(ligada);
+  if (objHorizontalScrollSnap)
+    if (auto* s = objHorizontalScrollSnap->get<plat::ScrollSnap>()) s->setEnabled(ligada);
+  if (objHorizontalbtnPaginacao)
+    if (auto* i = objHorizontalbtnPaginacao->get<plat::PageIndicator>()) i->setEnabled(ligada);
 }
 
 void GraficosRelatorios::RemoveRelatorio() {

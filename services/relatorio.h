@@ -129,6 +129,8 @@ class GraficosRelatorios : public plat::Component {
   static plat::Seq pede(std::string comando, account::Parametros params,
                         std::shared_ptr<std::optional<std::string>> payload);
   plat::GameObject* novaPagina(int numero);
+  // The page indicator and the snapping of the page strip, on or off together.
+  void paginacao(bool ligada);
   void zeraGrafico(int id);
   void animaFill(plat::Image* barra, float alvo);
   void desenhaLicoes(const std::vector<plat::Obj>& barras, const plat::Obj& legendas,

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
+#include "platform/ui/scroll_snap.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
 #include "services/calendario.h"
@@ -351,8 +352,14 @@ void templateRelatorio(GameObject& raiz) {
   const plat::Rect lugar[] = {{-800, 490, 300, 80}, {0, 490, 1100, 80},   {-820, 380, 200, 60}, {0, -500, 1200, 50},
                               {0, 0, 800, 80},      {820, -430, 200, 60}, {-820, -430, 200, 60}, {0, 0, 300, 70},
                               {0, 330, 800, 60},    {0, 330, 800, 60},    {0, 330, 800, 60}};
+  plat::Button* passos[2] = {nullptr, nullptr};  // the page strip's next and back buttons
   for (int i = 0; i < 11; ++i) {
     if (i == 7) continue;  // the generate button's own label
+    if (i == 5 || i == 6) {
+      passos[i - 5] = ui::button(canvas, i == 5 ? "btnProximo" : "btnVoltar", lugar[i], pt[i]);
+      g->camposParaTraduzir.push_back(comp(passos[i - 5]->go().getInChildren<plat::Text>(true)));
+      continue;
+    }
     g->camposParaTraduzir.push_back(comp(ui::text(canvas, "Texto " + std::to_string(i), lugar[i], pt[i], 28)));
   }
   g->nomeAluno = g->camposParaTraduzir[1];
@@ -388,13 +395,22 @@ void templateRelatorio(GameObject& raiz) {
   g->PrefabLinha->setActive(false);
   g->PrefabLinha2->setActive(false);
 
-  // The page strip: pages side by side under Content, in a horizontal scroll view.
-  GameObject* vista = ui::node(canvas, "ScrollRectPaginacao", {0, -60, 1700, 680});
+  // The page strip: pages side by side under Content, in a horizontal view that snaps to a page.
+  GameObject* vista = &ui::image(canvas, "ScrollRectPaginacao", {0, -60, 1700, 680}, "", Color::clear())->go();
+  vista->add<plat::RectMask2D>();
   auto* rolagem = vista->add<plat::ScrollRect>();
   rolagem->vertical = false;
   GameObject* content = ui::node(vista, "Content", {0, 0, 1700, 680});
   content->add<plat::HorizontalLayoutGroup>();
+  content->add<plat::ContentSizeFitter>()->horizontalFit = plat::ContentSizeFitter::FitMode::PreferredSize;
   rolagem->content = content;
+  auto* snap = vista->add<plat::ScrollSnap>();
+  passos[0]->onClick.add([s = snap->handle<plat::ScrollSnap>()] {
+    if (s) s->nextPage();
+  });
+  passos[1]->onClick.add([s = snap->handle<plat::ScrollSnap>()] {
+    if (s) s->previousPage();
+  });
   g->Content = content;
   g->ScrollRectPaginacao = comp(rolagem);
   g->objHorizontalScrollSnap = vista;
@@ -407,7 +423,13 @@ void templateRelatorio(GameObject& raiz) {
   pag->setActive(false);
   g->PagRelatorioClonada = pag;
   GameObject* botoes = ui::node(canvas, "objHorizontalbtnPaginacao", {0, -430, 1200, 60});
-  botoes->add<plat::HorizontalLayoutGroup>();
+  auto* fila = botoes->add<plat::HorizontalLayoutGroup>();
+  fila->childForceExpandWidth = false;
+  fila->spacing = 10;
+  fila->childAlignment = plat::TextAnchor::MiddleCenter;
+  auto* indicador = botoes->add<plat::PageIndicator>();
+  indicador->snap = comp(snap);
+  indicador->currentColor = kBarraTopo;
   g->objHorizontalbtnPaginacao = botoes;
   plat::Button* btnPag = ui::button(canvas, "btnPaginacaoConado", {0, 0, 60, 60}, "-");
   btnPag->go().setActive(false);

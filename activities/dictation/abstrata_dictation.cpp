@@ -2,6 +2,7 @@
 
 #include "activities/dictation/drag_dictation.h"
 #include "engine/randomizar.h"
+#include "activities/kit/atalho.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -111,6 +112,14 @@ void AbstrataDictation::PreencheRespostas() {
 }
 
 void AbstrataDictation::Verifica(const std::array<plat::Obj, 3>& BoxInput) {
+  // F1 ends the dictation at 100 %, recorded and uploaded: for the developer's own account only.
+  if (!fimm && kit::teclaDeTeste()) {
+    fimm = true;
+    acertou = 10;
+    errou = 0;
+    plat::log("AbstrataDictation: F1, the dictation ends at 100 %");
+    acabaJogo();
+  }
   TotalLetrasPreenchidas = 0;
   for (const plat::Obj& caixa : BoxInput) {
     if (!caixa) continue;

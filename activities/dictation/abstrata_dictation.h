@@ -60,11 +60,13 @@ class AbstrataDictation : public plat::Component {
   int32_t acertou = 0;
   int32_t errou = 0;
   plat::Comp<kit::Fechamento> fechamento;  // the score block and closing step
-  bool fimm = false;
+  bool fimm = false;  // set once the F1 shortcut (developer's account only) has ended the dictation
 
   void colocaTexto(const std::array<plat::Obj, 3>& BoxInput);
   int32_t Check(const std::array<plat::Obj, 3>& BoxInput, int32_t rodada);
   void PreencheRespostas();
+  // Counts the filled letter fields; also F1, which ends the dictation at 100 % when the saved
+  // e-mail is the developer's (`kit::teclaDeTeste`), and does nothing else.
   void Verifica(const std::array<plat::Obj, 3>& BoxInput);
   void LimpaBox(const std::array<plat::Obj, 3>& BoxInput);
   void acabaJogo();

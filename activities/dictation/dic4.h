@@ -61,8 +61,9 @@ class Dic4_16 : public AbstrataDictation {
   bool encerrado_ = false;
 };
 
-// The screen of the second dictation of book 4: keeps the keyboard's target, no Check button from
-// round 2 on.
+// The sibling screens: settings of `Dic4_16`.
+// `Dic4_2` keeps the keyboard's target where it was (the listen, tab and backspace steps move only
+// the focus) and shows no Check button from round 2 on.
 class Dic4_2 : public Dic4_16 {
  public:
   Dic4_2() {
@@ -70,5 +71,16 @@ class Dic4_2 : public Dic4_16 {
     checkNasRodadas = false;
   }
 };
+class Dic4_4 : public Dic4_16 {};
+// `Dic4_6` names its tab step `TeclaTab`.
+class Dic4_6 : public Dic4_16 {
+ public:
+  void TeclaTab() { teclaTab(); }
+};
+class Dic4_8 : public Dic4_16 {};
+class Dic4_10 : public Dic4_16 {};
+class Dic4_12 : public Dic4_16 {};
+class Dic4_14 : public Dic4_16 {};
+class Dic4_18 : public Dic4_16 {};
 
 }  // namespace dictation

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "activities/dictation/ov_1_1.h"
-#include "activities/kit/placar_cena.h"
+#include "activities/kit/camada.h"
+#include "activities/kit/placar.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -87,9 +88,14 @@ void buildListenDrag51_2(plat::Scene& s) {
   comeca->onClick.add([tela] { tela->comeca(); });
   tela->btStart = comeca->go().handle();
 
-  kit::Fechamento* fim = kit::placar(canvas, jogo);
-  tela->fechamento = fim->handle<kit::Fechamento>();
-  plat::ui::button(canvas, "BtnVoltar", {-860, 480, 160, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
+  plat::ui::button(canvas, "BtnSair", {-860, 480, 160, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
+  tela->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
+  // Played over an adventure stage, the game's pieces meet only each other; the pictures keep
+  // layer 11, on which a drop with another name counts as wrong.
+  kit::camadaDaTela(*canvas);
+  plat::Physics2D& fisica = plat::physics2D();
+  for (const plat::Obj& o : tela->imgsResposta) o->setLayer(11);
+  for (int l = 0; l < 32; ++l) fisica.setLayerCollision(11, l, l == kit::kCamadaTela || l == 11);
 }
 
 void registerListenDragScenes() { plat::Registry::addScene("DICTATION_51_2", &buildListenDrag51_2); }

@@ -2,7 +2,8 @@
 
 #include "activities/dictation/dic4.h"
 #include "activities/dictation/drag_dictation.h"
-#include "activities/kit/placar_cena.h"
+#include "activities/kit/camada.h"
+#include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
@@ -37,10 +38,10 @@ std::vector<PalavrasDictation> amostra() {
 
 }  // namespace
 
-void buildDictation51_1(plat::Scene& s) {
+void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   plat::GameObject* controle = s.create("controle");
   auto* registro = controle->add<engine::gravaDidaticos>();
-  registro->Game = 1;
+  registro->Game = jogo;
   registro->tipoGame = engine::gravaDidaticos::DICTATION;
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
@@ -52,7 +53,7 @@ void buildDictation51_1(plat::Scene& s) {
 
   // The pictures and targets, shown in the drag phase.
   plat::GameObject* respostas = plat::ui::node(canvas, "Respostas", {0, 0, 1920, 1080});
-  auto* tela = canvas->add<Dic4_16>();
+  Dic4_16* tela = telaDoDitado(*canvas);
   for (size_t k = 0; k < 3; ++k) {
     const float x = -600.0f + 600.0f * static_cast<float>(k);
     tela->FundoImagens[k] = plat::ui::image(respostas, "Imagem" + std::to_string(k + 1), {x, -300, 180, 180});
@@ -95,13 +96,13 @@ void buildDictation51_1(plat::Scene& s) {
   checar->onClick.add([tela] { tela->ChamaCheck(); });
   tela->BotaoCheck = checar;
 
-  kit::Fechamento* fim = kit::placar(canvas, canvas);
-  plat::GameObject* score = fim->painelScore.get();
-  plat::ui::button(score, "BtnVoltar", {0, -300, 300, 80}, "Back")->onClick.add([f = fim->handle<kit::Fechamento>()] {
-    if (f) f->BtnVoltar();
-  });
+  auto* fim = kit::placar(canvas);
   tela->fechamento = fim->handle<kit::Fechamento>();
+  // Played over an adventure stage, the boxes and targets meet only each other.
+  kit::camadaDaTela(*canvas);
 }
+
+void buildDictation51_1(plat::Scene& s) { buildDictation(s, &telaDe<Dic4_16>, 1); }
 
 void registerScenes() { plat::Registry::addScene("DICTATION_51_1", &buildDictation51_1); }
 

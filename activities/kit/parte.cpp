@@ -8,12 +8,14 @@ namespace kit {
 
 void somaUm(const std::string& chave) { plat::prefs().setInt(chave, plat::prefs().getInt(chave) + 1); }
 
+void zeraContadores() {
+  plat::prefs().setInt("acertosCalc", 0);
+  plat::prefs().setInt("errosCalc", 0);
+  plat::log("acertosCalc: 0  errosCalc: 0");
+}
+
 void Parte::Start() {
-  if (abridor) {
-    plat::prefs().setInt("acertosCalc", 0);
-    plat::prefs().setInt("errosCalc", 0);
-    plat::log("acertosCalc: 0  errosCalc: 0");
-  }
+  if (abridor) zeraContadores();
   aoIniciar();
 }
 
@@ -42,6 +44,7 @@ void Parte::TocaSom(const std::string& som) { start(somSeq(som == "certo")); }
 
 plat::Seq Parte::somSeq(bool certo) {
   if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(true);
+  if (esperaAntesDoSom > 0) co_await plat::wait(esperaAntesDoSom);
   const plat::AudioClip clip = certo ? somAcerto : somErro;
   co_await tocaUmaVez(tocaAudio, clip);
   if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(false);
@@ -59,6 +62,15 @@ void Parte::fecha() {
     plat::log("Parte: closer \"" + gameObject()->name() + "\" has no closing step");
 }
 
+namespace {
+
+void escreveContadores() {
+  plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
+            "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
+}
+
+}  // namespace
+
 plat::Seq Parte::entregaSeq(bool acertou) {
   if (entrega == Entrega::FechadorImediato) {
     fecha();
@@ -70,16 +82,15 @@ plat::Seq Parte::entregaSeq(bool acertou) {
     fundoEspera->setActive(true);
   const double espera = entrega == Entrega::EsperaFixa ? esperaFixa : (acertou ? 2.0 : 0.5);
   co_await plat::wait(espera);
-  if (logaNaEntrega)
-    plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
-              "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
   if (entrega == Entrega::Fechador || entrega == Entrega::FechadorComBloqueio) {
+    if (logaContadores) escreveContadores();
     if ((fechadorOcultaBloqueio || entrega == Entrega::FechadorComBloqueio) && fundoEspera)
       fundoEspera->setActive(false);
     fecha();
     co_return;
   }
   if (entrega == Entrega::ErroDeNovo && !acertou && somErro && tocaAudio) tocaAudio->playOneShot(somErro);
+  if (logaContadores) escreveContadores();
   if (entrega != Entrega::BloqueioIntocado && entrega != Entrega::RemoveIntocado && fundoEspera)
     fundoEspera->setActive(false);
   if (proximoGame)

@@ -53,7 +53,8 @@ class Parte : public plat::Component {
   plat::Comp<Fechamento> fechamento;  // closers: the closing step, fed from the chain counters
   std::string codigo = "C";
   bool fechadorOcultaBloqueio = false;  // a closer hides the blocker before the closing step
-  bool logaNaEntrega = false;           // the hand-over writes both chain counters to the debug log
+  double esperaAntesDoSom = 0;      // the sound step waits this long before the clip
+  bool logaContadores = false;      // the hand-over writes both chain counters to the log
 
   void Start() override;
 
@@ -78,6 +79,8 @@ class Parte : public plat::Component {
 
 // Adds 1 to an integer preference (a key holding text reads 0).
 void somaUm(const std::string& chave);
+// What an opener does first: "acertosCalc" and "errosCalc" back to 0 (one log line).
+void zeraContadores();
 
 // Plays `clip` once on `fonte` and waits its length (a missing clip or source: no wait).
 plat::Seq tocaUmaVez(plat::Comp<plat::AudioSource> fonte, plat::AudioClip clip);

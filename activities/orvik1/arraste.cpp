@@ -115,7 +115,7 @@ kit::ArrastaELiga* poeArrastaAlvo(plat::GameObject& o, std::string_view classe) 
   p->esperaNoAcerto = m->esperaNoAcerto;
   p->entrega = m->entrega;
   p->abridor = m->abridor;
-  p->logaNaEntrega = classe.starts_with("Cha_orvi1_4_part") || classe == "Cha_orvi1_3";
+  p->logaContadores = classe.starts_with("Cha_orvi1_4_part") || classe == "Cha_orvi1_3";
   return p;
 }
 
@@ -131,7 +131,7 @@ kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
   p->entrega = m->entrega;
   p->guardaPergunta = m->guarda;
   p->fechadorOcultaBloqueio = m->ocultaBloqueio;
-  p->logaNaEntrega = classe == "Cha_orvi1_4_part6" || classe == "Cha_orvi1_4_part10";
+  p->logaContadores = classe == "Cha_orvi1_4_part6" || classe == "Cha_orvi1_4_part10";
   return p;
 }
 

@@ -1,7 +1,9 @@
 #include "activities/orvik1/toca_figura.h"
 
+#include "activities/kit/escolha_par.h"
 #include "engine/randomizar.h"
 #include "platform/core/log.h"
+#include "platform/ui/ui.h"
 
 namespace orvik1 {
 
@@ -22,6 +24,7 @@ void TocaFigura::TestaAcerto(plat::GameObject* resposta) {
     plat::log("TocaFigura: a tap without an answer");
     return;
   }
+  if (audioTocando) return;  // the question is playing
   guardaResp = resposta;
   const bool certo = resposta->compareTag("certo");
   if (certo && marca) {
@@ -30,6 +33,66 @@ void TocaFigura::TestaAcerto(plat::GameObject* resposta) {
   }
   TocaSom(certo ? "certo" : "errado");
   contaResposta(certo);
+}
+
+void TocaFigura::botaoAudio(bool ligado) {
+  if (plat::Button* b = btnAudio ? btnAudio->get<plat::Button>() : nullptr) b->interactable = ligado;
+}
+
+void TocaFigura::ClickAudio() {
+  // Off first: a clip missing at its path ends the question in the same call.
+  botaoAudio(false);
+  start(TocarSomPergunta());
+}
+
+plat::Seq TocaFigura::TocarSomPergunta() {
+  audioTocando = true;
+  perguntaAudio = plat::AudioClip::load(caminhoPergunta);
+  if (tocaAudio) tocaAudio->playOneShot(perguntaAudio);
+  const double duracao = perguntaAudio.length();
+  if (duracao > 0) co_await plat::wait(duracao);
+  botaoAudio(true);
+  audioTocando = false;
+}
+
+void TocaFigura::ApareceCor(plat::GameObject* btn) {
+  const std::optional<size_t> i = kit::indiceDoNome(btn, listImgCor.size(), gameObject()->name());
+  if (!i) return;
+  kit::mostra(listImgCor[*i], true);
+  guardaNum = static_cast<int32_t>(*i);
+  ++clicado;
+  if (clicado == tapsGuardado) kit::mostra(txtGuardado, true);
+}
+
+namespace {
+const std::string kSons = "Sons/CHALLEMGE_ORVI1/";
+}
+
+Cha_orvi1_2::Cha_orvi1_2() {
+  abridor = true;
+  caminhoPergunta = kSons + "ORVI1-F2-A1";
+  entrega = Entrega::BloqueioNaEspera;
+}
+Cha_orvi1_2_part2::Cha_orvi1_2_part2() {
+  caminhoPergunta = kSons + "ORVI1-F2-A2";
+  entrega = Entrega::BloqueioNaEspera;
+}
+Cha_orvi1_2_part3::Cha_orvi1_2_part3() {
+  caminhoPergunta = kSons + "ORVI1-F2-A3";
+  entrega = Entrega::BloqueioNaEspera;
+}
+Cha_orvi1_2_part4::Cha_orvi1_2_part4() {
+  caminhoPergunta = kSons + "ORVI1-F2-A4";
+  entrega = Entrega::BloqueioNaEspera;
+}
+Cha_orvi1_part3::Cha_orvi1_part3() { caminhoPergunta = kSons + "ORVI1-F1-A3"; }
+Cha_orvi1_part4::Cha_orvi1_part4() { caminhoPergunta = kSons + "ORVI1-F1-A4"; }
+Cha_orvi1_part5::Cha_orvi1_part5() { caminhoPergunta = kSons + "ORVI1-F1-A5"; }
+
+Game6_pt7::Game6_pt7() { tapsGuardado = 18; }
+Cha_orvi1_5_part5::Cha_orvi1_5_part5() {
+  tapsGuardado = 15;
+  marcaSegue = false;
 }
 
 Cha_orvi1_1::Cha_orvi1_1() {

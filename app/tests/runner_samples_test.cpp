@@ -56,4 +56,17 @@ TEST(RunnerSamples, LineMatchingCheckOpensAtFourPairs) {
   EXPECT_NE(quatro, std::string::npos) << out;
 }
 
+TEST(RunnerSamples, ListenAndTypeToTheHut) {
+  std::string script = "tap BtnStart\n";
+  const char* palavras[8] = {"ice-cream", "Apple", "hot dog", "BANANA", "orange juice", "cake", "milk", "bread"};
+  for (int i = 0; i < 8; ++i)
+    script += "type Campo" + std::to_string(i + 1) + " " + palavras[i] + "\nkey Return\nwait 0.7\n";
+  script += "wait 3\nscreen\nprefs totalJogo\n";
+  const std::string out = roda("DICTATION_4_11", script);
+  EXPECT_NE(out.find("Canvas/meninoCabana/meninoCabanaTexto Text \"boy at the hut\""), std::string::npos) << out;
+  EXPECT_NE(out.find("Canvas/painelScore/pcent Text \"100%\""), std::string::npos) << out;
+  EXPECT_NE(out.find("totalJogo = 100"), std::string::npos) << out;
+  EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -336,6 +336,39 @@ TEST_F(RunnerTest, FailedRequestsAndMissingScreensAreSaidOnceOnTheNotes) {
   EXPECT_NE(out.find("no answer:"), std::string::npos) << out;
 }
 
+// The testers' F1 shortcut ends a dictation at 100 % only for an account of the developer's domain.
+TEST_F(RunnerTest, DeveloperDomainGatesTheTestersShortcut) {
+  struct Linha {
+    const char* dominio;
+    const char* email;
+    const char* total;
+  };
+  for (Linha l : {Linha{"dev.example", "ana@dev.example", "totalJogo = 100\n"}, Linha{"dev.example", "ana@example.com", "totalJogo = 0\n"},
+                  Linha{nullptr, "ana@dev.example", "totalJogo = 0\n"}}) {
+    SCOPED_TRACE(std::string(l.dominio ? l.dominio : "(no option)") + " / " + l.email);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args{"--data", (dir / "data").string(), "--scene", "DICTATION_51_1"};
+    if (l.dominio) args.insert(args.end(), {"--developer-domain", l.dominio});
+    app::RunnerOptions o;
+    std::string err;
+    ASSERT_TRUE(app::parseOptions(args, o, err)) << err;
+    std::ostringstream out, notes2;
+    {
+      app::Runner r(o, true, &notes2);
+      plat::prefs().setString("email", l.email);
+      r.command("wait 2", out);
+      r.command("key F1", out);
+      r.command("wait 1", out);
+      out.str("");
+      r.command("prefs totalJogo", out);
+    }
+    EXPECT_EQ(out.str(), l.total);
+    plat::Registry::clear();
+    plat::Statics::resetAll();
+  }
+}
+
 TEST_F(RunnerTest, RealTimeRunsWhileTheRunnerWaitsForALine) {
   plat::Registry::addScene("Fixture", &buildFixture);
   std::filesystem::create_directories(dir);

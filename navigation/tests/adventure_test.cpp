@@ -665,24 +665,35 @@ TEST(Atalhos, ZeraPFEmptiesTheStoreSetsTheMapStopOrDoesNothing) {
   }
 }
 
-TEST(Atalhos, Pf77OnF1RecordsAHundredAndReturnsToTheStage) {
-  Mapa m(52);
-  plat::Registry::addScene("CHALLENGE_52_3", [](plat::Scene& s) {
-    s.create("controle")->add<engine::gravaDidaticos>()->Game = 3;
-    s.create("pf")->add<pf77>();
-  });
-  m.entra(6);  // stone A: challenge 3
-  ASSERT_TRUE(m.andaAte(-1.5f));
-  ASSERT_TRUE(m.d.tap("PedraA"));
-  ASSERT_TRUE(m.espera("CHALLENGE_52_3", 2.5));
-  m.app.runFrames(2);
-  ASSERT_TRUE(m.d.key("F1"));
-  m.app.runFrames(3);
-  EXPECT_EQ(prefInt("521001CHALLENGE_Comp3"), 100);
-  EXPECT_EQ(pref("chasCompletos" + m.suf()), flags({2}));
-  EXPECT_NE(pref("521001CHALLENGE_Rel").find("*52|3|100|"), std::string::npos) << pref("521001CHALLENGE_Rel");
-  EXPECT_EQ(m.cenas(), "base adv1_6");
-  EXPECT_EQ(m.obj("PedraA")->get<plat::SpriteRenderer>()->sprite, "Adventure/pedraDesafioFeito");
+TEST(Atalhos, Pf77OnF1RecordsAHundredAndReturnsToTheStageForTheDeveloperOnly) {
+  for (bool dev : {true, false}) {
+    SCOPED_TRACE(dev ? "developer" : "student");
+    Mapa m(52);
+    pirata::dominioDesenvolvedor = "dev.example";
+    plat::prefs().setString("email", dev ? "ana@dev.example" : "ana@example.com");
+    plat::Registry::addScene("CHALLENGE_52_3", [](plat::Scene& s) {
+      s.create("controle")->add<engine::gravaDidaticos>()->Game = 3;
+      s.create("pf")->add<pf77>();
+    });
+    m.entra(6);  // stone A: challenge 3
+    ASSERT_TRUE(m.andaAte(-1.5f));
+    ASSERT_TRUE(m.d.tap("PedraA"));
+    ASSERT_TRUE(m.espera("CHALLENGE_52_3", 2.5));
+    m.app.runFrames(2);
+    ASSERT_TRUE(m.d.key("F1"));
+    m.app.runFrames(3);
+    if (!dev) {
+      EXPECT_FALSE(plat::prefs().has("521001CHALLENGE_Comp3"));
+      EXPECT_FALSE(plat::prefs().has("521001CHALLENGE_Rel"));
+      EXPECT_EQ(m.cenas(), "base adv1_6 CHALLENGE_52_3");
+      continue;
+    }
+    EXPECT_EQ(prefInt("521001CHALLENGE_Comp3"), 100);
+    EXPECT_EQ(pref("chasCompletos" + m.suf()), flags({2}));
+    EXPECT_NE(pref("521001CHALLENGE_Rel").find("*52|3|100|"), std::string::npos) << pref("521001CHALLENGE_Rel");
+    EXPECT_EQ(m.cenas(), "base adv1_6");
+    EXPECT_EQ(m.obj("PedraA")->get<plat::SpriteRenderer>()->sprite, "Adventure/pedraDesafioFeito");
+  }
 }
 
 TEST(Atalhos, OrviAtvPF77CompletesTheStagesNumber) {

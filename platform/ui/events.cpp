@@ -422,9 +422,12 @@ void EventSystem::processKeys() {
   if (!f || !f->isFocused()) return;
   if (Input::getKeyDown(Key::Backspace)) f->deleteLast();
   bool enter = Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter);
-  if (enter && f->lineType != LineType::MultiLineNewline)
-    f->deactivate();
-  else if (enter)
+  if (enter && f->lineType != LineType::MultiLineNewline) {
+    Comp<InputField> h = f;
+    f->onSubmit.invoke(f->text());
+    if (InputField* g = h.get()) g->deactivate();
+    if (!h) return;
+  } else if (enter)
     f->typeText("\n");
   if (Input::getKeyDown(Key::Escape)) f->deactivate();
 }

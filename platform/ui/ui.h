@@ -392,6 +392,8 @@ class InputField : public Selectable {
   Comp<Graphic> placeholder;  // shown while the text is empty
   UIEvent<std::string> onValueChanged;
   UIEvent<std::string> onEndEdit;
+  // Enter or keypad Enter on the focused single-line field, with its text; the edit then ends.
+  UIEvent<std::string> onSubmit;
 
   const std::string& text() const { return text_; }
   // Cut to the limit and filtered by the content type; raises onValueChanged when it changes.

@@ -1,10 +1,13 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
 // loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
-// answering a fixed page; and the login round trip.
+// answering a fixed page; the login round trip; and the national ranking over 10,000 accounts,
+// beside a bare read of the same rows.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 #include <thread>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
 #include "schoolsvc/certs.h"
+#include "schoolsvc/db.h"
 #include "schoolsvc/server.h"
 #include "schoolsvc/service.h"
 #include "schoolsvc/tests/support/testutil.h"
@@ -150,6 +154,84 @@ void BM_LoginRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_LoginRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
+// A service whose database holds `n` students of country 1 with points, put straight into the
+// database after the first start (hashing 10,000 seeded passwords would take minutes).
+struct RankingFixture {
+  fs::path dir = fs::temp_directory_path() / ("zelto-bench-rank-" + std::to_string(::getpid()));
+  std::unique_ptr<schoolsvc::Service> service;
+  explicit RankingFixture(int n) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "seed");
+    std::ofstream(dir / "seed" / "accounts.json") << "[]";
+    schoolsvc::Service((dir / "data").string(), (dir / "seed").string());
+    {
+      schoolsvc::Db db((dir / "data" / "schoolsvc.db").string());
+      schoolsvc::Transaction tx(db);
+      const std::vector<unsigned char> blob(32, 7);
+      for (int i = 0; i < n; ++i) {
+        const std::string codigo = std::to_string(100000 + i);
+        db.prepare("INSERT INTO accounts(codigo, usuario, salt, hash, iterations, tipo, nome, unidade, pais, sexo, "
+                   "email) VALUES (?, ?, ?, ?, 1, 'N', ?, ?, 1, '1', ?)")
+            .bind(codigo)
+            .bind("aluno" + codigo)
+            .bindBlob(blob)
+            .bindBlob(blob)
+            .bind("Aluno " + codigo)
+            .bind(std::to_string(i % 40))
+            .bind(codigo + "@example.com")
+            .run();
+        db.prepare("INSERT INTO points(id_aluno, cha, dic) VALUES (?, ?, ?)")
+            .bind(codigo)
+            .bind((i * 7919) % 5000)
+            .bind((i * 104729) % 3000)
+            .run();
+      }
+      tx.commit();
+    }
+    service = std::make_unique<schoolsvc::Service>((dir / "data").string(), (dir / "seed").string());
+  }
+  ~RankingFixture() {
+    service.reset();
+    fs::remove_all(dir);
+  }
+};
+
+RankingFixture& ranking() {
+  static RankingFixture f(10000);
+  return f;
+}
+
+void BM_RankingNacional(benchmark::State& state) {
+  auto& f = ranking();
+  const schoolsvc::Call call{"GET", "/zeltoqesknew/ws/executa.aspx?comando=ranking_nacional&categoria=1&categoria2=1&idAluno=100042",
+                             "", ""};
+  size_t rows = 0;
+  for (auto _ : state) {
+    schoolsvc::Reply r = f.service->handle(call);
+    rows = static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '*'));
+    benchmark::DoNotOptimize(r.body.data());
+    f.service->clearRequestLog();
+  }
+  if (rows != 10000) state.SkipWithError(("ranking_nacional gave " + std::to_string(rows) + " rows").c_str());
+}
+BENCHMARK(BM_RankingNacional)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The limit: the same rows read from the database in the same order, without the service.
+void BM_RankingBareRead(benchmark::State& state) {
+  auto& f = ranking();
+  schoolsvc::Db db((f.dir / "data" / "schoolsvc.db").string());
+  for (auto _ : state) {
+    schoolsvc::Stmt st = db.prepare(
+        "SELECT a.codigo, a.nome, a.unidade, COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts FROM accounts a "
+        "LEFT JOIN points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N' AND a.pais = ? ORDER BY pts DESC, a.nome, a.codigo");
+    st.bind(1LL);
+    std::string out;
+    while (st.step()) out += st.text(0) + "|" + st.text(1) + "|" + st.text(2) + "|" + st.text(3) + "*";
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_RankingBareRead)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,5 +239,7 @@ int main(int argc, char** argv) {
                      {{"schoolsvc commands, 32 in flight", "BM_HttpSchoolsvc/32",
                        "a bare TLS handler", "BM_HttpBareTls/32", true, 0.6},
                       {"schoolsvc commands, 1 in flight", "BM_HttpSchoolsvc/1", "a bare TLS handler",
-                       "BM_HttpBareTls/1", true, 0.6}});
+                       "BM_HttpBareTls/1", true, 0.6},
+                      {"ranking_nacional over 10,000 accounts (median)", "BM_RankingNacional",
+                       "a bare read of the same rows", "BM_RankingBareRead", false, 2}});
 }

@@ -321,6 +321,26 @@ TEST_F(ServiceTest, ReportUploadShowsInTheWorkHistoryOfThatDay) {
             "07/03/2024|09:00:00|Zelto Challenge|09:12:00|New Orvik 1|65%|Lessons 1-3*$");
 }
 
+TEST_F(ServiceTest, LabWorkCountsForTheOrvikBookTheSeedMapGivesIt) {
+  const Params davi52{{"id_aluno", "1004"}, {"id_livro", "52"}};
+  EXPECT_EQ(payload("pega_dados_trabalho_aluno", davi52),
+            "08/03/2024|Zelto Lab|Kestrio 1|Lesson 1|-;12/03/2024|Zelto Lab|Kestrio 1|Lesson 2|-;"
+            "13/03/2024|Zelto Dictation|New Orvik 2|Lesson 1|85");
+  EXPECT_EQ(payload("pega_dados_trabalho_aluno", {{"id_aluno", "1004"}, {"id_livro", "51"}}), "");
+  EXPECT_EQ(payload("pega_dados_trabalho_aluno", {{"id_aluno", "1004"}, {"id_livro", "10"}}), "") << "no Orvik book";
+  // A Lab title that the map names for no book counts for none.
+  plat::setFixedNow({2024, 5, 20, 10, 4, 11});
+  ASSERT_EQ(payload("trabalho_aluno", {{"id_aluno", "1004"}, {"trabalho", "Zelto Lab"}, {"livro", "Kestrio 2"},
+                                       {"score", "-"}, {"hini", "10:00:00"}, {"hfim", "10:04:00"}, {"nivel", "Lesson 3"}}),
+            "1");
+  ASSERT_EQ(payload("trabalho_aluno", {{"id_aluno", "1004"}, {"trabalho", "Zelto Lab"}, {"livro", "Kestrio 1"},
+                                       {"score", "-"}, {"hini", "11:00:00"}, {"hfim", "11:04:00"}, {"nivel", "Lesson 4"}}),
+            "1");
+  const std::string agora = payload("pega_dados_trabalho_aluno", davi52);
+  EXPECT_EQ(plat::text::split(agora, ';').size(), 4u) << agora;
+  EXPECT_TRUE(plat::text::endsWith(agora, ";20/05/2024|Zelto Lab|Kestrio 1|Lesson 4|-")) << agora;
+}
+
 TEST_F(ServiceTest, RecordingUploadKeepsTheFieldExactly) {
   std::string data = "data:audio/wav;base64,UklGRiQAAABXQVZF+/+/==";
   Reply up = svc_->handle({"POST", commandTarget("gravaAudio", {{"nome", "lab12_item3_1001"}}),

@@ -14,6 +14,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
 #include "platform/ui/input.h"
+#include "platform/ui/scroll_snap.h"
 #include "platform/ui/tween.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
@@ -173,6 +174,49 @@ TEST_F(Relatorio, AStudentsReportComesInPagesOfFiftyLatestFirstAndKeepsOnlyOrvik
   toca("btnGerarRelatorio");
   EXPECT_EQ(botoesPagina(), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_EQ(linhas(1).size(), 50u);
+}
+
+TEST_F(Relatorio, ThePageStripSnapsToAPageAndTheIndicatorMarksItsButton) {
+  abre(orvik(120));
+  toca("btnGerarRelatorio");
+  const float esquerda = d.find("ScrollRectPaginacao")->worldRect().x;
+  auto mostrada = [&] {
+    for (int i = 1; i <= 3; ++i)
+      if (std::abs(d.find("Pagina " + std::to_string(i))->worldRect().x - esquerda) < 0.5f) return i;
+    return 0;
+  };
+  auto marcado = [&] {
+    std::string v;
+    const plat::Color c = d.find("objHorizontalbtnPaginacao")->get<plat::PageIndicator>()->currentColor;
+    for (plat::GameObject* b : d.find("objHorizontalbtnPaginacao")->children())
+      if (b->get<plat::Image>()->color == c) v += b->getInChildren<plat::Text>(true)->text;
+    return v;
+  };
+  EXPECT_EQ(mostrada(), 1);
+  EXPECT_EQ(marcado(), "1");
+  const plat::Vec2 centro = d.screenPoint(d.find("ScrollRectPaginacao"));
+  ASSERT_TRUE(d.dragTo("ScrollRectPaginacao", centro + plat::Vec2{-200, 0}));
+  app.advance(0.5);
+  EXPECT_EQ(mostrada(), 2);
+  EXPECT_EQ(marcado(), "2");
+  ASSERT_TRUE(d.dragTo("ScrollRectPaginacao", centro + plat::Vec2{-30, 0}));  // too short: back to page 2
+  app.advance(0.5);
+  EXPECT_EQ(mostrada(), 2);
+  toca("btnPagina 3");
+  EXPECT_EQ(mostrada(), 3);
+  EXPECT_EQ(marcado(), "3");
+  toca("btnProximo");  // no page after the last
+  EXPECT_EQ(mostrada(), 3);
+  toca("btnVoltar");
+  EXPECT_EQ(mostrada(), 2);
+  EXPECT_EQ(marcado(), "2");
+  // A new report starts at its first page; while it is pending, neither snapping nor marks.
+  g().ChamaBuscaInformacoes();
+  EXPECT_FALSE(d.find("ScrollRectPaginacao")->get<plat::ScrollSnap>()->enabled());
+  EXPECT_FALSE(d.find("objHorizontalbtnPaginacao")->get<plat::PageIndicator>()->enabled());
+  app.advance(0.5);
+  EXPECT_EQ(mostrada(), 1);
+  EXPECT_EQ(marcado(), "1");
 }
 
 TEST_F(Relatorio, OnlyOtherBooksShowTheNoticeAndOneEmptyPage) {
@@ -504,6 +548,21 @@ TEST_F(Graficos, AnUnregisteredBookAsksForBookZeroAndEveryBarShowsZero) {
   EXPECT_EQ(p[0].param("id_livro"), "0");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(barra(i), "0%");
   EXPECT_FALSE(d.visible("TelaLoad"));
+}
+
+TEST_F(Graficos, TheLabAccountsBarCountsItsLabLessonsOnTheDemoSeed) {
+  servico_ = std::make_unique<schoolsvc::LocalService>();  // the demo seed: Davi, 1004, New Orvik 2 and the Lab
+  entra("1004", "N", 1);
+  plat::prefs().setString("NomeLivrosCadastrados", "New Orvik 2|Kestrio 1");
+  plat::prefs().setString("IdLivrosCadastrados", "52|10");
+  app.load("vazia");
+  app.eng().instantiate(kTemplateRelatorio);
+  app.advance(0.5);
+  abreGraficos("New Orvik 2");
+  EXPECT_EQ(pedidos("pega_dados_trabalho_aluno").at(0).param("id_livro"), "52");
+  EXPECT_EQ(barra(0), "0%");
+  EXPECT_EQ(barra(1), "5.6%");  // one dictation of eighteen
+  EXPECT_EQ(barra(2), "20%");   // Kestrio 1 lessons 1 and 2 of ten
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(DictationEndToEnd, FourRoundsOfFiveReachTheServiceAsEightyPercent) {
     EXPECT_NE(out.find("totalJogo = 80"), std::string::npos) << out;
     EXPECT_NE(out.find("comando=gravaDados&vlr=dic_1002_51_1&texto_gravar=S&pontosRankDic=80"), std::string::npos)
         << out;
-    EXPECT_NE(out.find("trabalho=Zelto%20Dictation&livro=New%20Orvik%201&score=80%25"), std::string::npos) << out;
+    EXPECT_NE(out.find("trabalho=Zelto%20Dictation&livro=New%20Orvik%201&score=80%25&hini="), std::string::npos) << out;
+    EXPECT_NE(out.find("&nivel=Lesson%201"), std::string::npos) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
   }
   fs::remove_all(dir);

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "activities/dictation/ov_scenes.h"
+#include "activities/kit/camada.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
@@ -103,6 +104,7 @@ TEST_F(Jogo, PreviewThenFadedPicturesAndWhatADropCounts) {
   solta(bt(3 * r), "Faixa");
   plat::Image* solto = plat::ui::image(obj("objetosJogo"), "Solto", {-800, -450, 200, 150});
   solto->raycastTarget = false;
+  solto->go().setLayer(kit::kCamadaTela);
   solto->go().add<plat::BoxCollider2D>()->isTrigger = true;
   app.runFrames(1);
   solta(bt(3 * r), "Solto");
@@ -140,6 +142,7 @@ TEST_F(Jogo, APairNumberOutsideThePicturesOrNoNumberLogsOneLineAndGoesOn) {
     alvo->go().setLayer(11);
     alvo->go().add<plat::BoxCollider2D>()->isTrigger = true;
     plat::Image* p = plat::ui::image(jogo, std::string("btSomCG2") + n, {x, -450, 100, 100});
+    p->go().setLayer(kit::kCamadaTela);
     p->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* pc = p->go().add<dictation::drag_ov1>();
     pc->scriptPrincipal = tela;

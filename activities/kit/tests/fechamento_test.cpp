@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/kit/fechamento.h"
+#include "activities/kit/parte.h"
 #include "navigation/tests/support/atividades.h"
 #include "platform/store/prefs.h"
 
@@ -80,6 +81,21 @@ TEST(Fechamento, ClosingFormsShowStoreAndJudge) {
     EXPECT_EQ(x.congrat->activeSelf(), l.passa);
     EXPECT_EQ(x.tryagain->activeSelf(), !l.passa);
   }
+}
+
+TEST(Fechamento, ACounterKeyHoldingTextReadsZero) {
+  Fecho x;
+  plat::prefs().setString("acertosCalc", "7");
+  plat::prefs().setInt("errosCalc", 3);
+  x.f->acabaJogo("C");
+  EXPECT_EQ(x.pcent->text, "0%");
+  EXPECT_EQ(x.acertou->text, "0");
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 0);
+  EXPECT_TRUE(x.tryagain->activeSelf());
+  // A part adding to such a key starts it again from 0.
+  plat::prefs().setString("errosCalc", "x");
+  kit::somaUm("errosCalc");
+  EXPECT_EQ(plat::prefs().getInt("errosCalc"), 1);
 }
 
 TEST(Fechamento, NoReportFormShowsTextsOnly) {

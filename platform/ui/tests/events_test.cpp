@@ -369,6 +369,37 @@ TEST_F(EventsTest, TapFocusesAnInputFieldAndATapElsewhereEndsTheEdit) {
   EXPECT_EQ(ended, (std::vector<std::string>{"ab"}));
 }
 
+TEST_F(EventsTest, EnterSubmitsASingleLineFieldThenEndsItsEdit) {
+  InputField* field = nullptr;
+  std::vector<std::string> steps;
+  load("S", [&](Scene& s) {
+    GameObject* canvas = makeCanvas(s, "Canvas");
+    GameObject* f = s.createUI("Field", canvas, {0, 0, 300, 60});
+    f->add<Image>();
+    field = f->add<InputField>();
+    field->onSubmit.add([&](std::string t) { steps.push_back("submit " + t); });
+    field->onEndEdit.add([&](std::string t) { steps.push_back("end " + t); });
+  });
+  for (Key k : {Key::Return, Key::KeypadEnter}) {
+    tap(kCentre);
+    eventSystem().typeText("a");
+    eng.runFrames(1);
+    Input::tapKey(k);
+    eng.runFrames(2);
+    EXPECT_FALSE(field->isFocused());
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"submit a", "end a", "submit aa", "end aa"}));
+  // Enter with no focus, or in a field that takes new lines, submits nothing.
+  Input::tapKey(Key::Return);
+  eng.runFrames(2);
+  field->lineType = LineType::MultiLineNewline;
+  tap(kCentre);
+  Input::tapKey(Key::Return);
+  eng.runFrames(2);
+  EXPECT_EQ(field->text(), "aa\n");
+  EXPECT_EQ(steps.size(), 4u);
+}
+
 // ------------------------------------------------------------------ 2D collider pointer events
 
 struct MouseTrace : Component {

@@ -1,0 +1,375 @@
+#include "activities/dictation/digitacao_scenes.h"
+
+#include <type_traits>
+
+#include "activities/dictation/ov3_1.h"
+#include "activities/dictation/ov3_2.h"
+#include "activities/dictation/ov4_1.h"
+#include "activities/dictation/ov4_2.h"
+#include "activities/dictation/ov4_dict.h"
+#include "activities/dictation/textos_orvik3.h"
+#include "activities/kit/placar.h"
+#include "engine/grava_didaticos.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/events.h"
+#include "platform/ui/ui_build.h"
+
+namespace dictation {
+
+namespace {
+
+const char* const kPalavras3[8] = {"ICE CREAM", "APPLE", "HOT DOG", "BANANA", "ORANGE JUICE", "CAKE", "MILK", "BREAD"};
+const char* const kPalavras4[8] = {"BICYCLE", "HELMET", "ROAD", "FAST", "WHEEL", "RACE", "FINISH LINE", "WINNER"};
+
+std::string n(int i) { return std::to_string(i); }
+
+plat::AudioClip som(const std::string& nome, double segundos) { return plat::AudioClip::ofLength(nome, segundos); }
+
+// The start record of an activity played from the menu or the map.
+void registro(plat::Scene& s, int32_t jogo) {
+  auto* gd = s.create("controle")->add<engine::gravaDidaticos>();
+  gd->Game = jogo;
+  gd->tipoGame = engine::gravaDidaticos::DICTATION;
+}
+
+// A cover that takes every tap, hidden.
+plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color cor = {0, 0, 0, 0.3f}) {
+  plat::GameObject* o = &plat::ui::panel(pai, nome, cor)->go();
+  o->setActive(false);
+  return o->handle();
+}
+
+// A picture or text object, hidden unless `visivel`.
+plat::Obj figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, bool visivel) {
+  plat::GameObject* o = plat::ui::node(pai, nome, r);
+  plat::ui::text(o, nome + "Texto", {0, 0, r.w, r.h}, texto, 40)->raycastTarget = false;
+  o->setActive(visivel);
+  return o->handle();
+}
+
+// A button that plays the word of an exercise on the canvas's word source.
+void botaoOuvir(plat::GameObject* pai, const std::string& nome, plat::Rect r, plat::Comp<plat::AudioSource> fonte,
+                plat::AudioClip palavra) {
+  plat::ui::button(pai, nome, r, "Listen")->onClick.add([fonte, palavra] {
+    if (fonte) fonte->playOneShot(palavra);
+  });
+}
+
+plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
+  auto* a = o->add<plat::AudioSource>();
+  a->playOnAwake = false;
+  return a;
+}
+
+// The canvas of a game's scene with its background and the screen component on it.
+template <class Tela>
+Tela* quadro(plat::Scene& s, plat::Color fundo = {0.8f, 0.9f, 1, 1}) {
+  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  plat::ui::panel(canvas, "Fundo", fundo);
+  return canvas->add<Tela>();
+}
+
+// An exercise of a typing game: the word's button and the field that holds its answer; the
+// field's submit calls `colocaEx` with the field.
+template <class Tela>
+plat::GameObject* exercicioDigitado(plat::GameObject* canvas, Tela* tela, int i, const std::string& palavra,
+                                    plat::Comp<plat::AudioSource> voz) {
+  plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i), {0, -250, 900, 200});
+  botaoOuvir(ex, "BtnOuvir" + n(i), {-330, 0, 200, 80}, voz, som("Orvik/" + palavra, 1.2));
+  plat::InputField* campo = plat::ui::inputField(ex, "Campo" + n(i), {120, 0, 600, 80}, "Type the word");
+  campo->go().add<textosOrvik3>()->textos = palavra;
+  campo->onSubmit.add([t = tela->template handle<Tela>(), f = campo->handle<plat::InputField>()](const std::string&) {
+    if (t && f) t->colocaEx(f.get());
+  });
+  ex->setActive(false);
+  return ex;
+}
+
+plat::Comp<plat::Animation> animacao(plat::GameObject* o, const std::string& clip, float comprimento, bool laco) {
+  auto* a = o->add<plat::Animation>();
+  plat::AnimationClip c;
+  c.name = clip;
+  c.length = comprimento;
+  c.loop = laco;
+  a->addClip(c);
+  return a;
+}
+
+// The race of the fourth book, in either form.
+template <class Corrida>
+void corrida(plat::Scene& s) {
+  auto* tela = quadro<Corrida>(s, {0.85f, 0.95f, 0.85f, 1});
+  plat::GameObject* canvas = tela->gameObject();
+  fonte(canvas);  // the feedback sounds
+  plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
+  tela->aAcerto = som("Sons/acerto", 0.6);
+  tela->aErro = som("Sons/erro", 0.6);
+  const char* nomes[3] = {"Ciclista", "Rival1", "Rival2"};
+  plat::Comp<gerAnim_OV4> ciclistas[3];
+  for (int c = 0; c < 3; ++c) {
+    plat::GameObject* o = figura(canvas, nomes[c], {-700, 300.0f - 120.0f * static_cast<float>(c), 160, 100}, nomes[c], true).get();
+    auto* g = o->add<gerAnim_OV4>();
+    // A ride lasts 60 s at full speed; the rivals' rides end the race.
+    g->competidores = animacao(o, "pedala", 60, false);
+    g->competidores->speed = 0;
+    g->competidorPara = 0;
+    g->competidorMove = 1;
+    if constexpr (std::is_same_v<Corrida, OV4_1>) {
+      if (c > 0) {
+        g->jogoPrinc = tela->template handle<OV4_1>();
+        g->competidores->clips.front().addEvent(60, [h = g->handle<gerAnim_OV4>()] {
+          if (h) h->acabaJogo();
+        });
+      }
+    }
+    ciclistas[c] = g->handle<gerAnim_OV4>();
+  }
+  tela->moveC1 = ciclistas[0];
+  tela->moveC2 = ciclistas[1];
+  tela->moveC3 = ciclistas[2];
+  for (int i = 0; i < 8; ++i) tela->exercicios.push_back(exercicioDigitado(canvas, tela, i + 1, kPalavras4[i], voz)->handle());
+  tela->numExercicio = plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "1.", 48);
+  plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
+  for (int i = 0; i < 8; ++i)
+    tela->respostas.push_back(figura(canvas, "Resposta" + n(i + 1), {-600.0f + 170.0f * static_cast<float>(i), -100, 160, 60},
+                                     kPalavras4[i], false));
+  tela->seta = figura(canvas, "seta", {-850, -250, 60, 60}, ">", false);
+  tela->fundoEspera = cobertura(canvas, "fundoEspera");
+  if constexpr (std::is_same_v<Corrida, OV4_1>) tela->bloqueiaTudo = cobertura(canvas, "bloqueiaTudo");
+  tela->fundoGanhou = figura(canvas, "fundoGanhou", {0, 0, 1920, 1080}, "You won the race!", false);
+  tela->fundoPerdeu = figura(canvas, "fundoPerdeu", {0, 0, 1920, 1080}, "A rival won the race", false);
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
+  comeca->onClick.add([t = tela->template handle<Corrida>()] {
+    if (t) t->comecaJogo();
+  });
+  tela->start = comeca->go().handle();
+  tela->fechamento = kit::placar(canvas);
+}
+
+}  // namespace
+
+void buildOV3_1(plat::Scene& s) {
+  registro(s, 11);
+  auto* tela = quadro<OV3_1>(s);
+  plat::GameObject* canvas = tela->gameObject();
+  fonte(canvas);
+  plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
+  tela->aAcerto = som("Sons/acerto", 0.6);
+  tela->aErro = som("Sons/erro", 0.6);
+  tela->meninoParad = figura(canvas, "meninoParado", {-500, -200, 150, 200}, "boy", true);
+  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, 0, 150, 200}, "boy climbing", false);
+  tela->meninoCabana = figura(canvas, "meninoCabana", {-500, 350, 200, 200}, "boy at the hut", false);
+  auto* anim = plat::ui::node(canvas, "Animacao", {0, 0, 1, 1})->add<gerAnim>();
+  anim->menino = animacao(tela->meninoAnimado.get(), "sobe", 1, true);
+  anim->meninoPara = 0;
+  anim->meninoMove = 1;
+  anim->menino->speed = 0;
+  anim->jogoPrinc = tela->handle<OV3_1>();
+  tela->controleAnimacao = anim->handle<gerAnim>();
+  for (int i = 0; i < 8; ++i) {
+    plat::GameObject* ex = exercicioDigitado(canvas, tela, i + 1, kPalavras3[i], voz);
+    ex->setActive(i == 0);
+    tela->exercicios.push_back(ex->handle());
+  }
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 200, 300, 120}, "Start");
+  comeca->onClick.add([t = tela->handle<OV3_1>()] {
+    if (t) t->comecaJogo();
+  });
+  tela->start = comeca->go().handle();
+  tela->fundoEspera = cobertura(canvas, "fundoEspera");
+  tela->blockTudo = cobertura(canvas, "blockTudo");
+  tela->fechamento = kit::placar(canvas);
+}
+
+void buildOV4_1(plat::Scene& s) {
+  registro(s, 11);
+  corrida<OV4_1>(s);
+}
+
+void buildOV4_3(plat::Scene& s) { corrida<OV4_3>(s); }
+
+void buildOV4_2Refeito(plat::Scene& s) {
+  registro(s, 12);
+  auto* tela = quadro<OV4_2Refeito>(s);
+  plat::GameObject* canvas = tela->gameObject();
+  tela->tocador = fonte(canvas);
+  plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
+  tela->acAcerto = som("Sons/acerto", 0.6);
+  tela->acErro = som("Sons/erro", 0.6);
+  tela->pescadorParado = figura(canvas, "pescadorParado", {-600, 200, 200, 200}, "fisherman", true);
+  tela->pescadorPesca = figura(canvas, "pescadorPesca", {-600, 200, 200, 200}, "fisherman casting", false);
+  plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "1.", 48);
+  auto h = tela->handle<OV4_2Refeito>();
+  // Each exercise: the heard word and two others; the right one sends "acerto" and moves on.
+  const char* palavras[7] = {"FISH", "BOAT", "LAKE", "HOOK", "WORM", "NET", "SEA"};
+  for (int i = 0; i < 7; ++i) {
+    plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i + 1), {0, -150, 1200, 500});
+    botaoOuvir(ex, "BtnOuvir" + n(i + 1), {-450, 150, 200, 80}, voz, som(std::string("Orvik/") + palavras[i], 1.0));
+    figura(ex, "Figura" + n(i + 1), {0, 150, 300, 160}, palavras[i], true);
+    figura(ex, "bloqImagem", {0, 150, 300, 160}, "?", true);
+    for (int k = 0; k < 3; ++k) {
+      const std::string palavra = palavras[(i + k) % 7];
+      plat::Button* b = plat::ui::button(ex, "Opcao" + n(i + 1) + "_" + n(k + 1),
+                                         {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra);
+      b->onClick.add([h, certo = k == 0] {
+        if (!h) return;
+        h->testaAcerto(certo ? "acerto" : "erro");
+        if (certo) h->adicionaRodadas();
+      });
+    }
+    ex->setActive(false);
+    tela->exercicios.push_back(ex->handle());
+  }
+  tela->fundoEspera = cobertura(canvas, "fundoEspera");
+  tela->fechamento = kit::placar(canvas);
+}
+
+void buildOV4_2(plat::Scene& s) {
+  auto* tela = quadro<OV4_2>(s);
+  plat::GameObject* canvas = tela->gameObject();
+  fonte(canvas);
+  plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
+  tela->aAcerto = som("Sons/acerto", 0.6);
+  tela->aErro = som("Sons/erro", 0.6);
+  tela->pescadorParado = figura(canvas, "pescadorParado", {-600, 200, 200, 200}, "fisherman", true);
+  tela->pescadorPescando = figura(canvas, "pescadorPescando", {-600, 200, 200, 200}, "fisherman casting", false);
+  tela->numExercicio = plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "", 48);
+  auto h = tela->handle<OV4_2>();
+  // The letters are numbered through the game: "r" + number is a slot, "a" + number its button.
+  const char* palavras[8] = {"CAT", "DOG", "SUN", "HAT", "PEN", "BOX", "CUP", "BED"};
+  int numero = 0;
+  for (int i = 0; i < 8; ++i) {
+    plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i + 1), {0, -100, 1200, 600});
+    botaoOuvir(ex, "BtnOuvir" + n(i + 1), {-450, 200, 200, 80}, voz, som(std::string("Orvik/") + palavras[i], 1.0));
+    plat::Text* completa = plat::ui::text(ex, "Completa" + n(i + 1), {300, 200, 300, 80}, palavras[i], 48);
+    completa->color.a = 0;
+    tela->respostasCompletas.push_back(completa);
+    const std::string palavra = palavras[i];
+    for (size_t l = 0; l < palavra.size(); ++l, ++numero) {
+      plat::Text* slot = plat::ui::text(ex, "r" + n(numero), {-100.0f + 90.0f * static_cast<float>(l), 50, 80, 80},
+                                        std::string(1, palavra[l]), 56);
+      slot->color.a = 0.2f;
+      // The buttons stand in the reverse order of the letters.
+      const float x = -100.0f + 90.0f * static_cast<float>(palavra.size() - 1 - l);
+      plat::Button* b = plat::ui::button(ex, "a" + n(numero), {x, -150, 80, 80}, std::string(1, palavra[l]));
+      b->onClick.add([h, id = numero] {
+        if (!h) return;
+        h->setaIdLetra(id);
+        h->acertouErrou(1);
+      });
+    }
+    plat::Button* extra = plat::ui::button(ex, "Extra" + n(i + 1), {260, -150, 80, 80}, "Z");
+    extra->onClick.add([h] {
+      if (!h) return;
+      h->setaIdLetra(-1);
+      h->acertouErrou(0);
+    });
+    ex->setActive(false);
+    tela->exercicios.push_back(ex->handle());
+  }
+  plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
+  tela->fundoEspera = cobertura(canvas, "fundoEspera");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
+  comeca->onClick.add([h] {
+    if (h) h->comecaJogo();
+  });
+  tela->start = comeca->go().handle();
+  tela->fechamento = kit::placar(canvas);
+}
+
+void buildOV4_Dict(plat::Scene& s) {
+  registro(s, 14);
+  auto* tela = quadro<OV4_Dict>(s);
+  plat::GameObject* canvas = tela->gameObject();
+  fonte(canvas);
+  tela->AudioAcerto = som("Sons/acerto", 0.6);
+  tela->AudioErro = som("Sons/erro", 0.6);
+  tela->PescadorParado = figura(canvas, "PescadorParado", {-600, 250, 200, 200}, "fisherman", true);
+  tela->PescadorPescando = figura(canvas, "PescadorPescando", {-600, 250, 200, 200}, "fisherman casting", false);
+  tela->CampoResposta = plat::ui::text(canvas, "CampoResposta", {0, 250, 700, 100}, "", 64);
+  tela->NumExercicio = plat::ui::text(canvas, "NumExercicio", {-800, 250, 100, 80}, "", 48);
+  const std::vector<std::vector<std::string>> rodadas = {
+      {"G", "E", "T", "U", "P"}, {"C", "A", "T"}, {"D", "O", "G"}, {"F", "I", "S", "H"}, {"B", "O", "A", "T"},
+      {"S", "U", "N"},           {"T", "R", "E", "E"}, {"B", "I", "R", "D"}, {"M", "I", "L", "K"}, {"B", "O", "O", "K"}};
+  for (const auto& r : rodadas) {
+    std::string palavra;
+    for (const auto& p : r) palavra += p;
+    tela->ListaOV4.push_back({r, som("Orvik/" + palavra, 1.0)});
+  }
+  auto h = tela->handle<OV4_Dict>();
+  for (int i = 0; i < 8; ++i) {
+    plat::Button* b = plat::ui::button(canvas, "Letra" + n(i + 1), {-630.0f + 180.0f * static_cast<float>(i), -150, 150, 150}, "?");
+    b->onClick.add([h, i] {
+      if (h) h->TestarAcerto(i);
+    });
+    tela->Alternativas.push_back(b->go().getInChildren<plat::Text>(true));
+  }
+  plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen")->onClick.add([h] {
+    if (h) h->TocarAudio();
+  });
+  tela->FundoEspera = cobertura(canvas, "FundoEspera");
+  tela->fechamento = kit::placar(canvas);
+}
+
+void buildOV3_2(plat::Scene& s) {
+  auto* tela = quadro<OV3_2>(s);
+  plat::GameObject* canvas = tela->gameObject();
+  tela->tocador = fonte(canvas);
+  plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
+  tela->acAcerto = som("Sons/acerto", 0.6);
+  tela->acErro = som("Sons/erro", 0.6);
+  tela->acFogos = som("Sons/fogos", 2.0);
+  tela->numJogo = 12;
+  plat::GameObject* janela = plat::ui::node(canvas, "janAtividade", {0, 0, 1400, 800});
+  janela->setActive(false);
+  tela->janAtividade = janela->handle();
+  auto h = tela->handle<OV3_2>();
+  const char* palavras[3] = {"CAT", "DOG", "SUN"};
+  for (int i = 0; i < 3; ++i) {
+    plat::GameObject* item = plat::ui::node(janela, "Item" + n(i + 1), {0, 0, 1400, 800});
+    figura(item, "Figura" + n(i + 1), {0, 200, 300, 200}, std::string("(") + palavras[i] + ")", true);
+    OV3_2::respClass r{palavras[i], {}};
+    OV3_2::inputClass c{palavras[i], {}};
+    const std::string palavra = palavras[i];
+    for (size_t l = 0; l < palavra.size(); ++l) {
+      plat::InputField* f = plat::ui::inputField(item, "Campo" + n(i + 1) + "_" + n(static_cast<int>(l) + 1),
+                                                 {-120.0f + 120.0f * static_cast<float>(l), -50, 100, 100});
+      auto fh = f->handle<plat::InputField>();
+      f->onValueChanged.add([h, fh](const std::string&) {
+        if (h && fh) h->mudaMaiuscula(fh.get());
+      });
+      f->go().add<plat::EventTrigger>()->add(plat::EventTriggerType::PointerClick,
+                                             [h, num = static_cast<int32_t>(l)](plat::PointerEvent&) {
+                                               if (h) h->selecionouCampo(num);
+                                             });
+      r.respostas.push_back(std::string(1, palavra[l]));
+      c.inputF.push_back(fh);
+    }
+    plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen")
+        ->onClick.add([h, voz, clip = som(std::string("Orvik/") + palavras[i], 1.0)] {
+          if (voz) voz->playOneShot(clip);
+          if (h) h->tocarSom("sim");
+        });
+    item->setActive(false);
+    tela->atividades.push_back(item->handle());
+    tela->respostas.push_back(r);
+    tela->inputs.push_back(c);
+  }
+  tela->qtdeAtvs = 3;
+  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check")->onClick.add([h] {
+    if (h) h->testarAcerto();
+  });
+  tela->imgEspera = cobertura(canvas, "imgEspera");
+}
+
+void registerDigitacaoScenes() {
+  plat::Registry::addScene("DICTATION_4_11", &buildOV3_1);
+  plat::Registry::addScene("DICTATION_4_12", &buildOV3_2);
+  plat::Registry::addScene("DICTATION_5_11", &buildOV4_1);
+  plat::Registry::addScene("DICTATION_5_12", &buildOV4_2Refeito);
+  plat::Registry::addScene("DICTATION_5_13", &buildOV4_3);
+  plat::Registry::addScene("DICTATION_5_14", &buildOV4_Dict);
+  plat::Registry::addScene("DICTATION_5_15", &buildOV4_2);
+}
+
+}  // namespace dictation

@@ -1,0 +1,148 @@
+// The typing race played as a child would: the current exercise's field, typed and submitted.
+#include <gtest/gtest.h>
+
+#include "activities/dictation/ov4_1.h"
+#include "activities/dictation/tests/support/jogo.h"
+#include "activities/dictation/textos_orvik3.h"
+
+namespace {
+
+template <class T>
+struct Corrida : fixture::Jogo<T> {
+  explicit Corrida(const std::string& cena) : fixture::Jogo<T>(cena) {
+    EXPECT_TRUE(this->d().tap("BtnStart"));
+  }
+  std::string campo() { return "Campo" + std::to_string(this->tela->sortRodada[this->tela->rodadas] + 1); }
+  std::string palavra() { return this->d().find(campo())->template get<dictation::textosOrvik3>()->textos; }
+  void certa() { this->responde(campo(), palavra()); }
+  void errada() { this->responde(campo(), "wrong"); }
+  void perde() {
+    for (int i = 0; i < 3; ++i) errada();
+  }
+  float velocidade(const plat::Comp<dictation::gerAnim_OV4>& c) { return c->competidores->speed; }
+};
+
+using OV4_1 = Corrida<dictation::OV4_1>;
+
+TEST(OV4_1, RivalsMoveInTurnAcrossExercisesAndTheThirdWrongTryLosesTheExercise) {
+  OV4_1 j("DICTATION_5_11");
+  EXPECT_EQ(j.tela->numEx, 2);
+  for (int tentativa = 1; tentativa <= 6; ++tentativa) {
+    const std::string antes = j.campo();
+    j.errada();
+    const bool primeiro = tentativa % 2 == 1;
+    EXPECT_EQ(j.velocidade(j.tela->moveC2), primeiro ? 1.0f : 0.0f) << tentativa;
+    EXPECT_EQ(j.velocidade(j.tela->moveC3), primeiro ? 0.0f : 1.0f) << tentativa;
+    EXPECT_EQ(j.velocidade(j.tela->moveC1), 0.0f);
+    j.tela->moveC2->pausarAnim();
+    j.tela->moveC3->pausarAnim();
+    if (tentativa % 3 == 0) {
+      EXPECT_EQ(j.tela->errosTotais, tentativa / 3);
+      EXPECT_FALSE(j.visivel(antes));
+      EXPECT_TRUE(j.visivel(j.campo()));
+      EXPECT_EQ(j.tela->errou, 0);
+    }
+  }
+  EXPECT_EQ(j.texto("numExercicio"), "3.");
+  j.certa();
+  EXPECT_EQ(j.velocidade(j.tela->moveC1), 1.0f);
+  EXPECT_FALSE(j.visivel("bloqueiaTudo"));
+}
+
+TEST(OV4_1, EightRightWinBehindTheBlockerAndCloseAtSixSeconds) {
+  OV4_1 j("DICTATION_5_11");
+  for (int i = 0; i < 8; ++i) j.certa();
+  EXPECT_TRUE(j.visivel("bloqueiaTudo"));
+  EXPECT_EQ(j.texto("numExercicio"), "9.");
+  for (int i = 1; i <= 8; ++i) EXPECT_FALSE(j.visivel("Campo" + std::to_string(i)));
+  j.t.app.advance(2.2);  // 2.9 s after the eighth answer
+  EXPECT_FALSE(j.visivel("fundoGanhou"));
+  j.t.app.advance(0.15);
+  EXPECT_TRUE(j.visivel("fundoGanhou"));
+  j.t.app.advance(2.8);
+  EXPECT_FALSE(j.visivel("painelScore"));
+  j.t.app.advance(0.15);
+  EXPECT_EQ(j.texto("pcent"), "100%");
+  EXPECT_TRUE(j.visivel("congrat"));
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 100);
+  EXPECT_EQ(j.relatorios(), 1);
+}
+
+TEST(OV4_1, ThreeLostBlockTheRaceUntilARivalArrivesThenItLosesOnce) {
+  OV4_1 j("DICTATION_5_11");
+  for (int i = 0; i < 5; ++i) j.certa();
+  for (int i = 0; i < 3; ++i) j.perde();
+  EXPECT_TRUE(j.visivel("bloqueiaTudo"));
+  j.t.app.advance(20);
+  EXPECT_FALSE(j.visivel("fundoPerdeu"));
+  EXPECT_FALSE(j.visivel("painelScore"));
+  // Both rivals ride from their first move; each ride's end calls the race.
+  ASSERT_TRUE(j.t.app.runUntil([&] { return j.tela->decidida(); }, 60));
+  j.t.app.advance(3.05);
+  EXPECT_TRUE(j.visivel("fundoPerdeu"));
+  EXPECT_FALSE(j.visivel("fundoGanhou"));
+  j.t.app.advance(3.0);
+  EXPECT_EQ(j.texto("pcent"), "63%");
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 62);
+  EXPECT_TRUE(j.visivel("tryagain"));
+  j.t.app.advance(10);  // the second rival's ride has ended too
+  EXPECT_EQ(j.velocidade(j.tela->moveC3), 1.0f);
+  EXPECT_FALSE(j.tela->moveC3->competidores->isPlaying());
+  EXPECT_EQ(j.relatorios(), 1);
+  EXPECT_TRUE(fixture::logou("the race is already decided"));
+}
+
+TEST(OV4_1, SixRightTwoLostWaitForTheRivalThenPass) {
+  OV4_1 j("DICTATION_5_11");
+  for (int i = 0; i < 6; ++i) j.certa();
+  j.perde();
+  j.perde();
+  EXPECT_EQ(j.tela->rodadas, 8);
+  EXPECT_FALSE(j.visivel("bloqueiaTudo"));
+  j.t.app.advance(10);
+  EXPECT_FALSE(j.tela->decidida());
+  ASSERT_TRUE(j.t.app.runUntil([&] { return j.visivel("painelScore"); }, 70));
+  EXPECT_TRUE(j.visivel("fundoPerdeu"));
+  EXPECT_EQ(j.texto("pcent"), "75%");
+  EXPECT_TRUE(j.visivel("congrat"));
+}
+
+TEST(OV4_1, ARivalArrivingAfterTheWinStartsNothing) {
+  OV4_1 j("DICTATION_5_11");
+  j.errada();  // the first rival rides from here
+  for (int i = 0; i < 8; ++i) j.certa();
+  j.t.app.advance(70);
+  EXPECT_FALSE(j.tela->moveC2->competidores->isPlaying());
+  EXPECT_TRUE(j.visivel("fundoGanhou"));
+  EXPECT_FALSE(j.visivel("fundoPerdeu"));
+  EXPECT_EQ(j.texto("pcent"), "100%");
+  EXPECT_EQ(j.relatorios(), 1);
+}
+
+using OV4_3 = Corrida<dictation::OV4_3>;
+
+TEST(OV4_3, EndsWithTheWinPictureAfterTheEighthExerciseAndReportsNothing) {
+  OV4_3 j("DICTATION_5_13");
+  for (int i = 0; i < 6; ++i) j.certa();
+  j.perde();
+  // A lost exercise shows the answers for 4 s.
+  EXPECT_TRUE(j.visivel("Resposta1"));
+  j.t.app.advance(3.0);  // 3.7 s after the lost try
+  EXPECT_TRUE(j.visivel("Resposta1"));
+  j.t.app.advance(0.4);
+  EXPECT_FALSE(j.visivel("Resposta1"));
+  j.perde();
+  EXPECT_TRUE(j.tela->decidida());
+  j.tela->perdeuAnima();  // the scene's call after the end starts nothing
+  ASSERT_TRUE(j.t.app.runUntil([&] { return j.visivel("painelScore"); }, 7));
+  EXPECT_FALSE(j.visivel("fundoPerdeu"));
+  EXPECT_TRUE(j.visivel("fundoGanhou"));
+  EXPECT_EQ(j.texto("pcent"), "75%");
+  EXPECT_TRUE(j.visivel("congrat"));
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 0);
+  EXPECT_FALSE(plat::prefs().has("totalJogo"));
+  j.t.app.advance(70);
+  EXPECT_EQ(j.relatorios(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The score panel of an activity scene, built in code: the closing step on `dono`, with a hidden
+// "painelScore" holding "pcent", "acertouX", "errouX", the banners "congrat" and "tryagain" and a
+// "BtnVoltar" that unloads the scene under "CenaChamada".
+//
+//   tela->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
+#include <string>
+
+#include "activities/kit/fechamento.h"
+#include "platform/core/object.h"
+
+namespace kit {
+
+Fechamento* placar(plat::GameObject* dono);
+// A full-screen panel with a large caption, hidden.
+plat::GameObject* painelOculto(plat::GameObject* pai, const std::string& nome, const std::string& texto);
+
+}  // namespace kit

@@ -1,0 +1,67 @@
+#pragma once
+// A challenge scene of the test's own loaded over a menu, as the activity menu opens one, with the
+// chain counters left at 3 solved and 3 failed by an earlier run; what a person hears and sees.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/media/audio.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui_build.h"
+
+namespace cena {
+
+inline std::function<void(plat::Scene&)>& construtor() {
+  static std::function<void(plat::Scene&)> c;
+  return c;
+}
+
+struct Desafio : ::testing::Test {
+  plat::TestApp app;
+  plat::Driver d{app};
+  void abre(std::function<void(plat::Scene&)> cena) {
+    construtor() = std::move(cena);
+    plat::Registry::addScene("CHALLENGE_51_5", [](plat::Scene& s) { construtor()(s); });
+    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
+    plat::prefs().setInt("livroEscolhido", 51);
+    plat::prefs().setString("CodAluno", "1001");
+    plat::prefs().setInt("acertosCalc", 3);
+    plat::prefs().setInt("errosCalc", 3);
+    app.load("menu");
+    app.eng().loadScene("CHALLENGE_51_5", plat::LoadMode::Additive);
+    app.runFrames(3);
+    plat::clearAudioLog();
+  }
+  void TearDown() override {
+    plat::Registry::clear();
+    construtor() = nullptr;
+  }
+  int h() { return plat::prefs().getInt("acertosCalc"); }
+  int e() { return plat::prefs().getInt("errosCalc"); }
+  double agora() { return app.eng().time(); }
+  bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
+  // When the clip was started, each time.
+  std::vector<double> tocou(const std::string& clip) {
+    std::vector<double> v;
+    for (const plat::AudioEvent& ev : plat::audioLog())
+      if (ev.clip == clip && ev.kind == plat::AudioEvent::OneShot) v.push_back(ev.time);
+    return v;
+  }
+  void toca(std::initializer_list<std::string> nomes) {
+    for (const std::string& n : nomes) ASSERT_TRUE(d.tap(n)) << n;
+  }
+};
+
+// An object made hidden.
+inline plat::GameObject* escondido(plat::GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::GameObject* o = plat::ui::node(pai, nome, r);
+  o->setActive(false);
+  return o;
+}
+
+}  // namespace cena
