@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/dictation/ov3_2.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/peca_desafio.h"
 #include "engine/grava_didaticos.h"
@@ -94,7 +95,7 @@ class drag_ov1 : public kit::PecaFimDrag {
 class drag_ov3 : public kit::PecaFimDrag {
  public:
   plat::UIEvent<> executaQuandoSolta;
-  plat::Comp<plat::Component> scriptPrincipal;  // not used
+  plat::Comp<OV3_2> scriptPrincipal;  // not used
   drag_ov3();
 
  protected:

@@ -162,6 +162,20 @@ struct Aceita : plat::Component, kit::ParteDeArraste {
   }
 };
 
+// Pressed on the piece, carried in four steps, let go over the target; then the reporting step.
+void arrasta(plat::TestApp& app, plat::Driver& d, plat::GameObject* peca, plat::GameObject* alvo) {
+  auto& es = plat::eventSystem();
+  const Vec2 a = d.screenPoint(peca), b = d.screenPoint(alvo);
+  es.pointerDown(a);
+  app.runFrames(1);
+  for (int i = 1; i <= 4; ++i) {
+    es.pointerMove(Vec2::lerp(a, b, static_cast<float>(i) / 4));
+    app.runFrames(1);
+  }
+  es.pointerUp(b);
+  app.runFrames(2);
+}
+
 TEST(PecaAutoJulgada, AWordPieceGoesIntoTheSlotOfTheTargetsNewName) {
   plat::TestApp app;
   plat::Driver d{app};
@@ -188,16 +202,7 @@ TEST(PecaAutoJulgada, AWordPieceGoesIntoTheSlotOfTheTargetsNewName) {
     else if (o->name() == "cat") alvoCat = o;
   plat::Text* texto = peca->getInChildren<plat::Text>();
   const plat::Color cor = texto->color;
-  auto& es = plat::eventSystem();
-  const Vec2 a = d.screenPoint(peca.get()), b = d.screenPoint(alvoCat.get());
-  es.pointerDown(a);
-  app.runFrames(1);
-  for (int i = 1; i <= 4; ++i) {
-    es.pointerMove(Vec2::lerp(a, b, static_cast<float>(i) / 4));
-    app.runFrames(1);
-  }
-  es.pointerUp(b);
-  app.runFrames(2);
+  arrasta(app, d, peca.get(), alvoCat.get());
   EXPECT_EQ(app.eng().find("Game4_part9")->get<Aceita>()->relatos, std::vector<bool>{true});
   ASSERT_TRUE(peca);
   EXPECT_EQ(peca->parent()->name(), "catColisor");
@@ -233,16 +238,7 @@ TEST(PecaAutoJulgada, AWordPieceOfTheClearingKindTurnsItsTextClearAndShowsItsTex
   peca->setName("dog");
   plat::GameObject* alvoDog = app.eng().find("Canvas/dog");
   ASSERT_NE(alvoDog, peca);
-  auto& es = plat::eventSystem();
-  const Vec2 a = d.screenPoint(peca), b = d.screenPoint(alvoDog);
-  es.pointerDown(a);
-  app.runFrames(1);
-  for (int i = 1; i <= 4; ++i) {
-    es.pointerMove(Vec2::lerp(a, b, static_cast<float>(i) / 4));
-    app.runFrames(1);
-  }
-  es.pointerUp(b);
-  app.runFrames(2);
+  arrasta(app, d, peca, alvoDog);
   EXPECT_EQ(app.eng().find("Parte")->get<Aceita>()->relatos, std::vector<bool>{true});
   EXPECT_EQ(peca->getInChildren<plat::Text>()->color, (plat::Color{0, 0, 0, 0}));
   EXPECT_TRUE(app.eng().find("Mostra"));
