@@ -2,6 +2,7 @@
 
 #include "account/scenes.h"
 #include "activities/dictation/digitacao_scenes.h"
+#include "activities/dictation/ov_scenes.h"
 #include "activities/dictation/scenes.h"
 #include "activities/dictation/scenes_pares.h"
 #include "activities/grendo/scenes.h"
@@ -36,6 +37,7 @@ void registerAll() {
   dictation::registerScenes();
   dictation::registerScenesPares();
   dictation::registerDigitacaoScenes();
+  dictation::registerListenDragScenes();
   orvik1::registerCadeiaBaloes();
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }

@@ -7,6 +7,11 @@ double tocaUmaVez(plat::AudioSource* fonte, const plat::AudioClip& clip) {
   return clip ? clip.length() : 0;
 }
 
+plat::Seq tocaEEspera(plat::Comp<plat::AudioSource> fonte, plat::AudioClip clip) {
+  const double duracao = tocaUmaVez(fonte.get(), clip);
+  if (duracao > 0) co_await plat::wait(duracao);
+}
+
 plat::Seq avisoSonoro(plat::Comp<plat::AudioSource> fonte, plat::AudioClip clip, plat::Obj bloqueio, plat::Obj extra,
                       double espera) {
   if (bloqueio) bloqueio->setActive(true);

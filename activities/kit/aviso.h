@@ -13,5 +13,7 @@ plat::Seq avisoSonoro(plat::Comp<plat::AudioSource> fonte, plat::AudioClip clip,
                       double espera);
 // Plays the clip once at volume 1 on the source; gives the clip's length (0 without a clip).
 double tocaUmaVez(plat::AudioSource* fonte, const plat::AudioClip& clip);
+// The same, then waits the clip's length (a missing clip: no wait).
+plat::Seq tocaEEspera(plat::Comp<plat::AudioSource> fonte, plat::AudioClip clip);
 
 }  // namespace kit

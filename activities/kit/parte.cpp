@@ -40,9 +40,7 @@ plat::Seq Parte::somSeq(bool certo) {
   if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(true);
   if (esperaAntesDoSom > 0) co_await plat::wait(esperaAntesDoSom);
   const plat::AudioClip clip = certo ? somAcerto : somErro;
-  if (clip && tocaAudio) tocaAudio->playOneShot(clip);
-  const double duracao = clip ? clip.length() : 0;
-  if (duracao > 0) co_await plat::wait(duracao);
+  co_await tocaEEspera(tocaAudio, clip);
   if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(false);
 }
 
@@ -58,31 +56,43 @@ void Parte::fecha() {
     plat::log("Parte: closer \"" + gameObject()->name() + "\" has no closing step");
 }
 
+namespace {
+
+void escreveContadores() {
+  plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
+            "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
+}
+
+}  // namespace
+
 plat::Seq Parte::entregaSeq(bool acertou) {
   if (entrega == Entrega::FechadorImediato) {
     fecha();
     co_return;
   }
-  if ((entrega == Entrega::BloqueioNaEspera || entrega == Entrega::EsperaFixa) && fundoEspera)
+  if ((entrega == Entrega::BloqueioNaEspera || entrega == Entrega::EsperaFixa ||
+       entrega == Entrega::FechadorComBloqueio) &&
+      fundoEspera)
     fundoEspera->setActive(true);
   const double espera = entrega == Entrega::EsperaFixa ? esperaFixa : (acertou ? 2.0 : 0.5);
   co_await plat::wait(espera);
-  if (entrega == Entrega::Fechador) {
-    if (fechadorOcultaBloqueio && fundoEspera) fundoEspera->setActive(false);
+  if (entrega == Entrega::Fechador || entrega == Entrega::FechadorComBloqueio) {
+    if (logaContadores) escreveContadores();
+    if ((fechadorOcultaBloqueio || entrega == Entrega::FechadorComBloqueio) && fundoEspera)
+      fundoEspera->setActive(false);
     fecha();
     co_return;
   }
   if (entrega == Entrega::ErroDeNovo && !acertou && somErro && tocaAudio) tocaAudio->playOneShot(somErro);
-  if (logaContadores)
-    plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
-              "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
-  if (entrega != Entrega::BloqueioIntocado && fundoEspera) fundoEspera->setActive(false);
+  if (logaContadores) escreveContadores();
+  if (entrega != Entrega::BloqueioIntocado && entrega != Entrega::RemoveIntocado && fundoEspera)
+    fundoEspera->setActive(false);
   if (proximoGame)
     proximoGame->setActive(true);
   else
     plat::log("Parte: \"" + gameObject()->name() + "\" has no next part");
   plat::GameObject* eu = gameObject();
-  const bool remove = entrega == Entrega::Remove;
+  const bool remove = entrega == Entrega::Remove || entrega == Entrega::RemoveIntocado;
   eu->setActive(false);  // ends this sequence's later steps too
   if (remove) plat::engine().destroy(eu);
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/kit/aviso.h"
 #include "activities/kit/fechamento.h"
 #include "platform/core/object.h"
 #include "platform/core/seq.h"
@@ -28,6 +29,8 @@ class Parte : public plat::Component {
     Fechador,           // after the wait the closing step runs instead (`fechamento`)
     FechadorImediato,   // the closing step runs at once
     Propria,            // the kind hands over in its own steps
+    RemoveIntocado,     // as BloqueioIntocado, then the part's object is destroyed
+    FechadorComBloqueio,  // the blocker is shown when the wait begins and hidden before the closing step
   };
 
   plat::AudioClip somAcerto;

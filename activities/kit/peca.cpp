@@ -14,7 +14,7 @@ void Peca::OnBeginDrag(plat::PointerEvent&) {
 void Peca::OnDrag(plat::PointerEvent& e) {
   arrastando = true;
   if (movimento == Movimento::PeloDelta) {
-    engine::ArrastaPeca(go(), e, false, 0);
+    engine::ArrastaPeca(go(), e, somenteY, XFixo);
   } else {
     go().setAsLastSibling();
     go().setPosition({e.position.x, e.position.y, go().position().z});
@@ -42,8 +42,7 @@ void Peca::OnTriggerEnter2D(plat::Collider2D& outro) {
 
 void Peca::OnTriggerExit2D(plat::Collider2D& outro) {
   if (soltura != Soltura::SaidaAposVolta || arrastando) return;
-  const std::string nome = outro.go().name();
-  if (aceitaAlvo(nome)) start(soltou(nome));
+  if (aceitaOutro(outro)) soltouSobre(outro.go());
 }
 
 }  // namespace kit

@@ -26,6 +26,10 @@ class Peca : public plat::Component {
   plat::Vec3 posIni;
   bool arrastando = false;
   std::string alvo;  // AlvoEntrado: the name of the last target entered, "" after anything else
+  // PeloDelta: while `somenteY`, the horizontal step of every drag event is `XFixo` (0 keeps the
+  // piece on a vertical line).
+  bool somenteY = false;
+  float XFixo = 0;
 
   void OnBeginDrag(plat::PointerEvent& e) override;
   void OnDrag(plat::PointerEvent& e) override;
@@ -41,6 +45,10 @@ class Peca : public plat::Component {
   virtual plat::Seq soltou(std::string nome) = 0;
   // A drop over no target: home, silent.
   virtual void soltouNoVazio() { voltaParaCasa(); }
+  // SaidaAposVolta: whether the collider the piece left is a target (by default its name is).
+  virtual bool aceitaOutro(plat::Collider2D& outro) const { return aceitaAlvo(outro.go().name()); }
+  // SaidaAposVolta: the drop on that target's object (by default `soltou` with its name).
+  virtual void soltouSobre(plat::GameObject& alvo) { start(soltou(alvo.name())); }
 };
 
 }  // namespace kit

@@ -1,0 +1,103 @@
+#include "activities/dictation/ov_scenes.h"
+
+#include <string>
+
+#include "activities/dictation/ov_1_1.h"
+#include "activities/kit/camada.h"
+#include "activities/kit/placar.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace dictation {
+
+namespace {
+
+const char* const kPalavras[18] = {"CAT",  "DOG",  "BIRD", "RED",  "BLUE", "GREEN", "ONE",  "TWO",  "THREE",
+                                   "BOOK", "PEN",  "BAG",  "CAKE", "MILK", "APPLE", "SUN",  "MOON", "STAR"};
+
+}  // namespace
+
+void buildListenDrag51_2(plat::Scene& s) {
+  plat::GameObject* controle = s.create("controle");
+  auto* registro = controle->add<engine::gravaDidaticos>();
+  registro->Game = 2;
+  registro->tipoGame = engine::gravaDidaticos::DICTATION;
+
+  plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
+  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
+  plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
+  auto* tela = jogo->add<ov_1_1>();
+  tela->gravaD = registro->handle<engine::gravaDidaticos>();
+  jogo->add<plat::AudioSource>()->playOnAwake = false;
+  tela->acAcerto = plat::AudioClip::ofLength("Sons/acerto", 0.6);
+  tela->acErro = plat::AudioClip::ofLength("Sons/erro", 0.6);
+  tela->contaTempo = 3;
+
+  plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
+  tela->objetosJogo = objetos->handle();
+  // A strip that no drop counts on.
+  plat::Image* faixa = plat::ui::image(objetos, "Faixa", {0, 0, 1920, 60}, "", {0.9f, 0.9f, 0.9f, 1});
+  faixa->raycastTarget = false;
+  faixa->go().setTag("ignora");
+  faixa->go().add<plat::BoxCollider2D>()->isTrigger = true;
+
+  std::vector<plat::Obj>* packs[6] = {&tela->packsons1, &tela->packsons2, &tela->packsons3,
+                                      &tela->packsons4, &tela->packsons5, &tela->packsons6};
+  for (int r = 0; r < 6; ++r) {
+    plat::GameObject* ex = plat::ui::node(objetos, "Exercicio" + std::to_string(r + 1), {0, 0, 1920, 1080});
+    for (int k = 0; k < 3; ++k) {
+      const int n = 3 * r + k;
+      const float x = -500.0f + 500.0f * static_cast<float>(k);
+      plat::Image* img = plat::ui::image(ex, "imagemCG2" + std::to_string(n), {x, 220, 260, 260},
+                                         std::string("Dictation/") + kPalavras[n]);
+      img->raycastTarget = false;
+      img->go().setLayer(11);
+      img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+      tela->imgsResposta.push_back(img->go().handle());
+    }
+    for (int k = 0; k < 3; ++k) {
+      const int n = 3 * r + k;
+      const float x = -500.0f + 500.0f * static_cast<float>(k);
+      plat::Button* bt = plat::ui::button(ex, "btSomCG2" + std::to_string(n), {x, -250, 160, 160}, "?");
+      bt->go().add<plat::BoxCollider2D>()->isTrigger = true;
+      bt->go().add<plat::AudioSource>()->playOnAwake = false;
+      auto* peca = bt->go().add<drag_ov1>();
+      peca->scriptPrincipal = tela->handle<ov_1_1>();
+      const plat::AudioClip palavra = plat::AudioClip::ofLength(std::string("Dictation/") + kPalavras[n], 0.8);
+      bt->onClick.add([tela, o = bt->go().handle(), palavra, n] {
+        if (plat::AudioSource* a = o ? o->get<plat::AudioSource>() : nullptr) a->playOneShot(palavra);
+        tela->esperaPraTocarDeNovo();
+        tela->clickBtsSom(n);
+      });
+      tela->btsSom.push_back(bt->go().handle());
+      packs[r]->push_back(bt->go().handle());
+    }
+    ex->setActive(false);
+    tela->exercicios.push_back(ex->handle());
+  }
+  objetos->setActive(false);
+
+  tela->fundo = kit::painelOculto(jogo, "fundo", "")->handle();
+  plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round");
+  pula->onClick.add([tela] { tela->proximaRodada(); });
+  pula->go().setActive(false);
+  tela->pulaRodada = pula->go().handle();
+  tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "")->handle();
+  tela->fundoEspera->get<plat::Image>()->color = {0, 0, 0, 0.05f};
+  plat::Button* comeca = plat::ui::button(jogo, "btStart", {0, 0, 300, 100}, "Start");
+  comeca->onClick.add([tela] { tela->comeca(); });
+  tela->btStart = comeca->go().handle();
+
+  plat::ui::button(canvas, "BtnSair", {-860, 480, 160, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
+  tela->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
+  // Played over an adventure stage, the game's pieces meet only each other; the pictures keep
+  // layer 11, on which a drop with another name counts as wrong.
+  kit::camadaDaTela(*canvas);
+  plat::Physics2D& fisica = plat::physics2D();
+  for (const plat::Obj& o : tela->imgsResposta) o->setLayer(11);
+  for (int l = 0; l < 32; ++l) fisica.setLayerCollision(11, l, l == kit::kCamadaTela || l == 11);
+}
+
+void registerListenDragScenes() { plat::Registry::addScene("DICTATION_51_2", &buildListenDrag51_2); }
+
+}  // namespace dictation

@@ -1,0 +1,61 @@
+#include "activities/kit/arrasta_e_liga.h"
+
+#include "engine/randomizar.h"
+#include "platform/core/log.h"
+#include "platform/text/text.h"
+
+namespace kit {
+
+int32_t numeroDoNome(const std::string& nome) {
+  if (nome.empty() || nome.size() > 9) return -1;
+  for (char c : nome)
+    if (c < '0' || c > '9') return -1;
+  return plat::text::toInt(nome, -1);
+}
+
+void ArrastaELiga::aoIniciar() { engine::Randomizar::randomizaGO(std::span<const plat::Obj>(botoesList)); }
+
+void ArrastaELiga::revelaResposta(plat::GameObject& btn) {
+  if (PecaDesafio* p = btn.get<PecaDesafio>()) p->Volta = plat::Obj();
+  btn.setActive(false);
+  if (textoResposta) textoResposta->setActive(true);
+  if (esperaNoAcerto && fundoEspera) fundoEspera->setActive(true);
+}
+
+void ArrastaELiga::ConfereAcerto(plat::GameObject* colisor, plat::GameObject* btn) {
+  if (!colisor || !btn) {
+    plat::log("ArrastaELiga: a drop without its target or piece");
+    return;
+  }
+  if (colisor->name() == btn->name()) {
+    if (!contou() && acerto < acertosPrecisos) {
+      revelaResposta(*btn);
+      if (certoEmCada) TocaSom("certo");
+    }
+    if (contaResposta(true) && !certoEmCada) TocaSom("certo");
+    return;
+  }
+  TocaSom("errado");
+  contaResposta(false);
+}
+
+void ArrastaELiga::ClickAudio(plat::GameObject* btn) {
+  if (!btn) return;
+  const int32_t n = numeroDoNome(btn->name());
+  if (n < 1 || n > static_cast<int32_t>(perguntaAudios.size())) {
+    plat::log("ArrastaELiga: piece \"" + btn->name() + "\" has no question clip");
+    return;
+  }
+  if (PecaDesafio* p = btn->get<PecaDesafio>(); p && p->arrastando) return;
+  TocarSomPergunta(n - 1);
+}
+
+void ArrastaELiga::TocarSomPergunta(int32_t posicao) { start(perguntaSeq(posicao)); }
+
+plat::Seq ArrastaELiga::perguntaSeq(int32_t posicao) {
+  if (blockTela) blockTela->setActive(true);
+  co_await tocaEEspera(tocaAudio, perguntaAudios[static_cast<size_t>(posicao)]);
+  if (blockTela) blockTela->setActive(false);
+}
+
+}  // namespace kit
