@@ -44,7 +44,9 @@ TEST(Formas, TheEndOfScreenStepSwitchesInOneStepAfterItsWait) {
     const int h0 = x->h(), e0 = x->e();
     ASSERT_TRUE(x->d.tap(l.ganha ? "TelaGanha" : "TelaPerde"));
     EXPECT_EQ(x->h() - h0 + x->e() - e0, 1);
-    if (l.entrega == Entrega::BloqueioNaEspera) EXPECT_TRUE(x->d.visible("Bloqueio"));
+    if (l.entrega == Entrega::BloqueioNaEspera) {
+      EXPECT_TRUE(x->d.visible("Bloqueio"));
+    }
     const double t0 = x->agora();
     ASSERT_TRUE(x->app.runUntil([&] { return !x->ativo("Tela"); }, 5));
     EXPECT_NEAR(x->agora() - t0, l.espera, 0.03);
