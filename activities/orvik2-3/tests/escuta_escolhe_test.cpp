@@ -348,4 +348,22 @@ TEST(EscutaEscolhe, TheUnitSixCloserCountsItsThirdWrongAndItsWin) {
   EXPECT_EQ(x->relatorios(), 1);
 }
 
+TEST(EscutaEscolhe, IdsOutsideTheListsAreIgnoredWithALogLine) {
+  std::unique_ptr<Desafio> x(abre(animais()));
+  auto* t = x->app.eng().find("Tela")->get<orvik23::CHA_3_4_6>();
+  t->audioAnimais.resize(1);
+  plat::clearLog();
+  t->setaId(0);
+  t->testaAcerto();  // right: round 1 has a question no more
+  x->app.advance(1.05);
+  t->tocarAudio();
+  EXPECT_FALSE(x->d.visible("Espera"));
+  EXPECT_EQ(plat::logLines().size(), 1u);
+  t->setaId(-7);
+  t->testaAcerto();  // wrong, judged as any other
+  x->app.advance(0.45);
+  EXPECT_EQ(t->erros, 1);
+  EXPECT_TRUE(x->ativo("Tela"));
+}
+
 }  // namespace

@@ -153,4 +153,16 @@ TEST(Formas, TheChainStartZeroesTheCountersAsTheSceneLoads) {
   EXPECT_EQ(x.e(), 1);
 }
 
+TEST(Formas, TheBackButtonUnloadsTheCallingSceneOrNothing) {
+  for (const char* cenaChamada : {"", "CHALLENGE_4_9", "CHALLENGE_52_2"}) {
+    SCOPED_TRACE(cenaChamada);
+    std::unique_ptr<Desafio> x(abre([](cadeia::Simples& t) { t.voltaFechaCena = true; }));
+    plat::prefs().setString("CenaChamada", cenaChamada);
+    x->app.eng().find("Tela")->get<cadeia::Simples>()->BtnVoltar();
+    x->app.runFrames(2);
+    EXPECT_EQ(x->app.eng().sceneByName("CHALLENGE_52_2") != nullptr, std::string(cenaChamada) != "CHALLENGE_52_2");
+    EXPECT_NE(x->app.eng().sceneByName("EscolheDidaticos"), nullptr);
+  }
+}
+
 }  // namespace
