@@ -23,12 +23,12 @@ bool Parte::contaResposta(bool certo) {
   if (certo) {
     ++acerto;
     if (acerto != acertosPrecisos || !trava_.fecha()) return false;
-    somaUm("acertosCalc");
+    if (conta == Conta::NaDecisao || conta == Conta::CertoNaDecisao) somaUm("acertosCalc");
   } else {
     const bool terceiro = erro == 2;
     ++erro;
     if (!terceiro || !trava_.fecha()) return false;
-    somaUm("errosCalc");
+    if (conta == Conta::NaDecisao) somaUm("errosCalc");
   }
   TempoJogo(certo);
   return true;
@@ -37,11 +37,28 @@ bool Parte::contaResposta(bool certo) {
 void Parte::TocaSom(const std::string& som) { start(somSeq(som == "certo")); }
 
 plat::Seq Parte::somSeq(bool certo) {
-  if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(true);
+  const bool bloqueia = bloqueioNoSom && fundoEspera && (certo || somBloqueio == SomBloqueio::Ambos);
+  if (bloqueia) fundoEspera->setActive(true);
   if (esperaAntesDoSom > 0) co_await plat::wait(esperaAntesDoSom);
   const plat::AudioClip clip = certo ? somAcerto : somErro;
   co_await tocaEEspera(tocaAudio, clip);
-  if (bloqueioNoSom && fundoEspera) fundoEspera->setActive(false);
+  if (bloqueia && somBloqueio != SomBloqueio::CertoFica && fundoEspera) fundoEspera->setActive(false);
+}
+
+void Parte::TocarSomPergunta(int32_t posicao) {
+  if (posicao < 0 || static_cast<size_t>(posicao) >= perguntaAudios.size()) {
+    plat::log("Parte: \"" + gameObject()->name() + "\" has no question sound " + std::to_string(posicao));
+    return;
+  }
+  start(perguntaSeq(perguntaAudios[static_cast<size_t>(posicao)]));
+}
+
+plat::Seq Parte::perguntaSeq(plat::AudioClip clip) {
+  if (fundoEspera) fundoEspera->setActive(true);
+  const double duracaoDoClip = tocaUmaVez(tocaAudio.get(), clip);
+  const double duracao = esperaPergunta >= 0 ? esperaPergunta : duracaoDoClip;
+  if (duracao > 0) co_await plat::wait(duracao);
+  if (fundoEspera) fundoEspera->setActive(false);
 }
 
 void Parte::TempoJogo(bool acertou) {
@@ -74,13 +91,20 @@ plat::Seq Parte::entregaSeq(bool acertou) {
        entrega == Entrega::FechadorComBloqueio) &&
       fundoEspera)
     fundoEspera->setActive(true);
-  const double espera = entrega == Entrega::EsperaFixa ? esperaFixa : (acertou ? 2.0 : 0.5);
-  co_await plat::wait(espera);
+  double espera = entrega == Entrega::EsperaFixa ? esperaFixa : (acertou ? 2.0 : 0.5);
+  if (esperaDoSom) {
+    const plat::AudioClip& clip = acertou ? somAcerto : somErro;
+    espera = clip ? clip.length() : 0;
+  }
+  if (espera > 0) co_await plat::wait(espera);
+  if (conta == Conta::NaEntrega || (conta == Conta::CertoNaDecisao && !acertou))
+    somaUm(acertou ? "acertosCalc" : "errosCalc");
   if (entrega == Entrega::Fechador || entrega == Entrega::FechadorComBloqueio) {
     if (logaContadores) escreveContadores();
     if ((fechadorOcultaBloqueio || entrega == Entrega::FechadorComBloqueio) && fundoEspera)
       fundoEspera->setActive(false);
     fecha();
+    if (fechadorOcultaDepois && fundoEspera) fundoEspera->setActive(false);
     co_return;
   }
   if (entrega == Entrega::ErroDeNovo && !acertou && somErro && tocaAudio) tocaAudio->playOneShot(somErro);

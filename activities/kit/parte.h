@@ -8,6 +8,7 @@
 // counters when it starts; a closer runs the closing step instead of handing over.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "activities/kit/aviso.h"
 #include "activities/kit/fechamento.h"
@@ -31,6 +32,19 @@ class Parte : public plat::Component {
     Propria,            // the kind hands over in its own steps
     RemoveIntocado,     // as BloqueioIntocado, then the part's object is destroyed
     FechadorComBloqueio,  // the blocker is shown when the wait begins and hidden before the closing step
+  };
+  // Where the sound step's blocker goes (when `bloqueioNoSom`).
+  enum class SomBloqueio {
+    Ambos,        // shown for both sounds, hidden when the clip ends
+    CertoFica,    // shown for the right sound only, and left up for the hand-over to take down
+    CertoOculta,  // shown for the right sound only, hidden when the clip ends
+  };
+  // When the part's one count reaches the chain counters.
+  enum class Conta {
+    NaDecisao,  // at the answer that decides the part
+    NaEntrega,  // when the hand-over runs
+    Nunca,      // the part plays, decides and hands over, but counts nothing
+    CertoNaDecisao,  // a win at the deciding answer, a loss when the hand-over runs
   };
 
   plat::AudioClip somAcerto;
@@ -56,6 +70,15 @@ class Parte : public plat::Component {
   bool fechadorOcultaBloqueio = false;  // a closer hides the blocker before the closing step
   double esperaAntesDoSom = 0;      // the sound step waits this long before the clip
   bool logaContadores = false;      // the hand-over writes both chain counters to the log
+  SomBloqueio somBloqueio = SomBloqueio::Ambos;
+  Conta conta = Conta::NaDecisao;
+  bool esperaDoSom = false;         // the hand-over waits the result clip's length, not 2.0 / 0.5 s
+  bool fechadorOcultaDepois = false;  // a closer hides the blocker just after the closing step
+
+  // The question sounds: `TocarSomPergunta(i)` plays number i behind the blocker and waits its
+  // length (`esperaPergunta` seconds instead, when 0 or more).
+  std::vector<plat::AudioClip> perguntaAudios;
+  double esperaPergunta = -1;
 
   void Start() override;
 
@@ -66,6 +89,7 @@ class Parte : public plat::Component {
   void TocaSom(const std::string& som);
   void TempoJogo(bool acertou);
   void BtnVoltar();
+  void TocarSomPergunta(int32_t posicao);
 
  protected:
   // The kind's own start steps (shuffles and the like), after the opener's reset.
@@ -74,6 +98,7 @@ class Parte : public plat::Component {
  private:
   plat::Seq somSeq(bool certo);
   plat::Seq entregaSeq(bool acertou);
+  plat::Seq perguntaSeq(plat::AudioClip clip);
   void fecha();
   Trava trava_;
 };

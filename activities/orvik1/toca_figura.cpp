@@ -10,13 +10,16 @@ namespace orvik1 {
 void TocaFigura::aoIniciar() {
   if (embaralha) engine::Randomizar::randomizaGO(std::span<const plat::Obj>(respostas));
   if (!ideias.empty()) start(ativaIdeias());
+  if (perguntaNoInicio) ClickAudio();
 }
 
 plat::Seq TocaFigura::ativaIdeias() {
+  if (ideiasComBloqueio) kit::mostra(fundoEspera, true);
   for (size_t i = 0; i < ideias.size(); ++i) {
     if (ideias[i]) ideias[i]->setActive(true);
     co_await plat::wait(0.2);
   }
+  if (ideiasComBloqueio) kit::mostra(fundoEspera, false);
 }
 
 void TocaFigura::TestaAcerto(plat::GameObject* resposta) {
@@ -26,7 +29,7 @@ void TocaFigura::TestaAcerto(plat::GameObject* resposta) {
   }
   if (audioTocando) return;  // the question is playing
   guardaResp = resposta;
-  const bool certo = resposta->compareTag("certo");
+  const bool certo = nomeCerto.empty() ? resposta->compareTag("certo") : resposta->name() == nomeCerto;
   if (certo && marca) {
     marca->setActive(true);
     if (marcaSegue) marca->setLocalPosition(resposta->localPosition());
@@ -47,17 +50,25 @@ void TocaFigura::ClickAudio() {
 
 plat::Seq TocaFigura::TocarSomPergunta() {
   audioTocando = true;
-  perguntaAudio = plat::AudioClip::load(caminhoPergunta);
+  if (perguntaComBloqueio) kit::mostra(fundoEspera, true);
+  if (!caminhoPergunta.empty()) perguntaAudio = plat::AudioClip::load(caminhoPergunta);
   if (tocaAudio) tocaAudio->playOneShot(perguntaAudio);
   const double duracao = perguntaAudio.length();
   if (duracao > 0) co_await plat::wait(duracao);
   botaoAudio(true);
+  if (perguntaComBloqueio) kit::mostra(fundoEspera, false);
   audioTocando = false;
 }
 
 void TocaFigura::ApareceCor(plat::GameObject* btn) {
-  const std::optional<size_t> i = kit::indiceDoNome(btn, listImgCor.size(), gameObject()->name());
+  const size_t primeiro = primeiroNomeCor > 0 ? static_cast<size_t>(primeiroNomeCor) : 0;
+  std::optional<size_t> i = kit::indiceDoNome(btn, listImgCor.size() + primeiro, gameObject()->name());
+  if (i && *i < primeiro) {
+    plat::log("TocaFigura: colour button \"" + btn->name() + "\" names no picture");
+    i.reset();
+  }
   if (!i) return;
+  *i -= primeiro;
   kit::mostra(listImgCor[*i], true);
   guardaNum = static_cast<int32_t>(*i);
   ++clicado;

@@ -23,17 +23,22 @@ class TocaFigura : public kit::Parte {
   std::vector<plat::Obj> ideias;     // shown one by one, 0.2 s apart, at start
   bool embaralha = true;
   bool marcaSegue = true;          // the mark moves onto the tapped answer
+  std::string nomeCerto;           // when set, the right answer is the one of this name (not the tag)
+  bool ideiasComBloqueio = false;  // the blocker stays up while the ideas come
 
   // The question sound (members with one).
   std::string caminhoPergunta;
   plat::AudioClip perguntaAudio;
   plat::Obj btnAudio;              // the sound button
   bool audioTocando = false;
+  bool perguntaNoInicio = false;     // the question plays when the part starts
+  bool perguntaComBloqueio = false;  // the blocker stays up while the question plays
 
   // The colour reveal (members with one).
   std::vector<plat::Obj> listImgCor;
   plat::Obj txtGuardado;
   int32_t tapsGuardado = 0;        // colour taps that show `txtGuardado`
+  int32_t primeiroNomeCor = 0;     // the colour button named this shows `listImgCor[0]`
   int32_t guardaNum = 0;           // index of the last colour tap
   int32_t clicado = 0;             // colour taps so far
 

@@ -71,4 +71,40 @@ plat::Seq Tela::passaAdiante(double espera, Saida saida) {
     eu->setActive(false);
 }
 
+void Tela::FinalizaJogo(const std::string& Acao) {
+  aoFinalizar();
+  if (Acao != "acertou" && Acao != "errou") {
+    plat::log("orvik4: \"" + go().name() + "\" got the verdict \"" + Acao + "\"; nothing counted");
+    return;
+  }
+  const bool contou = conta(Acao == "acertou");
+  plat::log("acertosCalc: " + std::to_string(plat::prefs().getInt("acertosCalc")) +
+            "  errosCalc: " + std::to_string(plat::prefs().getInt("errosCalc")));
+  if (!contou) return;  // decided before: the first verdict's hand-over runs
+  if (avanco == Avanco::FechaSemTroca)
+    for (const plat::Obj& o : ocultaNoVeredito)
+      if (o) o->setActive(false);
+  start(AvancaJogo());
+}
+
+void Tela::fecha() {
+  if (fechamento)
+    fechamento->acabaJogo("C");
+  else
+    plat::log("orvik4: closer \"" + go().name() + "\" has no closing step");
+}
+
+plat::Seq Tela::AvancaJogo() {
+  co_await plat::wait(esperaAvanco);
+  if (avanco == Avanco::FechaETroca || avanco == Avanco::FechaSemTroca) fecha();
+  if (avanco == Avanco::FechaSemTroca) co_return;
+  plat::Obj prox = proximaTela();
+  if (plat::Obj atual = telaAtual()) atual->setActive(false);  // ends this sequence's later steps
+  if (avanco == Avanco::BloqueioEntre) mostraBloqueio(false);
+  if (prox)
+    prox->setActive(true);
+  else
+    plat::log("orvik4: \"" + go().name() + "\" has no next screen");
+}
+
 }  // namespace orvik4

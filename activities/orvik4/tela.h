@@ -11,6 +11,10 @@
 //   encerra(espera, Acao)      the same after a wait with the blocker on; the blocker off after it
 //   passaAdiante(espera, ...)  counted at the decision (`conta`): after the wait the next screen
 //                              shows, and this one is switched off (blocker off first) or destroyed
+//   FinalizaJogo(Acao)         the verdict: the screen's clean-up (`aoFinalizar`), the count, a
+//                              line with both counters in the log, then the hand-over `AvancaJogo`:
+//                              after `esperaAvanco` the own object off and the next one on, in the
+//                              form `avanco` names (a closer runs the closing step `fechamento`)
 // Switching a screen off or destroying it ends every timed step it still runs, so the blocker must
 // lie inside the screen's object.
 //
@@ -19,6 +23,7 @@
 //     plat::Obj proximaTela() const override { return proxGame; }
 //   };
 #include <string>
+#include <vector>
 
 #include "activities/kit/fechamento.h"
 #include "platform/core/object.h"
@@ -40,6 +45,13 @@ class Tela : public plat::Component {
     Desliga,  // blocker off, next screen on, own object off
     Destroi,  // next screen on, own object destroyed
   };
+  // What `AvancaJogo` does after its wait.
+  enum class Avanco {
+    Troca,             // own object off, next screen on
+    BloqueioEntre,     // own object off, blocker off, next screen on
+    FechaETroca,       // the closing step, then own object off and next screen on
+    FechaSemTroca,     // `ocultaNoVeredito` hidden at the verdict; after the wait the closing step only
+  };
 
   plat::Obj fundoEspera;  // the blocker: covers the screen and swallows every tap while active
   bool abridor = false;   // the chain's first screen
@@ -56,6 +68,14 @@ class Tela : public plat::Component {
   plat::Seq encerra(double espera, std::string Acao);
   plat::Seq passaAdiante(double espera, Saida saida);
 
+  // The verdict: "acertou" counts a win and "errou" a loss, once per screen, and starts the
+  // hand-over; any other text counts nothing and the screen stays.
+  void FinalizaJogo(const std::string& Acao);
+  double esperaAvanco = 2.0;
+  Avanco avanco = Avanco::Troca;
+  plat::Comp<kit::Fechamento> fechamento;   // closers
+  std::vector<plat::Obj> ocultaNoVeredito;  // `FechaSemTroca`: hidden at once at the verdict
+
  protected:
   // The screen's own set-up, after the opener's reset.
   virtual void aoIniciar() {}
@@ -63,8 +83,12 @@ class Tela : public plat::Component {
   // The object FimJogo switches off (`GameAtual` where the screen names one).
   virtual plat::Obj telaAtual() const { return gameObject(); }
   void mostraBloqueio(bool on) const;
+  // The family's own clean-up at the verdict, before the count.
+  virtual void aoFinalizar() {}
 
  private:
+  plat::Seq AvancaJogo();
+  void fecha();
   kit::Trava trava_;
 };
 
