@@ -1,0 +1,187 @@
+#include "activities/grendo/cenas_arrastar.h"
+
+#include <string>
+
+#include "activities/grendo/arrastar_som.h"
+#include "engine/grava_didaticos.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace grendo {
+
+namespace ui = plat::ui;
+using plat::GameObject;
+
+namespace {
+
+constexpr int kOrdemCanvas = 20;  // above the map
+constexpr int kCamadaPecas = 8;
+
+std::string num(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
+
+// The frame of a drag game: the start record and the game's audio source on "controle", the canvas.
+struct Quadro {
+  GameObject* controle;
+  GameObject* canvas;
+};
+Quadro quadro(plat::Scene& s, int livro, int licao) {
+  Quadro q;
+  q.controle = s.create("controle");
+  auto* gd = q.controle->add<engine::gravaDidaticos>();
+  gd->Game = licao;
+  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  gd->siglaLivro = "gv" + std::to_string(livro - 46);
+  q.controle->add<plat::AudioSource>()->playOnAwake = false;
+  q.canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
+  ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, num("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", licao))
+      ->raycastTarget = false;
+  return q;
+}
+
+template <class T>
+void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
+  b->onClick.add([h = alvo->template handle<T>(), metodo] {
+    if (h) (h.get()->*metodo)();
+  });
+}
+
+// A target: a trigger box over the object's rect.
+void gatilho(GameObject* o) { o->add<plat::BoxCollider2D>()->isTrigger = true; }
+
+template <class P>
+P* peca(GameObject* o, ArrastaOuve* jogo) {
+  o->add<plat::BoxCollider2D>();
+  auto* p = o->add<P>();
+  p->scriptPrincipal = jogo->handle<ArrastaOuve>();
+  return p;
+}
+
+// The start button, the waiting panel, the back button and the hidden game objects.
+GameObject* moldura(Quadro& q, ArrastaOuve* jogo) {
+  GameObject* objetos = ui::node(q.canvas, "objetosJogo", {0, 0, 1920, 1080});
+  objetos->setActive(false);
+  jogo->objetosJogo = objetos;
+  jogo->fundoEspera = &ui::panel(q.canvas, "fundoEspera", {0, 0, 0, 0.25f})->go();
+  plat::Button* comeca = ui::button(q.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  aoTocar(comeca, jogo, &ArrastaOuve::comeca);
+  jogo->btStart = &comeca->go();
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &ArrastaOuve::BtnVoltar);
+  return objetos;
+}
+
+plat::Button* botaoDeSom(GameObject* pai, ArrastaOuve* jogo, int id, plat::Rect r) {
+  plat::Button* b = ui::button(pai, num("btSomCG2", id), r, "", "Imagens/Grendo/som");
+  b->onClick.add([h = jogo->handle<ArrastaOuve>(), id] {
+    if (h) h->ckickBt(id);
+  });
+  return b;
+}
+
+float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * (static_cast<float>(i) + 0.5f); }
+
+void buildCha8(plat::Scene& s) {
+  Quadro q = quadro(s, 49, 8);
+  auto* jogo = q.controle->add<cha8>();
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  GameObject* objetos = moldura(q, jogo);
+  for (int i = 0; i < 10; ++i) {
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 10), 250, 130, 130});
+    gatilho(&b->go());
+    jogo->btsSom.push_back(b->go().handle());
+  }
+  for (int i = 0; i < 10; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 130, 130}, num("Imagens/GV3/l8/", i))->go();
+    peca<drag_cha8>(img, jogo);
+    jogo->imgsResposta.push_back(img->handle());
+  }
+  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, "Imagens/GV3/l8/ajuda")->go();
+  ajuda->setActive(false);
+  jogo->imagemAjuda = ajuda;
+  aoTocar(ui::button(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+}
+
+void buildCha48G2(plat::Scene& s) {
+  Quadro q = quadro(s, 48, 2);
+  auto* jogo = q.controle->add<ScriptPrincipal_cha_48_Game2>();
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  GameObject* objetos = moldura(q, jogo);
+  for (int i = 0; i < 10; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 140, 140}, num("Imagens/GV2/l2/", i))->go();
+    gatilho(img);
+    jogo->imgsResposta.push_back(img->handle());
+  }
+  for (int i = 0; i < 10; ++i) {
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 10), 250, 120, 120});
+    peca<DragAndDropCha48G2>(&b->go(), jogo);
+    jogo->btsDeSom.push_back(b->go().handle());
+  }
+  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, "Imagens/GV2/l2/ajuda")->go();
+  ajuda->setActive(false);
+  jogo->imagemAjuda = ajuda;
+  aoTocar(ui::button(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+}
+
+void buildCha10(plat::Scene& s) {
+  Quadro q = quadro(s, 49, 10);
+  auto* jogo = q.controle->add<cha10>();
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  GameObject* objetos = moldura(q, jogo);
+  for (int i = 0; i < 5; ++i) {
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 5), 250, 220, 220});
+    gatilho(&b->go());
+    jogo->btsSom.push_back(b->go().handle());
+    GameObject* cheia = &ui::image(objetos, num("imgCompleta", i), {coluna(i, 5), 250, 220, 220}, num("Imagens/GV3/l10/completa", i))->go();
+    cheia->get<plat::Image>()->raycastTarget = false;
+    cheia->setActive(false);
+    jogo->imgsCompletas.push_back(cheia->handle());
+  }
+  for (int i = 0; i < 5; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 5), -250, 200, 200}, num("Imagens/GV3/l10/", i))->go();
+    peca<drag_cha10>(img, jogo);
+    jogo->imgsResposta.push_back(img->handle());
+  }
+  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), static_cast<ArrastaOuve*>(jogo),
+          &ArrastaOuve::tocarAudio);
+}
+
+void buildCha12(plat::Scene& s) {
+  Quadro q = quadro(s, 49, 12);
+  auto* jogo = q.controle->add<cha12>();
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  jogo->quantAlimentRodada = {2, 2, 2, 1, 1, 2, 1, 2, 1};
+  GameObject* objetos = moldura(q, jogo);
+  GameObject* prato = ui::node(objetos, "prato", {-300, 250, 500, 300});
+  prato->setLayer(kCamadaPecas);
+  gatilho(prato);
+  GameObject* lixo = ui::node(objetos, "lixo", {400, 250, 300, 300});
+  lixo->setLayer(kCamadaPecas + 1);
+  gatilho(lixo);
+  int id = 0;
+  for (size_t r = 0; r < jogo->quantAlimentRodada.size(); ++r)
+    for (int k = 0; k < jogo->quantAlimentRodada[r]; ++k, ++id) {
+      const float x = -840.0f + 120.0f * static_cast<float>(id);
+      GameObject* img = &ui::image(objetos, num("imagemCG2", id), {x, -300, 110, 110}, num("Imagens/GV3/l12/", id))->go();
+      img->setTag(num("tag", static_cast<int>(r)));
+      img->setLayer(kCamadaPecas);
+      peca<drag_cha12>(img, jogo);
+      jogo->imgsResposta.push_back(img->handle());
+    }
+  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), static_cast<ArrastaOuve*>(jogo),
+          &ArrastaOuve::tocarAudio);
+}
+
+}  // namespace
+
+void registraJogosDeArrastar() {
+  plat::Registry::addScene("CHALLENGE_49_8", &buildCha8);
+  plat::Registry::addScene("CHALLENGE_48_2", &buildCha48G2);
+  plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
+  plat::Registry::addScene("CHALLENGE_49_12", &buildCha12);
+}
+
+}  // namespace grendo
