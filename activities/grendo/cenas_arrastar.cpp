@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/grendo/arrastar_som.h"
+#include "activities/grendo/quebra_cabeca.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
@@ -175,9 +176,80 @@ void buildCha12(plat::Scene& s) {
           &ArrastaOuve::tocarAudio);
 }
 
+// ------------------------------------------------------------------ jigsaw lessons
+
+// A jigsaw of `pecas` pieces in rows of three, the pieces to its left and right; then the family
+// picture with parts 1..6 (and, for lesson 3, the second picture with parts 1 and 2).
+template <class T, class P, class Toque>
+void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
+  Quadro q = quadro(s, livro, licao);
+  auto* jogo = q.controle->add<T>();
+  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
+  jogo->acerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->erro = plat::AudioClip::load("Sons/nao");
+  if (livro == 47) jogo->somPalavra = plat::AudioClip::load("Sons/fun_gv1_l3_familia");
+  GameObject* quebra = ui::node(q.canvas, "canvasQuebraCabeca", {0, 0, 1920, 1080});
+  quebra->setActive(false);
+  jogo->canvasQuebraCabeca = quebra;
+  for (int n = 1; n <= pecas; ++n) {
+    const int i = n - 1;
+    GameObject* col = ui::node(quebra, num("col", n), {-150.0f + 150.0f * static_cast<float>(i % 3),
+                                                       300.0f - 150.0f * static_cast<float>(i / 3), 140, 140});
+    gatilho(col);
+  }
+  for (int n = 1; n <= pecas; ++n) {
+    const int i = n - 1;
+    const float x = (i % 2 ? 650.0f : -650.0f) + (i % 4 < 2 ? -90.0f : 90.0f);
+    const float y = 330.0f - 660.0f / static_cast<float>(pecas) * 2 * static_cast<float>(i / 2);
+    GameObject* p = &ui::image(quebra, num("peca", n), {x, y, 140, 140}, num(pasta + "peca", n))->go();
+    p->add<plat::BoxCollider2D>()->exitsWhenSwitchedOff = true;
+    p->add<P>()->scriptPrincipal = jogo->template handle<QuebraCabeca>();
+  }
+  GameObject* completa = &ui::image(quebra, "imgCompleta", {0, 150, 460, 150.0f * static_cast<float>(pecas / 3)}, pasta + "completa")->go();
+  completa->get<plat::Image>()->raycastTarget = false;
+  completa->setActive(false);
+  jogo->imgCompleta = completa;
+
+  auto partes = [&](const std::string& nome, int quantas) {
+    GameObject* figura = ui::node(q.canvas, nome, {0, -40, 1500, 800});
+    figura->setActive(false);
+    ui::image(figura, nome + "Fundo", {0, 0, 1500, 800}, pasta + nome)->raycastTarget = false;
+    for (int id = 1; id <= quantas; ++id) {
+      GameObject* parte = &ui::image(figura, num(nome + "_", id), {-750.0f + 1500.0f / static_cast<float>(quantas) *
+                                                                      (static_cast<float>(id) - 0.5f), 0, 200, 400},
+                                     "", {1, 1, 1, 0.01f})->go();
+      auto* t = parte->add<Toque>();
+      t->id = id;
+      t->scriptPrincipal = jogo->template handle<QuebraCabeca>();
+    }
+    return figura;
+  };
+  jogo->imgFamilia = partes("imgFamilia", 6);
+  if (livro == 47) jogo->imgIrmaos = partes("imgIrmaos", 2);
+
+  plat::Button* som = ui::button(q.canvas, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som");
+  som->onClick.add([h = jogo->template handle<QuebraCabeca>()] {
+    if (h && h->podeClicar) h->start(h->tocaSom(h->somPalavra, 0));
+  });
+  jogo->btSom = som->template handle<plat::Button>();
+  GameObject* fundo = &ui::panel(q.canvas, "btnStartfundo", {1, 1, 1, 0.9f})->go();
+  jogo->btnStartfundo = fundo;
+  plat::Button* comeca = ui::button(q.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  aoTocar(comeca, static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::tiraBtStart);
+  jogo->btStart = &comeca->go();
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), static_cast<QuebraCabeca*>(jogo),
+          &QuebraCabeca::voltar);
+}
+
 }  // namespace
 
 void registraJogosDeArrastar() {
+  plat::Registry::addScene("CHALLENGE_47_3", [](plat::Scene& s) {
+    buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
+  });
+  plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
+    buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
+  });
   plat::Registry::addScene("CHALLENGE_49_8", &buildCha8);
   plat::Registry::addScene("CHALLENGE_48_2", &buildCha48G2);
   plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
