@@ -26,7 +26,7 @@ void PecaGrendo::OnDrag(plat::PointerEvent& e) {
 
 void PecaGrendo::OnEndDrag(plat::PointerEvent&) {
   arrastando = false;
-  plat::prefs().setInt("FimDrag", 1);
+  if (escreveFimDrag()) plat::prefs().setInt("FimDrag", 1);
   aoSoltar();
   if (voltaAoSoltar()) voltaParaCasa();
 }

@@ -32,6 +32,8 @@ class PecaGrendo : public kit::Peca {
  protected:
   virtual bool congelada() const { return false; }
   virtual bool voltaAoSoltar() const { return true; }
+  // Whether the drag end stores 1 under "FimDrag" (pieces judged by a flag of their own do not).
+  virtual bool escreveFimDrag() const { return true; }
   virtual void aoSoltar() {}
   virtual void saiuDe(plat::Collider2D& alvo) = 0;
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "activities/grendo/arrastar_lugar.h"
 #include "activities/grendo/arrastar_som.h"
+#include "activities/grendo/baus.h"
 #include "activities/grendo/quebra_cabeca.h"
 #include "engine/grava_didaticos.h"
+#include "engine/kvy_tween.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
@@ -241,9 +244,140 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
           &QuebraCabeca::voltar);
 }
 
+// ------------------------------------------------------------------ drag into place
+
+// An opening panel with its OK button, bound to `ok(panel)`.
+template <class F>
+void abertura(GameObject* canvas, const std::string& painel, const std::string& nomeBotao, F ok) {
+  GameObject* p = &ui::panel(canvas, painel, {1, 1, 1, 0.9f})->go();
+  ui::button(p, nomeBotao, {0, 0, 400, 160}, "OK")->onClick.add([ok, h = p->handle()] { ok(h.get()); });
+}
+
+void voltar(GameObject* canvas) {
+  ui::button(canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar")->onClick.add([] { voltaSemFigurinha(); });
+}
+
+void buildGv1L2(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 2);
+  auto* jogo = q.controle->add<gv1_l2_2>();
+  jogo->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
+  jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->audioErro = plat::AudioClip::load("Sons/nao");
+  jogo->audioSom = plat::AudioClip::load("Sons/fun_gv1_l2_0");
+  const char* figuras[] = {"cachorro", "gato", "peixe"};
+  const int certas[] = {2, 3, 1};
+  for (int n = 1; n <= 3; ++n) {
+    GameObject* quadroN = &ui::image(q.canvas, num("BtnImg", n), {-500.0f + 500.0f * static_cast<float>(n - 1), 200, 260, 260},
+                                     "Imagens/GV1/l2/moldura")->go();
+    quadroN->setTag("colisor");
+    gatilho(quadroN);
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject* img = &ui::image(q.canvas, num("Imagem", i + 1), {-500.0f + 500.0f * static_cast<float>(i), -250, 220, 220},
+                                 std::string("Imagens/GV1/l2/") + figuras[i])->go();
+    img->add<plat::BoxCollider2D>();
+    img->add<gv1_l2_2>()->posicaoCerta = certas[i];
+  }
+  GameObject* enfeite = &ui::image(q.canvas, "Enfeite", {750, -250, 180, 180}, "Imagens/GV1/l2/bola")->go();
+  enfeite->add<plat::BoxCollider2D>();
+  enfeite->add<fun_gv1_l2>();
+  aoTocar(ui::button(q.canvas, "BtnSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), jogo, &gv1_l2_2::BtnSom);
+  GameObject* espera = &ui::panel(q.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go();
+  espera->setActive(false);
+  jogo->pnlEspera = espera;
+  abertura(q.canvas, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
+    if (h) h->PnlOk(p);
+  });
+  voltar(q.canvas);
+}
+
+void buildGv1L6(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 6);
+  auto* jogo = q.controle->add<gv1_l6>();
+  jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->audioErro = plat::AudioClip::load("Sons/nao");
+  const char* nomes[] = {"mae", "pai", "irmao", "irma", "bebe"};
+  const int n = 5;
+  for (int i = 0; i < n; ++i) {
+    jogo->listaImgs.push_back(std::string("Imagens/GV1/l6/") + nomes[i]);
+    jogo->Audios.push_back(plat::AudioClip::load(num("Sons/fun_gv1_l6_", i)));
+  }
+  jogo->quantPerg = n;
+  for (int k = 1; k <= n; ++k) {
+    plat::Button* caixa = ui::button(q.canvas, num("caixa", k), {coluna(k - 1, n), 220, 250, 250}, "", "Imagens/GV1/l6/caixa");
+    caixa->go().setTag("colisor");
+    gatilho(&caixa->go());
+    caixa->onClick.add([h = jogo->handle<gv1_l6>(), k] {
+      if (h) h->BtnSom(h->Audios[static_cast<size_t>(k - 1)]);
+    });
+  }
+  for (int k = 0; k < n; ++k) {
+    GameObject* figura = ui::node(q.canvas, num("Figura", k), {coluna(k, n), -260, 200, 200});
+    figura->add<plat::RawImage>();
+    figura->add<plat::BoxCollider2D>();
+    figura->add<DragAndDrop_l6>();
+    jogo->Figuras.push_back(figura->handle());
+  }
+  GameObject* espera = &ui::panel(q.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go();
+  espera->setActive(false);
+  jogo->pnlEspera = espera;
+  abertura(q.canvas, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
+    if (h) h->BtnStart(p);
+  });
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &gv1_l6::btnVoltar);
+}
+
+// ------------------------------------------------------------------ objects into chests
+
+void buildLicao5(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 5);
+  q.controle->add<engine::IKVYTween>();
+  auto* jogo = q.controle->add<Licao5>();
+  jogo->TempoAnimacao = 1;
+  jogo->acCerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErrado = plat::AudioClip::load("Sons/nao");
+  // name, boy's, girl's: the ball and the car go to the boy, the doll and the ribbon to the girl,
+  // the book (neither) to the boy, the teddy (both) to the girl.
+  struct Coisa {
+    const char* nome;
+    bool menino, menina;
+  };
+  const Coisa coisas[] = {{"bola", true, false},    {"carro", true, false},  {"boneca", false, true}, {"laco", false, true},
+                          {"livro", false, false},  {"ursinho", true, true}, {"pipa", true, false},   {"patins", false, true},
+                          {"piao", true, false},    {"colar", false, true}};
+  for (int i = 0; i < 10; ++i) {
+    const std::string sprite = std::string("Imagens/GV1/l5/") + coisas[i].nome;
+    jogo->objetos.push_back({sprite, coisas[i].menino, coisas[i].menina});
+    jogo->audios.push_back({sprite, plat::AudioClip::load(num("Sons/fun_gv1_l5_", i))});
+  }
+  GameObject* painel = ui::node(q.canvas, "pnlLicao", {0, 0, 1920, 1080});
+  jogo->pnlLicao = painel;
+  jogo->BauMenino = &ui::image(painel, "BauMenino", {-650, -330, 360, 260}, "Imagens/GV1/l5/bau_menino")->go();
+  jogo->BauMenina = &ui::image(painel, "BauMenina", {650, -330, 360, 260}, "Imagens/GV1/l5/bau_menina")->go();
+  for (int i = 0; i < 10; ++i) {
+    plat::Button* b = ui::button(painel, num("btn-objeto", i), {coluna(i % 5, 5), i < 5 ? 250.0f : 20.0f, 200, 200}, "",
+                                 "Imagens/GV1/l5/vazio");
+    b->onClick.add([h = jogo->handle<Licao5>(), i] {
+      if (h) h->ConfirmaResposta(std::to_string(i));
+    });
+  }
+  plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", "Imagens/Grendo/som");
+  aoTocar(som, jogo, &Licao5::EventoBtnAudio);
+  jogo->btnAudio = &som->go();
+  GameObject* fundo = &ui::panel(q.canvas, "btnStartfundo", {1, 1, 1, 0.9f})->go();
+  jogo->btnStartfundo = fundo;
+  plat::Button* comeca = ui::button(q.canvas, "btnStart", {0, 0, 400, 160}, "Start");
+  aoTocar(comeca, jogo, &Licao5::ComecarJogo);
+  jogo->btnStart = &comeca->go();
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &Licao5::volta);
+}
+
 }  // namespace
 
 void registraJogosDeArrastar() {
+  plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);
+  plat::Registry::addScene("CHALLENGE_47_6", &buildGv1L6);
+  plat::Registry::addScene("CHALLENGE_47_5", &buildLicao5);
   plat::Registry::addScene("CHALLENGE_47_3", [](plat::Scene& s) {
     buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
   });
