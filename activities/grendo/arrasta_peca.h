@@ -10,6 +10,7 @@
 #include <string>
 
 #include "activities/kit/peca.h"
+#include "platform/media/audio.h"
 
 namespace grendo {
 
@@ -40,6 +41,13 @@ class PecaGrendo : public kit::Peca {
   bool aceitaAlvo(const std::string&) const override { return false; }
   plat::Seq soltou(std::string) override;
 };
+
+// Small steps the drag games share: show or hide a kept object (none: nothing); a clip's length
+// (none: 0).
+inline void mostra(const plat::Obj& o, bool sim) {
+  if (o) o->setActive(sim);
+}
+inline double duracao(const plat::AudioClip& c) { return c ? c.length() : 0; }
 
 // `nome` with every `parte` removed.
 std::string semParte(std::string nome, const std::string& parte);

@@ -11,10 +11,6 @@ namespace grendo {
 
 namespace {
 
-void mostra(const plat::Obj& o, bool sim) {
-  if (o) o->setActive(sim);
-}
-double duracao(const plat::AudioClip& c) { return c ? c.length() : 0; }
 
 void toca(const plat::Comp<plat::AudioSource>& fonte, const plat::AudioClip& clip) {
   if (fonte && clip)

@@ -16,16 +16,12 @@ plat::GameObject* entrada(const std::vector<plat::Obj>& v, int i, const char* qu
   return v[static_cast<size_t>(i)].get();
 }
 
-void mostra(const plat::Obj& o, bool sim) {
-  if (o) o->setActive(sim);
-}
 
 void acinzenta(plat::GameObject* o) {
   if (!o) return;
   if (auto* img = o->get<plat::Image>()) img->color = {1, 1, 1, 0.5f};
 }
 
-double duracao(const plat::AudioClip& c) { return c ? c.length() : 0; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "activities/grendo/baus.h"
 
+#include "activities/grendo/arrasta_peca.h"
 #include "engine/randomizar.h"
 #include "engine/uteis.h"
 #include "platform/core/engine.h"
@@ -15,7 +16,6 @@ plat::GameObject* botao(const std::string& n) {
   return b;
 }
 
-double duracao(const plat::AudioClip& c) { return c ? c.length() : 0; }
 
 }  // namespace
 

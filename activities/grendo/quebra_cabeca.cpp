@@ -5,13 +5,6 @@
 
 namespace grendo {
 
-namespace {
-void mostra(const plat::Obj& o, bool sim) {
-  if (o) o->setActive(sim);
-}
-double duracao(const plat::AudioClip& c) { return c ? c.length() : 0; }
-}  // namespace
-
 void QuebraCabeca::Start() {
   engine::Randomizar::randomizaNumero(rodadas);
   if (btSom) btSom->go().setActive(false);

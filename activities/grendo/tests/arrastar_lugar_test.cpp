@@ -1,23 +1,11 @@
 // The drag-into-place games of Grendo 1: gv1_l2_2 (lesson 2, with the inert fun_gv1_l2) and gv1_l6.
 #include "activities/grendo/arrastar_lugar.h"
-#include "support/jogos.h"
+#include "support/arrastar.h"
 
 namespace {
 
-constexpr double kAcerto = 0.6;
-constexpr double kErro = 0.4;
-
-class ArrastarLugar : public fixture::JogosGrendo {
+class ArrastarLugar : public fixture::JogosDeArrastar {
  public:
-  void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
-  }
-  void solta(const std::string& de, const std::string& para) {
-    ASSERT_TRUE(d.drag(de, para)) << de << " over " << para;
-    app.runFrames(2);
-  }
   grendo::gv1_l6& l6() { return jogo<grendo::gv1_l6>(); }
   // The box figure k belongs to, from the picture it shows.
   int caixaDe(int k) {

@@ -1,19 +1,14 @@
 // The listen-then-drag games: cha8, ScriptPrincipal_cha_48_Game2, cha10 and cha12.
 #include "activities/grendo/arrastar_som.h"
 #include "platform/ui/events.h"
-#include "support/jogos.h"
+#include "support/arrastar.h"
 
 namespace {
 
-constexpr double kAcerto = 0.6;
-constexpr double kErro = 0.4;
-
-class ArrastarSom : public fixture::JogosGrendo {
+class ArrastarSom : public fixture::JogosDeArrastar {
  public:
   void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
+    JogosDeArrastar::SetUp();
     for (int n = 0; n < 10; ++n) plat::assets().addClip("Sons/fun_gv2_l2_a" + std::to_string(n), kPalavra);
     plat::seedRandom(7);
   }
@@ -21,11 +16,6 @@ class ArrastarSom : public fixture::JogosGrendo {
   plat::Vec3 pos(const std::string& nome) { return objeto(nome)->position(); }
   std::string peca(int n) { return "imagemCG2" + std::to_string(n); }
   std::string botao(int n) { return "btSomCG2" + std::to_string(n); }
-  // Drops `de` over `para` and lets the jump home report its exit.
-  void solta(const std::string& de, const std::string& para) {
-    ASSERT_TRUE(d.drag(de, para)) << de << " over " << para;
-    app.runFrames(2);
-  }
 };
 
 TEST_F(ArrastarSom, Cha8PermutesWrongDropIsHeardAndTheButtonsSpeakAgainAfterIt) {

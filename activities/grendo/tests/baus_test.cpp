@@ -2,26 +2,19 @@
 #include "activities/grendo/baus.h"
 #include "engine/randomizar.h"
 #include "engine/uteis.h"
-#include "support/jogos.h"
+#include "support/arrastar.h"
 
 namespace {
 
-constexpr double kAcerto = 0.6;
-constexpr double kErro = 0.4;
-constexpr double kPrimeira = fixture::JogosGrendo::kPalavra + 0.5;  // a word, then the half second
-constexpr double kResposta = fixture::JogosGrendo::kPalavra + 1;  // the wait after a feedback
+constexpr double kPrimeira = fixture::JogosDeArrastar::kPalavra + 0.5;  // a word, then the half second
+constexpr double kResposta = fixture::JogosDeArrastar::kPalavra + 1;  // the wait after a feedback
 constexpr double kVoo = 1 + 0.5;  // TempoAnimacao + 0.5 s
 
-class Baus : public fixture::JogosGrendo {
+class Baus : public fixture::JogosDeArrastar {
  public:
-  void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
-  }
   void TearDown() override {
     plat::setPerCallRng({});
-    JogosGrendo::TearDown();
+    JogosDeArrastar::TearDown();
   }
   grendo::Licao5& l5() { return jogo<grendo::Licao5>(); }
   // The button that shows `sprite`.

@@ -1,27 +1,19 @@
 // The jigsaw-then-listening lessons of Grendo 1 (lesson 3) and Grendo 2 (lesson 11).
 #include "activities/grendo/quebra_cabeca.h"
-#include "support/jogos.h"
+#include "support/arrastar.h"
 
 namespace {
 
-constexpr double kAcerto = 0.6;
-constexpr double kErro = 0.4;
 constexpr double kFamilia = 1.2;
 
-class QuebraCabeca : public fixture::JogosGrendo {
+class QuebraCabeca : public fixture::JogosDeArrastar {
  public:
   void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
+    JogosDeArrastar::SetUp();
     plat::assets().addClip("Sons/fun_gv1_l3_familia", kFamilia);
     for (const char* n : {"01", "02"}) plat::assets().addClip(std::string("Sons/fun_gv1_l3_") + n, kPalavra);
   }
   grendo::QuebraCabeca& ctl() { return jogo<grendo::QuebraCabeca>(); }
-  void solta(const std::string& de, const std::string& para) {
-    ASSERT_TRUE(d.drag(de, para)) << de << " over " << para;
-    app.runFrames(2);
-  }
   void encaixa(int n) { solta("peca" + std::to_string(n), "col" + std::to_string(n)); }
   void montaTudo(int pecas) {
     ASSERT_TRUE(d.tap("btStart"));
