@@ -84,45 +84,35 @@ plat::Button* botaoDeSom(GameObject* pai, ArrastaOuve* jogo, int id, plat::Rect 
 
 float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * (static_cast<float>(i) + 0.5f); }
 
-void buildCha8(plat::Scene& s) {
-  Quadro q = quadro(s, 49, 8);
-  auto* jogo = q.controle->add<cha8>();
+// Ten pictures and ten sound buttons: cha8 drags the pictures onto the buttons, lesson 2 of
+// Grendo 2 the buttons onto the pictures.
+template <class T, class P>
+void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
+  Quadro q = quadro(s, livro, licao);
+  auto* jogo = q.controle->add<T>();
+  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
   GameObject* objetos = moldura(q, jogo);
+  for (int i = 0; i < 10; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 130, 130}, num(pasta, i))->go();
+    if (botoesArrastam)
+      gatilho(img);
+    else
+      peca<P>(img, jogo);
+    jogo->imgsResposta.push_back(img->handle());
+  }
   for (int i = 0; i < 10; ++i) {
     plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 10), 250, 130, 130});
-    gatilho(&b->go());
-    jogo->btsSom.push_back(b->go().handle());
+    if (botoesArrastam) {
+      peca<P>(&b->go(), jogo);
+      jogo->btsDeSom.push_back(b->go().handle());
+    } else {
+      gatilho(&b->go());
+      jogo->btsSom.push_back(b->go().handle());
+    }
   }
-  for (int i = 0; i < 10; ++i) {
-    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 130, 130}, num("Imagens/GV3/l8/", i))->go();
-    peca<drag_cha8>(img, jogo);
-    jogo->imgsResposta.push_back(img->handle());
-  }
-  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, "Imagens/GV3/l8/ajuda")->go();
-  ajuda->setActive(false);
-  jogo->imagemAjuda = ajuda;
-  aoTocar(ui::button(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
-}
-
-void buildCha48G2(plat::Scene& s) {
-  Quadro q = quadro(s, 48, 2);
-  auto* jogo = q.controle->add<ScriptPrincipal_cha_48_Game2>();
-  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
-  jogo->acErro = plat::AudioClip::load("Sons/nao");
-  GameObject* objetos = moldura(q, jogo);
-  for (int i = 0; i < 10; ++i) {
-    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 140, 140}, num("Imagens/GV2/l2/", i))->go();
-    gatilho(img);
-    jogo->imgsResposta.push_back(img->handle());
-  }
-  for (int i = 0; i < 10; ++i) {
-    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 10), 250, 120, 120});
-    peca<DragAndDropCha48G2>(&b->go(), jogo);
-    jogo->btsDeSom.push_back(b->go().handle());
-  }
-  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, "Imagens/GV2/l2/ajuda")->go();
+  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, pasta + "ajuda")->go();
   ajuda->setActive(false);
   jogo->imagemAjuda = ajuda;
   aoTocar(ui::button(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
@@ -384,8 +374,10 @@ void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
     buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
   });
-  plat::Registry::addScene("CHALLENGE_49_8", &buildCha8);
-  plat::Registry::addScene("CHALLENGE_48_2", &buildCha48G2);
+  plat::Registry::addScene("CHALLENGE_49_8", [](plat::Scene& s) { buildPares<cha8, drag_cha8>(s, 49, 8, false); });
+  plat::Registry::addScene("CHALLENGE_48_2", [](plat::Scene& s) {
+    buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true);
+  });
   plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
   plat::Registry::addScene("CHALLENGE_49_12", &buildCha12);
 }
