@@ -214,6 +214,27 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener {
   std::set<PairKey> triggers;
   std::set<PairKey> collisions;
   std::map<PairKey, std::pair<b2Vec2, b2Vec2>> impact;  // body velocities when a contact began
+  // Trigger exits of colliders switched off with `exitsWhenSwitchedOff`, for the next step.
+  std::vector<std::pair<Comp<Collider2D>, Comp<Collider2D>>> pendingExits;
+
+  void deliverPendingExits() {
+    auto pending = std::move(pendingExits);
+    pendingExits.clear();
+    for (auto& [a, b] : pending)
+      for (int side = 0; side < 2; ++side) {
+        Collider2D* self = side ? b.get() : a.get();
+        Collider2D* other = side ? a.get() : b.get();
+        if (!self || !other || !self->gameObject()->activeInHierarchy()) continue;
+        std::vector<Comp<Component>> receivers;
+        for (auto& comp : self->gameObject()->components()) receivers.push_back(comp->handle());
+        for (auto& h : receivers) {
+          if (!self || !other) break;
+          if (Component* c = h.get()) c->OnTriggerExit2D(*other);
+          self = side ? b.get() : a.get();
+          other = side ? a.get() : b.get();
+        }
+      }
+  }
 
   static ColliderRec* recOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
   float unitOf(const GameObject* o) const { return o->tf().isRect ? owner.ppu_ : 1.0f; }
@@ -699,6 +720,7 @@ struct Physics2D::Impl final : b2ContactFilter, b2ContactListener {
       br->lastB2 = p;
       br->lastAngle = a;
     }
+    deliverPendingExits();
     deliver(collectEvents());
   }
 };
@@ -748,6 +770,16 @@ void Physics2D::addCollider(Collider2D* c) {
   rec->layer = rec->obj->layer() & 31;
   c->link_.p = rec.get();
   impl_->colliders[rec->id] = std::move(rec);
+}
+
+void Physics2D::queueExits(Collider2D* c) {
+  ColliderRec* cr = c->link_.p;
+  if (!cr) return;
+  for (const PairKey& k : impl_->triggers) {
+    if (k.first != cr->id && k.second != cr->id) continue;
+    ColliderRec* o = impl_->find(k.first == cr->id ? k.second : k.first);
+    if (o) impl_->pendingExits.emplace_back(c->handle<Collider2D>(), o->c->handle<Collider2D>());
+  }
 }
 
 void Physics2D::removeCollider(Collider2D* c) {
@@ -899,6 +931,7 @@ Collider2D::~Collider2D() {
 void Collider2D::OnEnable() { engine().module<Physics2D>().addCollider(this); }
 
 void Collider2D::OnDisable() {
+  if (link_.p && exitsWhenSwitchedOff) link_.p->impl->owner.queueExits(this);
   if (link_.p) link_.p->impl->owner.removeCollider(this);
 }
 

@@ -64,6 +64,9 @@ class Collider2D : public Component {
   Vec2 offset;
   float friction = 0.4f;
   float bounciness = 0;
+  // When set, switching the collider off (or its object) reports an exit from every trigger it
+  // overlaps, at the next physics step, instead of dropping those contacts silently.
+  bool exitsWhenSwitchedOff = false;
 
   Collider2D() = default;
   Collider2D(const Collider2D&) = default;
@@ -240,6 +243,7 @@ class Physics2D : public Module {
   friend class Rigidbody2D;
   void addCollider(Collider2D* c);
   void removeCollider(Collider2D* c);
+  void queueExits(Collider2D* c);
   void addBody(Rigidbody2D* rb);
   void removeBody(Rigidbody2D* rb);
 

@@ -227,6 +227,34 @@ TEST_F(PhysicsTest, ColliderThatLeavesDropsItsContactsWithoutExit) {
   }
 }
 
+// With `exitsWhenSwitchedOff`, an object switched off and on again in one frame (a piece released
+// over its slots) reports one exit per trigger it overlapped, both ways, at the next step; a
+// collider left off (its object still active) reports its exits too.
+TEST_F(PhysicsTest, ColliderThatReportsExitsWhenSwitchedOffSendsThemAtTheNextStep) {
+  Registry::addScene("S", [](Scene& s) {
+    GameObject* piece = uiTrigger(s, "piece", {460, 300, 80, 80});
+    piece->get<BoxCollider2D>()->exitsWhenSwitchedOff = true;
+    uiTrigger(s, "targetA", {400, 300, 100, 100});
+    uiTrigger(s, "targetB", {520, 300, 100, 100});
+    uiTrigger(s, "far", {900, 300, 100, 100});
+    auto* script = s.create("script")->add<Script>();
+    Obj p = piece;
+    script->at[5] = [p] {
+      p->setActive(false);
+      p->setActive(true);
+      p->setPosition({100, 100, 0});
+    };
+    script->at[8] = [p] { p->setPosition({900, 300, 0}); };
+    script->at[11] = [p] { p->get<BoxCollider2D>()->setEnabled(false); };
+  });
+  eng.loadSceneNow("S");
+  eng.runFrames(14);
+  EXPECT_EQ(matching("texit"), (std::vector<std::string>{"6 piece texit targetA", "6 targetA texit piece",
+                                                         "6 piece texit targetB", "6 targetB texit piece",
+                                                         "12 piece texit far", "12 far texit piece"}));
+  EXPECT_EQ(matching("piece tenter targetA").size(), 1u) << "no enter again once home";
+}
+
 // A callback that destroys the other side stops every later callback to it in the same step.
 TEST_F(PhysicsTest, NoCallbackReachesAnObjectDestroyedEarlierInTheStep) {
   struct Killer : Component {

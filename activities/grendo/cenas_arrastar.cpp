@@ -1,0 +1,385 @@
+#include "activities/grendo/cenas_arrastar.h"
+
+#include <string>
+
+#include "activities/grendo/arrastar_lugar.h"
+#include "activities/grendo/arrastar_som.h"
+#include "activities/grendo/baus.h"
+#include "activities/grendo/quebra_cabeca.h"
+#include "engine/grava_didaticos.h"
+#include "engine/kvy_tween.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace grendo {
+
+namespace ui = plat::ui;
+using plat::GameObject;
+
+namespace {
+
+constexpr int kOrdemCanvas = 20;  // above the map
+constexpr int kCamadaPecas = 8;
+
+std::string num(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
+
+// The frame of a drag game: the start record and the game's audio source on "controle", the canvas.
+struct Quadro {
+  GameObject* controle;
+  GameObject* canvas;
+};
+Quadro quadro(plat::Scene& s, int livro, int licao) {
+  Quadro q;
+  q.controle = s.create("controle");
+  auto* gd = q.controle->add<engine::gravaDidaticos>();
+  gd->Game = licao;
+  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  gd->siglaLivro = "gv" + std::to_string(livro - 46);
+  q.controle->add<plat::AudioSource>()->playOnAwake = false;
+  q.canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
+  ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, num("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", licao))
+      ->raycastTarget = false;
+  return q;
+}
+
+template <class T>
+void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
+  b->onClick.add([h = alvo->template handle<T>(), metodo] {
+    if (h) (h.get()->*metodo)();
+  });
+}
+
+// A target: a trigger box over the object's rect.
+void gatilho(GameObject* o) { o->add<plat::BoxCollider2D>()->isTrigger = true; }
+
+template <class P>
+P* peca(GameObject* o, ArrastaOuve* jogo) {
+  o->add<plat::BoxCollider2D>();
+  auto* p = o->add<P>();
+  p->scriptPrincipal = jogo->handle<ArrastaOuve>();
+  return p;
+}
+
+// The start button, the waiting panel, the back button and the hidden game objects.
+GameObject* moldura(Quadro& q, ArrastaOuve* jogo) {
+  GameObject* objetos = ui::node(q.canvas, "objetosJogo", {0, 0, 1920, 1080});
+  objetos->setActive(false);
+  jogo->objetosJogo = objetos;
+  jogo->fundoEspera = &ui::panel(q.canvas, "fundoEspera", {0, 0, 0, 0.25f})->go();
+  plat::Button* comeca = ui::button(q.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  aoTocar(comeca, jogo, &ArrastaOuve::comeca);
+  jogo->btStart = &comeca->go();
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &ArrastaOuve::BtnVoltar);
+  return objetos;
+}
+
+plat::Button* botaoDeSom(GameObject* pai, ArrastaOuve* jogo, int id, plat::Rect r) {
+  plat::Button* b = ui::button(pai, num("btSomCG2", id), r, "", "Imagens/Grendo/som");
+  b->onClick.add([h = jogo->handle<ArrastaOuve>(), id] {
+    if (h) h->ckickBt(id);
+  });
+  return b;
+}
+
+float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * (static_cast<float>(i) + 0.5f); }
+
+// Ten pictures and ten sound buttons: cha8 drags the pictures onto the buttons, lesson 2 of
+// Grendo 2 the buttons onto the pictures.
+template <class T, class P>
+void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
+  Quadro q = quadro(s, livro, licao);
+  auto* jogo = q.controle->add<T>();
+  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  GameObject* objetos = moldura(q, jogo);
+  for (int i = 0; i < 10; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 130, 130}, num(pasta, i))->go();
+    if (botoesArrastam)
+      gatilho(img);
+    else
+      peca<P>(img, jogo);
+    jogo->imgsResposta.push_back(img->handle());
+  }
+  for (int i = 0; i < 10; ++i) {
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 10), 250, 130, 130});
+    if (botoesArrastam) {
+      peca<P>(&b->go(), jogo);
+      jogo->btsDeSom.push_back(b->go().handle());
+    } else {
+      gatilho(&b->go());
+      jogo->btsSom.push_back(b->go().handle());
+    }
+  }
+  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, pasta + "ajuda")->go();
+  ajuda->setActive(false);
+  jogo->imagemAjuda = ajuda;
+  aoTocar(ui::button(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+}
+
+void buildCha10(plat::Scene& s) {
+  Quadro q = quadro(s, 49, 10);
+  auto* jogo = q.controle->add<cha10>();
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  GameObject* objetos = moldura(q, jogo);
+  for (int i = 0; i < 5; ++i) {
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 5), 250, 220, 220});
+    gatilho(&b->go());
+    jogo->btsSom.push_back(b->go().handle());
+    GameObject* cheia = &ui::image(objetos, num("imgCompleta", i), {coluna(i, 5), 250, 220, 220}, num("Imagens/GV3/l10/completa", i))->go();
+    cheia->get<plat::Image>()->raycastTarget = false;
+    cheia->setActive(false);
+    jogo->imgsCompletas.push_back(cheia->handle());
+  }
+  for (int i = 0; i < 5; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 5), -250, 200, 200}, num("Imagens/GV3/l10/", i))->go();
+    peca<drag_cha10>(img, jogo);
+    jogo->imgsResposta.push_back(img->handle());
+  }
+  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), static_cast<ArrastaOuve*>(jogo),
+          &ArrastaOuve::tocarAudio);
+}
+
+void buildCha12(plat::Scene& s) {
+  Quadro q = quadro(s, 49, 12);
+  auto* jogo = q.controle->add<cha12>();
+  jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErro = plat::AudioClip::load("Sons/nao");
+  jogo->quantAlimentRodada = {2, 2, 2, 1, 1, 2, 1, 2, 1};
+  GameObject* objetos = moldura(q, jogo);
+  GameObject* prato = ui::node(objetos, "prato", {-300, 250, 500, 300});
+  prato->setLayer(kCamadaPecas);
+  gatilho(prato);
+  GameObject* lixo = ui::node(objetos, "lixo", {400, 250, 300, 300});
+  lixo->setLayer(kCamadaPecas + 1);
+  gatilho(lixo);
+  int id = 0;
+  for (size_t r = 0; r < jogo->quantAlimentRodada.size(); ++r)
+    for (int k = 0; k < jogo->quantAlimentRodada[r]; ++k, ++id) {
+      const float x = -840.0f + 120.0f * static_cast<float>(id);
+      GameObject* img = &ui::image(objetos, num("imagemCG2", id), {x, -300, 110, 110}, num("Imagens/GV3/l12/", id))->go();
+      img->setTag(num("tag", static_cast<int>(r)));
+      img->setLayer(kCamadaPecas);
+      peca<drag_cha12>(img, jogo);
+      jogo->imgsResposta.push_back(img->handle());
+    }
+  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), static_cast<ArrastaOuve*>(jogo),
+          &ArrastaOuve::tocarAudio);
+}
+
+// ------------------------------------------------------------------ jigsaw lessons
+
+// A jigsaw of `pecas` pieces in rows of three, the pieces to its left and right; then the family
+// picture with parts 1..6 (and, for lesson 3, the second picture with parts 1 and 2).
+template <class T, class P, class Toque>
+void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
+  Quadro q = quadro(s, livro, licao);
+  auto* jogo = q.controle->add<T>();
+  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
+  jogo->acerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->erro = plat::AudioClip::load("Sons/nao");
+  if (livro == 47) jogo->somPalavra = plat::AudioClip::load("Sons/fun_gv1_l3_familia");
+  GameObject* quebra = ui::node(q.canvas, "canvasQuebraCabeca", {0, 0, 1920, 1080});
+  quebra->setActive(false);
+  jogo->canvasQuebraCabeca = quebra;
+  for (int n = 1; n <= pecas; ++n) {
+    const int i = n - 1;
+    GameObject* col = ui::node(quebra, num("col", n), {-150.0f + 150.0f * static_cast<float>(i % 3),
+                                                       300.0f - 150.0f * static_cast<float>(i / 3), 140, 140});
+    gatilho(col);
+  }
+  for (int n = 1; n <= pecas; ++n) {
+    const int i = n - 1;
+    const float x = (i % 2 ? 650.0f : -650.0f) + (i % 4 < 2 ? -90.0f : 90.0f);
+    const float y = 330.0f - 660.0f / static_cast<float>(pecas) * 2 * static_cast<float>(i / 2);
+    GameObject* p = &ui::image(quebra, num("peca", n), {x, y, 140, 140}, num(pasta + "peca", n))->go();
+    p->add<plat::BoxCollider2D>()->exitsWhenSwitchedOff = true;
+    p->add<P>()->scriptPrincipal = jogo->template handle<QuebraCabeca>();
+  }
+  GameObject* completa = &ui::image(quebra, "imgCompleta", {0, 150, 460, 150.0f * static_cast<float>(pecas / 3)}, pasta + "completa")->go();
+  completa->get<plat::Image>()->raycastTarget = false;
+  completa->setActive(false);
+  jogo->imgCompleta = completa;
+
+  auto partes = [&](const std::string& nome, int quantas) {
+    GameObject* figura = ui::node(q.canvas, nome, {0, -40, 1500, 800});
+    figura->setActive(false);
+    ui::image(figura, nome + "Fundo", {0, 0, 1500, 800}, pasta + nome)->raycastTarget = false;
+    for (int id = 1; id <= quantas; ++id) {
+      GameObject* parte = &ui::image(figura, num(nome + "_", id), {-750.0f + 1500.0f / static_cast<float>(quantas) *
+                                                                      (static_cast<float>(id) - 0.5f), 0, 200, 400},
+                                     "", {1, 1, 1, 0.01f})->go();
+      auto* t = parte->add<Toque>();
+      t->id = id;
+      t->scriptPrincipal = jogo->template handle<QuebraCabeca>();
+    }
+    return figura;
+  };
+  jogo->imgFamilia = partes("imgFamilia", 6);
+  if (livro == 47) jogo->imgIrmaos = partes("imgIrmaos", 2);
+
+  plat::Button* som = ui::button(q.canvas, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som");
+  som->onClick.add([h = jogo->template handle<QuebraCabeca>()] {
+    if (h && h->podeClicar) h->start(h->tocaSom(h->somPalavra, 0));
+  });
+  jogo->btSom = som->template handle<plat::Button>();
+  GameObject* fundo = &ui::panel(q.canvas, "btnStartfundo", {1, 1, 1, 0.9f})->go();
+  jogo->btnStartfundo = fundo;
+  plat::Button* comeca = ui::button(q.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  aoTocar(comeca, static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::tiraBtStart);
+  jogo->btStart = &comeca->go();
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), static_cast<QuebraCabeca*>(jogo),
+          &QuebraCabeca::voltar);
+}
+
+// ------------------------------------------------------------------ drag into place
+
+// An opening panel with its OK button, bound to `ok(panel)`.
+template <class F>
+void abertura(GameObject* canvas, const std::string& painel, const std::string& nomeBotao, F ok) {
+  GameObject* p = &ui::panel(canvas, painel, {1, 1, 1, 0.9f})->go();
+  ui::button(p, nomeBotao, {0, 0, 400, 160}, "OK")->onClick.add([ok, h = p->handle()] { ok(h.get()); });
+}
+
+void voltar(GameObject* canvas) {
+  ui::button(canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar")->onClick.add([] { voltaSemFigurinha(); });
+}
+
+void buildGv1L2(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 2);
+  auto* jogo = q.controle->add<gv1_l2_2>();
+  jogo->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
+  jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->audioErro = plat::AudioClip::load("Sons/nao");
+  jogo->audioSom = plat::AudioClip::load("Sons/fun_gv1_l2_0");
+  const char* figuras[] = {"cachorro", "gato", "peixe"};
+  const int certas[] = {2, 3, 1};
+  for (int n = 1; n <= 3; ++n) {
+    GameObject* quadroN = &ui::image(q.canvas, num("BtnImg", n), {-500.0f + 500.0f * static_cast<float>(n - 1), 200, 260, 260},
+                                     "Imagens/GV1/l2/moldura")->go();
+    quadroN->setTag("colisor");
+    gatilho(quadroN);
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject* img = &ui::image(q.canvas, num("Imagem", i + 1), {-500.0f + 500.0f * static_cast<float>(i), -250, 220, 220},
+                                 std::string("Imagens/GV1/l2/") + figuras[i])->go();
+    img->add<plat::BoxCollider2D>();
+    img->add<gv1_l2_2>()->posicaoCerta = certas[i];
+  }
+  GameObject* enfeite = &ui::image(q.canvas, "Enfeite", {750, -250, 180, 180}, "Imagens/GV1/l2/bola")->go();
+  enfeite->add<plat::BoxCollider2D>();
+  enfeite->add<fun_gv1_l2>();
+  aoTocar(ui::button(q.canvas, "BtnSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), jogo, &gv1_l2_2::BtnSom);
+  GameObject* espera = &ui::panel(q.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go();
+  espera->setActive(false);
+  jogo->pnlEspera = espera;
+  abertura(q.canvas, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
+    if (h) h->PnlOk(p);
+  });
+  voltar(q.canvas);
+}
+
+void buildGv1L6(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 6);
+  auto* jogo = q.controle->add<gv1_l6>();
+  jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->audioErro = plat::AudioClip::load("Sons/nao");
+  const char* nomes[] = {"mae", "pai", "irmao", "irma", "bebe"};
+  const int n = 5;
+  for (int i = 0; i < n; ++i) {
+    jogo->listaImgs.push_back(std::string("Imagens/GV1/l6/") + nomes[i]);
+    jogo->Audios.push_back(plat::AudioClip::load(num("Sons/fun_gv1_l6_", i)));
+  }
+  jogo->quantPerg = n;
+  for (int k = 1; k <= n; ++k) {
+    plat::Button* caixa = ui::button(q.canvas, num("caixa", k), {coluna(k - 1, n), 220, 250, 250}, "", "Imagens/GV1/l6/caixa");
+    caixa->go().setTag("colisor");
+    gatilho(&caixa->go());
+    caixa->onClick.add([h = jogo->handle<gv1_l6>(), k] {
+      if (h) h->BtnSom(h->Audios[static_cast<size_t>(k - 1)]);
+    });
+  }
+  for (int k = 0; k < n; ++k) {
+    GameObject* figura = ui::node(q.canvas, num("Figura", k), {coluna(k, n), -260, 200, 200});
+    figura->add<plat::RawImage>();
+    figura->add<plat::BoxCollider2D>();
+    figura->add<DragAndDrop_l6>();
+    jogo->Figuras.push_back(figura->handle());
+  }
+  GameObject* espera = &ui::panel(q.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go();
+  espera->setActive(false);
+  jogo->pnlEspera = espera;
+  abertura(q.canvas, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
+    if (h) h->BtnStart(p);
+  });
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &gv1_l6::btnVoltar);
+}
+
+// ------------------------------------------------------------------ objects into chests
+
+void buildLicao5(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 5);
+  q.controle->add<engine::IKVYTween>();
+  auto* jogo = q.controle->add<Licao5>();
+  jogo->TempoAnimacao = 1;
+  jogo->acCerto = plat::AudioClip::load("Sons/acerto1");
+  jogo->acErrado = plat::AudioClip::load("Sons/nao");
+  // name, boy's, girl's: the ball and the car go to the boy, the doll and the ribbon to the girl,
+  // the book (neither) to the boy, the teddy (both) to the girl.
+  struct Coisa {
+    const char* nome;
+    bool menino, menina;
+  };
+  const Coisa coisas[] = {{"bola", true, false},    {"carro", true, false},  {"boneca", false, true}, {"laco", false, true},
+                          {"livro", false, false},  {"ursinho", true, true}, {"pipa", true, false},   {"patins", false, true},
+                          {"piao", true, false},    {"colar", false, true}};
+  for (int i = 0; i < 10; ++i) {
+    const std::string sprite = std::string("Imagens/GV1/l5/") + coisas[i].nome;
+    jogo->objetos.push_back({sprite, coisas[i].menino, coisas[i].menina});
+    jogo->audios.push_back({sprite, plat::AudioClip::load(num("Sons/fun_gv1_l5_", i))});
+  }
+  GameObject* painel = ui::node(q.canvas, "pnlLicao", {0, 0, 1920, 1080});
+  jogo->pnlLicao = painel;
+  jogo->BauMenino = &ui::image(painel, "BauMenino", {-650, -330, 360, 260}, "Imagens/GV1/l5/bau_menino")->go();
+  jogo->BauMenina = &ui::image(painel, "BauMenina", {650, -330, 360, 260}, "Imagens/GV1/l5/bau_menina")->go();
+  for (int i = 0; i < 10; ++i) {
+    plat::Button* b = ui::button(painel, num("btn-objeto", i), {coluna(i % 5, 5), i < 5 ? 250.0f : 20.0f, 200, 200}, "",
+                                 "Imagens/GV1/l5/vazio");
+    b->onClick.add([h = jogo->handle<Licao5>(), i] {
+      if (h) h->ConfirmaResposta(std::to_string(i));
+    });
+  }
+  plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", "Imagens/Grendo/som");
+  aoTocar(som, jogo, &Licao5::EventoBtnAudio);
+  jogo->btnAudio = &som->go();
+  GameObject* fundo = &ui::panel(q.canvas, "btnStartfundo", {1, 1, 1, 0.9f})->go();
+  jogo->btnStartfundo = fundo;
+  plat::Button* comeca = ui::button(q.canvas, "btnStart", {0, 0, 400, 160}, "Start");
+  aoTocar(comeca, jogo, &Licao5::ComecarJogo);
+  jogo->btnStart = &comeca->go();
+  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &Licao5::volta);
+}
+
+}  // namespace
+
+void registraJogosDeArrastar() {
+  plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);
+  plat::Registry::addScene("CHALLENGE_47_6", &buildGv1L6);
+  plat::Registry::addScene("CHALLENGE_47_5", &buildLicao5);
+  plat::Registry::addScene("CHALLENGE_47_3", [](plat::Scene& s) {
+    buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
+  });
+  plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
+    buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
+  });
+  plat::Registry::addScene("CHALLENGE_49_8", [](plat::Scene& s) { buildPares<cha8, drag_cha8>(s, 49, 8, false); });
+  plat::Registry::addScene("CHALLENGE_48_2", [](plat::Scene& s) {
+    buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true);
+  });
+  plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
+  plat::Registry::addScene("CHALLENGE_49_12", &buildCha12);
+}
+
+}  // namespace grendo
