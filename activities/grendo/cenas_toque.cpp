@@ -233,10 +233,10 @@ void buildGame9(plat::Scene& s) {
   GameObject* painel = oculto(ui::node(q.canvas, "jogoMemoria", {0, 0, 1920, 1080}));
   jogo->jogoMemoria = painel;
   for (int k = 0; k < 20; ++k) {
-    const float x = -800.0f + 400.0f * static_cast<float>(k % 5);
-    const float y = 390.0f - 260.0f * static_cast<float>(k / 5);
+    const float x = -600.0f + 300.0f * static_cast<float>(k % 5);
+    const float y = 300.0f - 200.0f * static_cast<float>(k / 5);
     const std::string nome = "Figura" + std::to_string(k) + "_" + std::to_string(k / 2);
-    plat::Button* b = botao(painel, nome, {x, y, 220, 220}, "", jogo,
+    plat::Button* b = botao(painel, nome, {x, y, 180, 180}, "", jogo,
                             [](ScriptPrincipal_cha_48_Game9& j, GameObject* o) { j.clicaCarta(o); }, jogo->imagemPadrao);
     jogo->figuras.push_back(b->go().handle());
   }
