@@ -265,6 +265,7 @@ void buildComida(plat::Scene& s) {
     b->go().add<plat::BoxCollider2D>();
     auto* rb = b->go().add<plat::Rigidbody2D>();
     rb->setFreezeRotation(true);
+    rb->setLinearDrag(2000);  // under gravity scale 600 about 300 pixels a second
     b->go().add<colisaoChallenge_48_6>();
     jogo->comida.push_back(b->go().handle());
   }
