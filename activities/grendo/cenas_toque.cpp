@@ -324,7 +324,7 @@ void buildLesson8(plat::Scene& s) {
       img->raycastTarget = false;
       img->go().setTag(tag);
     }
-    parteTocavel(s, parte1, "Balde" + std::to_string(n), {x, -1, 0}, "", n, jogo)->setTag(tag);
+    parteTocavel(s, parte1, "BaldeToque" + std::to_string(n), {x, -1, 0}, "", n, jogo)->setTag(tag);
     plat::Image* circ = ui::image(canvas1, "Circulo" + std::to_string(n), {x * 100, 150, 120, 120}, "Imagens/Grendo/certo");
     circ->raycastTarget = false;
     jogo->circulos.push_back(oculto(&circ->go())->handle());

@@ -10,8 +10,9 @@
 //   "CHALLENGE_47_10"  Game10     "BtnOk", cards "Carta<i>", "BtnSom", "PnlEspera"
 //   "CHALLENGE_48_9"   ScriptPrincipal_cha_48_Game9    "btStart", cards "Figura<k>_<d>", "fundoEspera"
 //   "CHALLENGE_48_6"   ScriptPrincipalChaGame6_48      "btStart", food "Comida<n>", "btTocaSom"
-//   "CHALLENGE_47_8"   scriptPrincipalLesson8          "btStart", buckets "Balde<n>" (scene
-//                      colliders), markers "Circulo<n>", palette "Cor<i>", parts "Parte<i>", "btSom"
+//   "CHALLENGE_47_8"   scriptPrincipalLesson8          "btStart", buckets "BaldeToque<n>" (scene
+//                      colliders; images "Balde<n>", "Balde<n>_tinta"), markers "Circulo<n>", palette
+//                      "Cor<i>", parts "Parte<i>", "btSom"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
 namespace grendo {
