@@ -49,6 +49,25 @@ Quadro quadro(plat::Scene& s, int livro, int numero) {
   return q;
 }
 
+// The game's controller on "controle", given the start record, the audio source and the feedback
+// clips under whichever names it has for them.
+template <class T>
+T* controlador(const Quadro& q) {
+  auto* j = q.controle->add<T>();
+  if constexpr (requires { j->gravaD; }) j->gravaD = q.gravaD;
+  if constexpr (requires { j->GravaDidaticos; }) j->GravaDidaticos = q.gravaD;
+  if constexpr (requires { j->audioSource; }) j->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
+  if constexpr (requires { j->acAcerto; }) {
+    j->acAcerto = plat::AudioClip::load(kAcerto);
+    j->acErro = plat::AudioClip::load(kErro);
+  }
+  if constexpr (requires { j->AudioAcerto; }) {
+    j->AudioAcerto = plat::AudioClip::load(kAcerto);
+    j->AudioErro = plat::AudioClip::load(kErro);
+  }
+  return j;
+}
+
 GameObject* oculto(GameObject* o) {
   o->setActive(false);
   return o;
@@ -83,10 +102,7 @@ template <class T>
 T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::string>& cima,
               const std::vector<std::string>& baixo, const std::vector<int>& lugarBaixo, int primeiroId) {
   Quadro q = quadro(s, livro, numero);
-  auto* jogo = q.controle->add<T>();
-  jogo->gravaD = q.gravaD;
-  jogo->acAcerto = plat::AudioClip::load(kAcerto);
-  jogo->acErro = plat::AudioClip::load(kErro);
+  auto* jogo = controlador<T>(q);
   jogo->imagensPonto = {"Imagens/Grendo/ponto", "Imagens/Grendo/ponto_selecionado"};
   GameObject* painel = oculto(ui::node(q.canvas, "jogo", {0, 0, 1920, 1080}));
   jogo->jogo = painel;
@@ -163,11 +179,7 @@ void buildCha11(plat::Scene& s) {
 
 void buildGame7(plat::Scene& s) {
   Quadro q = quadro(s, 47, 7);
-  auto* jogo = q.controle->add<Game7>();
-  jogo->GravaDidaticos = q.gravaD;
-  jogo->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
-  jogo->AudioAcerto = plat::AudioClip::load(kAcerto);
-  jogo->AudioErro = plat::AudioClip::load(kErro);
+  auto* jogo = controlador<Game7>(q);
   for (const char* f : {"apple", "banana", "grapes", "orange", "pear", "lemon", "cherry", "mango", "melon", "peach"}) {
     jogo->Frutas.push_back(pasta(47, 7) + f);
     jogo->AudiosFruta.push_back(plat::AudioClip::load(std::string("Sons/GV1/l7/") + f));
@@ -195,11 +207,7 @@ void buildGame7(plat::Scene& s) {
 
 void buildGame10(plat::Scene& s) {
   Quadro q = quadro(s, 47, 10);
-  auto* jogo = q.controle->add<Game10>();
-  jogo->GravaDidaticos = q.gravaD;
-  jogo->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
-  jogo->AudioAcerto = plat::AudioClip::load(kAcerto);
-  jogo->AudioErro = plat::AudioClip::load(kErro);
+  auto* jogo = controlador<Game10>(q);
   jogo->VersoCarta = "Imagens/GV1/l10/verso";
   int i = 0;
   for (const char* w : {"ball", "doll", "kite", "car", "train", "robot", "yoyo"}) {
@@ -224,10 +232,7 @@ void buildGame10(plat::Scene& s) {
 
 void buildGame9(plat::Scene& s) {
   Quadro q = quadro(s, 48, 9);
-  auto* jogo = q.controle->add<ScriptPrincipal_cha_48_Game9>();
-  jogo->gravaD = q.gravaD;
-  jogo->acAcerto = plat::AudioClip::load(kAcerto);
-  jogo->acErro = plat::AudioClip::load(kErro);
+  auto* jogo = controlador<ScriptPrincipal_cha_48_Game9>(q);
   jogo->imagemPadrao = "Imagens/GV2/l9/verso";
   for (int d = 0; d < 10; ++d) jogo->imagensFiguras.push_back(pasta(48, 9) + "face" + std::to_string(d));
   GameObject* painel = oculto(ui::node(q.canvas, "jogoMemoria", {0, 0, 1920, 1080}));
@@ -250,10 +255,7 @@ void buildGame9(plat::Scene& s) {
 
 void buildComida(plat::Scene& s) {
   Quadro q = quadro(s, 48, 6);
-  auto* jogo = q.controle->add<ScriptPrincipalChaGame6_48>();
-  jogo->gravaD = q.gravaD;
-  jogo->acAcerto = plat::AudioClip::load(kAcerto);
-  jogo->acErro = plat::AudioClip::load(kErro);
+  auto* jogo = controlador<ScriptPrincipalChaGame6_48>(q);
   GameObject* area = ui::node(q.canvas, "Queda", {0, 0, 1920, 1080});
   const char* comidas[] = {"apple", "bread", "cake", "cheese", "chicken", "egg", "fish",
                            "juice", "milk", "pizza", "rice", "salad", "soup", "water"};
@@ -306,8 +308,7 @@ void buildLesson8(plat::Scene& s) {
   auto* cam = camera->add<plat::Camera>();
   cam->orthographicSize = 5.4f;
   cam->depth = 10;
-  auto* jogo = q.controle->add<scriptPrincipalLesson8>();
-  jogo->gravaD = q.gravaD;
+  auto* jogo = controlador<scriptPrincipalLesson8>(q);
   const std::string p = pasta(47, 8);
   const char* cores[] = {"red", "blue", "yellow", "green", "orange", "purple"};
 

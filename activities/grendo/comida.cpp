@@ -1,5 +1,7 @@
 #include "activities/grendo/comida.h"
 
+#include "activities/grendo/toque.h"
+
 #include "engine/randomizar.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -9,7 +11,7 @@ namespace grendo {
 void ScriptPrincipalChaGame6_48::Start() {
   engine::Randomizar::randomizaNumero(sortRodada);
   gravidade(0);
-  if (btTocaSom) btTocaSom->setActive(false);
+  mostra(btTocaSom, false);
 }
 
 void ScriptPrincipalChaGame6_48::gravidade(float escala) {
@@ -19,14 +21,14 @@ void ScriptPrincipalChaGame6_48::gravidade(float escala) {
 }
 
 void ScriptPrincipalChaGame6_48::comeca() {
-  if (btStart) btStart->setActive(false);
-  if (fundoEspera) fundoEspera->setActive(false);
+  mostra(btStart, false);
+  mostra(fundoEspera, false);
   start(esperaComeco());
 }
 
 plat::Seq ScriptPrincipalChaGame6_48::esperaComeco() {
   gravidade(kGravidade);
-  if (btTocaSom) btTocaSom->setActive(true);
+  mostra(btTocaSom, true);
   co_await plat::wait(1);
   novaRodada();
 }
@@ -43,7 +45,7 @@ void ScriptPrincipalChaGame6_48::tocaSom() {
   podeClicar = false;
   acPergunta = plat::AudioClip::load("Sons/fun_gv2_l6_" + std::to_string(palavraAtual()));
   tocaUmaVez(go(), acPergunta);
-  tamanhoDoSom = acPergunta ? acPergunta.length() : 0;
+  tamanhoDoSom = duracao(acPergunta);
   start(esperaSom(false));
 }
 
@@ -55,11 +57,11 @@ void ScriptPrincipalChaGame6_48::clicouBt(int id) {
     tocaUmaVez(go(), acAcerto);
     if (id >= 1 && id <= static_cast<int>(comida.size()) && comida[static_cast<size_t>(id - 1)])
       comida[static_cast<size_t>(id - 1)]->setActive(false);
-    tamanhoDoSom = acAcerto ? acAcerto.length() : 0;
+    tamanhoDoSom = duracao(acAcerto);
     start(esperaSom(true));
   } else {
     tocaUmaVez(go(), acErro);
-    tamanhoDoSom = acErro ? acErro.length() : 0;
+    tamanhoDoSom = duracao(acErro);
     start(esperaSom(false));
   }
 }

@@ -1,5 +1,7 @@
 #include "activities/grendo/ligar_pontos.h"
 
+#include "activities/grendo/toque.h"
+
 #include <cctype>
 
 #include "engine/randomizar.h"
@@ -11,15 +13,6 @@
 namespace grendo {
 
 namespace {
-
-void mostra(const plat::Obj& o, bool on) {
-  if (o) o->setActive(on);
-}
-
-void aceitaToques(const plat::Obj& o, bool on) {
-  if (o)
-    if (auto* b = o->get<plat::Button>()) b->interactable = on;
-}
 
 void mostraSprite(const plat::Obj& o, const std::string& sprite) {
   if (o)
@@ -48,7 +41,7 @@ plat::Seq LigaPontos::tocaSom(std::string oque) {
   plat::AudioClip clip = oque == "palavra" ? acPergunta : oque == "certo" ? acAcerto : acErro;
   if (oque == "certo") aoComecarAcerto();
   tocaUmaVez(go(), clip);
-  co_await plat::wait(clip ? clip.length() : 0);
+  co_await plat::wait(duracao(clip));
   if (oque == "certo") aoTerminarAcerto();
   estaTocando = false;
 }
@@ -125,7 +118,7 @@ void LigaPontos::travaPar() {
 }
 
 plat::Seq LigaPontos::acabaJogo() {
-  co_await plat::wait(acAcerto ? acAcerto.length() : 0);
+  co_await plat::wait(duracao(acAcerto));
   fim_.termina();
 }
 
@@ -206,7 +199,7 @@ plat::Seq cha11::tocaAudio() {
   mostra(fundoEspera, true);
   acPergunta = plat::AudioClip::load("Sons/fun_gv3_l11_" + std::to_string(rodadas[static_cast<size_t>(rodadaAtual)]));
   tocaUmaVez(go(), acPergunta);
-  co_await plat::wait(acPergunta ? acPergunta.length() : 0);
+  co_await plat::wait(duracao(acPergunta));
   mostra(fundoEspera, false);
 }
 

@@ -1,5 +1,7 @@
 #include "activities/grendo/memoria.h"
 
+#include "activities/grendo/toque.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -12,15 +14,6 @@
 namespace grendo {
 
 namespace {
-
-void mostra(const plat::Obj& o, bool on) {
-  if (o) o->setActive(on);
-}
-
-void aceitaToques(const plat::Obj& o, bool on) {
-  if (o)
-    if (auto* b = o->get<plat::Button>()) b->interactable = on;
-}
 
 // A random entry of `v`, taken out of it.
 template <class T>
@@ -35,8 +28,6 @@ std::string semPasta(const std::string& nome) {
   const size_t barra = nome.rfind('/');
   return barra == std::string::npos ? nome : nome.substr(barra + 1);
 }
-
-double duracao(const plat::AudioClip& c) { return c ? c.length() : 0; }
 
 void toca(const plat::Comp<plat::AudioSource>& fonte, const plat::AudioClip& clip) {
   if (fonte && clip)

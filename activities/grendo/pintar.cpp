@@ -1,5 +1,7 @@
 #include "activities/grendo/pintar.h"
 
+#include "activities/grendo/toque.h"
+
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -9,9 +11,6 @@
 namespace grendo {
 
 namespace {
-void mostra(const plat::Obj& o, bool on) {
-  if (o) o->setActive(on);
-}
 // The drawing alpha of an object's UI image, at once or over `segundos` (not slowed by time scale).
 void alfa(const plat::Obj& o, float a, double segundos) {
   if (o)
@@ -66,20 +65,18 @@ void scriptPrincipalLesson8::novaRodada() {
 plat::Seq scriptPrincipalLesson8::tocaPalavra(plat::AudioClip clip) {
   bloqueiaBts();
   tocaUmaVez(go(), clip);
-  co_await plat::wait((clip ? clip.length() : 0) + 0.5);
+  co_await plat::wait(duracao(clip) + 0.5);
   desbloqueiaBts();
 }
 
 void scriptPrincipalLesson8::bloqueiaBts() {
   podeClicar = false;
-  if (btSom)
-    if (auto* b = btSom->get<plat::Button>()) b->interactable = false;
+  aceitaToques(btSom, false);
 }
 
 void scriptPrincipalLesson8::desbloqueiaBts() {
   podeClicar = true;
-  if (btSom)
-    if (auto* b = btSom->get<plat::Button>()) b->interactable = true;
+  aceitaToques(btSom, true);
 }
 
 void scriptPrincipalLesson8::testaAcerto(int id) {

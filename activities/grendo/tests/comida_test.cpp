@@ -1,18 +1,14 @@
 // The falling-food game of Grendo 2, lesson 6, in 20 ms physics steps.
 #include "activities/grendo/comida.h"
 #include "platform/physics/physics.h"
-#include "support/jogos.h"
+#include "support/toque.h"
 
 namespace {
 
-class Comida : public fixture::JogosGrendo {
+class Comida : public fixture::JogosToque {
  public:
-  static constexpr double kAcerto = 0.5;
-  static constexpr double kErro = 0.6;
   void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
+    JogosToque::SetUp();
     livro(48);
     abre("CHALLENGE_48_6");
   }

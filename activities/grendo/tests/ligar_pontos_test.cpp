@@ -2,23 +2,12 @@
 #include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/ligar_pontos.h"
 #include "engine/ui_line_renderer.h"
-#include "support/jogos.h"
+#include "support/toque.h"
 
 namespace {
 
-class LigaPontos : public fixture::JogosGrendo {
+class LigaPontos : public fixture::JogosToque {
  public:
-  static constexpr double kAcerto = 0.5;
-  static constexpr double kErro = 0.6;
-  void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
-    for (int n = 1; n <= 4; ++n) {
-      plat::assets().addClip("Sons/fun_gv2_l12_B" + std::to_string(n), kPalavra);
-      plat::assets().addClip("Sons/cha_gv3_l11_" + std::to_string(n), kPalavra);
-    }
-  }
   // The line copies under "Linhas" (the template left out).
   std::vector<plat::GameObject*> copias() {
     std::vector<plat::GameObject*> out;

@@ -1,20 +1,11 @@
 // The memory-card games: Grendo 1 lessons 7 and 10, Grendo 2 lesson 9.
 #include "activities/grendo/memoria.h"
-#include "support/jogos.h"
+#include "support/toque.h"
 
 namespace {
 
-class Memoria : public fixture::JogosGrendo {
+class Memoria : public fixture::JogosToque {
  public:
-  static constexpr double kAcerto = 0.5;
-  static constexpr double kErro = 0.6;
-  void SetUp() override {
-    JogosGrendo::SetUp();
-    plat::assets().addClip("Sons/acerto1", kAcerto);
-    plat::assets().addClip("Sons/nao", kErro);
-    for (const char* f : {"apple", "banana", "grapes", "orange", "pear", "lemon", "cherry", "mango", "melon", "peach"})
-      plat::assets().addClip(std::string("Sons/GV1/l7/") + f, kPalavra);
-  }
   float alfa(const std::string& nome) { return objeto(nome)->get<plat::RawImage>()->color.a; }
   std::string fruta(int n) { return objeto("cartaFruta" + std::to_string(n))->get<plat::RawImage>()->texture; }
   // The two cards of each fruit dealt now.

@@ -1,14 +1,14 @@
 // The colour-bucket and colouring lesson of Grendo 1, lesson 8.
 #include "activities/grendo/pintar.h"
 #include "platform/ui/animation.h"
-#include "support/jogos.h"
+#include "support/toque.h"
 
 namespace {
 
-class Pintar : public fixture::JogosGrendo {
+class Pintar : public fixture::JogosToque {
  public:
   void SetUp() override {
-    JogosGrendo::SetUp();
+    JogosToque::SetUp();
     abre("CHALLENGE_47_8");
   }
   grendo::scriptPrincipalLesson8& j() { return jogo<grendo::scriptPrincipalLesson8>(); }
@@ -24,6 +24,14 @@ class Pintar : public fixture::JogosGrendo {
       balde(certa());
       app.advance(kPalavra + 0.55);
     }
+  }
+  // The six colours found, then the start button again: the colouring page.
+  void abrePagina() {
+    ASSERT_TRUE(d.tap("btStart"));
+    app.advance(kPalavra + 0.55);
+    venceBaldes();
+    app.advance(2.1);
+    ASSERT_TRUE(d.tap("btStart"));
   }
 };
 
@@ -85,11 +93,7 @@ TEST_F(Pintar, TheBackButtonLeavesWithoutStickerInTheBucketStage) {
 }
 
 TEST_F(Pintar, ThePaletteChoosesTheColourAndTheBackButtonEarnsTheStickerOnce) {
-  ASSERT_TRUE(d.tap("btStart"));
-  app.advance(kPalavra + 0.55);
-  venceBaldes();
-  app.advance(2.1);
-  ASSERT_TRUE(d.tap("btStart"));
+  abrePagina();
   ASSERT_TRUE(d.visible("Cor8"));
   plat::SpriteRenderer* parte = objeto("Parte0")->get<plat::SpriteRenderer>();
   ASSERT_TRUE(d.tap("Parte0"));
@@ -112,11 +116,7 @@ TEST_F(Pintar, ThePaletteChoosesTheColourAndTheBackButtonEarnsTheStickerOnce) {
 }
 
 TEST_F(Pintar, BackOnTheColouringPageEarnsTheStickerUnpainted) {
-  ASSERT_TRUE(d.tap("btStart"));
-  app.advance(kPalavra + 0.55);
-  venceBaldes();
-  app.advance(2.1);
-  ASSERT_TRUE(d.tap("btStart"));
+  abrePagina();
   ASSERT_TRUE(d.tap("BtnVoltar"));
   app.advance(1.1);
   EXPECT_TRUE(carregada("GameScore"));
