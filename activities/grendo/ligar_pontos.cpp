@@ -51,11 +51,16 @@ void LigaPontos::voltaImagem() {
     for (const plat::Obj& p : *fila) mostraSprite(p, imagensPonto[0]);
 }
 
+void LigaPontos::Start() {
+  for (const auto* fila : {&pontosCima, &pontosBaixo})
+    for (const plat::Obj& p : *fila)
+      if (p && (p->name().empty() || !std::isdigit(static_cast<unsigned char>(p->name().back()))))
+        plat::log("LigaPontos: dot " + p->name() + " has no pair number at its end; it never makes a right pair");
+}
+
 void LigaPontos::ligaPonto(plat::GameObject* clicado) {
   if (estaTocando || !clicado) return;
   const std::string& nome = clicado->name();
-  if (nome.empty() || !std::isdigit(static_cast<unsigned char>(nome.back())))
-    plat::log("LigaPontos: dot " + nome + " has no pair number at its end");
   if (nome.empty()) return;
   const std::string fila = nome.substr(0, nome.size() - 1);
   if (!perguntaOuResposta.empty() && fila != perguntaOuResposta && primeiroPonto) {

@@ -56,6 +56,7 @@ class LigaPontos : public plat::Component {
   int parte = 1;
   plat::Comp<engine::gravaDidaticos> gravaD;
 
+  void Start() override;  // names every dot without a pair number (one line each)
   virtual void comeca();
   void setaIdSom(int id);
   void ligaPonto(plat::GameObject* clicado);
@@ -97,7 +98,10 @@ class ScriptPrincipal_cha_48_Game12 : public LigaPontos {
   plat::Obj todasImagens;
 
   ScriptPrincipal_cha_48_Game12() : LigaPontos(48, 12) {}
-  void Start() override { randomizaImagens(); }
+  void Start() override {
+    LigaPontos::Start();
+    randomizaImagens();
+  }
 
  protected:
   std::string clipDaFigura(int id) const override;

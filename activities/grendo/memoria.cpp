@@ -36,14 +36,10 @@ void toca(const plat::Comp<plat::AudioSource>& fonte, const plat::AudioClip& cli
     plat::log("Grendo: no clip or audio source to play");
 }
 
-// The pair digit at the end of a card's name, or -1 (one debug line).
+// The pair digit at the end of a card's name, or -1.
 int digitoFinal(const plat::GameObject& o) {
   const std::string& n = o.name();
-  if (n.empty() || !std::isdigit(static_cast<unsigned char>(n.back()))) {
-    plat::log("Grendo: card " + n + " has no pair digit at its end");
-    return -1;
-  }
-  return n.back() - '0';
+  return !n.empty() && std::isdigit(static_cast<unsigned char>(n.back())) ? n.back() - '0' : -1;
 }
 
 }  // namespace
@@ -85,6 +81,7 @@ plat::Seq Game7::MostrarFrutas() {
   std::vector<int> ordem;
   while (!posicoesAleatorias.empty()) ordem.push_back(tiraAoAcaso(posicoesAleatorias));
   for (const std::string& fruta : frutasEmbaralhadas) {
+    if (!audioDaFruta(fruta)) plat::log("Game7: no word for the fruit " + fruta + "; its cards play nothing");
     FrutasEmJogo par;
     for (plat::Obj* lugar : {&par.objPosicao1, &par.objPosicao2}) {
       if (ordem.empty()) break;
@@ -117,7 +114,6 @@ void Game7::liberarJogo() {
 plat::AudioClip Game7::audioDaFruta(const std::string& figura) const {
   for (const plat::AudioClip& c : AudiosFruta)
     if (c && semPasta(c.name()) == semPasta(figura)) return c;
-  plat::log("Game7: no word for the fruit " + figura);
   return {};
 }
 
@@ -295,7 +291,11 @@ plat::Seq Game10::BtnTocarSom() {
 
 // ------------------------------------------------------------------ ScriptPrincipal_cha_48_Game9
 
-void ScriptPrincipal_cha_48_Game9::Start() { engine::Randomizar::randomizaGO(std::span<const plat::Obj>(figuras)); }
+void ScriptPrincipal_cha_48_Game9::Start() {
+  engine::Randomizar::randomizaGO(std::span<const plat::Obj>(figuras));
+  for (const plat::Obj& c : figuras)  // such a card shows its back and takes no part
+    if (c && digitoFinal(*c) < 0) plat::log("ScriptPrincipal_cha_48_Game9: card " + c->name() + " has no pair digit at its end");
+}
 
 void ScriptPrincipal_cha_48_Game9::Update() {
   if (!jaAcabou && acertos == 10) start(acabaJogo());

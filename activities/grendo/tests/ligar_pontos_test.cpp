@@ -141,6 +141,21 @@ TEST_F(LigaPontos, Cha11_2ReplaysTheLastPartOneClipOrNothingInPartTwo) {
   }
 }
 
+TEST_F(LigaPontos, ADotWithoutAPairNumberMakesOnlyWrongPairs) {
+  livro(48);
+  renomeiaAoConstruir("CHALLENGE_48_12", "PontoCima1", "PontoCimaX");
+  abre("CHALLENGE_48_12");
+  EXPECT_EQ(linhasDoLog("has no pair number"), 1u);
+  ASSERT_TRUE(d.tap("btStart"));
+  const size_t marca = plat::audioLog().size();
+  ASSERT_TRUE(d.tap("PontoCimaX"));
+  ASSERT_TRUE(d.tap("PontoBaixo1"));
+  EXPECT_EQ(tocados(marca), std::vector<std::string>{"Sons/nao"});
+  app.advance(kErro + 0.05);
+  par(2, 2);
+  EXPECT_EQ(jogo<grendo::ScriptPrincipal_cha_48_Game12>().numeroDaLinha, 2);
+}
+
 TEST_F(LigaPontos, Cha11AsksRoundsInOrderAndRevealsThePlacedLine) {
   livro(49);
   abre("CHALLENGE_49_11");

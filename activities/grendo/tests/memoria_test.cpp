@@ -101,8 +101,8 @@ TEST_F(Memoria, Game7WithAShortPoolAndAFruitWithoutItsWordStillEnds) {
     }
   app.advance(0.2);
   EXPECT_TRUE(carregada("GameScore"));
-  EXPECT_GE(linhasDoLog("fruit pool ran out"), 1u);
-  EXPECT_GE(linhasDoLog("no word for the fruit"), 1u);
+  EXPECT_EQ(linhasDoLog("fruit pool ran out"), 1u);
+  EXPECT_EQ(linhasDoLog("no word for the fruit"), 1u);
 }
 
 TEST_F(Memoria, Game10AsksTheCardsInTheWordsOrder) {
@@ -214,15 +214,15 @@ TEST_F(Memoria9, FacesShownThenPairsPlayTheirWordAndAFoundCardReplaysIt) {
 
 TEST_F(Memoria9, NoWaitAndABadCardNameNeverBlock) {
   livro(48);
+  renomeiaAoConstruir("CHALLENGE_48_9", carta(3, 1), "FiguraSemDigito");
   abre("CHALLENGE_48_9");
   j().tempoEspera = 0;
-  objeto(carta(3, 1))->setName("FiguraSemDigito");
   ASSERT_TRUE(d.tap("btStart"));
   app.advance(0.1);
   EXPECT_FALSE(d.visible("fundoEspera"));
   ASSERT_TRUE(d.tap("FiguraSemDigito"));
   EXPECT_TRUE(j().podeTocar);
-  EXPECT_EQ(linhasDoLog("has no pair digit"), 2u);  // the faces' show and the tap
+  EXPECT_EQ(linhasDoLog("has no pair digit"), 1u);
   ASSERT_TRUE(d.tap(carta(0, 0)));
   EXPECT_EQ(j().idCarta, "0");
 }

@@ -24,6 +24,18 @@ class JogosToque : public JogosGrendo {
     for (const char* f : {"apple", "banana", "grapes", "orange", "pear", "lemon", "cherry", "mango", "melon", "peach"})
       a.addClip(std::string("Sons/GV1/l7/") + f, kPalavra);
   }
+
+  // The scene `cena` as registered, with its object `de` named `para` when built (before it starts).
+  static void renomeiaAoConstruir(const std::string& cena, const std::string& de, const std::string& para) {
+    plat::SceneBuilder original = *plat::Registry::scene(cena);
+    plat::Registry::addScene(cena, [original, de, para](plat::Scene& s) {
+      original(s);
+      for (plat::GameObject* r : s.roots())
+        r->visit([&](plat::GameObject& o) {
+          if (o.name() == de) o.setName(para);
+        });
+    });
+  }
 };
 
 }  // namespace fixture
