@@ -109,7 +109,8 @@ T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::stri
   GameObject* todas = ui::node(painel, "todasImagens", {0, 0, 1920, 1080});
   GameObject* linhas = ui::node(painel, "Linhas", {0, 0, 1920, 1080});
   jogo->canvasPai = linhas;
-  GameObject* modelo = oculto(ui::node(linhas, "linha", {0, 0, 1920, 1080}));
+  // 100 x 100 about its centre: a copy placed at (50, 50) draws from the dots' own origin.
+  GameObject* modelo = oculto(ui::node(linhas, "linha", {0, 0, 100, 100}));
   auto* grafico = modelo->add<engine::UILineRenderer_52_5>();
   grafico->LineThickness = 12;
   grafico->raycastTarget = false;
@@ -128,6 +129,7 @@ T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::stri
                               [id](T& j, GameObject*) { j.setaIdSom(id); }, figura);
       plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 70, 70}, "", jogo,
                               [](T& j, GameObject* o) { j.ligaPonto(o); }, jogo->imagensPonto[0]);
+      d->go().get<plat::Image>()->color = {0.15f, 0.3f, 0.75f, 1};
       (fila == 0 ? jogo->pontosCima : jogo->pontosBaixo).push_back(d->go().handle());
       if constexpr (requires { jogo->imagensBaixo; }) (fila == 0 ? jogo->imagensCima : jogo->imagensBaixo).push_back(f->go().handle());
     }
