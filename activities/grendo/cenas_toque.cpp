@@ -24,6 +24,11 @@ using plat::GameObject;
 namespace {
 
 constexpr int kOrdem = 20;  // above the map
+// The falling food and its trigger meet nothing of the map beneath (its solids share the world).
+constexpr int kCamadaComida = 12;
+// The colouring lesson's scene objects and camera stand far from the map's, so that no map
+// collider lies under a tap.
+constexpr float kLonge = 1000;
 const char* const kAcerto = "Sons/acerto1";
 const char* const kErro = "Sons/nao";
 
@@ -266,6 +271,7 @@ void buildComida(plat::Scene& s) {
     const float y = 295.0f - 60.0f * static_cast<float>((n * 5) % 7);  // staggered heights
     plat::Button* b = botao(area, "Comida" + std::to_string(n), {x, y, 120, 120}, "", jogo,
                             [n](ScriptPrincipalChaGame6_48& j, GameObject*) { j.clicouBt(n); }, pasta(48, 6) + comidas[n - 1]);
+    b->go().setLayer(kCamadaComida);
     b->go().add<plat::BoxCollider2D>();
     auto* rb = b->go().add<plat::Rigidbody2D>();
     rb->setFreezeRotation(true);
@@ -274,7 +280,9 @@ void buildComida(plat::Scene& s) {
     jogo->comida.push_back(b->go().handle());
   }
   GameObject* fundo = ui::node(area, "Chao", {0, -640, 1920, 200});  // below the screen's edge
+  fundo->setLayer(kCamadaComida);
   fundo->add<plat::BoxCollider2D>()->isTrigger = true;
+  for (int l = 0; l < 32; ++l) plat::physics2D().setLayerCollision(kCamadaComida, l, l == kCamadaComida);
   plat::Button* som = botao(q.canvas, "btTocaSom", {800, 440, 160, 160}, "", jogo,
                             [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, "Imagens/Grendo/som");
   jogo->btTocaSom = som->go().handle();
@@ -306,7 +314,7 @@ void buildLesson8(plat::Scene& s) {
   Quadro q = quadro(s, 47, 8);
   GameObject* camera = s.create("CameraLicao8");
   camera->setTag("MainCamera");
-  camera->setLocalPosition({0, 0, -10});
+  camera->setLocalPosition({kLonge, 0, -10});
   auto* cam = camera->add<plat::Camera>();
   cam->orthographicSize = 5.4f;
   cam->depth = 10;
@@ -315,6 +323,7 @@ void buildLesson8(plat::Scene& s) {
   const char* cores[] = {"red", "blue", "yellow", "green", "orange", "purple"};
 
   GameObject* parte1 = oculto(s.create("parte1"));
+  parte1->setLocalPosition({kLonge, 0, 0});
   GameObject* canvas1 = oculto(ui::node(q.canvas, "canvas1", {0, 0, 1920, 1080}));
   jogo->parte1 = parte1;
   jogo->canvas1 = canvas1;
@@ -337,6 +346,7 @@ void buildLesson8(plat::Scene& s) {
   jogo->btSom = som->go().handle();
 
   GameObject* parte2 = oculto(s.create("parte2"));
+  parte2->setLocalPosition({kLonge, 0, 0});
   GameObject* canvas2 = oculto(ui::node(q.canvas, "canvas2", {0, 0, 1920, 1080}));
   jogo->parte2 = parte2;
   jogo->canvas2 = canvas2;

@@ -19,6 +19,14 @@ class Comida : public fixture::JogosToque {
 };
 
 TEST_F(Comida, FoodHangsUntilStartThenFallsAndComesBackToTheTop) {
+  // A solid of the map beneath, right in the food's way (scene units; the food's pixels / 100).
+  plat::Registry::addScene("Solido", [](plat::Scene& s) {
+    plat::GameObject* o = s.create("SolidoDoMapa");
+    o->setPosition({-5.85f, -2, 0});
+    o->add<plat::BoxCollider2D>()->size = {3, 1};
+  });
+  app.eng().loadScene("Solido", plat::LoadMode::Additive);
+  app.advance(0.1);
   const plat::Vec3 antes = comida(3)->localPosition();
   app.advance(1);
   EXPECT_EQ(comida(3)->localPosition(), antes);
