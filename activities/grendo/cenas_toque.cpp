@@ -321,6 +321,8 @@ void buildLesson8(plat::Scene& s) {
   auto* jogo = controlador<scriptPrincipalLesson8>(q);
   const std::string p = pasta(47, 8);
   const char* cores[] = {"red", "blue", "yellow", "green", "orange", "purple"};
+  const Color tintas[] = {{0.9f, 0.15f, 0.15f, 1}, {0.2f, 0.35f, 0.85f, 1}, {0.98f, 0.87f, 0.1f, 1},
+                          {0.1f, 0.65f, 0.3f, 1},  {0.95f, 0.55f, 0.1f, 1}, {0.45f, 0.25f, 0.6f, 1}};
 
   GameObject* parte1 = oculto(s.create("parte1"));
   parte1->setLocalPosition({kLonge, 0, 0});
@@ -332,7 +334,7 @@ void buildLesson8(plat::Scene& s) {
     const std::string tag = "balde" + std::to_string(n);
     for (const char* parteImagem : {"", "_tinta"}) {
       plat::Image* img = ui::image(canvas1, "Balde" + std::to_string(n) + parteImagem, {x * 100, -100, 200, 200},
-                                   p + "balde_" + cores[n - 1] + parteImagem);
+                                   p + "balde_" + cores[n - 1] + parteImagem, tintas[n - 1]);
       img->raycastTarget = false;
       img->go().setTag(tag);
     }
