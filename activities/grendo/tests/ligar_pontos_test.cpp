@@ -182,6 +182,11 @@ TEST_F(LigaPontos, Cha11AsksRoundsInOrderAndRevealsThePlacedLine) {
       app.advance(kPalavra + 0.05);
     }
     par(r, r);
+    if (r == 1) {  // the copy keeps the template's last line (the wrong pair's, red) and stays hidden
+      ASSERT_TRUE(j.guardaLinhas[0]);
+      EXPECT_FALSE(j.guardaLinhas[0]->activeSelf());
+      EXPECT_EQ(grafico(j.guardaLinhas[0].get())->color, (plat::Color{1, 0, 0, 1}));
+    }
     const std::string k = std::to_string(r - 1);
     EXPECT_TRUE(objeto("Completa" + k)->activeSelf());
     EXPECT_TRUE(objeto("LinhaPronta" + k)->activeSelf());
