@@ -6,6 +6,7 @@
 
 #include "activities/grendo/album.h"
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/game1.h"
 #include "activities/grendo/gv1_l12.h"
 #include "activities/grendo/ouve_escolhe.h"
@@ -292,6 +293,7 @@ void buildGv1L12(plat::Scene& s) {
 
 void registerScenes() {
   registraJogosDeArrastar();
+  registerCenasToque();
   plat::Registry::addScene("GameScore", [](plat::Scene& s) { buildAlbum(s, 47); });
   plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });

@@ -809,6 +809,7 @@ void Physics2D::addBody(Rigidbody2D* rb) {
   def.linearVelocity = b2(rb->velocity_ / u);
   def.angularVelocity = rb->angularVelocity_ * kDeg;
   def.gravityScale = rb->gravityScale_;
+  def.linearDamping = rb->linearDrag_;
   def.fixedRotation = rb->freezeRotation();
   def.enabled = rb->simulated_;
   br->body = impl_->world.CreateBody(&def);
@@ -1065,6 +1066,11 @@ void Rigidbody2D::setAngularVelocity(float degPerSecond) {
 void Rigidbody2D::setGravityScale(float s) {
   gravityScale_ = s;
   if (BodyRec* br = link_.p) br->body->SetGravityScale(s);
+}
+
+void Rigidbody2D::setLinearDrag(float d) {
+  linearDrag_ = d > 0 ? d : 0;
+  if (BodyRec* br = link_.p) br->body->SetLinearDamping(linearDrag_);
 }
 
 void Rigidbody2D::setMass(float m) {

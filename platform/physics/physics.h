@@ -146,6 +146,10 @@ class Rigidbody2D : public Component {
   void setGravityScale(float s);
   float mass() const { return mass_; }
   void setMass(float m);
+  // Linear drag: the velocity shrinks by 1 / (1 + step * drag) each step, so a falling body tends to
+  // gravity / drag. Negative values count as 0.
+  float linearDrag() const { return linearDrag_; }
+  void setLinearDrag(float d);
   // Off: the body and its colliders leave the simulation (contacts dropped without exit).
   bool simulated() const { return simulated_; }
   void setSimulated(bool on);
@@ -170,6 +174,7 @@ class Rigidbody2D : public Component {
   float angularVelocity_ = 0;
   float gravityScale_ = 1;
   float mass_ = 1;
+  float linearDrag_ = 0;
   bool simulated_ = true;
   unsigned constraints_ = kFreezeNone;
   bool hasMove_ = false;

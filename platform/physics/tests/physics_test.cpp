@@ -135,6 +135,24 @@ TEST_F(PhysicsTest, RigidBodyFallsUnderGravityUnlessItsScaleIsZero) {
   }
 }
 
+TEST_F(PhysicsTest, LinearDragHoldsAFallingBodyAtGravityOverDrag) {
+  // A UI body under a strong gravity scale: without drag Box2D's per-step cap (2 units, 200 pixels)
+  // would be its speed; with drag it settles at 9.81 * 600 / 2000 units per second.
+  Registry::addScene("S", [](Scene& s) {
+    GameObject* o = s.createUI("body", nullptr, {300, 600, 50, 50});
+    o->add<BoxCollider2D>();
+    auto* rb = o->add<Rigidbody2D>();
+    rb->setGravityScale(600);
+    rb->setLinearDrag(2000);
+  });
+  eng.loadSceneNow("S");
+  GameObject* o = find("body");
+  eng.runFrames(50);
+  EXPECT_NEAR(o->get<Rigidbody2D>()->velocity().y, -9.81f * 600 / 2000 * 100, 0.5f);
+  o->get<Rigidbody2D>()->setLinearDrag(-1);
+  EXPECT_EQ(o->get<Rigidbody2D>()->linearDrag(), 0);
+}
+
 TEST_F(PhysicsTest, ForceAndTransformMovesReachTheBody) {
   Registry::addScene("S", [](Scene& s) {
     GameObject* o = box(s, "body", {0, 0});

@@ -1,0 +1,389 @@
+#include "activities/grendo/cenas_toque.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/grendo/comida.h"
+#include "activities/grendo/ligar_pontos.h"
+#include "activities/grendo/memoria.h"
+#include "activities/grendo/pintar.h"
+#include "engine/grava_didaticos.h"
+#include "engine/ui_line_renderer.h"
+#include "platform/core/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/ui_build.h"
+
+namespace grendo {
+
+namespace ui = plat::ui;
+using plat::Color;
+using plat::GameObject;
+
+namespace {
+
+constexpr int kOrdem = 20;  // above the map
+// The falling food and its trigger meet nothing of the map beneath (its solids share the world).
+constexpr int kCamadaComida = 12;
+// The colouring lesson's scene objects and camera stand far from the map's, so that no map
+// collider lies under a tap.
+constexpr float kLonge = 1000;
+const char* const kAcerto = "Sons/acerto1";
+const char* const kErro = "Sons/nao";
+
+struct Quadro {
+  GameObject* controle;
+  GameObject* canvas;
+  plat::Comp<engine::gravaDidaticos> gravaD;
+};
+
+// A tap game's frame: the start record and the audio source on "controle", the canvas, a background.
+Quadro quadro(plat::Scene& s, int livro, int numero) {
+  Quadro q;
+  q.controle = s.create("controle");
+  auto* gd = q.controle->add<engine::gravaDidaticos>();
+  gd->Game = numero;
+  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  gd->siglaLivro = "gv" + std::to_string(livro - 46);
+  q.gravaD = gd->handle<engine::gravaDidaticos>();
+  q.controle->add<plat::AudioSource>()->playOnAwake = false;
+  q.canvas = ui::canvas(s, "Canvas", kOrdem);
+  ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero))
+      ->raycastTarget = false;
+  return q;
+}
+
+// The game's controller on "controle", given the start record, the audio source and the feedback
+// clips under whichever names it has for them.
+template <class T>
+T* controlador(const Quadro& q) {
+  auto* j = q.controle->add<T>();
+  if constexpr (requires { j->gravaD; }) j->gravaD = q.gravaD;
+  if constexpr (requires { j->GravaDidaticos; }) j->GravaDidaticos = q.gravaD;
+  if constexpr (requires { j->audioSource; }) j->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
+  if constexpr (requires { j->acAcerto; }) {
+    j->acAcerto = plat::AudioClip::load(kAcerto);
+    j->acErro = plat::AudioClip::load(kErro);
+  }
+  if constexpr (requires { j->AudioAcerto; }) {
+    j->AudioAcerto = plat::AudioClip::load(kAcerto);
+    j->AudioErro = plat::AudioClip::load(kErro);
+  }
+  return j;
+}
+
+GameObject* oculto(GameObject* o) {
+  o->setActive(false);
+  return o;
+}
+
+GameObject* espera(GameObject* pai, const std::string& nome) {
+  return &ui::panel(pai, nome, {0, 0, 0, 0.25f})->go();
+}
+
+template <class T, class F>
+plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo, F f,
+                    const std::string& sprite = "") {
+  plat::Button* b = ui::button(pai, nome, r, rotulo, sprite);
+  b->onClick.add([h = alvo->template handle<T>(), f, o = b->go().handle()] {
+    if (h) f(*h.get(), o.get());
+  });
+  return b;
+}
+
+template <class T>
+void voltar(GameObject* canvas, T* jogo) {
+  botao(canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, [](T& j, GameObject*) { j.BtnVoltar(); });
+}
+
+std::string pasta(int livro, int numero) {
+  return "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(numero) + "/";
+}
+
+// ------------------------------------------------------------------ connect the dots
+
+template <class T>
+T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::string>& cima,
+              const std::vector<std::string>& baixo, const std::vector<int>& lugarBaixo, int primeiroId) {
+  Quadro q = quadro(s, livro, numero);
+  auto* jogo = controlador<T>(q);
+  jogo->imagensPonto = {"Imagens/Grendo/ponto", "Imagens/Grendo/ponto_selecionado"};
+  GameObject* painel = oculto(ui::node(q.canvas, "jogo", {0, 0, 1920, 1080}));
+  jogo->jogo = painel;
+  GameObject* todas = ui::node(painel, "todasImagens", {0, 0, 1920, 1080});
+  GameObject* linhas = ui::node(painel, "Linhas", {0, 0, 1920, 1080});
+  jogo->canvasPai = linhas;
+  // 100 x 100 about its centre: a copy placed at (50, 50) draws from the dots' own origin.
+  GameObject* modelo = oculto(ui::node(linhas, "linha", {0, 0, 100, 100}));
+  auto* grafico = modelo->add<engine::UILineRenderer_52_5>();
+  grafico->LineThickness = 12;
+  grafico->raycastTarget = false;
+  jogo->linha = modelo;
+  const std::string p = pasta(livro, numero);
+  for (int i = 0; i < 4; ++i) {
+    const float xc = -600.0f + 400.0f * static_cast<float>(i);
+    const float xb = -600.0f + 400.0f * static_cast<float>(lugarBaixo[static_cast<size_t>(i)]);
+    const std::string n = std::to_string(i + 1);
+    const int id = primeiroId + i;
+    for (int fila = 0; fila < 2; ++fila) {
+      const float x = fila == 0 ? xc : xb;
+      const std::string linhaNome = fila == 0 ? "Cima" : "Baixo";
+      const std::string figura = p + (fila == 0 ? cima : baixo)[static_cast<size_t>(i)];
+      plat::Button* f = botao(todas, "Figura" + linhaNome + std::to_string(i), {x, fila == 0 ? 300.0f : -300.0f, 260, 260}, "", jogo,
+                              [id](T& j, GameObject*) { j.setaIdSom(id); }, figura);
+      plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 70, 70}, "", jogo,
+                              [](T& j, GameObject* o) { j.ligaPonto(o); }, jogo->imagensPonto[0]);
+      d->go().get<plat::Image>()->color = {0.15f, 0.3f, 0.75f, 1};
+      (fila == 0 ? jogo->pontosCima : jogo->pontosBaixo).push_back(d->go().handle());
+      if constexpr (requires { jogo->imagensBaixo; }) (fila == 0 ? jogo->imagensCima : jogo->imagensBaixo).push_back(f->go().handle());
+    }
+  }
+  if constexpr (requires { jogo->todasImagens; }) jogo->todasImagens = todas;
+  return jogo;
+}
+
+template <class T>
+void ligaPontosDuasPartes(plat::Scene& s) {
+  auto* jogo = ligaPontos<T>(s, 48, 12, {"cat", "dog", "bird", "fish"}, {"cat", "dog", "bird", "fish"}, {0, 1, 2, 3}, 1);
+  jogo->imagemAudio = "Imagens/Grendo/som";
+  const std::string p = pasta(48, 12);
+  jogo->imagensParte2 = {p + "cow", p + "pig", p + "duck", p + "horse"};
+  GameObject* canvas = jogo->jogo->parent();
+  jogo->fundoEspera = espera(canvas, "fundoEspera");
+  jogo->btStart = botao(canvas, "btStart", {0, 0, 400, 160}, "Start", jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
+  voltar(canvas, jogo);
+}
+
+void buildCha11(plat::Scene& s) {
+  const std::vector<std::string> w = {"sun", "moon", "star", "cloud"};
+  const std::vector<int> lugar = {2, 0, 3, 1};
+  auto* jogo = ligaPontos<cha11>(s, 49, 11, w, w, lugar, 4);
+  GameObject* painel = jogo->jogo.get();
+  GameObject* canvas = painel->parent();
+  const std::string p = pasta(49, 11);
+  for (int i = 0; i < 4; ++i) {
+    GameObject* pronta = oculto(ui::node(painel, "LinhaPronta" + std::to_string(i), {0, 0, 1920, 1080}));
+    auto* g = pronta->add<engine::UILineRenderer_52_5>();
+    g->LineThickness = 12;
+    g->raycastTarget = false;
+    g->color = jogo->corLinha;
+    const plat::Vec3 a = jogo->pontosCima[static_cast<size_t>(i)]->localPosition();
+    const plat::Vec3 b = jogo->pontosBaixo[static_cast<size_t>(i)]->localPosition();
+    g->Points = {{a.x + 960, a.y + 540}, {b.x + 960, b.y + 540}};
+    jogo->linhas.push_back(pronta->handle());
+    plat::Image* completa = ui::image(painel, "Completa" + std::to_string(i), {0, 0, 600, 600}, p + "completa_" + w[static_cast<size_t>(i)]);
+    completa->raycastTarget = false;
+    jogo->imgsCompletas.push_back(oculto(&completa->go())->handle());
+  }
+  botao(canvas, "BtnSom", {800, 440, 160, 160}, "", jogo, [](cha11& j, GameObject*) { j.tocarSom(); }, "Imagens/Grendo/som");
+  jogo->fundoEspera = espera(canvas, "fundoEspera");
+  jogo->btStart = botao(canvas, "btStart", {0, 0, 400, 160}, "Start", jogo, [](cha11& j, GameObject*) { j.comeca(); })->go().handle();
+  voltar(canvas, jogo);
+}
+
+// ------------------------------------------------------------------ memory cards
+
+void buildGame7(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 7);
+  auto* jogo = controlador<Game7>(q);
+  for (const char* f : {"apple", "banana", "grapes", "orange", "pear", "lemon", "cherry", "mango", "melon", "peach"}) {
+    jogo->Frutas.push_back(pasta(47, 7) + f);
+    jogo->AudiosFruta.push_back(plat::AudioClip::load(std::string("Sons/GV1/l7/") + f));
+  }
+  GameObject* cartas = oculto(ui::node(q.canvas, "pnlCartas", {0, 0, 1920, 1080}));
+  jogo->pnlCartas = cartas;
+  for (int n = 1; n <= 10; ++n) {
+    const float x = -720.0f + 360.0f * static_cast<float>((n - 1) % 5);
+    const float y = n <= 5 ? 200.0f : -200.0f;
+    GameObject* fruta = ui::node(cartas, "cartaFruta" + std::to_string(n), {x, y, 280, 280});
+    fruta->add<plat::RawImage>()->raycastTarget = false;
+    GameObject* costas = ui::node(cartas, "carta" + std::to_string(n), {x, y, 300, 300});
+    auto* raw = costas->add<plat::RawImage>();
+    raw->texture = "Imagens/GV1/l7/verso";
+    raw->color = {1, 1, 1, 0};
+    costas->add<plat::Button>()->onClick.add([h = jogo->handle<Game7>(), o = costas->handle()] {
+      if (h) h->SelecionaCarta(o.get());
+    });
+  }
+  jogo->PnlEspera = oculto(espera(q.canvas, "PnlEspera"));
+  GameObject* ok = &ui::panel(q.canvas, "PnlOK", {1, 1, 1, 0.9f})->go();
+  botao(ok, "BtnOk", {0, 0, 400, 160}, "OK", jogo, [p = ok->handle()](Game7& j, GameObject*) { j.btnOK(p.get()); });
+  voltar(q.canvas, jogo);
+}
+
+void buildGame10(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 10);
+  auto* jogo = controlador<Game10>(q);
+  jogo->VersoCarta = "Imagens/GV1/l10/verso";
+  int i = 0;
+  for (const char* w : {"ball", "doll", "kite", "car", "train", "robot", "yoyo"}) {
+    jogo->ListaImagens.push_back(pasta(47, 10) + w);
+    jogo->ListaAudios.push_back(plat::AudioClip::load("Sons/fun_gv1_l10_" + std::to_string(i++)));
+  }
+  for (int c = 0; c < 3; ++c) {
+    GameObject* carta = ui::node(q.canvas, "Carta" + std::to_string(c), {-500.0f + 500.0f * static_cast<float>(c), 0, 360, 360});
+    carta->add<plat::RawImage>()->texture = jogo->VersoCarta;
+    carta->add<Game10>();
+    carta->add<plat::Button>()->onClick.add([h = jogo->handle<Game10>(), o = carta->handle()] {
+      if (h) h->BtnCarta(o.get());
+    });
+    jogo->ListaCartas.push_back(carta->handle());
+  }
+  botao(q.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, [](Game10& j, GameObject*) { j.BtnSom(); }, "Imagens/Grendo/som");
+  jogo->PnlEspera = espera(q.canvas, "PnlEspera");
+  jogo->fundoStart = &ui::panel(q.canvas, "fundoStart", {1, 1, 1, 0.9f})->go();
+  botao(q.canvas, "BtnOk", {0, 0, 400, 160}, "OK", jogo, [](Game10& j, GameObject* o) { j.PnlOK(o); });
+  voltar(q.canvas, jogo);
+}
+
+void buildGame9(plat::Scene& s) {
+  Quadro q = quadro(s, 48, 9);
+  auto* jogo = controlador<ScriptPrincipal_cha_48_Game9>(q);
+  jogo->imagemPadrao = "Imagens/GV2/l9/verso";
+  for (int d = 0; d < 10; ++d) jogo->imagensFiguras.push_back(pasta(48, 9) + "face" + std::to_string(d));
+  GameObject* painel = oculto(ui::node(q.canvas, "jogoMemoria", {0, 0, 1920, 1080}));
+  jogo->jogoMemoria = painel;
+  for (int k = 0; k < 20; ++k) {
+    const float x = -600.0f + 300.0f * static_cast<float>(k % 5);
+    const float y = 300.0f - 200.0f * static_cast<float>(k / 5);
+    const std::string nome = "Figura" + std::to_string(k) + "_" + std::to_string(k / 2);
+    plat::Button* b = botao(painel, nome, {x, y, 180, 180}, "", jogo,
+                            [](ScriptPrincipal_cha_48_Game9& j, GameObject* o) { j.clicaCarta(o); }, jogo->imagemPadrao);
+    jogo->figuras.push_back(b->go().handle());
+  }
+  jogo->fundoEspera = oculto(espera(q.canvas, "fundoEspera"));
+  jogo->btStart = botao(q.canvas, "btStart", {0, 0, 400, 160}, "Start", jogo,
+                        [](ScriptPrincipal_cha_48_Game9& j, GameObject*) { j.comeca(); })->go().handle();
+  voltar(q.canvas, jogo);
+}
+
+// ------------------------------------------------------------------ falling food
+
+void buildComida(plat::Scene& s) {
+  Quadro q = quadro(s, 48, 6);
+  auto* jogo = controlador<ScriptPrincipalChaGame6_48>(q);
+  GameObject* area = ui::node(q.canvas, "Queda", {0, 0, 1920, 1080});
+  const char* comidas[] = {"apple", "bread", "cake", "cheese", "chicken", "egg", "fish",
+                           "juice", "milk", "pizza", "rice", "salad", "soup", "water"};
+  for (int n = 1; n <= 14; ++n) {
+    const float x = -845.0f + 130.0f * static_cast<float>(n - 1);
+    const float y = 295.0f - 60.0f * static_cast<float>((n * 5) % 7);  // staggered heights
+    plat::Button* b = botao(area, "Comida" + std::to_string(n), {x, y, 120, 120}, "", jogo,
+                            [n](ScriptPrincipalChaGame6_48& j, GameObject*) { j.clicouBt(n); }, pasta(48, 6) + comidas[n - 1]);
+    b->go().setLayer(kCamadaComida);
+    b->go().add<plat::BoxCollider2D>();
+    auto* rb = b->go().add<plat::Rigidbody2D>();
+    rb->setFreezeRotation(true);
+    rb->setLinearDrag(2000);  // under gravity scale 600 about 300 pixels a second
+    b->go().add<colisaoChallenge_48_6>();
+    jogo->comida.push_back(b->go().handle());
+  }
+  GameObject* fundo = ui::node(area, "Chao", {0, -640, 1920, 200});  // below the screen's edge
+  fundo->setLayer(kCamadaComida);
+  fundo->add<plat::BoxCollider2D>()->isTrigger = true;
+  for (int l = 0; l < 32; ++l) plat::physics2D().setLayerCollision(kCamadaComida, l, l == kCamadaComida);
+  plat::Button* som = botao(q.canvas, "btTocaSom", {800, 440, 160, 160}, "", jogo,
+                            [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, "Imagens/Grendo/som");
+  jogo->btTocaSom = som->go().handle();
+  jogo->fundoEspera = espera(q.canvas, "fundoEspera");
+  jogo->btStart = botao(q.canvas, "btStart", {0, 0, 400, 160}, "Start", jogo,
+                        [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.comeca(); })->go().handle();
+  voltar(q.canvas, jogo);
+}
+
+// ------------------------------------------------------------------ colours
+
+// A scene object with a sprite, a box collider and a clickLesson8.
+GameObject* parteTocavel(plat::Scene& s, GameObject* pai, const std::string& nome, plat::Vec3 lugar, const std::string& sprite,
+                         int id, scriptPrincipalLesson8* jogo) {
+  GameObject* o = s.create(nome);
+  o->setParent(pai, false);
+  o->setLocalPosition(lugar);
+  auto* sr = o->add<plat::SpriteRenderer>();
+  sr->sprite = sprite;
+  sr->color = Color::white();
+  o->add<plat::BoxCollider2D>()->size = {1.6f, 1.6f};
+  auto* c = o->add<clickLesson8>();
+  c->id = id;
+  c->scriptPrincipal = jogo->handle<scriptPrincipalLesson8>();
+  return o;
+}
+
+void buildLesson8(plat::Scene& s) {
+  Quadro q = quadro(s, 47, 8);
+  GameObject* camera = s.create("CameraLicao8");
+  camera->setTag("MainCamera");
+  camera->setLocalPosition({kLonge, 0, -10});
+  auto* cam = camera->add<plat::Camera>();
+  cam->orthographicSize = 5.4f;
+  cam->depth = 10;
+  auto* jogo = controlador<scriptPrincipalLesson8>(q);
+  const std::string p = pasta(47, 8);
+  const char* cores[] = {"red", "blue", "yellow", "green", "orange", "purple"};
+  const Color tintas[] = {{0.9f, 0.15f, 0.15f, 1}, {0.2f, 0.35f, 0.85f, 1}, {0.98f, 0.87f, 0.1f, 1},
+                          {0.1f, 0.65f, 0.3f, 1},  {0.95f, 0.55f, 0.1f, 1}, {0.45f, 0.25f, 0.6f, 1}};
+
+  GameObject* parte1 = oculto(s.create("parte1"));
+  parte1->setLocalPosition({kLonge, 0, 0});
+  GameObject* canvas1 = oculto(ui::node(q.canvas, "canvas1", {0, 0, 1920, 1080}));
+  jogo->parte1 = parte1;
+  jogo->canvas1 = canvas1;
+  for (int n = 1; n <= 6; ++n) {
+    const float x = -7.5f + 3.0f * static_cast<float>(n - 1);
+    const std::string tag = "balde" + std::to_string(n);
+    for (const char* parteImagem : {"", "_tinta"}) {
+      plat::Image* img = ui::image(canvas1, "Balde" + std::to_string(n) + parteImagem, {x * 100, -100, 200, 200},
+                                   p + "balde_" + cores[n - 1] + parteImagem, tintas[n - 1]);
+      img->raycastTarget = false;
+      img->go().setTag(tag);
+    }
+    parteTocavel(s, parte1, "BaldeToque" + std::to_string(n), {x, -1, 0}, "", n, jogo)->setTag(tag);
+    plat::Image* circ = ui::image(canvas1, "Circulo" + std::to_string(n), {x * 100, 150, 120, 120}, "Imagens/Grendo/certo");
+    circ->raycastTarget = false;
+    jogo->circulos.push_back(oculto(&circ->go())->handle());
+  }
+  plat::Button* som = botao(canvas1, "btSom", {800, 440, 160, 160}, "", jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.tocaCor(); },
+                            "Imagens/Grendo/som");
+  jogo->btSom = som->go().handle();
+
+  GameObject* parte2 = oculto(s.create("parte2"));
+  parte2->setLocalPosition({kLonge, 0, 0});
+  GameObject* canvas2 = oculto(ui::node(q.canvas, "canvas2", {0, 0, 1920, 1080}));
+  jogo->parte2 = parte2;
+  jogo->canvas2 = canvas2;
+  for (int i = 0; i < 6; ++i)
+    parteTocavel(s, parte2, "Parte" + std::to_string(i), {-3.0f + 2.0f * static_cast<float>(i % 3), i < 3 ? 1.0f : -1.0f, 0},
+                 p + "desenho_" + std::to_string(i), 0, jogo);
+  for (int i = 0; i < 12; ++i) {
+    plat::Button* b = botao(canvas2, "Cor" + std::to_string(i), {-860, 400.0f - 72.0f * static_cast<float>(i), 64, 64}, "", jogo,
+                            [i](scriptPrincipalLesson8& j, GameObject*) { j.setaCor(i); });
+    b->go().get<plat::Image>()->color = jogo->colors[static_cast<size_t>(i)];
+    jogo->baldes2.push_back(b->go().handle());
+  }
+  jogo->btStartfundo = &ui::panel(q.canvas, "btStartfundo", {1, 1, 1, 0.9f})->go();
+  jogo->btStart = botao(q.canvas, "btStart", {0, 0, 400, 160}, "Start", jogo,
+                        [](scriptPrincipalLesson8& j, GameObject*) { j.comecaJogo(); })->go().handle();
+  botao(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.voltar(); });
+}
+
+}  // namespace
+
+void registerCenasToque() {
+  plat::Registry::addScene("CHALLENGE_48_12", &ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>);
+  plat::Registry::addScene("DICTATION_49_11", [](plat::Scene& s) {
+    ligaPontosDuasPartes<cha11_2>(s);
+    auto* gd = s.roots().front()->get<engine::gravaDidaticos>();  // book 49's marker of that kind
+    gd->Game = 11;
+    gd->tipoGame = engine::gravaDidaticos::DICTATION;
+    gd->siglaLivro = "gv3";
+  });
+  plat::Registry::addScene("CHALLENGE_49_11", &buildCha11);
+  plat::Registry::addScene("CHALLENGE_47_7", &buildGame7);
+  plat::Registry::addScene("CHALLENGE_47_10", &buildGame10);
+  plat::Registry::addScene("CHALLENGE_48_9", &buildGame9);
+  plat::Registry::addScene("CHALLENGE_48_6", &buildComida);
+  plat::Registry::addScene("CHALLENGE_47_8", &buildLesson8);
+}
+
+}  // namespace grendo
