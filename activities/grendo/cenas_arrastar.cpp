@@ -5,6 +5,7 @@
 #include "activities/grendo/arrastar_lugar.h"
 #include "activities/grendo/arrastar_som.h"
 #include "activities/grendo/baus.h"
+#include "activities/grendo/quadro.h"
 #include "activities/grendo/quebra_cabeca.h"
 #include "engine/grava_didaticos.h"
 #include "engine/kvy_tween.h"
@@ -19,29 +20,9 @@ using plat::GameObject;
 
 namespace {
 
-constexpr int kOrdemCanvas = 20;  // above the map
 constexpr int kCamadaPecas = 8;
 
 std::string num(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
-
-// The frame of a drag game: the start record and the game's audio source on "controle", the canvas.
-struct Quadro {
-  GameObject* controle;
-  GameObject* canvas;
-};
-Quadro quadro(plat::Scene& s, int livro, int licao) {
-  Quadro q;
-  q.controle = s.create("controle");
-  auto* gd = q.controle->add<engine::gravaDidaticos>();
-  gd->Game = licao;
-  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
-  gd->siglaLivro = "gv" + std::to_string(livro - 46);
-  q.controle->add<plat::AudioSource>()->playOnAwake = false;
-  q.canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
-  ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, num("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", licao))
-      ->raycastTarget = false;
-  return q;
-}
 
 template <class T>
 void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
@@ -88,7 +69,7 @@ float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * 
 // Grendo 2 the buttons onto the pictures.
 template <class T, class P>
 void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
-  Quadro q = quadro(s, livro, licao);
+  Quadro q = quadroLicao(s, livro, licao, ComSom::Sim);
   auto* jogo = q.controle->add<T>();
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
@@ -119,7 +100,7 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
 }
 
 void buildCha10(plat::Scene& s) {
-  Quadro q = quadro(s, 49, 10);
+  Quadro q = quadroLicao(s, 49, 10, ComSom::Sim);
   auto* jogo = q.controle->add<cha10>();
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
@@ -143,7 +124,7 @@ void buildCha10(plat::Scene& s) {
 }
 
 void buildCha12(plat::Scene& s) {
-  Quadro q = quadro(s, 49, 12);
+  Quadro q = quadroLicao(s, 49, 12, ComSom::Sim);
   auto* jogo = q.controle->add<cha12>();
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
@@ -175,7 +156,7 @@ void buildCha12(plat::Scene& s) {
 // picture with parts 1..6 (and, for lesson 3, the second picture with parts 1 and 2).
 template <class T, class P, class Toque>
 void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
-  Quadro q = quadro(s, livro, licao);
+  Quadro q = quadroLicao(s, livro, licao, ComSom::Sim);
   auto* jogo = q.controle->add<T>();
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
   jogo->acerto = plat::AudioClip::load("Sons/acerto1");
@@ -248,7 +229,7 @@ void voltar(GameObject* canvas) {
 }
 
 void buildGv1L2(plat::Scene& s) {
-  Quadro q = quadro(s, 47, 2);
+  Quadro q = quadroLicao(s, 47, 2, ComSom::Sim);
   auto* jogo = q.controle->add<gv1_l2_2>();
   jogo->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
@@ -282,7 +263,7 @@ void buildGv1L2(plat::Scene& s) {
 }
 
 void buildGv1L6(plat::Scene& s) {
-  Quadro q = quadro(s, 47, 6);
+  Quadro q = quadroLicao(s, 47, 6, ComSom::Sim);
   auto* jogo = q.controle->add<gv1_l6>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
@@ -320,7 +301,7 @@ void buildGv1L6(plat::Scene& s) {
 // ------------------------------------------------------------------ objects into chests
 
 void buildLicao5(plat::Scene& s) {
-  Quadro q = quadro(s, 47, 5);
+  Quadro q = quadroLicao(s, 47, 5, ComSom::Sim);
   q.controle->add<engine::IKVYTween>();
   auto* jogo = q.controle->add<Licao5>();
   jogo->TempoAnimacao = 1;

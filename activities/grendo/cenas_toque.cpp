@@ -7,6 +7,7 @@
 #include "activities/grendo/ligar_pontos.h"
 #include "activities/grendo/memoria.h"
 #include "activities/grendo/pintar.h"
+#include "activities/grendo/quadro.h"
 #include "engine/grava_didaticos.h"
 #include "engine/ui_line_renderer.h"
 #include "platform/core/engine.h"
@@ -23,7 +24,6 @@ using plat::GameObject;
 
 namespace {
 
-constexpr int kOrdem = 20;  // above the map
 // The falling food and its trigger meet nothing of the map beneath (its solids share the world).
 constexpr int kCamadaComida = 12;
 // The colouring lesson's scene objects and camera stand far from the map's, so that no map
@@ -31,28 +31,6 @@ constexpr int kCamadaComida = 12;
 constexpr float kLonge = 1000;
 const char* const kAcerto = "Sons/acerto1";
 const char* const kErro = "Sons/nao";
-
-struct Quadro {
-  GameObject* controle;
-  GameObject* canvas;
-  plat::Comp<engine::gravaDidaticos> gravaD;
-};
-
-// A tap game's frame: the start record and the audio source on "controle", the canvas, a background.
-Quadro quadro(plat::Scene& s, int livro, int numero) {
-  Quadro q;
-  q.controle = s.create("controle");
-  auto* gd = q.controle->add<engine::gravaDidaticos>();
-  gd->Game = numero;
-  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
-  gd->siglaLivro = "gv" + std::to_string(livro - 46);
-  q.gravaD = gd->handle<engine::gravaDidaticos>();
-  q.controle->add<plat::AudioSource>()->playOnAwake = false;
-  q.canvas = ui::canvas(s, "Canvas", kOrdem);
-  ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero))
-      ->raycastTarget = false;
-  return q;
-}
 
 // The game's controller on "controle", given the start record, the audio source and the feedback
 // clips under whichever names it has for them.
@@ -106,7 +84,7 @@ std::string pasta(int livro, int numero) {
 template <class T>
 T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::string>& cima,
               const std::vector<std::string>& baixo, const std::vector<int>& lugarBaixo, int primeiroId) {
-  Quadro q = quadro(s, livro, numero);
+  Quadro q = quadroLicao(s, livro, numero, ComSom::Sim);
   auto* jogo = controlador<T>(q);
   jogo->imagensPonto = {"Imagens/Grendo/ponto", "Imagens/Grendo/ponto_selecionado"};
   GameObject* painel = oculto(ui::node(q.canvas, "jogo", {0, 0, 1920, 1080}));
@@ -185,7 +163,7 @@ void buildCha11(plat::Scene& s) {
 // ------------------------------------------------------------------ memory cards
 
 void buildGame7(plat::Scene& s) {
-  Quadro q = quadro(s, 47, 7);
+  Quadro q = quadroLicao(s, 47, 7, ComSom::Sim);
   auto* jogo = controlador<Game7>(q);
   for (const char* f : {"apple", "banana", "grapes", "orange", "pear", "lemon", "cherry", "mango", "melon", "peach"}) {
     jogo->Frutas.push_back(pasta(47, 7) + f);
@@ -213,7 +191,7 @@ void buildGame7(plat::Scene& s) {
 }
 
 void buildGame10(plat::Scene& s) {
-  Quadro q = quadro(s, 47, 10);
+  Quadro q = quadroLicao(s, 47, 10, ComSom::Sim);
   auto* jogo = controlador<Game10>(q);
   jogo->VersoCarta = "Imagens/GV1/l10/verso";
   int i = 0;
@@ -238,7 +216,7 @@ void buildGame10(plat::Scene& s) {
 }
 
 void buildGame9(plat::Scene& s) {
-  Quadro q = quadro(s, 48, 9);
+  Quadro q = quadroLicao(s, 48, 9, ComSom::Sim);
   auto* jogo = controlador<ScriptPrincipal_cha_48_Game9>(q);
   jogo->imagemPadrao = "Imagens/GV2/l9/verso";
   for (int d = 0; d < 10; ++d) jogo->imagensFiguras.push_back(pasta(48, 9) + "face" + std::to_string(d));
@@ -261,7 +239,7 @@ void buildGame9(plat::Scene& s) {
 // ------------------------------------------------------------------ falling food
 
 void buildComida(plat::Scene& s) {
-  Quadro q = quadro(s, 48, 6);
+  Quadro q = quadroLicao(s, 48, 6, ComSom::Sim);
   auto* jogo = controlador<ScriptPrincipalChaGame6_48>(q);
   GameObject* area = ui::node(q.canvas, "Queda", {0, 0, 1920, 1080});
   const char* comidas[] = {"apple", "bread", "cake", "cheese", "chicken", "egg", "fish",
@@ -311,7 +289,7 @@ GameObject* parteTocavel(plat::Scene& s, GameObject* pai, const std::string& nom
 }
 
 void buildLesson8(plat::Scene& s) {
-  Quadro q = quadro(s, 47, 8);
+  Quadro q = quadroLicao(s, 47, 8, ComSom::Sim);
   GameObject* camera = s.create("CameraLicao8");
   camera->setTag("MainCamera");
   camera->setLocalPosition({kLonge, 0, -10});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/grendo/album.h"
+#include "activities/grendo/quadro.h"
 #include "activities/grendo/cenas_arrastar.h"
 #include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/game1.h"
@@ -37,23 +38,6 @@ plat::Image* enfeite(GameObject* pai, const std::string& nome, plat::Rect r, con
   plat::Image* img = ui::image(pai, nome, r, sprite, cor);
   img->raycastTarget = false;
   return img;
-}
-
-// A lesson game's scene frame: the start record on "controle", the canvas and its background.
-struct Licao {
-  GameObject* controle;
-  GameObject* canvas;
-};
-Licao licao(plat::Scene& s, int livro, int numero, const std::string& fundo) {
-  Licao l;
-  l.controle = s.create("controle");
-  auto* gd = l.controle->add<engine::gravaDidaticos>();
-  gd->Game = numero;
-  gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
-  gd->siglaLivro = "gv" + std::to_string(livro - 46);
-  l.canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
-  enfeite(l.canvas, "Fundo", {0, 0, 1920, 1080}, fundo, {1, 1, 1, 1});
-  return l;
 }
 
 // The game's own audio source, on the controller's object.
@@ -128,7 +112,7 @@ namespace {
 
 template <class T>
 void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector<std::vector<std::string>> rodadas) {
-  Licao l = licao(s, livro, numero, numerado("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", numero));
+  Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>();
   fonte(l.controle);
   jogo->somAcerto = plat::AudioClip::load("Sons/acerto1");
@@ -179,7 +163,7 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector
 
 template <class T>
 void rodadasSom(plat::Scene& s, int livro, int numero, const std::vector<std::string>& palavras) {
-  Licao l = licao(s, livro, numero, numerado("Imagens/GV" + std::to_string(livro - 46) + "/fundo_l", numero));
+  Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>();
   fonte(l.controle);
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
@@ -218,7 +202,7 @@ void rodadasSom(plat::Scene& s, int livro, int numero, const std::vector<std::st
 namespace {
 
 void buildGame1(plat::Scene& s) {
-  Licao l = licao(s, 47, 1, "Imagens/GV1/fundo_l1");
+  Quadro l = quadroLicao(s, 47, 1, ComSom::Nao);
   auto* jogo = l.controle->add<Game1>();
   jogo->AudioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->AudioErro = plat::AudioClip::load("Sons/nao");
@@ -254,7 +238,7 @@ void buildGame1(plat::Scene& s) {
 }
 
 void buildGv1L12(plat::Scene& s) {
-  Licao l = licao(s, 47, 12, "Imagens/GV1/fundo_l12");
+  Quadro l = quadroLicao(s, 47, 12, ComSom::Nao);
   auto* jogo = l.controle->add<gv1_l12>();
   jogo->audioSource = fonte(l.controle)->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
