@@ -93,9 +93,8 @@ void buildListenDrag51_2(plat::Scene& s) {
   // Played over an adventure stage, the game's pieces meet only each other; the pictures keep
   // layer 11, on which a drop with another name counts as wrong.
   kit::camadaDaTela(*canvas);
-  plat::Physics2D& fisica = plat::physics2D();
   for (const plat::Obj& o : tela->imgsResposta) o->setLayer(11);
-  for (int l = 0; l < 32; ++l) fisica.setLayerCollision(11, l, l == kit::kCamadaTela || l == 11);
+  kit::camadaEncontra(11, {kit::kCamadaTela, 11});
 }
 
 void registerListenDragScenes() { plat::Registry::addScene("DICTATION_51_2", &buildListenDrag51_2); }

@@ -6,6 +6,7 @@
 #include "activities/grendo/arrastar_som.h"
 #include "activities/grendo/baus.h"
 #include "activities/grendo/quadro.h"
+#include "activities/kit/camada.h"
 #include "activities/grendo/quebra_cabeca.h"
 #include "engine/grava_didaticos.h"
 #include "engine/kvy_tween.h"
@@ -20,7 +21,9 @@ using plat::GameObject;
 
 namespace {
 
-constexpr int kCamadaPecas = 8;
+// cha12's pieces and plate share a layer and the bin has another (a drop there is wrong); both
+// stay clear of the adventure's ground and view layers, whose meetings the stages set.
+constexpr int kCamadaPecas = 14;
 
 std::string num(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
 
@@ -136,6 +139,8 @@ void buildCha12(plat::Scene& s) {
   GameObject* lixo = ui::node(objetos, "lixo", {400, 250, 300, 300});
   lixo->setLayer(kCamadaPecas + 1);
   gatilho(lixo);
+  kit::camadaEncontra(kCamadaPecas, {kCamadaPecas, kCamadaPecas + 1});
+  kit::camadaEncontra(kCamadaPecas + 1, {kCamadaPecas});
   int id = 0;
   for (size_t r = 0; r < jogo->quantAlimentRodada.size(); ++r)
     for (int k = 0; k < jogo->quantAlimentRodada[r]; ++k, ++id) {

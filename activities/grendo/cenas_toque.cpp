@@ -8,6 +8,7 @@
 #include "activities/grendo/memoria.h"
 #include "activities/grendo/pintar.h"
 #include "activities/grendo/quadro.h"
+#include "activities/kit/camada.h"
 #include "engine/grava_didaticos.h"
 #include "engine/ui_line_renderer.h"
 #include "platform/core/engine.h"
@@ -260,7 +261,7 @@ void buildComida(plat::Scene& s) {
   GameObject* fundo = ui::node(area, "Chao", {0, -640, 1920, 200});  // below the screen's edge
   fundo->setLayer(kCamadaComida);
   fundo->add<plat::BoxCollider2D>()->isTrigger = true;
-  for (int l = 0; l < 32; ++l) plat::physics2D().setLayerCollision(kCamadaComida, l, l == kCamadaComida);
+  kit::camadaEncontra(kCamadaComida, {kCamadaComida});
   plat::Button* som = botao(q.canvas, "btTocaSom", {800, 440, 160, 160}, "", jogo,
                             [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, "Imagens/Grendo/som");
   jogo->btTocaSom = som->go().handle();

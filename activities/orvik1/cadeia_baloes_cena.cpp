@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/kit/camada.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/baloes.h"
 #include "activities/orvik1/borboletas.h"
@@ -26,11 +27,8 @@ void camadas(GameObject& raiz) {
   raiz.visit([](GameObject& o) {
     if (o.layer() != kCamadaPecas) o.setLayer(kCamadaAlvos);
   });
-  plat::Physics2D& f = plat::physics2D();
-  for (int l = 0; l < 32; ++l) {
-    f.setLayerCollision(kCamadaAlvos, l, l == kCamadaAlvos || l == kCamadaPecas);
-    f.setLayerCollision(kCamadaPecas, l, l == kCamadaAlvos);
-  }
+  kit::camadaEncontra(kCamadaAlvos, {kCamadaAlvos, kCamadaPecas});
+  kit::camadaEncontra(kCamadaPecas, {kCamadaAlvos});
 }
 
 // The chain's sounds: the shared hit and miss, and spoken words that the manifest may lack (they

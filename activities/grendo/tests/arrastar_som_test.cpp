@@ -1,4 +1,5 @@
 // The listen-then-drag games: cha8, ScriptPrincipal_cha_48_Game2, cha10 and cha12.
+#include "activities/kit/camada.h"
 #include "activities/grendo/arrastar_som.h"
 #include "platform/ui/events.h"
 #include "support/arrastar.h"
@@ -177,6 +178,9 @@ TEST_F(ArrastarSom, Cha10TakesOnlyTheRoundsPictureAndKeepsTheButtonsSilentAfterA
 }
 
 TEST_F(ArrastarSom, Cha12RoundGoesOnSilentlyUntilItsLastPieceAndOtherZonesSoundTheError) {
+  // As after a visit to an adventure stage: its ground and view layers meet only themselves.
+  kit::camadaEncontra(8, {8});
+  kit::camadaEncontra(9, {9});
   abre("CHALLENGE_49_12");
   ctl().quantAlimentRodada[0] = 3;
   objeto(peca(2))->setTag("tag0");
