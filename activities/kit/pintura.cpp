@@ -38,7 +38,7 @@ void RegiaoPintura::Start() {
   if (auto* img = gameObject()->get<plat::Image>()) renderizador = img->handle<plat::Image>();
 }
 
-void RegiaoPintura::OnMouseUpAsButton() {
+void RegiaoPintura::OnPointerClick(plat::PointerEvent&) {
   if (auto* b = gameObject()->get<plat::Button>()) b->interactable = false;
   plat::log("pintarCha: region " + std::to_string(id));
   if (script) script->pintar(renderizador.get());

@@ -31,15 +31,15 @@ class Pintura : public Parte {
   void acertouErrou(int32_t oque);
 };
 
-// A paintable region (an image with a button and a 2D collider): a press released over it turns
-// its button off and has the part paint it.
+// A paintable region (an image with a button): a press released over it (a click of the UI event
+// system, which takes the presses on screen pieces) turns its button off and has the part paint it.
 class RegiaoPintura : public plat::Component {
  public:
   int32_t id = 0;
   plat::Comp<plat::Image> renderizador;
   plat::Comp<Pintura> script;
   void Start() override;
-  void OnMouseUpAsButton() override;
+  void OnPointerClick(plat::PointerEvent& e) override;
 };
 
 class PinturaPincel : public Parte {
