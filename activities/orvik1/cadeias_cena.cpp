@@ -1,0 +1,230 @@
+#include "activities/orvik1/cadeias_cena.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/kit/camada.h"
+#include "activities/kit/fechamento.h"
+#include "activities/orvik1/arraste.h"
+#include "activities/orvik1/memoria_pintura.h"
+#include "activities/orvik1/toca_figura.h"
+#include "engine/grava_didaticos.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace orvik1 {
+
+namespace {
+
+using plat::GameObject;
+
+plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
+
+// What every screen of a chain shares.
+struct Cadeia {
+  GameObject* canvas = nullptr;
+  plat::AudioSource* fonte = nullptr;
+  std::vector<kit::Parte*> partes;
+};
+
+// The part's screen: a full-screen object with an opaque background, hidden unless it opens the
+// chain; the shared clips and source.
+GameObject* tela(Cadeia& c, const std::string& nome) {
+  GameObject* t = plat::ui::node(c.canvas, nome, {0, 0, 1920, 1080});
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
+  plat::ui::text(t, nome + "Titulo", {0, 470, 1200, 80}, nome, 40)->raycastTarget = false;
+  return t;
+}
+
+// The chain contract's parts of a screen, once its pieces are made: the wait blocker on top.
+void fecha(Cadeia& c, kit::Parte* p) {
+  p->somAcerto = som("Sons/sample/acerto");
+  p->somErro = som("Sons/sample/erro");
+  p->tocaAudio = c.fonte->handle<plat::AudioSource>();
+  GameObject* espera = &plat::ui::panel(&p->go(), p->go().name() + "Espera", {0, 0, 0, 0.25f})->go();
+  espera->setActive(false);
+  p->fundoEspera = espera;
+  c.partes.push_back(p);
+}
+
+// Three answers "R1".."R3", the second tagged "certo", each bound to the part's test; a sound button
+// "Ouvir" for the parts with a question.
+template <class T>
+T* toque(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  T* p = t->add<T>();
+  for (int i = 1; i <= 3; ++i) {
+    plat::Button* b = plat::ui::button(t, "R" + std::to_string(i), {-500.0f + 500.0f * static_cast<float>(i - 1), -50, 300, 300},
+                                       "Picture " + std::to_string(i));
+    if (i == 2) b->go().setTag("certo");
+    b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
+    p->respostas.push_back(&b->go());
+  }
+  if (!p->caminhoPergunta.empty()) {
+    plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 330, 200, 100}, "Listen");
+    ouvir->onClick.add([p] { p->ClickAudio(); });
+    p->btnAudio = &ouvir->go();
+  }
+  fecha(c, p);
+  return p;
+}
+
+// Four pairs: picture cards "A0".."A3" above, word cards "B0".."B3" below.
+template <class T>
+T* memoria(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  T* p = t->add<T>();
+  for (int g = 0; g < 2; ++g)
+    for (int k = 0; k < p->n; ++k) {
+      const std::string n = std::string(g == 0 ? "A" : "B") + std::to_string(k);
+      const plat::Rect r{-600.0f + 300.0f * static_cast<float>(k), g == 0 ? 200.0f : -200.0f, 220, 220};
+      plat::Button* b = plat::ui::button(t, n, r);
+      kit::CartaInfo info;
+      info.Nome = n;
+      info.id = k + 1;
+      info.Botao = &b->go();
+      GameObject* q = &plat::ui::image(&b->go(), "Quadrado", {0, 0, 240, 240}, "", {1, 0.8f, 0, 0.6f})->go();
+      q->setActive(false);
+      info.Quadrado = q;
+      info.Imagem = &plat::ui::text(&b->go(), "Face", {0, 0, 200, 200}, (g == 0 ? "Pic " : "Word ") + std::to_string(k + 1), 32)->go();
+      info.Som = som("Sons/sample/acerto");
+      p->PreencheLista.push_back(info);
+      (g == 0 ? p->listImg : p->listImgPalavra).push_back(&b->go());
+      if (p->seguraBloqueio) {
+        auto* toque = b->go().template add<kit::CartaNaPressao>();
+        toque->parte = p->template handle<kit::Memoria>();
+        toque->grupo1 = g == 0;
+        toque->numero = k;
+      } else {
+        b->onClick.add([p, g, k] { p->toca(g == 0, k); });
+      }
+    }
+  auto bloqueio = [t](const std::string& n) {
+    GameObject* b = &plat::ui::panel(t, n, {0, 0, 0, 0.1f})->go();
+    b->setActive(false);
+    return b;
+  };
+  p->bloqueiaPtCima = bloqueio(nome + "Cima");
+  p->bloqueiaPtBaixo = bloqueio(nome + "Baixo");
+  p->blockTela = bloqueio(nome + "Tela");
+  fecha(c, p);
+  return p;
+}
+
+plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
+  img->raycastTarget = false;
+  img->go().setTag("colisor");
+  img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  return &img->go();
+}
+
+plat::GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, std::string_view classe) {
+  plat::Button* b = plat::ui::button(pai, nome, r, "Word " + nome);
+  b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  poePeca(b->go(), classe);
+  return &b->go();
+}
+
+// Target "1" above, pieces "1".."3" below.
+kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
+  const MembroArrastaAlvo* m = nullptr;
+  for (const auto& r : membrosArrastaAlvo())
+    if (r.classe == classe) m = &r;
+  if (!m) return nullptr;
+  GameObject* t = tela(c, std::string(m->objeto));
+  kit::ArrastaELiga* p = poeArrastaAlvo(*t, classe);
+  alvo(t, "1", {0, 250, 260, 160});
+  for (int i = 1; i <= 3; ++i)
+    p->botoesList.push_back(peca(t, std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i - 1), -250, 220, 120}, m->peca));
+  GameObject* resp = &plat::ui::text(t, "Resposta", {0, 250, 260, 160}, "Word 1", 36)->go();
+  resp->setActive(false);
+  p->textoResposta = resp;
+  fecha(c, p);
+  return p;
+}
+
+// Targets and pieces "1".."n" of the same names.
+kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
+  const MembroVariosAlvos* m = nullptr;
+  for (const auto& r : membrosVariosAlvos())
+    if (r.classe == classe) m = &r;
+  if (!m) return nullptr;
+  GameObject* t = tela(c, std::string(m->objeto));
+  kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
+  for (int i = 1; i <= m->N; ++i) {
+    const float x = -500.0f + 1000.0f * static_cast<float>(i - 1) / static_cast<float>(m->N > 1 ? m->N - 1 : 1);
+    alvo(t, std::to_string(i), {x, 250, 220, 140});
+    p->imgList.push_back(peca(t, std::to_string(i), {x, -250, 200, 120}, m->peca));
+  }
+  if (!m->pergunta.empty()) {
+    plat::Button* ouvir = plat::ui::button(t, "Ouvir", {800, 430, 160, 90}, "Listen");
+    ouvir->onClick.add([p] { p->ClickAudio(); });
+    p->btnAudio = &ouvir->go();
+  }
+  fecha(c, p);
+  return p;
+}
+
+// The closing step's score block, over everything.
+kit::Fechamento* placar(Cadeia& c) {
+  auto* fim = c.canvas->add<kit::Fechamento>();
+  GameObject* painel = &plat::ui::panel(c.canvas, "PainelScore", {1, 1, 1, 0.97f})->go();
+  fim->painelScore = painel;
+  fim->pcent = plat::ui::text(painel, "TxtPorcentagem", {0, 250, 500, 120}, "", 90);
+  fim->acertouX = plat::ui::text(painel, "TxtAcertos", {-200, 100, 200, 80}, "", 56);
+  fim->errouX = plat::ui::text(painel, "TxtErros", {200, 100, 200, 80}, "", 56);
+  GameObject* parabens = &plat::ui::text(painel, "PnlParabens", {0, -50, 900, 120}, "Congratulations!", 64)->go();
+  GameObject* deNovo = &plat::ui::text(painel, "PnlTenteNovamente", {0, -50, 900, 120}, "Try again!", 64)->go();
+  parabens->setActive(false);
+  deNovo->setActive(false);
+  fim->congrat = parabens;
+  fim->tryagain = deNovo;
+  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  painel->setActive(false);
+  return fim;
+}
+
+Cadeia comeca(plat::Scene& s, int numero) {
+  GameObject* controle = s.create("controle");
+  auto* registro = controle->add<engine::gravaDidaticos>();
+  registro->Game = numero;
+  registro->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  Cadeia c;
+  c.fonte = controle->add<plat::AudioSource>();
+  c.fonte->playOnAwake = false;
+  c.canvas = plat::ui::canvas(s, "Canvas", 20);
+  return c;
+}
+
+// Links the parts in order, shows the opener alone and puts the screen on its layer.
+void liga(Cadeia& c) {
+  for (size_t i = 0; i < c.partes.size(); ++i) {
+    if (!c.partes[i]) continue;
+    if (i + 1 < c.partes.size() && c.partes[i + 1]) c.partes[i]->proximoGame = &c.partes[i + 1]->go();
+    if (i > 0) c.partes[i]->go().setActive(false);
+  }
+  kit::camadaDaTela(*c.canvas);
+}
+
+}  // namespace
+
+void buildDesafio51_1(plat::Scene& s) {
+  Cadeia c = comeca(s, 1);
+  toque<Cha_orvi1_1>(c, "Game1");
+  toque<Cha_orvi1_part2>(c, "Game1_part2");
+  toque<Cha_orvi1_part3>(c, "Game1_part3");
+  toque<Cha_orvi1_part4>(c, "Game1_part4");
+  toque<Cha_orvi1_part5>(c, "Game1_part5");
+  memoria<Cha_orvi_part6>(c, "Game1_part6");
+  variosAlvos(c, "Cha_orvi1_part7");
+  arraste(c, "Cha_orvi1_part8");
+  arraste(c, "Cha_orvi1_part9");
+  kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_part10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
+void registerDesafios51() { plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1); }
+
+}  // namespace orvik1

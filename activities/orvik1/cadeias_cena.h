@@ -1,0 +1,18 @@
+#pragma once
+// The scenes of book 51's challenge chains ("CHALLENGE_51_" + n), built from the chain tables: the
+// part objects under their looked-up names, each part's N and sounds by path, the `proximoGame`
+// links in table order, an activity record with the challenge number, sample pictures and clips.
+//
+// Chain 1 ("CHALLENGE_51_1"): "Game1" (opener, tap the right picture), "Game1_part2", "Game1_part3"
+// to "Game1_part5" (with a question sound), "Game1_part6" (memory cards), "Game1_part7" (three
+// self-judged drops), "Game1_part8", "Game1_part9" and the closer "Game1_part10" (drag to target).
+// On each tap screen the second answer ("<part>/R2") is the right one; on each drag screen piece
+// "1" belongs on target "1".
+#include "platform/core/engine.h"
+
+namespace orvik1 {
+
+void buildDesafio51_1(plat::Scene& s);
+void registerDesafios51();
+
+}  // namespace orvik1

@@ -1,0 +1,115 @@
+// Chain 1 of book 51 ("CHALLENGE_51_1") opened over a menu and played through its parts by taps
+// and drags to the score panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik1/tests/support/arraste_cena.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/events.h"
+#include "platform/ui/ui_build.h"
+
+namespace {
+
+struct Cadeia1 : ::testing::Test {
+  plat::TestApp app;
+  plat::Driver d{app};
+  void SetUp() override {
+    orvik1::registerDesafios51();
+    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
+    plat::prefs().setInt("livroEscolhido", 51);
+    plat::prefs().setString("CodAluno", "1001");
+    plat::prefs().setString("ComAdventure", "N");
+    plat::prefs().setInt("acertosCalc", 5);
+    plat::prefs().setInt("errosCalc", 5);
+    app.load("menu");
+    app.eng().loadScene("CHALLENGE_51_1", plat::LoadMode::Additive);
+    app.runFrames(3);
+  }
+  void TearDown() override { plat::Registry::clear(); }
+  bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
+  int h() { return plat::prefs().getInt("acertosCalc"); }
+  int e() { return plat::prefs().getInt("errosCalc"); }
+  void toca(const std::string& n) {
+    auto r = d.tap(n);
+    ASSERT_TRUE(r) << r.error;
+  }
+  void pressiona(const std::string& n) {
+    const plat::Vec2 p = d.screenPoint(app.eng().find(n));
+    plat::eventSystem().pointerDown(p);
+    app.runFrames(1);
+    plat::eventSystem().pointerUp(p);
+    app.runFrames(1);
+  }
+  void solta(const std::string& parte, const std::string& peca, const std::string& alvo) {
+    plat::GameObject* o = app.eng().find(parte);
+    ASSERT_NE(o, nullptr) << parte;
+    plat::GameObject *p = nullptr, *a = nullptr;
+    for (plat::GameObject* f : o->children())
+      if (f->name() == peca && f->get<plat::Button>())
+        p = f;
+      else if (f->name() == alvo && !f->get<plat::Button>())
+        a = f;
+    ASSERT_TRUE(p && a) << peca << " " << alvo;
+    orvik1::teste::solta(app, d, p, a);
+  }
+};
+
+TEST_F(Cadeia1, OpensAloneZeroesTheCountersAndRunsThroughItsLinksToTheScore) {
+  const char* partes[] = {"Game1",       "Game1_part2", "Game1_part3", "Game1_part4", "Game1_part5",
+                          "Game1_part6", "Game1_part7", "Game1_part8", "Game1_part9", "Game1_part10"};
+  EXPECT_TRUE(ativo("Game1"));
+  for (int i = 1; i < 10; ++i) EXPECT_FALSE(ativo(partes[i])) << partes[i];
+  EXPECT_EQ(h(), 0);
+  EXPECT_EQ(e(), 0);
+  // Five taps screens: the first fails (three wrong), the others are solved.
+  toca("Game1/R1");
+  app.advance(1.5);
+  toca("Game1/R3");
+  app.advance(1.5);
+  toca("Game1/R1");
+  app.advance(3.0);
+  EXPECT_EQ(e(), 1);
+  for (int i = 1; i < 5; ++i) {
+    ASSERT_TRUE(ativo(partes[i])) << partes[i];
+    toca(std::string(partes[i]) + "/R2");
+    app.advance(3.0);
+  }
+  EXPECT_EQ(h(), 4);
+  // Memory cards: four pairs after the preview.
+  ASSERT_TRUE(ativo("Game1_part6"));
+  app.advance(5.1);
+  for (int k = 0; k < 4; ++k) {
+    pressiona("Game1_part6/A" + std::to_string(k));
+    pressiona("Game1_part6/B" + std::to_string(k));
+    app.advance(3.1);
+    app.advance(1.5);
+  }
+  app.advance(2.0);
+  EXPECT_EQ(h(), 5);
+  // Three self-judged drops, then the three one-drop screens.
+  ASSERT_TRUE(ativo("Game1_part7"));
+  for (const char* n : {"1", "2", "3"}) {
+    solta("Game1_part7", n, n);
+    app.advance(0.2);
+  }
+  app.advance(3.0);
+  EXPECT_EQ(h(), 6);
+  for (const char* p : {"Game1_part8", "Game1_part9", "Game1_part10"}) {
+    ASSERT_TRUE(ativo(p)) << p;
+    solta(p, "1", "1");
+    app.advance(3.0);
+  }
+  EXPECT_EQ(h(), 9);
+  EXPECT_EQ(e(), 1);
+  ASSERT_TRUE(ativo("PainelScore"));
+  EXPECT_EQ(d.text("TxtPorcentagem"), "90%");
+  EXPECT_TRUE(ativo("PnlParabens"));
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 90);
+}
+
+}  // namespace
