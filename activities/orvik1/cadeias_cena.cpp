@@ -111,6 +111,27 @@ T* memoria(Cadeia& c, const std::string& nome) {
   return p;
 }
 
+// Brushes "Pincel0".."Pincel2" (0 the right one) and "Aplicar" under the blocker that a brush lifts;
+// the picture before painting "Antes" over the painted one.
+kit::PinturaPincel* pincel(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_2_part6>();
+  p->imgDps = &plat::ui::text(t, "Depois", {0, 150, 500, 300}, "Painted", 48)->go();
+  p->imgAntes = &plat::ui::image(t, "Antes", {0, 150, 500, 300}, "", {0.7f, 0.7f, 0.7f, 1})->go();
+  for (int i = 0; i < 3; ++i)
+    plat::ui::button(t, "Pincel" + std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i), -200, 200, 120},
+                     "Brush " + std::to_string(i + 1))
+        ->onClick.add([p, i] { p->idPincel(i); });
+  plat::ui::button(t, "Aplicar", {0, -400, 300, 100}, "Paint")->onClick.add([p] { p->testaAcerto("x"); });
+  // Over the picture and the paint button, not the brushes.
+  GameObject* bloqueio = plat::ui::node(t, nome + "Bloqueio", {0, 0, 1920, 1080});
+  plat::ui::image(bloqueio, "SobreFigura", {0, 150, 520, 320}, "", {0, 0, 0, 0.1f});
+  plat::ui::image(bloqueio, "SobreAplicar", {0, -400, 320, 120}, "", {0, 0, 0, 0.1f});
+  p->bloqueiaTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
 plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
   plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
   img->raycastTarget = false;
@@ -225,6 +246,25 @@ void buildDesafio51_1(plat::Scene& s) {
   liga(c);
 }
 
-void registerDesafios51() { plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1); }
+void buildDesafio51_2(plat::Scene& s) {
+  Cadeia c = comeca(s, 2);
+  toque<Cha_orvi1_2>(c, "Game2");
+  toque<Cha_orvi1_2_part2>(c, "Game2_part2");
+  toque<Cha_orvi1_2_part3>(c, "Game2_part3");
+  toque<Cha_orvi1_2_part4>(c, "Game2_part4");
+  variosAlvos(c, "Cha_orvi1_2_part5");
+  pincel(c, "Game2_part6");
+  memoria<Cha_orvi1_2_part7>(c, "Game2_part7");
+  arraste(c, "Cha_orvi1_2_part8");
+  arraste(c, "Cha_orvi1_2_part9");
+  kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_2_part10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
+void registerDesafios51() {
+  plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1);
+  plat::Registry::addScene("CHALLENGE_51_2", &buildDesafio51_2);
+}
 
 }  // namespace orvik1

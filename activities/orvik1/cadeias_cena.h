@@ -6,6 +6,10 @@
 // Chain 1 ("CHALLENGE_51_1"): "Game1" (opener, tap the right picture), "Game1_part2", "Game1_part3"
 // to "Game1_part5" (with a question sound), "Game1_part6" (memory cards), "Game1_part7" (three
 // self-judged drops), "Game1_part8", "Game1_part9" and the closer "Game1_part10" (drag to target).
+// Chain 2 ("CHALLENGE_51_2"): "Game2" (opener) to "Game2_part4" (taps with a question sound),
+// "Game2_part5" (three self-judged drops), "Game2_part6" (brushes "Pincel0".."Pincel2", brush 0
+// right, applied by "Aplicar"), "Game2_part7" (memory cards), "Game2_part8" to the closer
+// "Game2_part10" (drag to target).
 // On each tap screen the second answer ("<part>/R2") is the right one; on each drag screen piece
 // "1" belongs on target "1".
 #include "platform/core/engine.h"
@@ -13,6 +17,7 @@
 namespace orvik1 {
 
 void buildDesafio51_1(plat::Scene& s);
+void buildDesafio51_2(plat::Scene& s);
 void registerDesafios51();
 
 }  // namespace orvik1

@@ -15,7 +15,8 @@
 
 namespace {
 
-struct Cadeia1 : ::testing::Test {
+template <int N>
+struct CadeiaN : ::testing::Test {
   plat::TestApp app;
   plat::Driver d{app};
   void SetUp() override {
@@ -27,7 +28,7 @@ struct Cadeia1 : ::testing::Test {
     plat::prefs().setInt("acertosCalc", 5);
     plat::prefs().setInt("errosCalc", 5);
     app.load("menu");
-    app.eng().loadScene("CHALLENGE_51_1", plat::LoadMode::Additive);
+    app.eng().loadScene("CHALLENGE_51_" + std::to_string(N), plat::LoadMode::Additive);
     app.runFrames(3);
   }
   void TearDown() override { plat::Registry::clear(); }
@@ -58,6 +59,9 @@ struct Cadeia1 : ::testing::Test {
     orvik1::teste::solta(app, d, p, a);
   }
 };
+
+using Cadeia1 = CadeiaN<1>;
+using Cadeia2 = CadeiaN<2>;
 
 TEST_F(Cadeia1, OpensAloneZeroesTheCountersAndRunsThroughItsLinksToTheScore) {
   const char* partes[] = {"Game1",       "Game1_part2", "Game1_part3", "Game1_part4", "Game1_part5",
@@ -110,6 +114,62 @@ TEST_F(Cadeia1, OpensAloneZeroesTheCountersAndRunsThroughItsLinksToTheScore) {
   EXPECT_EQ(d.text("TxtPorcentagem"), "90%");
   EXPECT_TRUE(ativo("PnlParabens"));
   EXPECT_EQ(plat::prefs().getInt("totalJogo"), 90);
+}
+
+TEST_F(Cadeia2, TheBrushAndTheMemoryCardsCountInTheChainToASeventyPercentPass) {
+  EXPECT_EQ(h(), 0);
+  for (const char* p : {"Game2", "Game2_part2", "Game2_part3", "Game2_part4"}) {
+    ASSERT_TRUE(ativo(p)) << p;
+    toca(std::string(p) + "/R2");
+    app.advance(3.0);
+  }
+  // Three drops, the second one wrong first.
+  ASSERT_TRUE(ativo("Game2_part5"));
+  solta("Game2_part5", "1", "1");
+  app.advance(0.2);
+  solta("Game2_part5", "2", "3");
+  app.advance(1.5);
+  solta("Game2_part5", "2", "2");
+  app.advance(0.2);
+  solta("Game2_part5", "3", "3");
+  app.advance(3.0);
+  EXPECT_EQ(h(), 5);
+  // The paint button waits for a brush; a wrong brush three times fails the part.
+  ASSERT_TRUE(ativo("Game2_part6"));
+  EXPECT_FALSE(d.tap("Game2_part6/Aplicar"));
+  toca("Game2_part6/Pincel2");
+  for (int i = 0; i < 3; ++i) {
+    toca("Game2_part6/Aplicar");
+    app.advance(i < 2 ? 1.5 : 2.1);
+  }
+  EXPECT_EQ(e(), 1);
+  // Memory cards: three wrong pairs.
+  ASSERT_TRUE(ativo("Game2_part7"));
+  app.advance(5.1);
+  for (int k = 0; k < 3; ++k) {
+    toca("Game2_part7/A" + std::to_string(k));
+    toca("Game2_part7/B" + std::to_string(k + 1));
+    app.advance(3.1);
+    app.advance(1.5);
+  }
+  EXPECT_EQ(e(), 2);
+  // The three drag screens: one fails.
+  ASSERT_TRUE(ativo("Game2_part8"));
+  for (int i = 0; i < 3; ++i) {
+    solta("Game2_part8", "2", "1");
+    app.advance(1.5);
+  }
+  app.advance(1.0);
+  for (const char* p : {"Game2_part9", "Game2_part10"}) {
+    ASSERT_TRUE(ativo(p)) << p;
+    solta(p, "1", "1");
+    app.advance(3.0);
+  }
+  EXPECT_EQ(h(), 7);
+  EXPECT_EQ(e(), 3);
+  ASSERT_TRUE(ativo("PainelScore"));
+  EXPECT_EQ(d.text("TxtPorcentagem"), "70%");
+  EXPECT_TRUE(ativo("PnlParabens"));
 }
 
 }  // namespace
