@@ -6,6 +6,7 @@
 #include "activities/kit/camada.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/arraste.h"
+#include "activities/orvik1/escuta_aponta.h"
 #include "activities/orvik1/memoria_pintura.h"
 #include "activities/orvik1/toca_figura.h"
 #include "engine/grava_didaticos.h"
@@ -128,6 +129,50 @@ kit::PinturaPincel* pincel(Cadeia& c, const std::string& nome) {
   plat::ui::image(bloqueio, "SobreFigura", {0, 150, 520, 320}, "", {0, 0, 0, 0.1f});
   plat::ui::image(bloqueio, "SobreAplicar", {0, -400, 320, 120}, "", {0, 0, 0, 0.1f});
   p->bloqueiaTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Eight pictures "F0".."F7" (picture k answers round k's word), each replaced by "C" + k when right,
+// and the word button "Ouvir".
+Cha_orvi1_3_part4* escuta(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_3_part4>();
+  for (int k = 0; k < 8; ++k) {
+    const plat::Rect r{-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 150.0f : -200.0f, 220, 220};
+    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    b->onClick.add([p, k] { p->TestaAcerto(k); });
+    p->imgResp.push_back(&b->go());
+    GameObject* feito = &plat::ui::text(t, "C" + std::to_string(k), r, "OK", 40)->go();
+    feito->setActive(false);
+    p->coliResp.push_back(feito);
+  }
+  plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 400, 200, 100}, "Listen");
+  ouvir->onClick.add([p] { p->ClickAudio(); });
+  p->btnAudio = &ouvir->go();
+  GameObject* bloqueio = &plat::ui::panel(t, nome + "Tela", {0, 0, 0, 0.1f})->go();
+  bloqueio->setActive(false);
+  p->blockTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Pictures "F0".."F3", tapped in the order the sentence names them, each with its red frame.
+Cha_orvi1_3_part10* emOrdem(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_3_part10>();
+  for (int k = 0; k < 4; ++k) {
+    const plat::Rect r{-600.0f + 400.0f * static_cast<float>(k), 0, 280, 280};
+    GameObject* borda = &plat::ui::image(t, "Borda" + std::to_string(k), {r.x, r.y, 300, 300}, "", {1, 0, 0, 1})->go();
+    borda->setActive(false);
+    p->bordaVermelha.push_back(borda);
+    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    b->onClick.add([p, k] { p->TestaAcerto(k); });
+    p->imgList.push_back(&b->go());
+  }
+  plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 400, 200, 100}, "Listen");
+  ouvir->onClick.add([p] { p->ClickAudio(); });
+  p->btnAudio = &ouvir->go();
   fecha(c, p);
   return p;
 }
@@ -262,7 +307,23 @@ void buildDesafio51_2(plat::Scene& s) {
   liga(c);
 }
 
+// Chain 3 has nine parts: no part 8.
+void buildDesafio51_3(plat::Scene& s) {
+  Cadeia c = comeca(s, 3);
+  arraste(c, "Cha_orvi1_3");
+  arraste(c, "Cha_orvi1_3_part2");
+  arraste(c, "Cha_orvi1_3_part3");
+  escuta(c, "Game3_part4");
+  toque<Cha_orvi1_3_part5>(c, "Game3_part5");
+  variosAlvos(c, "Cha_orvi1_3_part6");
+  variosAlvos(c, "Cha_orvi1_3_part7");
+  toque<Cha_orvi1_3_part9>(c, "Game3_part9");
+  emOrdem(c, "Game3_part10")->fechamento = placar(c);
+  liga(c);
+}
+
 void registerDesafios51() {
+  plat::Registry::addScene("CHALLENGE_51_3", &buildDesafio51_3);
   plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1);
   plat::Registry::addScene("CHALLENGE_51_2", &buildDesafio51_2);
 }

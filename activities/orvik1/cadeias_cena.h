@@ -10,6 +10,10 @@
 // "Game2_part5" (three self-judged drops), "Game2_part6" (brushes "Pincel0".."Pincel2", brush 0
 // right, applied by "Aplicar"), "Game2_part7" (memory cards), "Game2_part8" to the closer
 // "Game2_part10" (drag to target).
+// Chain 3 ("CHALLENGE_51_3", nine parts: no part 8): "Game3" (opener), "Game3_part2", "Game3_part3"
+// (drag to target), "Game3_part4" (eight listen-and-point rounds, pictures "F0".."F7"), "Game3_part5"
+// (tap), "Game3_part6", "Game3_part7" (self-judged drops), "Game3_part9" (tap) and the closer
+// "Game3_part10" (pictures "F0".."F3" tapped in order).
 // On each tap screen the second answer ("<part>/R2") is the right one; on each drag screen piece
 // "1" belongs on target "1".
 #include "platform/core/engine.h"
@@ -18,6 +22,7 @@ namespace orvik1 {
 
 void buildDesafio51_1(plat::Scene& s);
 void buildDesafio51_2(plat::Scene& s);
+void buildDesafio51_3(plat::Scene& s);
 void registerDesafios51();
 
 }  // namespace orvik1

@@ -62,6 +62,7 @@ struct CadeiaN : ::testing::Test {
 
 using Cadeia1 = CadeiaN<1>;
 using Cadeia2 = CadeiaN<2>;
+using Cadeia3 = CadeiaN<3>;
 
 TEST_F(Cadeia1, OpensAloneZeroesTheCountersAndRunsThroughItsLinksToTheScore) {
   const char* partes[] = {"Game1",       "Game1_part2", "Game1_part3", "Game1_part4", "Game1_part5",
@@ -170,6 +171,64 @@ TEST_F(Cadeia2, TheBrushAndTheMemoryCardsCountInTheChainToASeventyPercentPass) {
   ASSERT_TRUE(ativo("PainelScore"));
   EXPECT_EQ(d.text("TxtPorcentagem"), "70%");
   EXPECT_TRUE(ativo("PnlParabens"));
+}
+
+// Nine parts: seven solved is 78 %, a pass; six 67 %, a fail.
+TEST_F(Cadeia3, NinePartsSevenSolvedPassSixFail) {
+  for (bool falhaMais : {false, true}) {
+    SCOPED_TRACE(falhaMais);
+    if (falhaMais) {
+      TearDown();
+      SetUp();
+    }
+    EXPECT_EQ(h(), 0);
+    for (const char* p : {"Game3", "Game3_part2", "Game3_part3"}) {
+      ASSERT_TRUE(ativo(p)) << p;
+      solta(p, falhaMais && std::string(p) == "Game3" ? "2" : "1", "1");
+      if (falhaMais && std::string(p) == "Game3") {
+        app.advance(1.5);
+        solta(p, "3", "1");
+        app.advance(1.5);
+        solta(p, "2", "1");
+      }
+      app.advance(3.0);
+    }
+    ASSERT_TRUE(ativo("Game3_part4"));
+    for (int k = 0; k < 8; ++k) {
+      toca("Game3_part4/F" + std::to_string(k));
+      app.advance(1.2);
+    }
+    app.advance(20.0);
+    // The two taps screens fail.
+    for (const char* p : {"Game3_part5", "Game3_part6", "Game3_part7", "Game3_part9"}) {
+      ASSERT_TRUE(ativo(p)) << p;
+      const std::string n = p;
+      if (n == "Game3_part5" || n == "Game3_part9") {
+        for (const char* r : {"R1", "R3", "R1"}) {
+          toca(n + "/" + r);
+          app.advance(1.5);
+        }
+      } else {
+        for (int i = 1; i <= (n == "Game3_part6" ? 3 : 4); ++i) {
+          solta(p, std::to_string(i), std::to_string(i));
+          app.advance(0.2);
+        }
+      }
+      app.advance(3.0);
+    }
+    ASSERT_TRUE(ativo("Game3_part10"));
+    for (int k = 0; k < 4; ++k) {
+      toca("Game3_part10/F" + std::to_string(k));
+      app.advance(1.5);
+    }
+    app.advance(2.5);
+    EXPECT_EQ(h(), falhaMais ? 6 : 7);
+    EXPECT_EQ(e(), falhaMais ? 3 : 2);
+    ASSERT_TRUE(ativo("PainelScore"));
+    EXPECT_EQ(d.text("TxtPorcentagem"), falhaMais ? "67%" : "78%");
+    EXPECT_EQ(ativo("PnlParabens"), !falhaMais);
+    EXPECT_EQ(ativo("PnlTenteNovamente"), falhaMais);
+  }
 }
 
 }  // namespace
