@@ -6,6 +6,7 @@
 
 #include "activities/orvik1/cadeias_cena.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
+#include "activities/orvik1/tests/support/cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -39,13 +40,7 @@ struct CadeiaN : ::testing::Test {
     auto r = d.tap(n);
     ASSERT_TRUE(r) << r.error;
   }
-  void pressiona(const std::string& n) {
-    const plat::Vec2 p = d.screenPoint(app.eng().find(n));
-    plat::eventSystem().pointerDown(p);
-    app.runFrames(1);
-    plat::eventSystem().pointerUp(p);
-    app.runFrames(1);
-  }
+  void pressiona(const std::string& n) { cena::pressiona(app, d, n); }
   void solta(const std::string& parte, const std::string& peca, const std::string& alvo) {
     plat::GameObject* o = app.eng().find(parte);
     ASSERT_NE(o, nullptr) << parte;

@@ -99,14 +99,7 @@ struct Memoria : cena::Desafio {
       c->visit([&](plat::GameObject& o) { sim = sim || o.name() == nome; });
     return sim;
   }
-  // A press and a release a frame apart, as a finger taps.
-  void pressiona(const std::string& nome) {
-    const plat::Vec2 p = d.screenPoint(app.eng().find(nome));
-    plat::eventSystem().pointerDown(p);
-    app.runFrames(1);
-    plat::eventSystem().pointerUp(p);
-    app.runFrames(1);
-  }
+  void pressiona(const std::string& nome) { cena::pressiona(app, d, nome); }
   void par(const std::string& x, const std::string& y) {
     toca({x, y});
     app.advance(3.05);

@@ -40,13 +40,7 @@ T* parte(plat::GameObject* c, const std::string& nome = "Parte") {
 }
 
 struct Telas : cena::Desafio {
-  void solta(const std::string& nome) {
-    const plat::Vec2 p = d.screenPoint(app.eng().find(nome));
-    plat::eventSystem().pointerDown(p);
-    app.runFrames(1);
-    plat::eventSystem().pointerUp(p);
-    app.runFrames(1);
-  }
+  void solta(const std::string& nome) { cena::pressiona(app, d, nome); }
   // A card led onto another and held there a few frames before the release.
   void arrasta(const std::string& de, const std::string& para) {
     const plat::Vec2 b = d.screenPoint(app.eng().find(para));
