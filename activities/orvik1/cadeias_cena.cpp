@@ -8,6 +8,7 @@
 #include "activities/orvik1/arraste.h"
 #include "activities/orvik1/escuta_aponta.h"
 #include "activities/orvik1/memoria_pintura.h"
+#include "activities/orvik1/ordem_cartas.h"
 #include "activities/orvik1/toca_figura.h"
 #include "engine/grava_didaticos.h"
 #include "platform/physics/physics.h"
@@ -177,6 +178,52 @@ Cha_orvi1_3_part10* emOrdem(Cadeia& c, const std::string& nome) {
   return p;
 }
 
+// Rounds of a word and eight pictures "F0".."F7" (picture k answers word k), each with its cheese;
+// the word button "BtnSom".
+template <class T>
+T* rodadas(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  T* p = t->add<T>();
+  for (int k = 0; k < 8; ++k) {
+    const plat::Rect r{-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 150.0f : -200.0f, 220, 220};
+    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    b->onClick.add([p, k] {
+      p->guardaIDImg(k);
+      p->TestaAcerto(k);
+    });
+    p->imgResp.push_back(&b->go());
+    p->queijo.push_back(plat::ui::node(&b->go(), "Queijo", {0, 0, 10, 10}));
+    GameObject* comido = plat::ui::node(&b->go(), "QueijoComido", {0, 0, 10, 10});
+    comido->setActive(false);
+    p->queijoComido.push_back(comido);
+  }
+  plat::ui::button(t, "BtnSom", {0, 400, 200, 100}, "Listen")->onClick.add([p] { p->ClickAudio(); });
+  GameObject* bloqueio = &plat::ui::image(t, nome + "Tela", {0, -25, 1800, 750}, "", {0, 0, 0, 0.1f})->go();
+  bloqueio->setActive(false);
+  p->blockTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Six swap cards in a row; "M0".."M3" are marked. The marked cards on the first four places sum to
+// -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
+Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Game6_pt11>();
+  const float xs[] = {-600, -300, -100, 102, 300, 882};
+  const char* nomes[] = {"M0", "M1", "M2", "U1", "M3", "U2"};
+  p->grupos.resize(4);
+  for (int i = 0; i < 6; ++i) {
+    plat::Button* b = plat::ui::button(t, nomes[i], {xs[i], -100, 150, 220}, std::string("Card ") + nomes[i]);
+    b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    b->go().add<Drag_game6_pt11>();
+    b->go().setTag("cardGame6_10");
+    if (nomes[i][0] == 'M') p->grupos[static_cast<size_t>(nomes[i][1] - '0')] = &b->go();
+  }
+  fecha(c, p);
+  return p;
+}
+
 plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
   plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
   img->raycastTarget = false;
@@ -218,10 +265,13 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   if (!m) return nullptr;
   GameObject* t = tela(c, std::string(m->objeto));
   kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
+  // Up to seven a row: targets in the upper half, pieces in the lower.
+  const int colunas = m->N < 7 ? m->N : 7;
   for (int i = 1; i <= m->N; ++i) {
-    const float x = -500.0f + 1000.0f * static_cast<float>(i - 1) / static_cast<float>(m->N > 1 ? m->N - 1 : 1);
-    alvo(t, std::to_string(i), {x, 250, 220, 140});
-    p->imgList.push_back(peca(t, std::to_string(i), {x, -250, 200, 120}, m->peca));
+    const int col = (i - 1) % colunas, linha = (i - 1) / colunas;
+    const float x = -750.0f + 1500.0f * static_cast<float>(col) / static_cast<float>(colunas > 1 ? colunas - 1 : 1);
+    alvo(t, std::to_string(i), {x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120});
+    p->imgList.push_back(peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca));
   }
   if (!m->pergunta.empty()) {
     plat::Button* ouvir = plat::ui::button(t, "Ouvir", {800, 430, 160, 90}, "Listen");
@@ -322,7 +372,25 @@ void buildDesafio51_3(plat::Scene& s) {
   liga(c);
 }
 
+// Places 6 to 9: the colour reveal, the memory cards, the fourteen drops, the card order.
+void buildDesafio51_6(plat::Scene& s) {
+  Cadeia c = comeca(s, 6);
+  rodadas<Game6_pt1>(c, "Game6");
+  arraste(c, "Game6_pt2");
+  arraste(c, "Game6_pt3");
+  arraste(c, "Game6_pt4");
+  variosAlvos(c, "Game6_pt6");
+  toque<Game6_pt7>(c, "Game6_pt7");
+  memoria<Game6_pt8>(c, "Game6_pt8");
+  variosAlvos(c, "Game6_pt9");
+  ordem(c, "Game6_part10");
+  kit::VariosAlvos* fim = variosAlvos(c, "Game6_pt10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
 void registerDesafios51() {
+  plat::Registry::addScene("CHALLENGE_51_6", &buildDesafio51_6);
   plat::Registry::addScene("CHALLENGE_51_3", &buildDesafio51_3);
   plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1);
   plat::Registry::addScene("CHALLENGE_51_2", &buildDesafio51_2);

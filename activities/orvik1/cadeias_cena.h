@@ -14,6 +14,11 @@
 // (drag to target), "Game3_part4" (eight listen-and-point rounds, pictures "F0".."F7"), "Game3_part5"
 // (tap), "Game3_part6", "Game3_part7" (self-judged drops), "Game3_part9" (tap) and the closer
 // "Game3_part10" (pictures "F0".."F3" tapped in order).
+// Chain 6 ("CHALLENGE_51_6"): "Game6" (opener, eight rounds of a word from 0, pictures "F0".."F7",
+// word button "BtnSom"), "Game6_part2" to "Game6_part4" (drag to target), "Game6_part5" (the class
+// `Game6_pt6`, self-judged drops), then in places 6 to 9 "Game6_pt7" (tap), "Game6_pt8" (memory
+// cards, five pairs), "Game6_part8" (fourteen drops) and "Game6_part10" (card order), and the closer
+// "Game6_part9".
 // On each tap screen the second answer ("<part>/R2") is the right one; on each drag screen piece
 // "1" belongs on target "1".
 #include "platform/core/engine.h"
@@ -23,6 +28,7 @@ namespace orvik1 {
 void buildDesafio51_1(plat::Scene& s);
 void buildDesafio51_2(plat::Scene& s);
 void buildDesafio51_3(plat::Scene& s);
+void buildDesafio51_6(plat::Scene& s);
 void registerDesafios51();
 
 }  // namespace orvik1

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik1/memoria_pintura.h"
+#include "activities/orvik1/ordem_cartas.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
+#include "activities/kit/tests/arrasto.h"
 #include "activities/orvik1/tests/support/cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -58,6 +61,7 @@ struct CadeiaN : ::testing::Test {
 using Cadeia1 = CadeiaN<1>;
 using Cadeia2 = CadeiaN<2>;
 using Cadeia3 = CadeiaN<3>;
+using Cadeia6 = CadeiaN<6>;
 
 TEST_F(Cadeia1, OpensAloneZeroesTheCountersAndRunsThroughItsLinksToTheScore) {
   const char* partes[] = {"Game1",       "Game1_part2", "Game1_part3", "Game1_part4", "Game1_part5",
@@ -224,6 +228,58 @@ TEST_F(Cadeia3, NinePartsSevenSolvedPassSixFail) {
     EXPECT_EQ(ativo("PnlParabens"), !falhaMais);
     EXPECT_EQ(ativo("PnlTenteNovamente"), falhaMais);
   }
+}
+
+// The parts in the order of their links, from the opener to the closer.
+TEST_F(Cadeia6, LinksItsPartsInTableOrderUnderTheirLookedUpNames) {
+  std::vector<std::string> ordem;
+  plat::GameObject* o = app.eng().find("Game6");
+  ASSERT_NE(o, nullptr);
+  while (o) {
+    ordem.push_back(o->name());
+    auto* p = o->get<kit::Parte>();
+    o = p ? p->proximoGame.get() : nullptr;
+  }
+  EXPECT_EQ(ordem, (std::vector<std::string>{"Game6", "Game6_part2", "Game6_part3", "Game6_part4", "Game6_part5",
+                                             "Game6_pt7", "Game6_pt8", "Game6_part8", "Game6_part10", "Game6_part9"}));
+  EXPECT_EQ(h(), 0);
+  EXPECT_EQ(e(), 0);
+  // The first round's word is numbered 0: the first picture answers it.
+  toca("Game6/F0");
+  EXPECT_EQ(h(), 0);
+  EXPECT_EQ(e(), 0);
+  EXPECT_TRUE(ativo("Game6Tela"));
+}
+
+TEST_F(Cadeia6, TheMemoryCardsAndTheCardOrderCountInTheChain) {
+  plat::Scene* cena = app.eng().sceneByName("CHALLENGE_51_6");
+  ASSERT_NE(cena, nullptr);
+  auto so = [&](const std::string& nome) {
+    cena->visit([&](plat::GameObject& g) {
+      if (g.get<kit::Parte>()) g.setActive(g.name() == nome);
+    });
+    app.runFrames(2);
+  };
+  so("Game6_pt8");
+  app.advance(5.1);
+  for (int k = 0; k < 5; ++k) {
+    toca("Game6_pt8/A" + std::to_string(k));
+    toca("Game6_pt8/B" + std::to_string(k));
+    app.advance(4.5);
+  }
+  app.advance(1.0);
+  EXPECT_EQ(h(), 1);
+  EXPECT_TRUE(ativo("Game6_part8"));
+  so("Game6_part10");
+  plat::GameObject* m3 = app.eng().find("Game6_part10/M3");
+  plat::GameObject* u1 = app.eng().find("Game6_part10/U1");
+  ASSERT_TRUE(m3 && u1);
+  const plat::Vec2 b = d.screenPoint(u1);
+  kit::teste::arrastaPor(app, d, m3, {b, b});
+  app.runFrames(3);
+  EXPECT_EQ(h(), 2);
+  app.advance(3.1);
+  EXPECT_TRUE(ativo("Game6_part9"));
 }
 
 }  // namespace
