@@ -9,6 +9,7 @@
 #include "activities/orvik1/escuta_aponta.h"
 #include "activities/orvik1/memoria_pintura.h"
 #include "activities/orvik1/ordem_cartas.h"
+#include "activities/orvik1/pares.h"
 #include "activities/orvik1/toca_figura.h"
 #include "engine/grava_didaticos.h"
 #include "platform/physics/physics.h"
@@ -224,6 +225,99 @@ Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
   return p;
 }
 
+// Pots "Tinta0" (red), "Tinta1" (blue) and "Tinta20" (no paint); four regions "Regiao0".."Regiao3"
+// under the blocker that a pot lifts. Regions 0 and 2 want red, 1 and 3 blue: a region painted with
+// its colour is a right answer, with another a wrong one.
+Game5_part7* pintura(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Game5_part7>();
+  p->coresTinta = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1}};
+  const int potes[] = {0, 1, 20};
+  for (int i = 0; i < 3; ++i) {
+    plat::Button* b = plat::ui::button(t, "Tinta" + std::to_string(potes[i]), {-800, 250.0f - 220.0f * static_cast<float>(i), 180, 160},
+                                       i == 2 ? "Water" : (i == 0 ? "Red" : "Blue"));
+    b->onClick.add([p, cor = potes[i]] { p->setaCor(cor); });
+    p->latastintas.push_back(&b->go());
+  }
+  for (int k = 0; k < 4; ++k) {
+    plat::Image* img = plat::ui::image(t, "Regiao" + std::to_string(k), {-300.0f + 400.0f * static_cast<float>(k % 2), k < 2 ? 150.0f : -250.0f, 360, 360});
+    plat::Button* b = img->go().add<plat::Button>();
+    b->onClick.add([p, k] { p->acertouErrou(p->corTinta == k % 2 ? 1 : 2); });
+    auto* r = img->go().add<pintarCha>();
+    r->id = k;
+    r->script = p->handle<kit::Pintura>();
+  }
+  p->bloqueiaClick = &plat::ui::image(t, nome + "Bloqueio", {-100, -50, 820, 800}, "", {0, 0, 0, 0.1f})->go();
+  fecha(c, p);
+  return p;
+}
+
+// Sound buttons "som1".."som3" and pictures "img1".."img3" paired by number, each choice marked,
+// a line per pair; the start button "btStart".
+Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha5_part9>();
+  p->gameAtual = t;
+  GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
+  p->objetosJogo = objetos;
+  for (int k = 1; k <= 3; ++k) {
+    const std::string n = std::to_string(k);
+    const float x = -500.0f + 500.0f * static_cast<float>(k - 1);
+    plat::Button* somB = plat::ui::button(objetos, "som" + n, {x, 300, 200, 120}, "Sound " + n);
+    GameObject* cont = plat::ui::node(objetos, "cont" + n, {x, 380, 10, 10});
+    cont->setActive(false);
+    somB->onClick.add([p, k, cont, r = somB->go().handle()] {
+      p->clickBtsSom(k);
+      cont->setActive(true);
+      p->responder(r.get());
+    });
+    plat::Button* img = plat::ui::button(objetos, "img" + n, {x, -250, 200, 200}, "Picture " + n);
+    GameObject* circ = plat::ui::node(objetos, "circ" + n, {x, -370, 10, 10});
+    circ->setActive(false);
+    img->onClick.add([p, k, circ, r = img->go().handle()] {
+      p->clickBt(k);
+      circ->setActive(true);
+      p->responder(r.get());
+    });
+    GameObject* linha = plat::ui::node(objetos, "linha" + n, {x, 0, 10, 400});
+    linha->setActive(false);
+    p->linhas.push_back(linha);
+  }
+  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start")->onClick.add([p] { p->comeca(); });
+  p->btStart = t->findChild("btStart");
+  objetos->setActive(false);
+  fecha(c, p);
+  return p;
+}
+
+// The closer's sound buttons "som1".."som6" and pictures "img0".."img5" (picture i answers sound
+// i + 1), each with its outline; the start button "btStart".
+Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Game5_part10>();
+  GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
+  p->objetosJogo = objetos;
+  for (int i = 0; i < 6; ++i) {
+    const float x = -750.0f + 300.0f * static_cast<float>(i);
+    plat::ui::button(objetos, "som" + std::to_string(i + 1), {x, 300, 200, 120}, "Sound " + std::to_string(i + 1))
+        ->onClick.add([p, i] { p->clickBtsSom(i + 1); });
+    plat::Button* img = plat::ui::button(objetos, "img" + std::to_string(i), {x, -200, 200, 200}, "Picture " + std::to_string(i + 1));
+    img->onClick.add([p, i] {
+      p->setaContorno(i);
+      p->clickBt(i + 1);
+    });
+    p->imgResposta.push_back(&img->go());
+    GameObject* contorno = plat::ui::node(objetos, "contorno" + std::to_string(i), {x, -320, 10, 10});
+    contorno->setActive(false);
+    p->contornos.push_back(contorno);
+  }
+  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start")->onClick.add([p] { p->comeca(); });
+  p->btStart = t->findChild("btStart");
+  objetos->setActive(false);
+  fecha(c, p);
+  return p;
+}
+
 plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
   plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
   img->raycastTarget = false;
@@ -372,6 +466,21 @@ void buildDesafio51_3(plat::Scene& s) {
   liga(c);
 }
 
+// Chain 5 has nine parts: no part 8.
+void buildDesafio51_5(plat::Scene& s) {
+  Cadeia c = comeca(s, 5);
+  rodadas<Game5_CHA_P1>(c, "Game5");
+  arraste(c, "Cha_orvi1_5_part2");
+  arraste(c, "Cha_orvi1_5_part3");
+  arraste(c, "Cha_orvi1_5_part4");
+  toque<Cha_orvi1_5_part5>(c, "Game5_part5");
+  variosAlvos(c, "Cha_orvi1_5_part6");
+  pintura(c, "Game5_part7");
+  paresLinha(c, "Game5_part9");
+  paresContorno(c, "Game5_part10")->fechamento = placar(c);
+  liga(c);
+}
+
 // Places 6 to 9: the colour reveal, the memory cards, the fourteen drops, the card order.
 void buildDesafio51_6(plat::Scene& s) {
   Cadeia c = comeca(s, 6);
@@ -390,6 +499,7 @@ void buildDesafio51_6(plat::Scene& s) {
 }
 
 void registerDesafios51() {
+  plat::Registry::addScene("CHALLENGE_51_5", &buildDesafio51_5);
   plat::Registry::addScene("CHALLENGE_51_6", &buildDesafio51_6);
   plat::Registry::addScene("CHALLENGE_51_3", &buildDesafio51_3);
   plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1);

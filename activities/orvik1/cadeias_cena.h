@@ -14,6 +14,10 @@
 // (drag to target), "Game3_part4" (eight listen-and-point rounds, pictures "F0".."F7"), "Game3_part5"
 // (tap), "Game3_part6", "Game3_part7" (self-judged drops), "Game3_part9" (tap) and the closer
 // "Game3_part10" (pictures "F0".."F3" tapped in order).
+// Chain 5 ("CHALLENGE_51_5", nine parts: no part 8): "Game5" (opener, six rounds of a word from 0),
+// "Game5_part2" to "Game5_part4" (drag to target), "Game5_part5" (tap), "Game5_part6" (five drops),
+// "Game5_part7" (paint: pots "Tinta0", "Tinta1", "Tinta20", regions "Regiao0".."Regiao3"),
+// "Game5_part9" (sound-and-picture pairs) and the closer "Game5_part10".
 // Chain 6 ("CHALLENGE_51_6"): "Game6" (opener, eight rounds of a word from 0, pictures "F0".."F7",
 // word button "BtnSom"), "Game6_part2" to "Game6_part4" (drag to target), "Game6_part5" (the class
 // `Game6_pt6`, self-judged drops), then in places 6 to 9 "Game6_pt7" (tap), "Game6_pt8" (memory
@@ -28,6 +32,7 @@ namespace orvik1 {
 void buildDesafio51_1(plat::Scene& s);
 void buildDesafio51_2(plat::Scene& s);
 void buildDesafio51_3(plat::Scene& s);
+void buildDesafio51_5(plat::Scene& s);
 void buildDesafio51_6(plat::Scene& s);
 void registerDesafios51();
 

@@ -61,6 +61,7 @@ struct CadeiaN : ::testing::Test {
 using Cadeia1 = CadeiaN<1>;
 using Cadeia2 = CadeiaN<2>;
 using Cadeia3 = CadeiaN<3>;
+using Cadeia5 = CadeiaN<5>;
 using Cadeia6 = CadeiaN<6>;
 
 TEST_F(Cadeia1, OpensAloneZeroesTheCountersAndRunsThroughItsLinksToTheScore) {
@@ -280,6 +281,40 @@ TEST_F(Cadeia6, TheMemoryCardsAndTheCardOrderCountInTheChain) {
   EXPECT_EQ(h(), 2);
   app.advance(3.1);
   EXPECT_TRUE(ativo("Game6_part9"));
+}
+
+TEST_F(Cadeia5, ThePaintPartCountsItsFourRightRegionsInTheChain) {
+  std::vector<std::string> ordem;
+  for (plat::GameObject* o = app.eng().find("Game5"); o;) {
+    ordem.push_back(o->name());
+    auto* p = o->get<kit::Parte>();
+    o = p ? p->proximoGame.get() : nullptr;
+  }
+  EXPECT_EQ(ordem, (std::vector<std::string>{"Game5", "Game5_part2", "Game5_part3", "Game5_part4", "Game5_part5",
+                                             "Game5_part6", "Game5_part7", "Game5_part9", "Game5_part10"}));
+  plat::Scene* cena = app.eng().sceneByName("CHALLENGE_51_5");
+  cena->visit([&](plat::GameObject& g) {
+    if (g.get<kit::Parte>()) g.setActive(g.name() == "Game5_part7");
+  });
+  app.runFrames(2);
+  // The drawing waits for a pot.
+  EXPECT_FALSE(d.tap("Game5_part7/Regiao0"));
+  // Each region's button answers once: it is off once the region is painted.
+  toca("Game5_part7/Tinta0");
+  for (const char* r : {"Regiao0", "Regiao2"}) {
+    toca(std::string("Game5_part7/") + r);
+    app.advance(1.5);
+  }
+  EXPECT_FALSE(app.eng().find("Game5_part7/Regiao0")->get<plat::Button>()->interactable);
+  toca("Game5_part7/Tinta1");
+  toca("Game5_part7/Regiao1");
+  app.advance(1.5);
+  EXPECT_EQ(h(), 0);
+  toca("Game5_part7/Regiao3");
+  EXPECT_EQ(h(), 1);
+  EXPECT_EQ(app.eng().find("Game5_part7/Regiao3")->get<plat::Image>()->color, (plat::Color{0.1f, 0.3f, 0.9f, 1}));
+  app.advance(2.1);
+  EXPECT_TRUE(ativo("Game5_part9"));
 }
 
 }  // namespace
