@@ -318,6 +318,63 @@ Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
   return p;
 }
 
+// Word buttons "Palavra0".."Palavra7" and pictures "F0".."F7" (picture k answers word k), under a
+// cover that a word lifts; the pointing hand.
+Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_4>();
+  for (int k = 0; k < 8; ++k) {
+    plat::Button* w = plat::ui::button(t, "Palavra" + std::to_string(k), {-770.0f + 220.0f * static_cast<float>(k), 400, 180, 90},
+                                       "Word " + std::to_string(k + 1));
+    w->onClick.add([p, k] { p->ClickAudio(k); });
+    p->btnAudioList.push_back(&w->go());
+    GameObject* f = plat::ui::node(t, "F" + std::to_string(k), {-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 120.0f : -250.0f, 220, 220});
+    f->add<plat::RawImage>();
+    f->add<plat::Button>()->onClick.add([p, k] {
+      p->guardaIDImg(k);
+      p->TestaAcerto(k);
+    });
+    p->imgResp.push_back(f);
+    p->imgRespErrada.push_back(f);
+  }
+  p->maoDeFrente = plat::ui::node(t, "MaoDeFrente", {0, 0, 10, 10});
+  p->maoDeCosta = plat::ui::node(t, "MaoDeCosta", {0, 0, 10, 10});
+  GameObject* bloqueio = &plat::ui::image(t, nome + "Tela", {0, -65, 1900, 750}, "", {0, 0, 0, 0.1f})->go();
+  bloqueio->setActive(false);
+  p->blockTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Two groups of four buttons "0".."3" (a raw image each), "Grupo1" above, "Grupo2" below; equal
+// numbers pair.
+Cha_orvi1_4_part5* doisGrupos(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_4_part5>();
+  for (int g = 1; g <= 2; ++g) {
+    GameObject* grupo = plat::ui::node(t, "Grupo" + std::to_string(g), {0, g == 1 ? 200.0f : -200.0f, 1800, 250});
+    for (int i = 0; i < 4; ++i) {
+      const float x = -600.0f + 400.0f * static_cast<float>(i);
+      GameObject* b = plat::ui::node(grupo, std::to_string(i), {x, 0, 220, 220});
+      b->add<plat::RawImage>();
+      plat::ui::text(b, "Texto", {0, 0, 200, 200}, (g == 1 ? "Sound " : "Picture ") + std::to_string(i + 1), 32)->raycastTarget = false;
+      b->add<plat::Button>()->onClick.add([p, i, g, r = b->handle()] {
+        if (g == 1)
+          p->ApareceContorno(r.get());
+        else
+          p->ApareceContorno2(r.get());
+        p->TestaAcerto(i);
+      });
+      (g == 1 ? p->blockBtn : p->blockBtn2).push_back(b);
+      GameObject* borda = plat::ui::node(grupo, "Borda" + std::to_string(i), {x, 130, 10, 10});
+      borda->setActive(false);
+      (g == 1 ? p->bordaVermelha : p->bordaVermelha2).push_back(borda);
+    }
+  }
+  fecha(c, p);
+  return p;
+}
+
 plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
   plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
   img->raycastTarget = false;
@@ -466,6 +523,22 @@ void buildDesafio51_3(plat::Scene& s) {
   liga(c);
 }
 
+// Chain 4 has nine parts: no part 8.
+void buildDesafio51_4(plat::Scene& s) {
+  Cadeia c = comeca(s, 4);
+  ouveEscolhe(c, "Game4");
+  arraste(c, "Cha_orvi1_4_part2");
+  arraste(c, "Cha_orvi1_4_part3");
+  arraste(c, "Cha_orvi1_4_part4");
+  doisGrupos(c, "Game4_part5");
+  variosAlvos(c, "Cha_orvi1_4_part6");
+  toque<Cha_orvi1_4_part7>(c, "Game4_part7");
+  variosAlvos(c, "Cha_orvi1_4_part9");
+  kit::VariosAlvos* fim = variosAlvos(c, "Cha_orvi1_4_part10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
 // Chain 5 has nine parts: no part 8.
 void buildDesafio51_5(plat::Scene& s) {
   Cadeia c = comeca(s, 5);
@@ -499,6 +572,7 @@ void buildDesafio51_6(plat::Scene& s) {
 }
 
 void registerDesafios51() {
+  plat::Registry::addScene("CHALLENGE_51_4", &buildDesafio51_4);
   plat::Registry::addScene("CHALLENGE_51_5", &buildDesafio51_5);
   plat::Registry::addScene("CHALLENGE_51_6", &buildDesafio51_6);
   plat::Registry::addScene("CHALLENGE_51_3", &buildDesafio51_3);

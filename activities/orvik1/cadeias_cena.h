@@ -14,6 +14,11 @@
 // (drag to target), "Game3_part4" (eight listen-and-point rounds, pictures "F0".."F7"), "Game3_part5"
 // (tap), "Game3_part6", "Game3_part7" (self-judged drops), "Game3_part9" (tap) and the closer
 // "Game3_part10" (pictures "F0".."F3" tapped in order).
+// Chain 4 ("CHALLENGE_51_4", nine parts: no part 8): "Game4" (opener: word buttons
+// "Palavra0".."Palavra7" from 1 in the sound names, pictures "F0".."F7"), "Game4_part2" to
+// "Game4_part4" (drag to target), "Game4_part5" (two groups of buttons "0".."3"), "Game4_part6" (four
+// drops), "Game4_part7" (tap), "Game4_part9" (nine words onto their slots) and the closer
+// "Game4_part10" (six drops).
 // Chain 5 ("CHALLENGE_51_5", nine parts: no part 8): "Game5" (opener, six rounds of a word from 0),
 // "Game5_part2" to "Game5_part4" (drag to target), "Game5_part5" (tap), "Game5_part6" (five drops),
 // "Game5_part7" (paint: pots "Tinta0", "Tinta1", "Tinta20", regions "Regiao0".."Regiao3"),
@@ -32,6 +37,7 @@ namespace orvik1 {
 void buildDesafio51_1(plat::Scene& s);
 void buildDesafio51_2(plat::Scene& s);
 void buildDesafio51_3(plat::Scene& s);
+void buildDesafio51_4(plat::Scene& s);
 void buildDesafio51_5(plat::Scene& s);
 void buildDesafio51_6(plat::Scene& s);
 void registerDesafios51();

@@ -61,6 +61,7 @@ struct CadeiaN : ::testing::Test {
 using Cadeia1 = CadeiaN<1>;
 using Cadeia2 = CadeiaN<2>;
 using Cadeia3 = CadeiaN<3>;
+using Cadeia4 = CadeiaN<4>;
 using Cadeia5 = CadeiaN<5>;
 using Cadeia6 = CadeiaN<6>;
 
@@ -315,6 +316,24 @@ TEST_F(Cadeia5, ThePaintPartCountsItsFourRightRegionsInTheChain) {
   EXPECT_EQ(app.eng().find("Game5_part7/Regiao3")->get<plat::Image>()->color, (plat::Color{0.1f, 0.3f, 0.9f, 1}));
   app.advance(2.1);
   EXPECT_TRUE(ativo("Game5_part9"));
+}
+
+TEST_F(Cadeia4, NinePartsLinkedTheWordDropAmongThem) {
+  std::vector<std::string> ordem;
+  for (plat::GameObject* o = app.eng().find("Game4"); o;) {
+    ordem.push_back(o->name());
+    auto* p = o->get<kit::Parte>();
+    o = p ? p->proximoGame.get() : nullptr;
+  }
+  EXPECT_EQ(ordem, (std::vector<std::string>{"Game4", "Game4_part2", "Game4_part3", "Game4_part4", "Game4_part5",
+                                             "Game4_part6", "Game4_part7", "Game4_part9", "Game4_part10"}));
+  EXPECT_EQ(h(), 0);
+  // The pictures wait for a word; word 1 is answered by picture 1.
+  EXPECT_FALSE(d.tap("Game4/F0"));
+  toca("Game4/Palavra0");
+  app.advance(10.0);
+  toca("Game4/F0");
+  EXPECT_EQ(e(), 0);
 }
 
 }  // namespace
