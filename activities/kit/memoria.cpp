@@ -137,7 +137,9 @@ void Memoria::Update() {
   if (plat::Input::getMouseButtonDown(0)) {
     bloqueiaHold = true;
     mostra(fundoEspera, true);
-  } else if (plat::Input::getMouseButtonUp(0)) {
+  }
+  // A press and its release in one frame (a tap from a script) leave nothing held.
+  if (plat::Input::getMouseButtonUp(0)) {
     bloqueiaHold = false;
     mostra(fundoEspera, false);
   }

@@ -222,7 +222,9 @@ TEST_F(Memoria, TheHoldBlockerShowsWhileThePointerIsDownAndCardsStillTakeTheirTa
   es.pointerUp(d.screenPoint(app.eng().find("a1")));
   app.runFrames(2);
   EXPECT_FALSE(ativo("fundoEspera"));
+  // A tap pressed and released within one frame leaves no blocker behind.
   toca({"b1"});
+  EXPECT_FALSE(ativo("fundoEspera"));
   app.advance(3.05);
   EXPECT_TRUE(ativo("fa1") && ativo("fb1"));
 }
