@@ -398,7 +398,8 @@ kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   if (!m) return nullptr;
   GameObject* t = tela(c, std::string(m->objeto));
   kit::ArrastaELiga* p = poeArrastaAlvo(*t, classe);
-  alvo(t, "1", {0, 250, 260, 160});
+  // The targets in a node of their own: a piece and its target share a name, not a path.
+  alvo(plat::ui::node(t, "Alvos", {0, 0, 1920, 1080}), "1", {0, 250, 260, 160});
   for (int i = 1; i <= 3; ++i)
     p->botoesList.push_back(peca(t, std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i - 1), -250, 220, 120}, m->peca));
   GameObject* resp = &plat::ui::text(t, "Resposta", {0, 250, 260, 160}, "Word 1", 36)->go();
@@ -418,10 +419,11 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
   // Up to seven a row: targets in the upper half, pieces in the lower.
   const int colunas = m->N < 7 ? m->N : 7;
+  GameObject* alvos = plat::ui::node(t, "Alvos", {0, 0, 1920, 1080});
   for (int i = 1; i <= m->N; ++i) {
     const int col = (i - 1) % colunas, linha = (i - 1) / colunas;
     const float x = -750.0f + 1500.0f * static_cast<float>(col) / static_cast<float>(colunas > 1 ? colunas - 1 : 1);
-    alvo(t, std::to_string(i), {x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120});
+    alvo(alvos, std::to_string(i), {x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120});
     p->imgList.push_back(peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca));
   }
   if (!m->pergunta.empty()) {

@@ -49,10 +49,8 @@ struct CadeiaN : ::testing::Test {
     ASSERT_NE(o, nullptr) << parte;
     plat::GameObject *p = nullptr, *a = nullptr;
     for (plat::GameObject* f : o->children())
-      if (f->name() == peca && f->get<plat::Button>())
-        p = f;
-      else if (f->name() == alvo && !f->get<plat::Button>())
-        a = f;
+      if (f->name() == peca) p = f;
+    a = o->findChild("Alvos/" + alvo);
     ASSERT_TRUE(p && a) << peca << " " << alvo;
     orvik1::teste::solta(app, d, p, a);
   }
