@@ -63,6 +63,8 @@ T* toque(Cadeia& c, const std::string& nome) {
     b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
     p->respostas.push_back(&b->go());
   }
+  if (p->voltaFechaCena)
+    plat::ui::button(t, "BtnVoltar", {-820, 470, 200, 90}, "Back")->onClick.add([p] { p->BtnVoltar(); });
   if (!p->caminhoPergunta.empty()) {
     plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 330, 200, 100}, "Listen");
     ouvir->onClick.add([p] { p->ClickAudio(); });
