@@ -21,9 +21,7 @@ std::string joga() {
 }
 
 TEST(Challenge51EndToEnd, ChainOneFromTheMenuToTheScoreReachesTheService) {
-  fs::path dir = fs::temp_directory_path() / ("zelto-e2e-cha51-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  fs::path dir = tempDir("cha51");
   {
     Service svc(dir);
     ASSERT_GT(svc.port(), 0);
