@@ -7,6 +7,7 @@
 #include "activities/dictation/scenes_pares.h"
 #include "activities/grendo/scenes.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
+#include "activities/orvik1/cadeias_cena.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -39,6 +40,7 @@ void registerAll() {
   dictation::registerDigitacaoScenes();
   dictation::registerListenDragScenes();
   orvik1::registerCadeiaBaloes();
+  orvik1::registerDesafios51();
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 

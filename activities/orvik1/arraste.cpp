@@ -62,6 +62,9 @@ const std::vector<MembroVariosAlvos>& membrosVariosAlvos() {
       {"Game6_pt6", "Game6_part5", "Drag_Game6_pt8", 4, true, true, "Sons/CHALLEMGE_ORVI1/ORVI1-F6-A5", true,
        Entrega::Padrao, true, false},
       {"Game6_pt9", "Game6_part8", "Drag_Game6_pt9", 14, true, true, "", true, Entrega::Padrao, true, false},
+      // Words onto their slots: every wrong drop sounds, the right ones only the ninth.
+      {"Cha_orvi1_4_part9", "Game4_part9", "DragAndDrop_Orvi1_4_part9", 9, false, false, "", true, Entrega::Padrao,
+       false, false},
       // The drag closers of chains 4 and 6.
       {"Cha_orvi1_4_part10", "Game4_part10", "DragAndDrop_Orvi1_4_part10", 6, false, false, "", true, Entrega::Fechador,
        false, true},

@@ -12,6 +12,7 @@
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/ui/events.h"
 #include "platform/ui/ui_build.h"
 
 namespace cena {
@@ -56,6 +57,15 @@ struct Desafio : ::testing::Test {
     for (const std::string& n : nomes) ASSERT_TRUE(d.tap(n)) << n;
   }
 };
+
+// A press and a release a frame apart on the object's centre, as a finger taps.
+inline void pressiona(plat::TestApp& app, plat::Driver& d, const std::string& nome) {
+  const plat::Vec2 p = d.screenPoint(app.eng().find(nome));
+  plat::eventSystem().pointerDown(p);
+  app.runFrames(1);
+  plat::eventSystem().pointerUp(p);
+  app.runFrames(1);
+}
 
 // An object made hidden.
 inline plat::GameObject* escondido(plat::GameObject* pai, const std::string& nome, plat::Rect r) {

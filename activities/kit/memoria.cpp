@@ -1,0 +1,148 @@
+#include "activities/kit/memoria.h"
+
+#include "engine/randomizar.h"
+#include "platform/core/log.h"
+#include "platform/ui/input.h"
+#include "platform/ui/ui.h"
+
+namespace kit {
+
+namespace {
+
+void mostra(const plat::Obj& o, bool sim) {
+  if (o) o->setActive(sim);
+}
+
+}  // namespace
+
+void Memoria::aoIniciar() {
+  acertosPrecisos = n;
+  engine::Randomizar::randomizaGO(std::span<const plat::Obj>(listImg));
+  engine::Randomizar::randomizaGO(std::span<const plat::Obj>(listImgPalavra));
+  if (!listaValida())
+    plat::log("Memoria: \"" + gameObject()->name() + "\" holds " + std::to_string(PreencheLista.size()) +
+              " cards, not " + std::to_string(2 * n) + "; its cards take no taps");
+  mostra(blockTela, true);
+  start(ViraCarta());
+}
+
+bool Memoria::listaValida() { return n > 0 && PreencheLista.size() == static_cast<size_t>(2 * n); }
+
+bool Memoria::cartaValida(int32_t id) {
+  if (!listaValida()) return false;
+  if (id >= 0 && id < n) return true;
+  plat::log("Memoria: card number " + std::to_string(id) + " is out of 0.." + std::to_string(n - 1));
+  return false;
+}
+
+plat::Seq Memoria::ViraCarta() {
+  co_await plat::wait(previa);
+  for (CartaInfo& c : PreencheLista) mostra(c.Imagem, false);
+  mostra(blockTela, false);
+}
+
+void Memoria::vira(int32_t indice, int32_t somDe, plat::Obj bloqueio, bool doGrupo1) {
+  CartaInfo& c = PreencheLista[static_cast<size_t>(indice)];
+  if (c.Acertou || c.Bloqueio) return;
+  if (bloqueiaAoVirar) mostra(bloqueio, true);
+  tocaUmaVez(tocaAudio.get(), PreencheLista[static_cast<size_t>(somDe)].Som);
+  mostra(c.Quadrado, true);
+  c.Bloqueio = true;
+  grupo1 = doGrupo1;
+  if (bloqueiaAoVirar) mostra(bloqueio, false);
+}
+
+void Memoria::ApareceContorno(int32_t id) {
+  if (cartaValida(id)) vira(id, id, bloqueiaPtCima, true);
+}
+
+void Memoria::ApareceContorno2(int32_t id) {
+  if (cartaValida(id)) vira(id + n, id, bloqueiaPtBaixo, false);
+}
+
+void Memoria::BtnCarta(int32_t id) {
+  if (!cartaValida(id)) return;
+  const int32_t indice = grupo1 ? id : id + n;
+  if (!clicou) {
+    clicou = true;
+    guardaIdResp = PreencheLista[static_cast<size_t>(id)].id;
+    pendente_ = indice;
+    return;
+  }
+  // The pending card tapped again is still turned: it would be judged against itself.
+  if (indice == pendente_) return;
+  if (PreencheLista[static_cast<size_t>(indice)].Bloqueio) start(VerificaAcerto(id));
+}
+
+void Memoria::toca(bool doGrupo1, int32_t id) {
+  if (doGrupo1)
+    ApareceContorno(id);
+  else
+    ApareceContorno2(id);
+  BtnCarta(id);
+}
+
+plat::Seq Memoria::VerificaAcerto(int32_t id) {
+  const bool certo = guardaIdResp == PreencheLista[static_cast<size_t>(id)].id;
+  mostra(blockTela, true);
+  co_await plat::wait(julgamento);
+  mostra(blockTela, false);
+  if (certo) {
+    TocaSom("certo");
+    for (int32_t i : {id, id + n}) {
+      CartaInfo& c = PreencheLista[static_cast<size_t>(i)];
+      mostra(c.Imagem, true);
+      mostra(c.Quadrado, false);
+      if (c.Botao)
+        if (auto* b = c.Botao->get<plat::Button>()) b->interactable = false;
+      c.Acertou = true;
+    }
+    mostra(bloqueiaPtCima, false);
+    mostra(bloqueiaPtBaixo, false);
+    clicou = false;
+    pendente_ = -1;
+    contaResposta(true);
+    co_return;
+  }
+  if (liberaGruposComTela) {
+    mostra(bloqueiaPtCima, false);
+    mostra(bloqueiaPtBaixo, false);
+  }
+  TocaSom("errado");
+  for (CartaInfo& c : PreencheLista) {
+    mostra(c.Quadrado, false);
+    c.Bloqueio = false;
+  }
+  clicou = false;
+  pendente_ = -1;
+  mostra(bloqueiaPtCima, false);
+  mostra(bloqueiaPtBaixo, false);
+  contaResposta(false);
+}
+
+void Memoria::debugarJogo() { start(esperaTempo()); }
+
+plat::Seq Memoria::esperaTempo() {
+  mostra(fundoEspera, true);
+  co_await plat::wait(1.0);
+  mostra(fundoEspera, false);
+}
+
+void CartaNaPressao::OnPointerDown(plat::PointerEvent&) {
+  if (parte) parte->toca(grupo1, numero);
+}
+
+void Memoria::Update() {
+  if (!seguraBloqueio) return;
+  if (plat::Input::getMouseButtonDown(0)) {
+    bloqueiaHold = true;
+    mostra(fundoEspera, true);
+  }
+  // A press and its release in one frame (a tap from a script) leave nothing held.
+  if (plat::Input::getMouseButtonUp(0)) {
+    bloqueiaHold = false;
+    mostra(fundoEspera, false);
+  }
+}
+
+}  // namespace kit

@@ -1,0 +1,587 @@
+#include "activities/orvik1/cadeias_cena.h"
+
+#include <string>
+#include <vector>
+
+#include "activities/kit/camada.h"
+#include "activities/kit/fechamento.h"
+#include "activities/orvik1/arraste.h"
+#include "activities/orvik1/escuta_aponta.h"
+#include "activities/orvik1/memoria_pintura.h"
+#include "activities/orvik1/ordem_cartas.h"
+#include "activities/orvik1/pares.h"
+#include "activities/orvik1/toca_figura.h"
+#include "engine/grava_didaticos.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace orvik1 {
+
+namespace {
+
+using plat::GameObject;
+
+plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
+
+// What every screen of a chain shares.
+struct Cadeia {
+  GameObject* canvas = nullptr;
+  plat::AudioSource* fonte = nullptr;
+  std::vector<kit::Parte*> partes;
+};
+
+// The part's screen: a full-screen object with an opaque background, hidden unless it opens the
+// chain; the shared clips and source.
+GameObject* tela(Cadeia& c, const std::string& nome) {
+  GameObject* t = plat::ui::node(c.canvas, nome, {0, 0, 1920, 1080});
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
+  plat::ui::text(t, nome + "Titulo", {0, 470, 1200, 80}, nome, 40)->raycastTarget = false;
+  return t;
+}
+
+// The chain contract's parts of a screen, once its pieces are made: the wait blocker on top.
+void fecha(Cadeia& c, kit::Parte* p) {
+  p->somAcerto = som("Sons/sample/acerto");
+  p->somErro = som("Sons/sample/erro");
+  p->tocaAudio = c.fonte->handle<plat::AudioSource>();
+  GameObject* espera = &plat::ui::panel(&p->go(), p->go().name() + "Espera", {0, 0, 0, 0.25f})->go();
+  espera->setActive(false);
+  p->fundoEspera = espera;
+  c.partes.push_back(p);
+}
+
+// Three answers "R1".."R3", the second tagged "certo", each bound to the part's test; a sound button
+// "Ouvir" for the parts with a question.
+template <class T>
+T* toque(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  T* p = t->add<T>();
+  for (int i = 1; i <= 3; ++i) {
+    plat::Button* b = plat::ui::button(t, "R" + std::to_string(i), {-500.0f + 500.0f * static_cast<float>(i - 1), -50, 300, 300},
+                                       "Picture " + std::to_string(i));
+    if (i == 2) b->go().setTag("certo");
+    b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
+    p->respostas.push_back(&b->go());
+  }
+  if (p->voltaFechaCena)
+    plat::ui::button(t, "BtnVoltar", {-820, 470, 200, 90}, "Back")->onClick.add([p] { p->BtnVoltar(); });
+  if (!p->caminhoPergunta.empty()) {
+    plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 330, 200, 100}, "Listen");
+    ouvir->onClick.add([p] { p->ClickAudio(); });
+    p->btnAudio = &ouvir->go();
+  }
+  fecha(c, p);
+  return p;
+}
+
+// Four pairs: picture cards "A0".."A3" above, word cards "B0".."B3" below.
+template <class T>
+T* memoria(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  T* p = t->add<T>();
+  for (int g = 0; g < 2; ++g)
+    for (int k = 0; k < p->n; ++k) {
+      const std::string n = std::string(g == 0 ? "A" : "B") + std::to_string(k);
+      const plat::Rect r{-600.0f + 300.0f * static_cast<float>(k), g == 0 ? 200.0f : -200.0f, 220, 220};
+      plat::Button* b = plat::ui::button(t, n, r);
+      kit::CartaInfo info;
+      info.Nome = n;
+      info.id = k + 1;
+      info.Botao = &b->go();
+      GameObject* q = &plat::ui::image(&b->go(), "Quadrado", {0, 0, 240, 240}, "", {1, 0.8f, 0, 0.6f})->go();
+      q->setActive(false);
+      info.Quadrado = q;
+      info.Imagem = &plat::ui::text(&b->go(), "Face", {0, 0, 200, 200}, (g == 0 ? "Pic " : "Word ") + std::to_string(k + 1), 32)->go();
+      info.Som = som("Sons/sample/acerto");
+      p->PreencheLista.push_back(info);
+      (g == 0 ? p->listImg : p->listImgPalavra).push_back(&b->go());
+      if (p->seguraBloqueio) {
+        auto* toque = b->go().template add<kit::CartaNaPressao>();
+        toque->parte = p->template handle<kit::Memoria>();
+        toque->grupo1 = g == 0;
+        toque->numero = k;
+      } else {
+        b->onClick.add([p, g, k] { p->toca(g == 0, k); });
+      }
+    }
+  auto bloqueio = [t](const std::string& n) {
+    GameObject* b = &plat::ui::panel(t, n, {0, 0, 0, 0.1f})->go();
+    b->setActive(false);
+    return b;
+  };
+  p->bloqueiaPtCima = bloqueio(nome + "Cima");
+  p->bloqueiaPtBaixo = bloqueio(nome + "Baixo");
+  p->blockTela = bloqueio(nome + "Tela");
+  fecha(c, p);
+  return p;
+}
+
+// Brushes "Pincel0".."Pincel2" (0 the right one) and "Aplicar" under the blocker that a brush lifts;
+// the picture before painting "Antes" over the painted one.
+kit::PinturaPincel* pincel(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_2_part6>();
+  p->imgDps = &plat::ui::text(t, "Depois", {0, 150, 500, 300}, "Painted", 48)->go();
+  p->imgAntes = &plat::ui::image(t, "Antes", {0, 150, 500, 300}, "", {0.7f, 0.7f, 0.7f, 1})->go();
+  for (int i = 0; i < 3; ++i)
+    plat::ui::button(t, "Pincel" + std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i), -200, 200, 120},
+                     "Brush " + std::to_string(i + 1))
+        ->onClick.add([p, i] { p->idPincel(i); });
+  plat::ui::button(t, "Aplicar", {0, -400, 300, 100}, "Paint")->onClick.add([p] { p->testaAcerto("x"); });
+  // Over the picture and the paint button, not the brushes.
+  GameObject* bloqueio = plat::ui::node(t, nome + "Bloqueio", {0, 0, 1920, 1080});
+  plat::ui::image(bloqueio, "SobreFigura", {0, 150, 520, 320}, "", {0, 0, 0, 0.1f});
+  plat::ui::image(bloqueio, "SobreAplicar", {0, -400, 320, 120}, "", {0, 0, 0, 0.1f});
+  p->bloqueiaTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Eight pictures "F0".."F7" (picture k answers round k's word), each replaced by "C" + k when right,
+// and the word button "Ouvir".
+Cha_orvi1_3_part4* escuta(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_3_part4>();
+  for (int k = 0; k < 8; ++k) {
+    const plat::Rect r{-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 150.0f : -200.0f, 220, 220};
+    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    b->onClick.add([p, k] { p->TestaAcerto(k); });
+    p->imgResp.push_back(&b->go());
+    GameObject* feito = &plat::ui::text(t, "C" + std::to_string(k), r, "OK", 40)->go();
+    feito->setActive(false);
+    p->coliResp.push_back(feito);
+  }
+  plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 400, 200, 100}, "Listen");
+  ouvir->onClick.add([p] { p->ClickAudio(); });
+  p->btnAudio = &ouvir->go();
+  GameObject* bloqueio = &plat::ui::panel(t, nome + "Tela", {0, 0, 0, 0.1f})->go();
+  bloqueio->setActive(false);
+  p->blockTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Pictures "F0".."F3", tapped in the order the sentence names them, each with its red frame.
+Cha_orvi1_3_part10* emOrdem(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_3_part10>();
+  for (int k = 0; k < 4; ++k) {
+    const plat::Rect r{-600.0f + 400.0f * static_cast<float>(k), 0, 280, 280};
+    GameObject* borda = &plat::ui::image(t, "Borda" + std::to_string(k), {r.x, r.y, 300, 300}, "", {1, 0, 0, 1})->go();
+    borda->setActive(false);
+    p->bordaVermelha.push_back(borda);
+    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    b->onClick.add([p, k] { p->TestaAcerto(k); });
+    p->imgList.push_back(&b->go());
+  }
+  plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 400, 200, 100}, "Listen");
+  ouvir->onClick.add([p] { p->ClickAudio(); });
+  p->btnAudio = &ouvir->go();
+  fecha(c, p);
+  return p;
+}
+
+// Rounds of a word and eight pictures "F0".."F7" (picture k answers word k), each with its cheese;
+// the word button "BtnSom".
+template <class T>
+T* rodadas(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  T* p = t->add<T>();
+  for (int k = 0; k < 8; ++k) {
+    const plat::Rect r{-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 150.0f : -200.0f, 220, 220};
+    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    b->onClick.add([p, k] {
+      p->guardaIDImg(k);
+      p->TestaAcerto(k);
+    });
+    p->imgResp.push_back(&b->go());
+    p->queijo.push_back(plat::ui::node(&b->go(), "Queijo", {0, 0, 10, 10}));
+    GameObject* comido = plat::ui::node(&b->go(), "QueijoComido", {0, 0, 10, 10});
+    comido->setActive(false);
+    p->queijoComido.push_back(comido);
+  }
+  plat::ui::button(t, "BtnSom", {0, 400, 200, 100}, "Listen")->onClick.add([p] { p->ClickAudio(); });
+  GameObject* bloqueio = &plat::ui::image(t, nome + "Tela", {0, -25, 1800, 750}, "", {0, 0, 0, 0.1f})->go();
+  bloqueio->setActive(false);
+  p->blockTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Six swap cards in a row; "M0".."M3" are marked. The marked cards on the first four places sum to
+// -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
+Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Game6_pt11>();
+  const float xs[] = {-600, -300, -100, 102, 300, 882};
+  const char* nomes[] = {"M0", "M1", "M2", "U1", "M3", "U2"};
+  p->grupos.resize(4);
+  for (int i = 0; i < 6; ++i) {
+    plat::Button* b = plat::ui::button(t, nomes[i], {xs[i], -100, 150, 220}, std::string("Card ") + nomes[i]);
+    b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    b->go().add<Drag_game6_pt11>();
+    b->go().setTag("cardGame6_10");
+    if (nomes[i][0] == 'M') p->grupos[static_cast<size_t>(nomes[i][1] - '0')] = &b->go();
+  }
+  fecha(c, p);
+  return p;
+}
+
+// Pots "Tinta0" (red), "Tinta1" (blue) and "Tinta20" (no paint); four regions "Regiao0".."Regiao3"
+// under the blocker that a pot lifts. Regions 0 and 2 want red, 1 and 3 blue: a region painted with
+// its colour is a right answer, with another a wrong one.
+Game5_part7* pintura(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Game5_part7>();
+  p->coresTinta = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1}};
+  const int potes[] = {0, 1, 20};
+  for (int i = 0; i < 3; ++i) {
+    plat::Button* b = plat::ui::button(t, "Tinta" + std::to_string(potes[i]), {-800, 250.0f - 220.0f * static_cast<float>(i), 180, 160},
+                                       i == 2 ? "Water" : (i == 0 ? "Red" : "Blue"));
+    b->onClick.add([p, cor = potes[i]] { p->setaCor(cor); });
+    p->latastintas.push_back(&b->go());
+  }
+  for (int k = 0; k < 4; ++k) {
+    plat::Image* img = plat::ui::image(t, "Regiao" + std::to_string(k), {-300.0f + 400.0f * static_cast<float>(k % 2), k < 2 ? 150.0f : -250.0f, 360, 360});
+    plat::Button* b = img->go().add<plat::Button>();
+    b->onClick.add([p, k] { p->acertouErrou(p->corTinta == k % 2 ? 1 : 2); });
+    auto* r = img->go().add<pintarCha>();
+    r->id = k;
+    r->script = p->handle<kit::Pintura>();
+  }
+  p->bloqueiaClick = &plat::ui::image(t, nome + "Bloqueio", {-100, -50, 820, 800}, "", {0, 0, 0, 0.1f})->go();
+  fecha(c, p);
+  return p;
+}
+
+// Sound buttons "som1".."som3" and pictures "img1".."img3" paired by number, each choice marked,
+// a line per pair; the start button "btStart".
+Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha5_part9>();
+  p->gameAtual = t;
+  GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
+  p->objetosJogo = objetos;
+  for (int k = 1; k <= 3; ++k) {
+    const std::string n = std::to_string(k);
+    const float x = -500.0f + 500.0f * static_cast<float>(k - 1);
+    plat::Button* somB = plat::ui::button(objetos, "som" + n, {x, 300, 200, 120}, "Sound " + n);
+    GameObject* cont = plat::ui::node(objetos, "cont" + n, {x, 380, 10, 10});
+    cont->setActive(false);
+    somB->onClick.add([p, k, cont, r = somB->go().handle()] {
+      p->clickBtsSom(k);
+      cont->setActive(true);
+      p->responder(r.get());
+    });
+    plat::Button* img = plat::ui::button(objetos, "img" + n, {x, -250, 200, 200}, "Picture " + n);
+    GameObject* circ = plat::ui::node(objetos, "circ" + n, {x, -370, 10, 10});
+    circ->setActive(false);
+    img->onClick.add([p, k, circ, r = img->go().handle()] {
+      p->clickBt(k);
+      circ->setActive(true);
+      p->responder(r.get());
+    });
+    GameObject* linha = plat::ui::node(objetos, "linha" + n, {x, 0, 10, 400});
+    linha->setActive(false);
+    p->linhas.push_back(linha);
+  }
+  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start")->onClick.add([p] { p->comeca(); });
+  p->btStart = t->findChild("btStart");
+  objetos->setActive(false);
+  fecha(c, p);
+  return p;
+}
+
+// The closer's sound buttons "som1".."som6" and pictures "img0".."img5" (picture i answers sound
+// i + 1), each with its outline; the start button "btStart".
+Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Game5_part10>();
+  GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
+  p->objetosJogo = objetos;
+  for (int i = 0; i < 6; ++i) {
+    const float x = -750.0f + 300.0f * static_cast<float>(i);
+    plat::ui::button(objetos, "som" + std::to_string(i + 1), {x, 300, 200, 120}, "Sound " + std::to_string(i + 1))
+        ->onClick.add([p, i] { p->clickBtsSom(i + 1); });
+    plat::Button* img = plat::ui::button(objetos, "img" + std::to_string(i), {x, -200, 200, 200}, "Picture " + std::to_string(i + 1));
+    img->onClick.add([p, i] {
+      p->setaContorno(i);
+      p->clickBt(i + 1);
+    });
+    p->imgResposta.push_back(&img->go());
+    GameObject* contorno = plat::ui::node(objetos, "contorno" + std::to_string(i), {x, -320, 10, 10});
+    contorno->setActive(false);
+    p->contornos.push_back(contorno);
+  }
+  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start")->onClick.add([p] { p->comeca(); });
+  p->btStart = t->findChild("btStart");
+  objetos->setActive(false);
+  fecha(c, p);
+  return p;
+}
+
+// Word buttons "Palavra0".."Palavra7" and pictures "F0".."F7" (picture k answers word k), under a
+// cover that a word lifts; the pointing hand.
+Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_4>();
+  for (int k = 0; k < 8; ++k) {
+    plat::Button* w = plat::ui::button(t, "Palavra" + std::to_string(k), {-770.0f + 220.0f * static_cast<float>(k), 400, 180, 90},
+                                       "Word " + std::to_string(k + 1));
+    w->onClick.add([p, k] { p->ClickAudio(k); });
+    p->btnAudioList.push_back(&w->go());
+    GameObject* f = plat::ui::node(t, "F" + std::to_string(k), {-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 120.0f : -250.0f, 220, 220});
+    f->add<plat::RawImage>();
+    f->add<plat::Button>()->onClick.add([p, k] {
+      p->guardaIDImg(k);
+      p->TestaAcerto(k);
+    });
+    p->imgResp.push_back(f);
+    p->imgRespErrada.push_back(f);
+  }
+  p->maoDeFrente = plat::ui::node(t, "MaoDeFrente", {0, 0, 10, 10});
+  p->maoDeCosta = plat::ui::node(t, "MaoDeCosta", {0, 0, 10, 10});
+  GameObject* bloqueio = &plat::ui::image(t, nome + "Tela", {0, -65, 1900, 750}, "", {0, 0, 0, 0.1f})->go();
+  bloqueio->setActive(false);
+  p->blockTela = bloqueio;
+  fecha(c, p);
+  return p;
+}
+
+// Two groups of four buttons "0".."3" (a raw image each), "Grupo1" above, "Grupo2" below; equal
+// numbers pair.
+Cha_orvi1_4_part5* doisGrupos(Cadeia& c, const std::string& nome) {
+  GameObject* t = tela(c, nome);
+  auto* p = t->add<Cha_orvi1_4_part5>();
+  for (int g = 1; g <= 2; ++g) {
+    GameObject* grupo = plat::ui::node(t, "Grupo" + std::to_string(g), {0, g == 1 ? 200.0f : -200.0f, 1800, 250});
+    for (int i = 0; i < 4; ++i) {
+      const float x = -600.0f + 400.0f * static_cast<float>(i);
+      GameObject* b = plat::ui::node(grupo, std::to_string(i), {x, 0, 220, 220});
+      b->add<plat::RawImage>();
+      plat::ui::text(b, "Texto", {0, 0, 200, 200}, (g == 1 ? "Sound " : "Picture ") + std::to_string(i + 1), 32)->raycastTarget = false;
+      b->add<plat::Button>()->onClick.add([p, i, g, r = b->handle()] {
+        if (g == 1)
+          p->ApareceContorno(r.get());
+        else
+          p->ApareceContorno2(r.get());
+        p->TestaAcerto(i);
+      });
+      (g == 1 ? p->blockBtn : p->blockBtn2).push_back(b);
+      GameObject* borda = plat::ui::node(grupo, "Borda" + std::to_string(i), {x, 130, 10, 10});
+      borda->setActive(false);
+      (g == 1 ? p->bordaVermelha : p->bordaVermelha2).push_back(borda);
+    }
+  }
+  fecha(c, p);
+  return p;
+}
+
+plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
+  img->raycastTarget = false;
+  img->go().setTag("colisor");
+  img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  return &img->go();
+}
+
+plat::GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, std::string_view classe) {
+  plat::Button* b = plat::ui::button(pai, nome, r, "Word " + nome);
+  b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  poePeca(b->go(), classe);
+  return &b->go();
+}
+
+// Target "1" above, pieces "1".."3" below.
+kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
+  const MembroArrastaAlvo* m = nullptr;
+  for (const auto& r : membrosArrastaAlvo())
+    if (r.classe == classe) m = &r;
+  if (!m) return nullptr;
+  GameObject* t = tela(c, std::string(m->objeto));
+  kit::ArrastaELiga* p = poeArrastaAlvo(*t, classe);
+  // The targets in a node of their own: a piece and its target share a name, not a path.
+  alvo(plat::ui::node(t, "Alvos", {0, 0, 1920, 1080}), "1", {0, 250, 260, 160});
+  for (int i = 1; i <= 3; ++i)
+    p->botoesList.push_back(peca(t, std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i - 1), -250, 220, 120}, m->peca));
+  GameObject* resp = &plat::ui::text(t, "Resposta", {0, 250, 260, 160}, "Word 1", 36)->go();
+  resp->setActive(false);
+  p->textoResposta = resp;
+  fecha(c, p);
+  return p;
+}
+
+// Targets and pieces "1".."n" of the same names.
+kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
+  const MembroVariosAlvos* m = nullptr;
+  for (const auto& r : membrosVariosAlvos())
+    if (r.classe == classe) m = &r;
+  if (!m) return nullptr;
+  GameObject* t = tela(c, std::string(m->objeto));
+  kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
+  // Up to seven a row: targets in the upper half, pieces in the lower.
+  const int colunas = m->N < 7 ? m->N : 7;
+  GameObject* alvos = plat::ui::node(t, "Alvos", {0, 0, 1920, 1080});
+  for (int i = 1; i <= m->N; ++i) {
+    const int col = (i - 1) % colunas, linha = (i - 1) / colunas;
+    const float x = -750.0f + 1500.0f * static_cast<float>(col) / static_cast<float>(colunas > 1 ? colunas - 1 : 1);
+    alvo(alvos, std::to_string(i), {x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120});
+    p->imgList.push_back(peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca));
+  }
+  if (!m->pergunta.empty()) {
+    plat::Button* ouvir = plat::ui::button(t, "Ouvir", {800, 430, 160, 90}, "Listen");
+    ouvir->onClick.add([p] { p->ClickAudio(); });
+    p->btnAudio = &ouvir->go();
+  }
+  fecha(c, p);
+  return p;
+}
+
+// The closing step's score block, over everything.
+kit::Fechamento* placar(Cadeia& c) {
+  auto* fim = c.canvas->add<kit::Fechamento>();
+  GameObject* painel = &plat::ui::panel(c.canvas, "PainelScore", {1, 1, 1, 0.97f})->go();
+  fim->painelScore = painel;
+  fim->pcent = plat::ui::text(painel, "TxtPorcentagem", {0, 250, 500, 120}, "", 90);
+  fim->acertouX = plat::ui::text(painel, "TxtAcertos", {-200, 100, 200, 80}, "", 56);
+  fim->errouX = plat::ui::text(painel, "TxtErros", {200, 100, 200, 80}, "", 56);
+  GameObject* parabens = &plat::ui::text(painel, "PnlParabens", {0, -50, 900, 120}, "Congratulations!", 64)->go();
+  GameObject* deNovo = &plat::ui::text(painel, "PnlTenteNovamente", {0, -50, 900, 120}, "Try again!", 64)->go();
+  parabens->setActive(false);
+  deNovo->setActive(false);
+  fim->congrat = parabens;
+  fim->tryagain = deNovo;
+  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  painel->setActive(false);
+  return fim;
+}
+
+Cadeia comeca(plat::Scene& s, int numero) {
+  GameObject* controle = s.create("controle");
+  auto* registro = controle->add<engine::gravaDidaticos>();
+  registro->Game = numero;
+  registro->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  Cadeia c;
+  c.fonte = controle->add<plat::AudioSource>();
+  c.fonte->playOnAwake = false;
+  c.canvas = plat::ui::canvas(s, "Canvas", 20);
+  return c;
+}
+
+// Links the parts in order, shows the opener alone and puts the screen on its layer.
+void liga(Cadeia& c) {
+  for (size_t i = 0; i < c.partes.size(); ++i) {
+    if (!c.partes[i]) continue;
+    if (i + 1 < c.partes.size() && c.partes[i + 1]) c.partes[i]->proximoGame = &c.partes[i + 1]->go();
+    if (i > 0) c.partes[i]->go().setActive(false);
+  }
+  kit::camadaDaTela(*c.canvas);
+}
+
+}  // namespace
+
+void buildDesafio51_1(plat::Scene& s) {
+  Cadeia c = comeca(s, 1);
+  toque<Cha_orvi1_1>(c, "Game1");
+  toque<Cha_orvi1_part2>(c, "Game1_part2");
+  toque<Cha_orvi1_part3>(c, "Game1_part3");
+  toque<Cha_orvi1_part4>(c, "Game1_part4");
+  toque<Cha_orvi1_part5>(c, "Game1_part5");
+  memoria<Cha_orvi_part6>(c, "Game1_part6");
+  variosAlvos(c, "Cha_orvi1_part7");
+  arraste(c, "Cha_orvi1_part8");
+  arraste(c, "Cha_orvi1_part9");
+  kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_part10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
+void buildDesafio51_2(plat::Scene& s) {
+  Cadeia c = comeca(s, 2);
+  toque<Cha_orvi1_2>(c, "Game2");
+  toque<Cha_orvi1_2_part2>(c, "Game2_part2");
+  toque<Cha_orvi1_2_part3>(c, "Game2_part3");
+  toque<Cha_orvi1_2_part4>(c, "Game2_part4");
+  variosAlvos(c, "Cha_orvi1_2_part5");
+  pincel(c, "Game2_part6");
+  memoria<Cha_orvi1_2_part7>(c, "Game2_part7");
+  arraste(c, "Cha_orvi1_2_part8");
+  arraste(c, "Cha_orvi1_2_part9");
+  kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_2_part10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
+// Chain 3 has nine parts: no part 8.
+void buildDesafio51_3(plat::Scene& s) {
+  Cadeia c = comeca(s, 3);
+  arraste(c, "Cha_orvi1_3");
+  arraste(c, "Cha_orvi1_3_part2");
+  arraste(c, "Cha_orvi1_3_part3");
+  escuta(c, "Game3_part4");
+  toque<Cha_orvi1_3_part5>(c, "Game3_part5");
+  variosAlvos(c, "Cha_orvi1_3_part6");
+  variosAlvos(c, "Cha_orvi1_3_part7");
+  toque<Cha_orvi1_3_part9>(c, "Game3_part9");
+  emOrdem(c, "Game3_part10")->fechamento = placar(c);
+  liga(c);
+}
+
+// Chain 4 has nine parts: no part 8.
+void buildDesafio51_4(plat::Scene& s) {
+  Cadeia c = comeca(s, 4);
+  ouveEscolhe(c, "Game4");
+  arraste(c, "Cha_orvi1_4_part2");
+  arraste(c, "Cha_orvi1_4_part3");
+  arraste(c, "Cha_orvi1_4_part4");
+  doisGrupos(c, "Game4_part5");
+  variosAlvos(c, "Cha_orvi1_4_part6");
+  toque<Cha_orvi1_4_part7>(c, "Game4_part7");
+  variosAlvos(c, "Cha_orvi1_4_part9");
+  kit::VariosAlvos* fim = variosAlvos(c, "Cha_orvi1_4_part10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
+// Chain 5 has nine parts: no part 8.
+void buildDesafio51_5(plat::Scene& s) {
+  Cadeia c = comeca(s, 5);
+  rodadas<Game5_CHA_P1>(c, "Game5");
+  arraste(c, "Cha_orvi1_5_part2");
+  arraste(c, "Cha_orvi1_5_part3");
+  arraste(c, "Cha_orvi1_5_part4");
+  toque<Cha_orvi1_5_part5>(c, "Game5_part5");
+  variosAlvos(c, "Cha_orvi1_5_part6");
+  pintura(c, "Game5_part7");
+  paresLinha(c, "Game5_part9");
+  paresContorno(c, "Game5_part10")->fechamento = placar(c);
+  liga(c);
+}
+
+// Places 6 to 9: the colour reveal, the memory cards, the fourteen drops, the card order.
+void buildDesafio51_6(plat::Scene& s) {
+  Cadeia c = comeca(s, 6);
+  rodadas<Game6_pt1>(c, "Game6");
+  arraste(c, "Game6_pt2");
+  arraste(c, "Game6_pt3");
+  arraste(c, "Game6_pt4");
+  variosAlvos(c, "Game6_pt6");
+  toque<Game6_pt7>(c, "Game6_pt7");
+  memoria<Game6_pt8>(c, "Game6_pt8");
+  variosAlvos(c, "Game6_pt9");
+  ordem(c, "Game6_part10");
+  kit::VariosAlvos* fim = variosAlvos(c, "Game6_pt10");
+  if (fim) fim->fechamento = placar(c);
+  liga(c);
+}
+
+void registerDesafios51() {
+  plat::Registry::addScene("CHALLENGE_51_4", &buildDesafio51_4);
+  plat::Registry::addScene("CHALLENGE_51_5", &buildDesafio51_5);
+  plat::Registry::addScene("CHALLENGE_51_6", &buildDesafio51_6);
+  plat::Registry::addScene("CHALLENGE_51_3", &buildDesafio51_3);
+  plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1);
+  plat::Registry::addScene("CHALLENGE_51_2", &buildDesafio51_2);
+}
+
+}  // namespace orvik1
