@@ -66,16 +66,81 @@ const std::vector<MembroArrastaLiga>& membrosArrastaLiga() {
   return t;
 }
 
+const std::vector<MembroVariosAlvos>& membrosVariosAlvos() {
+  using E = Entrega;
+  static const std::vector<MembroVariosAlvos> t = {
+      // class        form 2  wins  every  blocker  hand-over  question  only waits  opener  shuffle  applause
+      {"CHA_Orvi2_7", false, 4, false, true, E::Padrao, "cena", -1, false, true, false},
+      {"CHA_Orvi2_6", true, 6, true, false, E::BloqueioIntocado, "", -1, false, true, false},
+      {"CHA_Orvi2_2_2", false, 4, false, true, E::Padrao, "cena", -1, false, true, false},
+      {"CHA_Orvi2_3_10", true, 5, true, false, E::Fechador, "cena", -1, false, true, true},
+      {"CHA_Orvi2_4_7", true, 3, true, false, E::BloqueioIntocado, "Sons/CHALLENGE_ORVI2/ORVI2-F4-A7", -1, false, true,
+       false},
+      {"CHA_Orvi2_5_7", false, 5, true, true, E::Padrao, "cena", -1, false, true, false},
+      {"CHA_Orvi2_5_10", true, 6, true, false, E::BloqueioIntocado, "", -1, false, true, false},
+      {"CHA_Orvi2_6_6", false, 4, true, true, E::Padrao, "cena", -1, false, true, false},
+      {"CHA_Orvi2_6_7", true, 10, true, false, E::BloqueioIntocado, "", -1, false, true, false},
+      {"CHA_Orvi3_1_1", false, 3, false, true, E::Padrao, "", -1, true, false, false},
+      {"CHA_3_5_5", true, 6, false, false, E::Padrao, "", -1, false, true, false},
+      {"CHA_3_6_5", false, 4, false, true, E::Padrao, "", 1.0, false, false, false},
+  };
+  return t;
+}
+
+const std::vector<MembroPecaAuto>& membrosPecaAuto() {
+  using D = kit::PecaAutoJulgada::Depois;
+  using F = kit::Figura;
+  static const std::vector<MembroPecaAuto> t = {
+      // class             screen object  release pause  painted  after a right drop  zone kept
+      {"CHA_Orvi2_Drag", "Game1_part7", 0.2, F::Nenhuma, D::Destruida, false},
+      {"CHA_Orvi2_6_Drag", "Game1_part6", 0.2, F::Nenhuma, D::Destruida, true},
+      {"CHA_Orvi2_2_2Drag", "Game2_part2", 0.2, F::Nenhuma, D::Destruida, false},
+      {"CHA_Orvi2_3_10Drag", "Game2_part10", 0, F::Nenhuma, D::Destruida, false},
+      {"CHA_Orvi2_4_7Drag", "Game2_part7", 0, F::Nenhuma, D::Destruida, false},
+      {"CHA_Orvi2_5_7Drag", "Game2_part7", 0, F::Nenhuma, D::Destruida, false},
+      {"CHA_Orvi2_5_10Drag", "Game2_part7", 0, F::Nenhuma, D::SobreOAlvo, false},
+      {"CHA_Orvi2_6_6Drag", "Game2_part6", 0, F::Nenhuma, D::Destruida, false},
+      {"CHA_Orvi2_6_7Drag", "Game2_part7", 0, F::Nenhuma, D::Destruida, true},
+      {"CHA_Orvi3_1_1Drag", "Game2_part1", 0, F::Imagem, D::Destruida, false},
+      {"CHA_3_5_5Drag", "Game2_part5", 0, F::Bruta, D::Destruida, false},
+      {"CHA_3_6_5Drag", "Game2_part5", 0, F::Imagem, D::Destruida, false},
+  };
+  return t;
+}
+
 namespace {
 
 const MembroArrastaLiga* membro(std::string_view classe, bool peca) {
   for (const MembroArrastaLiga& m : membrosArrastaLiga())
     if ((peca ? m.peca : m.classe) == classe) return &m;
-  plat::log("orvik23: no drag member \"" + std::string(classe) + "\"");
+  if (!peca) plat::log("orvik23: no drag member \"" + std::string(classe) + "\"");
   return nullptr;
 }
 
 }  // namespace
+
+kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
+  const MembroVariosAlvos* m = nullptr;
+  for (const MembroVariosAlvos& x : membrosVariosAlvos())
+    if (x.classe == classe) m = &x;
+  if (!m) {
+    plat::log("orvik23: no multi-drop member \"" + std::string(classe) + "\"");
+    return nullptr;
+  }
+  auto* p = o.add<kit::VariosAlvos>();
+  p->acertosPrecisos = m->acertos;
+  p->guardaPergunta = m->forma2;
+  p->certoEmCada = m->certoEmCada;
+  p->bloqueioNoSom = m->bloqueioNoSom;
+  p->entrega = m->entrega;
+  p->perguntaDaCena = m->pergunta == "cena";
+  if (!p->perguntaDaCena) p->caminhoPergunta = std::string(m->pergunta);
+  p->perguntaSoEspera = m->soEspera;
+  p->abridor = m->abridor;
+  p->embaralha = m->embaralha;
+  p->aplausoNoFim = m->aplauso;
+  return p;
+}
 
 kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe) {
   const MembroArrastaLiga* m = membro(classe, false);
@@ -102,8 +167,22 @@ kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe) 
 }
 
 kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe) {
+  for (const MembroPecaAuto& a : membrosPecaAuto()) {
+    if (a.classe != classe) continue;
+    auto* p = o.add<kit::PecaAutoJulgada>();
+    p->nomeParte = std::string(a.parte);
+    p->pausaAoSoltar = a.pausa;
+    p->pinta = a.pinta;
+    p->depois = a.depois;
+    p->mantemAlvo = a.mantemAlvo;
+    p->desliga = kit::Figura::Bruta;
+    return p;
+  }
   const MembroArrastaLiga* m = membro(classe, true);
-  if (!m) return nullptr;
+  if (!m) {
+    plat::log("orvik23: no drag piece \"" + std::string(classe) + "\"");
+    return nullptr;
+  }
   auto* p = o.add<kit::PecaJulgada>();
   p->nomeParte = std::string(m->objeto);
   // A book-4 piece paints its picture opaque white at every drag end that takes it home.

@@ -12,6 +12,7 @@
 #include "activities/kit/arrasta_e_liga.h"
 #include "activities/kit/parte.h"
 #include "activities/kit/peca_desafio.h"
+#include "activities/kit/varios_alvos.h"
 #include "platform/core/object.h"
 
 namespace orvik23 {
@@ -36,10 +37,39 @@ struct MembroArrastaLiga {
 };
 const std::vector<MembroArrastaLiga>& membrosArrastaLiga();
 
+// The multi-drop screens: self-judging pieces tell right or wrong. Form 1 takes every report and
+// shows the blocker with both sounds; form 2 refuses reports while its question plays.
+struct MembroVariosAlvos {
+  std::string_view classe;
+  bool forma2;
+  int32_t acertos;            // the right drop that wins
+  bool certoEmCada;           // every right drop sounds (else the winning one only)
+  bool bloqueioNoSom;
+  kit::Parte::Entrega entrega;
+  std::string_view pergunta;  // "": none; "cena": the scene's clip; else the clip's path
+  double soEspera;            // >= 0: the question only blocks this long
+  bool abridor;
+  bool embaralha;
+  bool aplauso;               // the applause with the winning drop
+};
+const std::vector<MembroVariosAlvos>& membrosVariosAlvos();
+
+// The self-judging pieces.
+struct MembroPecaAuto {
+  std::string_view classe;
+  std::string_view parte;           // the screen object it reports to
+  double pausa;                     // the release step's hidden image (0: none)
+  kit::Figura pinta;                // painted white at drag end
+  kit::PecaAutoJulgada::Depois depois;
+  bool mantemAlvo;                  // a right drop leaves the zone as it is
+};
+const std::vector<MembroPecaAuto>& membrosPecaAuto();
+
 // The member of that class put on `o`, set as its row says; null (one log line) for a class the
-// table does not hold. A closer's closing step (`fechamento`) is the scene's.
+// tables do not hold. A closer's closing step (`fechamento`) is the scene's.
 kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe);
-// The piece of a member put on `o`; null (one log line) for an unknown class.
+kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe);
+// The piece of a member (either kind) put on `o`; null (one log line) for an unknown class.
 kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe);
 
 }  // namespace orvik23
