@@ -37,6 +37,9 @@ class ArrastaELiga : public Parte, public ParteDeArraste {
   bool venceComTodas = false;         // `acertosPrecisos` is the number of `respostas`
   bool perguntaNoFundo = false;       // the question step shows `fundoEspera`, not `blockTela`
   bool blockTelaComoFundo = false;    // `blockTela` is the blocker of every step
+  bool embaralha = true;              // `botoesList` is shuffled at the start
+  // Not empty: a right drop enables the text of the object named this + the piece's name.
+  std::string prefixoTexto;
 
   void setaIdTexto(int32_t id) { idTexto = id; }
 

@@ -12,12 +12,12 @@ using Entrega = kit::Parte::Entrega;
 
 constexpr MembroArrastaLiga unica(std::string_view c, std::string_view o, std::string_view p,
                                   Entrega e = Entrega::Padrao, bool abridor = false, bool block = false) {
-  return {c, o, p, 1, 3, Resposta::Unica, e, abridor, block};
+  return {c, o, p, 1, 3, Resposta::Unica, e, abridor, block, true};
 }
 constexpr MembroArrastaLiga escolhida(std::string_view c, std::string_view o, std::string_view p, int32_t acertos = 2,
                                       bool abridor = false, Entrega e = Entrega::Padrao, int32_t erros = 3,
                                       Resposta r = Resposta::Escolhida) {
-  return {c, o, p, acertos, erros, r, e, abridor, false};
+  return {c, o, p, acertos, erros, r, e, abridor, false, true};
 }
 
 }  // namespace
@@ -62,6 +62,16 @@ const std::vector<MembroArrastaLiga>& membrosArrastaLiga() {
       escolhida("CHA_3_6_2", "Game2_part2", "CHA_3_6_2Drag"),
       escolhida("CHA_3_6_3", "Game2_part3", "CHA_3_6_3Drag", 1, false, Entrega::Padrao, 3, Resposta::Primeira),
       escolhida("CHA_3_6_4", "Game2_part4", "CHA_3_6_4Drag"),
+      // Book 5: the drag screens of the "Jogo" chain, won at the second right drop.
+      {"CHALLENGE_4_2", "Jogo 2", "CHALLENGE_4_2_Drag", 2, 3, Resposta::TextoDaPeca, Entrega::Padrao, false, false},
+      {"CHALLENGE_4_3", "Jogo 3", "CHALLENGE_4_3_Drag", 2, 3, Resposta::TextoDaPeca, Entrega::Padrao, false, false,
+       false},
+      {"CHALLENGE_4_4", "Jogo 4", "CHALLENGE_4_4_Drag", 2, 3, Resposta::TextoDaPeca, Entrega::Padrao, false, false,
+       false},
+      // Book 5, challenge 1: the redone screens, openers won at the first right drop.
+      escolhida("Orvi4_1_part2Refeito", "Part2", "Orvi4_1_part2RefeitoDrag", 1, true),
+      escolhida("Orvi4_1_part3Refeito", "Part3", "Orvi4_1_part3RefeitoDrag", 1, true),
+      escolhida("ORVI4_1_part4Refeito", "Part4", "ORVI4_1_part4RefeitoDrag", 1, true),
   };
   return t;
 }
@@ -152,6 +162,7 @@ kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe) 
   p->entrega = m->entrega;
   p->abridor = m->abridor;
   p->blockTelaComoFundo = m->blockTela;
+  p->embaralha = m->embaralha;
   p->perguntaNoFundo = true;
   p->certoEmCada = true;
   if (m->resposta == Resposta::Unica) {
@@ -161,6 +172,7 @@ kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe) 
     p->somBloqueio = kit::Parte::SomBloqueio::CertoOculta;
     p->revelaEmCada = true;
     p->respostaFixa = m->resposta == Resposta::Primeira;
+    if (m->resposta == Resposta::TextoDaPeca) p->prefixoTexto = "Text";
     p->fechadorOcultaDepois = true;
   }
   return p;

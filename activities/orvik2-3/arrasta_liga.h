@@ -1,5 +1,5 @@
 #pragma once
-// The drag screens of books 52 and 4, as member tables over the kit's parts and pieces:
+// The drag screens of books 52, 4 and 5 (its "Jogo" chain and the redone screens), as member tables over the kit's parts and pieces:
 // drag-and-match screens (`kit::ArrastaELiga`: one answer shown, or a chosen one out of `respostas`)
 // and the pieces that report to them. A scene puts a member on an object by its class name:
 //
@@ -22,6 +22,7 @@ enum class Resposta {
   Unica,       // `textoResposta`; the blocker stays up from the right sound to the hand-over
   Escolhida,   // `respostas`[`idTexto`]; the blocker goes when the right sound ends
   Primeira,    // `respostas`[0], as Escolhida otherwise
+  TextoDaPeca, // the text of the object "Text" + the piece's name, as Escolhida otherwise
 };
 
 struct MembroArrastaLiga {
@@ -34,6 +35,7 @@ struct MembroArrastaLiga {
   kit::Parte::Entrega entrega;
   bool abridor;             // zeroes the chain counters before its shuffle
   bool blockTela;           // `blockTela` is its blocker in every step
+  bool embaralha = true;    // shuffles `botoesList` at the start
 };
 const std::vector<MembroArrastaLiga>& membrosArrastaLiga();
 

@@ -15,6 +15,13 @@ using orvik1::teste::tocou;
 
 std::string g_classe;  // the member the scene builds
 
+const orvik23::MembroArrastaLiga& membro(const std::string& c) {
+  for (const auto& m : orvik23::membrosArrastaLiga())
+    if (m.classe == c) return m;
+  ADD_FAILURE() << c;
+  return orvik23::membrosArrastaLiga().front();
+}
+
 // The screen object of the member, pieces "1"-"4", zones "1"-"4" tagged "colisor" and an untagged
 // "x"; three hidden answers; a blocker "tEspera", a `blockTela` "block", a successor "tProximo".
 void cena(plat::Scene& s) {
@@ -33,8 +40,8 @@ void cena(plat::Scene& s) {
   plat::GameObject* texto = plat::ui::node(o, "textoResposta", {0, 400, 4, 4});
   texto->setActive(false);
   p->textoResposta = texto;
-  const bool livro4 = g_classe.starts_with("CHA_3_");  // book-52 screens have no `respostas`
-  for (int i = 0; livro4 && i < 3; ++i) {
+  const bool escolhe = membro(g_classe).resposta != orvik23::Resposta::Unica;  // else no `respostas`
+  for (int i = 0; escolhe && i < 3; ++i) {
     plat::GameObject* r = plat::ui::node(o, "resposta" + std::to_string(i), {-100.0f + 100 * i, 420, 4, 4});
     r->setActive(false);
     p->respostas.push_back(r);
@@ -44,6 +51,7 @@ void cena(plat::Scene& s) {
     r->setActive(false);
     p->respostas.push_back(r);
   }
+  for (int i = 1; i <= 4; ++i) plat::ui::text(o, "Text" + std::to_string(i), {-300.0f + 100 * i, 380, 40, 20}, "t")->setEnabled(false);
   plat::GameObject* alvos = plat::ui::node(o, "Alvos", {0, 0, 1600, 900});
   for (int i = 1; i <= 4; ++i)
     orvik1::teste::alvo(alvos, std::to_string(i), {-600.0f + 300 * static_cast<float>(i - 1), 250, 150, 150});
@@ -91,6 +99,10 @@ struct Jogo {
   bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
   int h() { return plat::prefs().getInt("acertosCalc"); }
   int e() { return plat::prefs().getInt("errosCalc"); }
+  bool texto(int n) {
+    plat::GameObject* o = app.eng().find(raiz + "/Text" + std::to_string(n));
+    return o && o->get<plat::Text>()->enabled();
+  }
 };
 struct Tela : ::testing::Test, Jogo {};
 
@@ -165,6 +177,9 @@ const Caso casos[] = {
     {"CHA_3_3_5", {"11", "22", "33", "44"}, 1, 0, 2.0, "resposta0"},   // all four answers
     {"CHA_3_3_5", {"12", "13"}, 0, 1, 0.5, nullptr},                   // the second wrong loses
     {"CHA_3_6_3", {"33"}, 1, 0, 2.0, "resposta0", 2},                  // always element 0
+    {"CHALLENGE_4_2", {"12", "11", "22"}, 1, 0, 2.0, nullptr},         // "Text" + name, second right
+    {"CHALLENGE_4_3", {"12", "13", "11", "23"}, 0, 1, 0.5, nullptr},   // third wrong after a right
+    {"Orvi4_1_part3Refeito", {"12", "11"}, 1, 0, 2.0, "resposta1", 1},  // redone: first right wins
 };
 
 TEST(ArrastaLiga, EveryMemberPlaysByItsRow) {
@@ -172,15 +187,23 @@ TEST(ArrastaLiga, EveryMemberPlaysByItsRow) {
     SCOPED_TRACE(std::string(c.classe) + " after " + std::to_string(c.drops.size()) + " drops");
     Jogo t;
     t.carrega(c.classe);
+    const orvik23::MembroArrastaLiga& m = membro(c.classe);
+    const int base = m.abridor ? 0 : 5;  // an opener zeroes the chain counters
     if (c.idTexto >= 0) t.parte->setaIdTexto(c.idTexto);
     for (const char* dr : c.drops) {
       t.solta(dr[0] - '0', std::string(1, dr[1]));
-      if (t.h() != 5 || t.e() != 5) break;
+      if (t.h() != base || t.e() != base) break;
       t.app.advance(1.1);  // the right clip's blocker has gone
     }
     const double decidido = t.agora();
-    EXPECT_EQ(t.h() - 5, c.ganhos);
-    EXPECT_EQ(t.e() - 5, c.perdas);
+    EXPECT_EQ(t.h() - base, c.ganhos);
+    EXPECT_EQ(t.e() - base, c.perdas);
+    if (m.resposta == orvik23::Resposta::TextoDaPeca) {
+      EXPECT_TRUE(t.texto(1));
+      EXPECT_EQ(t.texto(2), c.ganhos == 1);
+      EXPECT_FALSE(t.texto(3));
+      EXPECT_FALSE(t.ativo("textoResposta"));
+    }
     if (c.mostrado) {
       EXPECT_TRUE(t.ativo(c.mostrado));
     }
@@ -189,7 +212,7 @@ TEST(ArrastaLiga, EveryMemberPlaysByItsRow) {
         EXPECT_FALSE(t.ativo("resposta" + std::to_string(i)));
       }
     }
-    const bool escolhida = std::string(c.classe).starts_with("CHA_3_");
+    const bool escolhida = m.resposta != orvik23::Resposta::Unica;
     if (c.ganhos) {
       EXPECT_TRUE(t.bloqueado());
       EXPECT_EQ(t.parte->fundoEspera.get() == t.parte->blockTela.get(), c.comBlockTela);
@@ -200,27 +223,38 @@ TEST(ArrastaLiga, EveryMemberPlaysByItsRow) {
       if (escolhida && t.peca(4)) {
         t.parte->setaIdTexto(2);
         t.solta(4, "4");
-        EXPECT_TRUE(t.ativo(c.classe == std::string("CHA_3_6_3") ? "resposta0" : "resposta2"));
+        if (m.resposta != orvik23::Resposta::TextoDaPeca) {
+          EXPECT_TRUE(t.ativo(m.resposta == orvik23::Resposta::Primeira ? "resposta0" : "resposta2"));
+        }
       }
     } else {
       t.solta(4, "4");  // a right drop in a lost screen's wait counts nothing
     }
-    EXPECT_EQ(t.h() - 5, c.ganhos);
+    EXPECT_EQ(t.h() - base, c.ganhos);
     t.app.advance(decidido + c.espera - 0.1 - t.agora());
     EXPECT_TRUE(t.ativo(t.raiz));
     t.app.advance(0.2);
     EXPECT_FALSE(t.ativo(t.raiz));
     EXPECT_TRUE(t.ativo("tProximo"));
     EXPECT_EQ(t.bloqueado(), c.bloqueioFica);
-    EXPECT_EQ(t.h() - 5, c.ganhos);
-    EXPECT_EQ(t.e() - 5, c.perdas);
+    EXPECT_EQ(t.h() - base, c.ganhos);
+    EXPECT_EQ(t.e() - base, c.perdas);
   }
 }
 
-TEST_F(Tela, OpenersZeroTheChainCounters) {
-  carrega("CHA_3_5_1");
-  EXPECT_EQ(h(), 0);
-  EXPECT_EQ(e(), 0);
+TEST(ArrastaLiga, OpenersZeroTheCountersAndSomeScreensKeepTheirPieces) {
+  for (const char* classe : {"CHA_3_5_1", "CHA_Orvi2_3_1", "Orvi4_1_part2Refeito", "ORVI4_1_part4Refeito"}) {
+    Jogo t;
+    t.carrega(classe);
+    EXPECT_EQ(t.h(), 0) << classe;
+    EXPECT_EQ(t.e(), 0) << classe;
+  }
+  for (const char* classe : {"CHALLENGE_4_3", "CHALLENGE_4_4"}) {
+    Jogo t;
+    t.carrega(classe);
+    EXPECT_EQ(t.h(), 5);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.peca(i)->position().x, t.app.eng().find(t.raiz + "/Alvos/" + std::to_string(i))->position().x) << classe;
+  }
 }
 
 // The closers show the score panel after the decision's wait and stay on.
