@@ -7,6 +7,7 @@
 #include "activities/dictation/scenes_pares.h"
 #include "activities/grendo/scenes.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
+#include "activities/orvik4/jogo_cena.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -39,6 +40,7 @@ void registerAll() {
   dictation::registerDigitacaoScenes();
   dictation::registerListenDragScenes();
   orvik1::registerCadeiaBaloes();
+  orvik4::registerJogoScene();
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 
