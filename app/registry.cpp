@@ -8,6 +8,7 @@
 #include "activities/grendo/scenes.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik4/jogo_cena.h"
 #include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
@@ -41,6 +42,7 @@ void registerAll() {
   dictation::registerListenDragScenes();
   orvik1::registerCadeiaBaloes();
   orvik1::registerDesafios51();
+  orvik4::registerJogoScene();
   placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
 }
 

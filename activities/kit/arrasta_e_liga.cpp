@@ -1,8 +1,10 @@
 #include "activities/kit/arrasta_e_liga.h"
 
 #include "engine/randomizar.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/text/text.h"
+#include "platform/ui/ui.h"
 
 namespace kit {
 
@@ -13,12 +15,30 @@ int32_t numeroDoNome(const std::string& nome) {
   return plat::text::toInt(nome, -1);
 }
 
-void ArrastaELiga::aoIniciar() { engine::Randomizar::randomizaGO(std::span<const plat::Obj>(botoesList)); }
+void ArrastaELiga::aoIniciar() {
+  if (blockTelaComoFundo) fundoEspera = blockTela;
+  if (venceComTodas) acertosPrecisos = static_cast<int32_t>(respostas.size());
+  if (embaralha) engine::Randomizar::randomizaGO(std::span<const plat::Obj>(botoesList));
+}
 
 void ArrastaELiga::revelaResposta(plat::GameObject& btn) {
   if (PecaDesafio* p = btn.get<PecaDesafio>()) p->Volta = plat::Obj();
   btn.setActive(false);
-  if (textoResposta) textoResposta->setActive(true);
+  if (!prefixoTexto.empty()) {
+    plat::GameObject* o = plat::engine().find(prefixoTexto + btn.name());
+    if (plat::Text* t = o ? o->get<plat::Text>() : nullptr)
+      t->setEnabled(true);
+    else
+      plat::log("ArrastaELiga: no text \"" + prefixoTexto + btn.name() + "\"");
+  } else if (!respostas.empty()) {
+    const int32_t i = respostaFixa ? 0 : idTexto;
+    if (i >= 0 && i < static_cast<int32_t>(respostas.size()) && respostas[static_cast<size_t>(i)])
+      respostas[static_cast<size_t>(i)]->setActive(true);
+    else
+      plat::log("ArrastaELiga: \"" + go().name() + "\" has no answer " + std::to_string(i));
+  } else if (textoResposta) {
+    textoResposta->setActive(true);
+  }
   if (esperaNoAcerto && fundoEspera) fundoEspera->setActive(true);
 }
 
@@ -28,7 +48,7 @@ void ArrastaELiga::ConfereAcerto(plat::GameObject* colisor, plat::GameObject* bt
     return;
   }
   if (colisor->name() == btn->name()) {
-    if (!contou() && acerto < acertosPrecisos) {
+    if (revelaEmCada || (!contou() && acerto < acertosPrecisos)) {
       revelaResposta(*btn);
       if (certoEmCada) TocaSom("certo");
     }
@@ -53,9 +73,10 @@ void ArrastaELiga::ClickAudio(plat::GameObject* btn) {
 void ArrastaELiga::TocarSomPergunta(int32_t posicao) { start(perguntaSeq(posicao)); }
 
 plat::Seq ArrastaELiga::perguntaSeq(int32_t posicao) {
-  if (blockTela) blockTela->setActive(true);
+  const plat::Obj bloco = perguntaNoFundo ? fundoEspera : blockTela;
+  if (bloco) bloco->setActive(true);
   co_await tocaEEspera(tocaAudio, perguntaAudios[static_cast<size_t>(posicao)]);
-  if (blockTela) blockTela->setActive(false);
+  if (bloco) bloco->setActive(false);
 }
 
 }  // namespace kit

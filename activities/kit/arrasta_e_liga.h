@@ -28,6 +28,20 @@ class ArrastaELiga : public Parte, public ParteDeArraste {
   bool esperaNoAcerto = false;        // a hit shows `fundoEspera` right after `textoResposta`
   bool certoEmCada = true;            // "certo" on every right drop that still counts (else the
                                       // solving one only)
+  // Chosen answers: each right drop shows `respostas`[`idTexto`] (set by the scene's controls
+  // through `setaIdTexto`), or always element 0 with `respostaFixa`.
+  std::vector<plat::Obj> respostas;
+  int32_t idTexto = 0;
+  bool respostaFixa = false;
+  bool revelaEmCada = false;          // every right drop shows its answer, also once decided
+  bool venceComTodas = false;         // `acertosPrecisos` is the number of `respostas`
+  bool perguntaNoFundo = false;       // the question step shows `fundoEspera`, not `blockTela`
+  bool blockTelaComoFundo = false;    // `blockTela` is the blocker of every step
+  bool embaralha = true;              // `botoesList` is shuffled at the start
+  // Not empty: a right drop enables the text of the object named this + the piece's name.
+  std::string prefixoTexto;
+
+  void setaIdTexto(int32_t id) { idTexto = id; }
 
   using ParteDeArraste::ConfereAcerto;
   void ConfereAcerto(plat::GameObject* colisor, plat::GameObject* btn) override;

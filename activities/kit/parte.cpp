@@ -25,7 +25,7 @@ bool Parte::contaResposta(bool certo) {
     if (acerto != acertosPrecisos || !trava_.fecha()) return false;
     if (conta == Conta::NaDecisao || conta == Conta::CertoNaDecisao) somaUm("acertosCalc");
   } else {
-    const bool terceiro = erro == 2;
+    const bool terceiro = erro == errosPerde - 1;
     ++erro;
     if (!terceiro || !trava_.fecha()) return false;
     if (conta == Conta::NaDecisao) somaUm("errosCalc");

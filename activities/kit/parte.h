@@ -60,6 +60,7 @@ class Parte : public plat::Component {
 
   // Settings of the kind.
   int32_t acertosPrecisos = 1;      // N: right answers that solve the part
+  int32_t errosPerde = 3;           // the wrong answer that fails the part (the third)
   bool abridor = false;             // zeroes "acertosCalc" and "errosCalc" when it starts
   bool bloqueioNoSom = true;        // the sound step shows and hides the blocker
   bool voltaFechaCena = false;      // BtnVoltar unloads the scene under "CenaChamada"

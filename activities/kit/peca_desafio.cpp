@@ -114,6 +114,28 @@ void PecaAutoJulgada::OnTriggerExit2D(plat::Collider2D& outro) {
   Peca::OnTriggerExit2D(outro);
 }
 
+void PecaAutoJulgada::OnEndDrag(plat::PointerEvent& e) {
+  if (pausaAoSoltar <= 0) {
+    PecaDesafio::OnEndDrag(e);
+    return;
+  }
+  arrastando = false;
+  mostraTexto();
+}
+
+void PecaAutoJulgada::mostraTexto() {
+  if (!Volta || !VoltaInicio) return;
+  start(mostraTextoSeq(pausaAoSoltar));
+}
+
+plat::Seq PecaAutoJulgada::mostraTextoSeq(double pausa) {
+  plat::RawImage* r = go().get<plat::RawImage>();
+  if (r) r->setEnabled(false);
+  voltaParaCasa();
+  co_await plat::wait(pausa);
+  if ((r = go().get<plat::RawImage>())) r->setEnabled(true);
+}
+
 void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
   if (alvo.name() != go().name()) {
     if (ParteDeArraste* p = achaParte(nomeParte, go().name())) p->ConfereAcerto(false);
@@ -128,7 +150,7 @@ void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
     plat::log("piece \"" + go().name() + "\": the part refused the drop; the piece stays in play");
     return;
   }
-  alvo.setName(alvo.name() + "Colisor");
+  if (!mantemAlvo) alvo.setName(alvo.name() + "Colisor");
   if (textoTransparente) {
     if (plat::Text* t = go().getInChildren<plat::Text>()) t->color = {0, 0, 0, 0};
     if (text) text->setActive(true);
@@ -147,8 +169,9 @@ void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
       }
       break;
     case Depois::Fica: break;
+    case Depois::SobreOAlvo: go().setPosition(alvo.position()); break;
   }
-  alvo.setActive(false);
+  if (!mantemAlvo) alvo.setActive(false);
   if (depois != Depois::Fica) VoltaInicio = false;
   if (contaPorUltimo) p->ConfereAcerto(true);
 }

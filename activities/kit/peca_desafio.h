@@ -84,7 +84,7 @@ class PecaJulgada : public PecaDesafio {
 
 class PecaAutoJulgada : public PecaDesafio {
  public:
-  enum class Depois { Destruida, NoEncaixe, Fica };
+  enum class Depois { Destruida, NoEncaixe, Fica, SobreOAlvo };  // SobreOAlvo: stays where the target is
 
   // While set the piece comes to the front when dragged and returns home at drag end; cleared by a
   // right drop, set again by every other exit.
@@ -97,14 +97,22 @@ class PecaAutoJulgada : public PecaDesafio {
   bool textoTransparente = false;  // instead: the piece's text goes black, zero opacity
   Depois depois = Depois::Destruida;
   bool contaPorUltimo = false;     // the part is told after the piece and target went
+  bool mantemAlvo = false;         // a right drop leaves the target's name and keeps it on
+  double pausaAoSoltar = 0;        // > 0: the release step hides the raw image this long
 
   void OnBeginDrag(plat::PointerEvent& e) override;
   void OnDrag(plat::PointerEvent& e) override;
   void OnTriggerExit2D(plat::Collider2D& outro) override;
+  void OnEndDrag(plat::PointerEvent& e) override;
+  // The release step: the raw image off, the piece home, the image back after `pausaAoSoltar`.
+  void mostraTexto();
 
  protected:
   void soltouSobre(plat::GameObject& alvo) override;
   bool voltaAoSoltar() const override { return VoltaInicio; }
+
+ private:
+  plat::Seq mostraTextoSeq(double pausa);
 };
 
 class PecaTroca : public Peca {

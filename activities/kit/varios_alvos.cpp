@@ -14,7 +14,9 @@ void botao(const plat::Obj& o, bool liga) {
 
 }  // namespace
 
-void VariosAlvos::aoIniciar() { engine::Randomizar::randomizaGO(std::span<const plat::Obj>(imgList)); }
+void VariosAlvos::aoIniciar() {
+  if (embaralha) engine::Randomizar::randomizaGO(std::span<const plat::Obj>(imgList));
+}
 
 bool VariosAlvos::ConfereAcerto(bool acertou) {
   if (!aceitaRelato()) {
@@ -41,7 +43,11 @@ void VariosAlvos::raioProprio(bool liga) {
 }
 
 void VariosAlvos::ClickAudio() {
-  if (caminhoPergunta.empty()) {
+  if (perguntaSoEspera >= 0) {
+    start(esperaSeq());
+    return;
+  }
+  if (caminhoPergunta.empty() && !perguntaDaCena) {
     plat::log("\"" + go().name() + "\" has no question");
     return;
   }
@@ -55,12 +61,20 @@ void VariosAlvos::TocarSomPergunta() { start(perguntaSeq()); }
 plat::Seq VariosAlvos::perguntaSeq() {
   audioTocando = true;
   if (perguntaComBloqueio && fundoEspera) fundoEspera->setActive(true);
-  perguntaAudio = plat::AudioClip::load(caminhoPergunta);
+  if (!caminhoPergunta.empty()) perguntaAudio = plat::AudioClip::load(caminhoPergunta);
   co_await tocaEEspera(tocaAudio, perguntaAudio);
   if (perguntaComBloqueio && fundoEspera) fundoEspera->setActive(false);
   botao(btnAudio, true);
   audioTocando = false;
   if (perguntaDesligaRaio) raioProprio(true);
+}
+
+void VariosAlvos::esperarAudio() { start(esperaSeq()); }
+
+plat::Seq VariosAlvos::esperaSeq() {
+  if (fundoEspera) fundoEspera->setActive(true);
+  co_await plat::wait(perguntaSoEspera >= 0 ? perguntaSoEspera : 2.0);
+  if (fundoEspera) fundoEspera->setActive(false);
 }
 
 void VariosAlvos::TocaSomFinal() { start(aplausoSeq()); }

@@ -31,6 +31,9 @@ class VariosAlvos : public Parte, public ParteDeArraste {
   bool aplausoNoFim = false;    // the applause with the solving drop
   bool perguntaComBloqueio = true;     // the question shows the blocker
   bool perguntaDesligaRaio = false;    // the question switches the part's own raw image off
+  bool perguntaDaCena = false;  // no path: the question plays `perguntaAudio` as the scene set it
+  double perguntaSoEspera = -1;  // >= 0: the question only shows the blocker this long, no clip
+  bool embaralha = true;        // `imgList` is shuffled at the start
 
   using ParteDeArraste::ConfereAcerto;
   bool ConfereAcerto(bool acertou) override;
@@ -38,6 +41,8 @@ class VariosAlvos : public Parte, public ParteDeArraste {
   void ClickAudio();
   void TocarSomPergunta();
   void TocaSomFinal();
+  // Blocks touches for 2 s (bound in the scene, while an animation plays).
+  void esperarAudio();
 
  protected:
   void aoIniciar() override;
@@ -46,6 +51,7 @@ class VariosAlvos : public Parte, public ParteDeArraste {
  private:
   plat::Seq perguntaSeq();
   plat::Seq aplausoSeq();
+  plat::Seq esperaSeq();
 };
 
 }  // namespace kit

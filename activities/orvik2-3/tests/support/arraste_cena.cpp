@@ -1,0 +1,2 @@
+// The drag fixtures of book 1 (blockers, targets, a person's drag) serve these screens too.
+#include "activities/orvik1/tests/support/arraste_cena.cpp"

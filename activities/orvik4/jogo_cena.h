@@ -1,0 +1,13 @@
+#pragma once
+// The sample scene "SampleJogoOrvik4": the "Jogo" chain of book 5 on its own, outside the menu
+// (the chain has no opener, closer or scene of its own). "Jogo 1" is the monkey climb (answer
+// buttons "R0".."R14", replay "Play"); "Jogo 2" to "Jogo 4" the drag screens (pieces "1", "2" onto
+// the zones of the same names, question taps on the pieces); "Fim" follows.
+#include "platform/core/engine.h"
+
+namespace orvik4 {
+
+void buildJogoChain(plat::Scene& s);
+void registerJogoScene();
+
+}  // namespace orvik4
