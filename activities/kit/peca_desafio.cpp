@@ -91,7 +91,13 @@ bool PecaDesafio::aceitaOutro(plat::Collider2D& outro) const { return outro.go()
 
 plat::Seq PecaDesafio::soltou(std::string) { co_return; }
 
+void PecaJulgada::OnTriggerExit2D(plat::Collider2D& outro) {
+  if (!linhaSaida.empty()) plat::log(linhaSaida);
+  PecaDesafio::OnTriggerExit2D(outro);
+}
+
 void PecaJulgada::soltouSobre(plat::GameObject& alvo) {
+  if (!linhaJulgamento.empty()) plat::log(linhaJulgamento);
   if (ParteDeArraste* p = achaParte(nomeParte, go().name())) p->ConfereAcerto(&alvo, &go());
 }
 

@@ -78,6 +78,13 @@ void pintaDeBranco(plat::GameObject& o, Figura f);
 void desligaRaio(plat::GameObject& o, Figura f);
 
 class PecaJulgada : public PecaDesafio {
+ public:
+  // Debug lines some pieces write: at every trigger exit, and before a drop is judged (empty: none).
+  std::string linhaSaida;
+  std::string linhaJulgamento;
+
+  void OnTriggerExit2D(plat::Collider2D& outro) override;
+
  protected:
   void soltouSobre(plat::GameObject& alvo) override;
 };

@@ -129,6 +129,16 @@ const MembroArrastaLiga* membro(std::string_view classe, bool peca) {
 
 }  // namespace
 
+void IdsOrvi2_5_10::setaIdObjeto(int32_t id) {
+  idObjeto = id;
+  plat::log("CHA_Orvi2_5_10: idObjeto " + std::to_string(id));
+}
+
+void IdsOrvi2_5_10::setaIdMoldura(int32_t id) {
+  idMolduras = id;
+  plat::log("CHA_Orvi2_5_10: idMolduras " + std::to_string(id));
+}
+
 kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
   const MembroVariosAlvos* m = nullptr;
   for (const MembroVariosAlvos& x : membrosVariosAlvos())
@@ -149,6 +159,7 @@ kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
   p->abridor = m->abridor;
   p->embaralha = m->embaralha;
   p->aplausoNoFim = m->aplauso;
+  if (classe == "CHA_Orvi2_5_10") o.add<IdsOrvi2_5_10>();
   return p;
 }
 
@@ -199,6 +210,10 @@ kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe) {
   p->nomeParte = std::string(m->objeto);
   // A book-4 piece paints its picture opaque white at every drag end that takes it home.
   p->pinta = m->resposta == Resposta::Unica ? kit::Figura::Nenhuma : kit::Figura::Imagem;
+  if (classe == "CHA_3_5_1Drag") {
+    p->linhaSaida = "Q11";
+    p->linhaJulgamento = "Q";
+  }
   return p;
 }
 

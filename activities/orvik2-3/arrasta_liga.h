@@ -71,6 +71,18 @@ const std::vector<MembroPecaAuto>& membrosPecaAuto();
 // tables do not hold. A closer's closing step (`fechamento`) is the scene's.
 kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe);
 kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe);
+
+// CHA_Orvi2_5_10's id handlers (its buttons call them, beside its multi-drop part): they store the
+// id and write a debug line; nothing reads them. `CHA_Orvi2_5_10ID` holds a picture id, no behaviour.
+struct IdsOrvi2_5_10 : plat::Component {
+  int32_t idObjeto = 0;
+  int32_t idMolduras = 0;
+  void setaIdObjeto(int32_t id);
+  void setaIdMoldura(int32_t id);
+};
+struct CHA_Orvi2_5_10ID : plat::Component {
+  int32_t idImagens = 0;
+};
 // The piece of a member (either kind) put on `o`; null (one log line) for an unknown class.
 kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe);
 

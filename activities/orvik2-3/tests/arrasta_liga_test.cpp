@@ -2,9 +2,12 @@
 // rule table over the members, played by a person's drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_build.h"
@@ -274,6 +277,29 @@ TEST(ArrastaLiga, ClosersShowTheScorePanelAndStay) {
     EXPECT_FALSE(t.ativo("tEspera"));
     EXPECT_FALSE(t.ativo("tProximo"));
   }
+}
+
+// CHA_3_5_1's pieces write "Q11" at every trigger exit and "Q" before a drop is judged; the id
+// handlers of CHA_Orvi2_5_10 store their id with a debug line.
+TEST_F(Tela, DebugLinesAndIdHandlers) {
+  carrega("CHA_3_5_1");
+  const size_t marca = plat::logLines().size();
+  solta(1, "1");
+  std::vector<std::string> linhas(plat::logLines().begin() + static_cast<std::ptrdiff_t>(marca), plat::logLines().end());
+  auto conta = [&](const std::string& l) { return std::count(linhas.begin(), linhas.end(), l); };
+  EXPECT_GE(conta("Q11"), 1);
+  EXPECT_EQ(conta("Q"), 1);
+  EXPECT_EQ(tocou("acerto"), 1);
+
+  plat::GameObject* o = app.eng().find(raiz);
+  ASSERT_NE(orvik23::poeVariosAlvos(*o, "CHA_Orvi2_5_10"), nullptr);
+  auto* ids = o->get<orvik23::IdsOrvi2_5_10>();
+  ASSERT_NE(ids, nullptr);
+  ids->setaIdObjeto(3);
+  ids->setaIdMoldura(5);
+  EXPECT_EQ(ids->idObjeto, 3);
+  EXPECT_EQ(ids->idMolduras, 5);
+  EXPECT_EQ(plat::logLines().back(), "CHA_Orvi2_5_10: idMolduras 5");
 }
 
 TEST_F(Tela, BadIdsAndUnknownClassesAreIgnored) {
