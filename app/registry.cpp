@@ -8,8 +8,10 @@
 #include "activities/grendo/scenes.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik2-3/cenas_desafio.h"
+#include "activities/orvik4/cadeias5_cena.h"
+#include "activities/orvik4/desafios_cena.h"
 #include "activities/orvik4/jogo_cena.h"
-#include "app/desafio_provisorio.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
 #include "navigation/scenes.h"
@@ -17,17 +19,6 @@
 #include "services/scenes.h"
 
 namespace app {
-
-namespace {
-
-// Stand-ins for scenes whose own screens are not built yet; a real builder registered by its
-// subsystem replaces them.
-
-void placeholder(const std::string& name, plat::SceneBuilder b) {
-  if (!plat::Registry::scene(name)) plat::Registry::addScene(name, std::move(b));
-}
-
-}  // namespace
 
 void registerAll() {
   engine::registerScenes();
@@ -43,7 +34,9 @@ void registerAll() {
   orvik1::registerCadeiaBaloes();
   orvik1::registerDesafios51();
   orvik4::registerJogoScene();
-  placeholder("CHALLENGE_52_3", &buildDesafioProvisorio);
+  orvik23::registerDesafios();
+  orvik4::registerDesafios();
+  orvik4::registerDesafios5();
 }
 
 }  // namespace app

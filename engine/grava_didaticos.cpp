@@ -46,4 +46,11 @@ void gravaPremiacao::Start() {
   p.setInt(chave, p.getInt(chave) + 1);
 }
 
+gravaDidaticos* registraInicio(plat::Scene& s, int32_t jogo, gravaDidaticos::tipo t) {
+  auto* registro = s.create("controle")->add<gravaDidaticos>();
+  registro->Game = jogo;
+  registro->tipoGame = t;
+  return registro;
+}
+
 }  // namespace engine

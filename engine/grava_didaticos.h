@@ -51,6 +51,10 @@ class gravaPremiacao : public plat::Component {
   plat::Comp<gravaDidaticos> scriptGrDid;
 };
 
+// Puts the start record of an activity scene in place: the object "controle" with its recorder
+// for game `jogo` of kind `t`.
+gravaDidaticos* registraInicio(plat::Scene& s, int32_t jogo, gravaDidaticos::tipo t);
+
 // The student-book prefix of the current preferences: book id in decimal + student code.
 std::string prefixoAlunoLivro();
 

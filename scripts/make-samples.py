@@ -3,118 +3,26 @@
 Run by scripts/make-samples. Pictures are simple shapes on a transparent ground, drawn with 2x2
 supersampling and written as PNG with the standard library only.
 """
-import math
 import os
 import re
-import struct
 import wave
-import zlib
+
+from desenho import box, circle, ellipse, poly, ring, star, thick_line, write_png
+from desenho import draw as draw_in
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PICS = os.path.join(ROOT, "assets", "Imagens", "sample")
 SONS = os.path.join(ROOT, "assets", "Sons", "sample")
 
 
-def write_png(path, w, h, rows):
-    """rows: list of bytes objects, RGBA, w*4 bytes each."""
-    raw = bytearray()
-    prev = bytes(w * 4)
-    for row in rows:
-        # "Up" filter: rows that repeat the one above compress to almost nothing.
-        raw.append(2)
-        raw.extend(bytes((a - b) & 0xFF for a, b in zip(row, prev)))
-        prev = row
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
-# Shapes in a unit square (x right, y down, 0..1); each is (test(x, y), (r, g, b, a)).
-def circle(cx, cy, r):
-    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def ellipse(cx, cy, rx, ry):
-    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
-
-
-def box(x0, y0, x1, y1):
-    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
-
-
-def poly(*pts):
-    def inside(x, y):
-        c = False
-        n = len(pts)
-        for i in range(n):
-            (ax, ay), (bx, by) = pts[i], pts[(i + 1) % n]
-            if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
-                c = not c
-        return c
-    return inside
-
-
-def ring(cx, cy, r0, r1, a0, a1):
-    def inside(x, y):
-        d = math.hypot(x - cx, y - cy)
-        a = math.atan2(y - cy, x - cx)
-        return r0 <= d <= r1 and a0 <= a <= a1
-    return inside
-
-
-def star(cx, cy, r0, r1):
-    pts = []
-    for i in range(10):
-        r = r1 if i % 2 == 0 else r0
-        a = -math.pi / 2 + i * math.pi / 5
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(*pts)
-
-
-def thick_line(ax, ay, bx, by, t):
-    def inside(x, y):
-        dx, dy = bx - ax, by - ay
-        k = max(0, min(1, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-        return math.hypot(x - (ax + k * dx), y - (ay + k * dy)) <= t
-    return inside
-
-
-def draw(name, size, shapes):
-    rows = []
-    for py in range(size):
-        row = bytearray()
-        for px in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in (0.25, 0.75):
-                for sx in (0.25, 0.75):
-                    x, y = (px + sx) / size, (py + sy) / size
-                    col = None
-                    for test, c in shapes:
-                        if test(x, y):
-                            col = c
-                    if col:
-                        a = col[3] / 255
-                        for i in range(3):
-                            acc[i] += col[i] * a
-                        acc[3] += a
-            if acc[3] > 0:
-                row.extend(int(acc[i] / acc[3]) for i in range(3))
-                row.append(int(255 * acc[3] / 4))
-            else:
-                row.extend((0, 0, 0, 0))
-        rows.append(bytes(row))
-    write_png(os.path.join(PICS, name + ".png"), size, size, rows)
-
-
 RED, GREEN, BROWN = (220, 40, 40, 255), (60, 170, 60, 255), (120, 70, 30, 255)
 ORANGE, BLUE, WHITE, BLACK = (245, 140, 30, 255), (40, 110, 220, 255), (255, 255, 255, 255), (30, 30, 30, 255)
 CREAM, YELLOW, PINK = (250, 235, 200, 255), (250, 205, 40, 255), (240, 150, 160, 255)
+
+
+def draw(name, size, shapes):
+    draw_in(PICS, name, size, shapes)
+
 
 draw("apple", 256, [(circle(0.37, 0.58, 0.3), RED), (circle(0.63, 0.58, 0.3), RED),
                     (box(0.48, 0.12, 0.53, 0.32), BROWN), (ellipse(0.64, 0.2, 0.12, 0.06), GREEN)])

@@ -27,9 +27,7 @@ plat::AudioClip som(const std::string& nome, double segundos) { return plat::Aud
 
 // The start record of an activity played from the menu or the map.
 void registro(plat::Scene& s, int32_t jogo) {
-  auto* gd = s.create("controle")->add<engine::gravaDidaticos>();
-  gd->Game = jogo;
-  gd->tipoGame = engine::gravaDidaticos::DICTATION;
+  engine::registraInicio(s, jogo, engine::gravaDidaticos::DICTATION);
 }
 
 // A cover that takes every tap, hidden.

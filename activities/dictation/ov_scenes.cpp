@@ -18,10 +18,7 @@ const char* const kPalavras[18] = {"CAT",  "DOG",  "BIRD", "RED",  "BLUE", "GREE
 }  // namespace
 
 void buildListenDrag51_2(plat::Scene& s) {
-  plat::GameObject* controle = s.create("controle");
-  auto* registro = controle->add<engine::gravaDidaticos>();
-  registro->Game = 2;
-  registro->tipoGame = engine::gravaDidaticos::DICTATION;
+  auto* registro = engine::registraInicio(s, 2, engine::gravaDidaticos::DICTATION);
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});

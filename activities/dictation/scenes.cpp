@@ -39,10 +39,7 @@ std::vector<PalavrasDictation> amostra() {
 }  // namespace
 
 void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
-  plat::GameObject* controle = s.create("controle");
-  auto* registro = controle->add<engine::gravaDidaticos>();
-  registro->Game = jogo;
-  registro->tipoGame = engine::gravaDidaticos::DICTATION;
+  engine::registraInicio(s, jogo, engine::gravaDidaticos::DICTATION);
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});

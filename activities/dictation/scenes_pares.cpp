@@ -35,10 +35,7 @@ plat::GameObject* figura(plat::GameObject* pai, const std::string& nome, plat::R
 // The screen: a start button, eight sound buttons over eight pictures, the boy below, the blockers
 // and the score panel.
 void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int numero, bool laco) {
-  plat::GameObject* controle = s.create("controle");
-  auto* registro = controle->add<engine::gravaDidaticos>();
-  registro->Game = numero;
-  registro->tipoGame = engine::gravaDidaticos::DICTATION;
+  auto* registro = engine::registraInicio(s, numero, engine::gravaDidaticos::DICTATION);
   tela->gravaD = registro->handle<engine::gravaDidaticos>();
 
   plat::GameObject* canvas = jogo->parent();

@@ -47,6 +47,10 @@ void ArrastaELiga::ConfereAcerto(plat::GameObject* colisor, plat::GameObject* bt
     plat::log("ArrastaELiga: a drop without its target or piece");
     return;
   }
+  if (pecasNumeradas && numeroDoNome(btn->name()) < 1) {
+    plat::log("ArrastaELiga: piece \"" + btn->name() + "\" is not numbered; the drop is not judged");
+    return;
+  }
   if (colisor->name() == btn->name()) {
     if (revelaEmCada || (!contou() && acerto < acertosPrecisos)) {
       revelaResposta(*btn);
@@ -67,6 +71,7 @@ void ArrastaELiga::ClickAudio(plat::GameObject* btn) {
     return;
   }
   if (PecaDesafio* p = btn->get<PecaDesafio>(); p && p->arrastando) return;
+  if (cliqueMudoComSom && tocaAudio && tocaAudio->isPlaying()) return;
   TocarSomPergunta(n - 1);
 }
 

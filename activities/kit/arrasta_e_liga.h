@@ -38,6 +38,8 @@ class ArrastaELiga : public Parte, public ParteDeArraste {
   bool perguntaNoFundo = false;       // the question step shows `fundoEspera`, not `blockTela`
   bool blockTelaComoFundo = false;    // `blockTela` is the blocker of every step
   bool embaralha = true;              // `botoesList` is shuffled at the start
+  bool cliqueMudoComSom = false;      // a piece's click is ignored while `tocaAudio` plays any sound
+  bool pecasNumeradas = false;        // a drop of a piece whose name is no number is not judged
   // Not empty: a right drop enables the text of the object named this + the piece's name.
   std::string prefixoTexto;
 

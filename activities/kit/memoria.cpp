@@ -23,7 +23,16 @@ void Memoria::aoIniciar() {
     plat::log("Memoria: \"" + gameObject()->name() + "\" holds " + std::to_string(PreencheLista.size()) +
               " cards, not " + std::to_string(2 * n) + "; its cards take no taps");
   mostra(blockTela, true);
-  start(ViraCarta());
+  if (previa > 0)
+    start(ViraCarta());
+  else
+    viraTodas();
+}
+
+bool Memoria::aceita(bool loga) {
+  if (!paraAoDecidir || !contou()) return true;
+  if (loga) plat::log("Memoria: \"" + gameObject()->name() + "\" is decided; the tap is ignored");
+  return false;
 }
 
 bool Memoria::listaValida() { return n > 0 && PreencheLista.size() == static_cast<size_t>(2 * n); }
@@ -37,31 +46,39 @@ bool Memoria::cartaValida(int32_t id) {
 
 plat::Seq Memoria::ViraCarta() {
   co_await plat::wait(previa);
+  viraTodas();
+}
+
+void Memoria::viraTodas() {
   for (CartaInfo& c : PreencheLista) mostra(c.Imagem, false);
   mostra(blockTela, false);
 }
 
 void Memoria::vira(int32_t indice, int32_t somDe, plat::Obj bloqueio, bool doGrupo1) {
   CartaInfo& c = PreencheLista[static_cast<size_t>(indice)];
-  if (c.Acertou || c.Bloqueio) return;
+  if (c.Acertou || c.Bloqueio) {
+    aoVirar(indice, false);
+    return;
+  }
   if (bloqueiaAoVirar) mostra(bloqueio, true);
-  tocaUmaVez(tocaAudio.get(), PreencheLista[static_cast<size_t>(somDe)].Som);
+  if (somAoVirar) tocaUmaVez(tocaAudio.get(), PreencheLista[static_cast<size_t>(somDe)].Som);
   mostra(c.Quadrado, true);
   c.Bloqueio = true;
   grupo1 = doGrupo1;
+  aoVirar(indice, true);
   if (bloqueiaAoVirar) mostra(bloqueio, false);
 }
 
 void Memoria::ApareceContorno(int32_t id) {
-  if (cartaValida(id)) vira(id, id, bloqueiaPtCima, true);
+  if (aceita(false) && cartaValida(id)) vira(id, id, bloqueiaPtCima, true);
 }
 
 void Memoria::ApareceContorno2(int32_t id) {
-  if (cartaValida(id)) vira(id + n, id, bloqueiaPtBaixo, false);
+  if (aceita(false) && cartaValida(id)) vira(id + n, id, bloqueiaPtBaixo, false);
 }
 
 void Memoria::BtnCarta(int32_t id) {
-  if (!cartaValida(id)) return;
+  if (!aceita(true) || !cartaValida(id)) return;
   const int32_t indice = grupo1 ? id : id + n;
   if (!clicou) {
     clicou = true;
@@ -92,7 +109,7 @@ plat::Seq Memoria::VerificaAcerto(int32_t id) {
     for (int32_t i : {id, id + n}) {
       CartaInfo& c = PreencheLista[static_cast<size_t>(i)];
       mostra(c.Imagem, true);
-      mostra(c.Quadrado, false);
+      if (quadroSaiNoAcerto) mostra(c.Quadrado, false);
       if (c.Botao)
         if (auto* b = c.Botao->get<plat::Button>()) b->interactable = false;
       c.Acertou = true;
@@ -101,6 +118,7 @@ plat::Seq Memoria::VerificaAcerto(int32_t id) {
     mostra(bloqueiaPtBaixo, false);
     clicou = false;
     pendente_ = -1;
+    aoJulgar(true, id);
     contaResposta(true);
     co_return;
   }
@@ -117,6 +135,7 @@ plat::Seq Memoria::VerificaAcerto(int32_t id) {
   pendente_ = -1;
   mostra(bloqueiaPtCima, false);
   mostra(bloqueiaPtBaixo, false);
+  aoJulgar(false, id);
   contaResposta(false);
 }
 

@@ -53,8 +53,11 @@ class Memoria : public Parte {
   bool bloqueiaAoVirar = true;         // the turning steps show and hide the group's blocker
   bool liberaGruposComTela = false;    // a wrong pair lifts the group blockers with `blockTela`
   bool seguraBloqueio = false;         // `fundoEspera` shown while the pointer is held
-  double previa = 5.0;
+  double previa = 5.0;                 // 0 or less: the faces are hidden when the part starts
   double julgamento = 3.0;
+  bool somAoVirar = true;              // turning a card plays its pair's sound
+  bool quadroSaiNoAcerto = true;       // a found pair's frames are hidden
+  bool paraAoDecidir = false;          // a decided part takes no more taps (one log line each)
 
   void ApareceContorno(int32_t id);
   void ApareceContorno2(int32_t id);
@@ -66,8 +69,16 @@ class Memoria : public Parte {
 
  protected:
   void aoIniciar() override;
+  // Every turning step, also on a card found or turned already (`virou` false then): list entry
+  // `indice`.
+  virtual void aoVirar(int32_t /*indice*/, bool /*virou*/) {}
+  // A pair judged (pair number `id` of the second card), its marks set or cleared, before it is
+  // counted.
+  virtual void aoJulgar(bool /*certo*/, int32_t /*id*/) {}
 
  private:
+  void viraTodas();
+  bool aceita(bool loga);
   bool listaValida();
   bool cartaValida(int32_t id);
   void vira(int32_t indice, int32_t somDe, plat::Obj bloqueio, bool doGrupo1);

@@ -7,18 +7,19 @@ namespace kit {
 
 void PecaColisor::OnBeginDrag(plat::PointerEvent&) {
   if (limpaAoPegar) esquece();
-  posicaoOriginal = go().position();
+  if (guardaAoPegar) posicaoOriginal = go().position();
   aoPegar();
 }
 
 void PecaColisor::OnDrag(plat::PointerEvent& e) {
   arrastando = true;
+  if (vemAFrente) go().setAsLastSibling();
   go().setPosition({e.position.x, e.position.y, 0});
   aoArrastar();
 }
 
 void PecaColisor::OnEndDrag(plat::PointerEvent&) {
-  arrastando = false;
+  if (!mantemArrastando) arrastando = false;
   aoSoltar();
 }
 
@@ -62,6 +63,11 @@ void PecaColisor::OnCollisionEnter2D(plat::Collision2D& c) {
 }
 
 void PecaColisor::OnTriggerExit2D(plat::Collider2D& outro) {
+  if (saidaEsvazia) {
+    esquece();
+    aoSair();
+    return;
+  }
   if (!limpaAoSair) return;
   std::erase_if(dentro_, [&](const plat::Obj& o) { return !o || o == &outro.go(); });
   if (!(tocado == &outro.go())) return;

@@ -10,6 +10,11 @@
 //   limpaAoPegar    -                 when a drag begins
 //   limpaAoSair     -                 on the trigger exit of the object it names; then the
 //                                     object entered last among those it still overlaps names it
+//   saidaEsvazia    -                 on any trigger exit, even while it still overlaps another
+//
+// Further settings: `vemAFrente` (drawn last among its siblings while dragged), `guardaAoPegar`
+// (a drag's begin records `posicaoOriginal`; off, the kind records it itself) and
+// `mantemArrastando` (a drop leaves `arrastando` set; the kind clears it).
 //
 //   struct Balao : kit::PecaColisor {
 //     void aoSoltar() override { if (colisor == go().tag()) ...; else volta(); }
@@ -35,6 +40,10 @@ class PecaColisor : public plat::Component {
   bool limpaAoSair = false;
   // Objects whose key is empty leave `colisor` as it was.
   bool ignoraChaveVazia = false;
+  bool saidaEsvazia = false;
+  bool vemAFrente = false;
+  bool guardaAoPegar = true;
+  bool mantemArrastando = false;
 
   plat::Vec3 posicaoOriginal;  // where the current drag began (world)
   std::string colisor;         // key of the object touched last

@@ -143,7 +143,9 @@ plat::Seq PecaAutoJulgada::mostraTextoSeq(double pausa) {
 }
 
 void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
-  if (alvo.name() != go().name()) {
+  const bool naCamadaErrada = camadaErrada >= 0 && alvo.layer() == camadaErrada;
+  if (naCamadaErrada || alvo.name() != go().name()) {
+    if (camadaErrada >= 0 && !naCamadaErrada) return;
     if (ParteDeArraste* p = achaParte(nomeParte, go().name())) p->ConfereAcerto(false);
     return;
   }
@@ -177,9 +179,10 @@ void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
     case Depois::Fica: break;
     case Depois::SobreOAlvo: go().setPosition(alvo.position()); break;
   }
-  if (!mantemAlvo) alvo.setActive(false);
+  if (!mantemAlvo && !alvoFicaLigado) alvo.setActive(false);
   if (depois != Depois::Fica) VoltaInicio = false;
   if (contaPorUltimo) p->ConfereAcerto(true);
+  aoAcertar(alvo);
 }
 
 // ------------------------------------------------------------------ PecaTroca

@@ -106,6 +106,10 @@ class PecaAutoJulgada : public PecaDesafio {
   bool contaPorUltimo = false;     // the part is told after the piece and target went
   bool mantemAlvo = false;         // a right drop leaves the target's name and keeps it on
   double pausaAoSoltar = 0;        // > 0: the release step hides the raw image this long
+  // >= 0: only a target on this layer is a wrong drop (judged before the names); a target of
+  // another name on another layer is ignored.
+  int camadaErrada = -1;
+  bool alvoFicaLigado = false;     // a right drop renames the target but leaves it on
 
   void OnBeginDrag(plat::PointerEvent& e) override;
   void OnDrag(plat::PointerEvent& e) override;
@@ -117,6 +121,8 @@ class PecaAutoJulgada : public PecaDesafio {
  protected:
   void soltouSobre(plat::GameObject& alvo) override;
   bool voltaAoSoltar() const override { return VoltaInicio; }
+  // A right drop the part took, once the piece and target are done with.
+  virtual void aoAcertar(plat::GameObject&) {}
 
  private:
   plat::Seq mostraTextoSeq(double pausa);

@@ -13,7 +13,12 @@ plat::GameObject* painelOculto(plat::GameObject* pai, const std::string& nome, c
 
 Fechamento* placar(plat::GameObject* dono) {
   auto* fim = dono->add<Fechamento>();
-  plat::GameObject* score = painelOculto(dono, "painelScore", "");
+  placarDe(fim, dono);
+  return fim;
+}
+
+void placarDe(Fechamento* fim, plat::GameObject* pai) {
+  plat::GameObject* score = painelOculto(pai, "painelScore", "");
   fim->painelScore = score->handle();
   fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
   fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
@@ -23,7 +28,6 @@ Fechamento* placar(plat::GameObject* dono) {
   plat::ui::button(score, "BtnVoltar", {0, -300, 300, 80}, "Back")->onClick.add([f = fim->handle<Fechamento>()] {
     if (f) f->BtnVoltar();
   });
-  return fim;
 }
 
 }  // namespace kit

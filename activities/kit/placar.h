@@ -12,6 +12,9 @@
 namespace kit {
 
 Fechamento* placar(plat::GameObject* dono);
+// The same score block for a closing step that is already there (a closer that is its own closing
+// step), laid as the last child of `pai` so that it covers what came before.
+void placarDe(Fechamento* fim, plat::GameObject* pai);
 // A full-screen panel with a large caption, hidden.
 plat::GameObject* painelOculto(plat::GameObject* pai, const std::string& nome, const std::string& texto);
 

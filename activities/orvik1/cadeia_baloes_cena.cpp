@@ -377,10 +377,8 @@ void segue(plat::Button* b, GameObject* atual, GameObject* proximo) {
 }  // namespace
 
 void buildCadeiaBaloes(plat::Scene& s) {
-  GameObject* controle = s.create("controle");
-  auto* registro = controle->add<engine::gravaDidaticos>();
-  registro->Game = 7;
-  registro->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  auto* registro = engine::registraInicio(s, 7, engine::gravaDidaticos::CHALLENGE);
+  GameObject* controle = &registro->go();
   plat::AudioSource* orelha = fonte(controle);
 
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);

@@ -457,10 +457,8 @@ kit::Fechamento* placar(Cadeia& c) {
 }
 
 Cadeia comeca(plat::Scene& s, int numero) {
-  GameObject* controle = s.create("controle");
-  auto* registro = controle->add<engine::gravaDidaticos>();
-  registro->Game = numero;
-  registro->tipoGame = engine::gravaDidaticos::CHALLENGE;
+  auto* registro = engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
+  GameObject* controle = &registro->go();
   Cadeia c;
   c.fonte = controle->add<plat::AudioSource>();
   c.fonte->playOnAwake = false;

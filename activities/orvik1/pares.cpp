@@ -163,6 +163,14 @@ bool Cha_orvi1_4_part5::marca(plat::GameObject* botao, bool doGrupo1) {
   kit::mostra(bordas[*n], true);
   alvo(botoes[*n].get(), false);
   (doGrupo1 ? guardaNum : guardaNum2) = static_cast<int32_t>(*n);
+  if (devolveToque) {
+    if (grupo1 == doGrupo1)
+      alvo(kit::elemento(doGrupo1 ? blockBtn2 : blockBtn, doGrupo1 ? guardaNum2 : guardaNum,
+                         gameObject()->name() + " blockBtn"),
+           true);
+    else
+      alvo(botoes[*n].get(), true);
+  }
   grupo1 = doGrupo1;
   return true;
 }

@@ -92,6 +92,9 @@ class Cha_orvi1_4_part5 : public kit::Parte {
   int32_t guardaNum = 0;
   int32_t guardaNum2 = 0;
   bool grupo1 = false;       // the last pick was in group 1
+  // A pick gives a touch surface back: the other group's last pick when the previous pick was in the
+  // same group as this one, else this pick's own.
+  bool devolveToque = false;
 
   Cha_orvi1_4_part5();
   void ApareceContorno(plat::GameObject* Botao);

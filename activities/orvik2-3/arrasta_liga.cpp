@@ -79,20 +79,20 @@ const std::vector<MembroArrastaLiga>& membrosArrastaLiga() {
 const std::vector<MembroVariosAlvos>& membrosVariosAlvos() {
   using E = Entrega;
   static const std::vector<MembroVariosAlvos> t = {
-      // class        form 2  wins  every  blocker  hand-over  question  only waits  opener  shuffle  applause
-      {"CHA_Orvi2_7", false, 4, false, true, E::Padrao, "cena", -1, false, true, false},
-      {"CHA_Orvi2_6", true, 6, true, false, E::BloqueioIntocado, "", -1, false, true, false},
-      {"CHA_Orvi2_2_2", false, 4, false, true, E::Padrao, "cena", -1, false, true, false},
-      {"CHA_Orvi2_3_10", true, 5, true, false, E::Fechador, "cena", -1, false, true, true},
+      // class        form 2  wins  every  blocker  hand-over  question  only waits  opener  shuffle  applause  piece
+      {"CHA_Orvi2_7", false, 4, false, true, E::Padrao, "cena", -1, false, true, false, "CHA_Orvi2_Drag"},
+      {"CHA_Orvi2_6", true, 6, true, false, E::BloqueioIntocado, "", -1, false, true, false, "CHA_Orvi2_6_Drag"},
+      {"CHA_Orvi2_2_2", false, 4, false, true, E::Padrao, "cena", -1, false, true, false, "CHA_Orvi2_2_2Drag"},
+      {"CHA_Orvi2_3_10", true, 5, true, false, E::Fechador, "cena", -1, false, true, true, "CHA_Orvi2_3_10Drag"},
       {"CHA_Orvi2_4_7", true, 3, true, false, E::BloqueioIntocado, "Sons/CHALLENGE_ORVI2/ORVI2-F4-A7", -1, false, true,
-       false},
-      {"CHA_Orvi2_5_7", false, 5, true, true, E::Padrao, "cena", -1, false, true, false},
-      {"CHA_Orvi2_5_10", true, 6, true, false, E::BloqueioIntocado, "", -1, false, true, false},
-      {"CHA_Orvi2_6_6", false, 4, true, true, E::Padrao, "cena", -1, false, true, false},
-      {"CHA_Orvi2_6_7", true, 10, true, false, E::BloqueioIntocado, "", -1, false, true, false},
-      {"CHA_Orvi3_1_1", false, 3, false, true, E::Padrao, "", -1, true, false, false},
-      {"CHA_3_5_5", true, 6, false, false, E::Padrao, "", -1, false, true, false},
-      {"CHA_3_6_5", false, 4, false, true, E::Padrao, "", 1.0, false, false, false},
+       false, "CHA_Orvi2_4_7Drag"},
+      {"CHA_Orvi2_5_7", false, 5, true, true, E::Padrao, "cena", -1, false, true, false, "CHA_Orvi2_5_7Drag"},
+      {"CHA_Orvi2_5_10", true, 6, true, false, E::BloqueioIntocado, "", -1, false, true, false, "CHA_Orvi2_5_10Drag"},
+      {"CHA_Orvi2_6_6", false, 4, true, true, E::Padrao, "cena", -1, false, true, false, "CHA_Orvi2_6_6Drag"},
+      {"CHA_Orvi2_6_7", true, 10, true, false, E::BloqueioIntocado, "", -1, false, true, false, "CHA_Orvi2_6_7Drag"},
+      {"CHA_Orvi3_1_1", false, 3, false, true, E::Padrao, "", -1, true, false, false, "CHA_Orvi3_1_1Drag"},
+      {"CHA_3_5_5", true, 6, false, false, E::Padrao, "", -1, false, true, false, "CHA_3_5_5Drag"},
+      {"CHA_3_6_5", false, 4, false, true, E::Padrao, "", 1.0, false, false, false, "CHA_3_6_5Drag"},
   };
   return t;
 }
@@ -165,7 +165,11 @@ kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
 
 kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe) {
   const MembroArrastaLiga* m = membro(classe, false);
-  if (!m) return nullptr;
+  return m ? poeArrastaLiga(o, *m) : nullptr;
+}
+
+kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, const MembroArrastaLiga& linha) {
+  const MembroArrastaLiga* m = &linha;
   auto* p = o.add<kit::ArrastaELiga>();
   p->acertosPrecisos = m->acertos;
   p->venceComTodas = m->acertos == 0;
@@ -206,14 +210,19 @@ kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe) {
     plat::log("orvik23: no drag piece \"" + std::string(classe) + "\"");
     return nullptr;
   }
-  auto* p = o.add<kit::PecaJulgada>();
-  p->nomeParte = std::string(m->objeto);
-  // A book-4 piece paints its picture opaque white at every drag end that takes it home.
-  p->pinta = m->resposta == Resposta::Unica ? kit::Figura::Nenhuma : kit::Figura::Imagem;
+  kit::PecaJulgada* p = poePeca(o, *m);
   if (classe == "CHA_3_5_1Drag") {
     p->linhaSaida = "Q11";
     p->linhaJulgamento = "Q";
   }
+  return p;
+}
+
+kit::PecaJulgada* poePeca(plat::GameObject& o, const MembroArrastaLiga& m) {
+  auto* p = o.add<kit::PecaJulgada>();
+  p->nomeParte = std::string(m.objeto);
+  // A book-4 piece paints its picture opaque white at every drag end that takes it home.
+  p->pinta = m.resposta == Resposta::Unica ? kit::Figura::Nenhuma : kit::Figura::Imagem;
   return p;
 }
 

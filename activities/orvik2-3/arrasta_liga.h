@@ -53,6 +53,7 @@ struct MembroVariosAlvos {
   bool abridor;
   bool embaralha;
   bool aplauso;               // the applause with the winning drop
+  std::string_view peca;      // its pieces' class
 };
 const std::vector<MembroVariosAlvos>& membrosVariosAlvos();
 
@@ -70,6 +71,8 @@ const std::vector<MembroPecaAuto>& membrosPecaAuto();
 // The member of that class put on `o`, set as its row says; null (one log line) for a class the
 // tables do not hold. A closer's closing step (`fechamento`) is the scene's.
 kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, std::string_view classe);
+// The same from a row of another family's table (the row's rules, its names).
+kit::ArrastaELiga* poeArrastaLiga(plat::GameObject& o, const MembroArrastaLiga& m);
 kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe);
 
 // CHA_Orvi2_5_10's id handlers (its buttons call them, beside its multi-drop part): they store the
@@ -85,5 +88,7 @@ struct CHA_Orvi2_5_10ID : plat::Component {
 };
 // The piece of a member (either kind) put on `o`; null (one log line) for an unknown class.
 kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe);
+// The part-judged piece of a drag-and-match row, reporting to the row's screen object.
+kit::PecaJulgada* poePeca(plat::GameObject& o, const MembroArrastaLiga& m);
 
 }  // namespace orvik23

@@ -31,7 +31,7 @@ plat::GameObject* monkey(plat::GameObject* c, plat::GameObject* proximo) {
              ->go();
     mk->setActive(false);
     m->Macaquinhos.push_back(mk);
-    plat::Button* b = plat::ui::button(j, "R" + std::to_string(i), {-500.0f + 100 * i, 450, 90, 60}, std::to_string(i + 1));
+    plat::Button* b = plat::ui::button(j, "R" + std::to_string(i), {-700.0f + 100 * i, 450, 90, 60}, std::to_string(i + 1));
     b->onClick.add([relay, i] { relay->ChamaValidaGame(i); });
     m->Respostas.push_back(&b->go());
   }

@@ -4,6 +4,7 @@
 // store and goes with the next completion after a restart of both programs, each record once.
 #include <algorithm>
 
+#include "app/tests/support/jogador23.h"
 #include "e2e.h"
 
 namespace {
@@ -28,29 +29,19 @@ std::string ateODesafio(Zelto& z) {
   return out;
 }
 
-// Plays the stand-in challenge as a person would: each word heard (its caption) is answered by
-// tapping its picture; one wrong tap on the first word. Before the last tap, `antesDoFim` runs.
+// Plays challenge 3 as a person would, screen by screen, losing its second screen (8 of the 9
+// counting screens won: 89 %). Before its closer, `antesDoFim` runs.
 std::string joga(Zelto& z, const std::function<void()>& antesDoFim = {}) {
-  std::string out = z("wait 4\n");
-  bool errou = false;
-  for (int turno = 0; turno < 2; ++turno)
-    for (int q = 0; q < 3; ++q) {
-      const std::string tela = z("screen\n");
-      const std::string palavra = texto(tela, "Canvas/Pergunta" + std::to_string(q) + "/Text");
-      int certa = -1, errada = -1;
-      for (int j = 0; j < 3; ++j) {
-        const std::string legenda = texto(tela, "Canvas/Resposta" + std::to_string(j) + "/Text");
-        if (legenda == palavra) certa = j;
-        else if (!legenda.empty()) errada = j;
-      }
-      EXPECT_GE(certa, 0) << "word \"" << palavra << "\"\n" << tela;
-      if (!errou) {
-        out += z("tap Resposta" + std::to_string(errada) + "\nwait 5\n");
-        errou = true;
-      }
-      if (turno == 1 && q == 2 && antesDoFim) antesDoFim();
-      out += z("tap Resposta" + std::to_string(certa) + "\nwait 5\n");
-    }
+  std::string out = z("wait 1\n");
+  const auto jogadas = jogador23::jogaCadeia(
+      [&](const std::string& c) { return z(c); }, {"CHA_Orvi2_3_2"}, &out,
+      [&](const std::string& classe) {
+        if (classe == "CHA_Orvi2_3_10" && antesDoFim) antesDoFim();
+      });
+  EXPECT_FALSE(jogadas.empty());
+  if (!jogadas.empty()) {
+    EXPECT_EQ(jogadas.back(), "CHA_Orvi2_3_10") << out;
+  }
   return out + z("wait 3\n");
 }
 
@@ -62,7 +53,7 @@ int registrosDoDesafio3(const fs::path& dir, int port, std::string* historico = 
   for (size_t at = h.find("|Zelto Challenge|"); at != std::string::npos; at = h.find("|Zelto Challenge|", at + 1)) {
     size_t fim = h.find("*$", at);
     std::string r = h.substr(at, fim - at);
-    n += r.find("|New Orvik 2|86%|Lessons 7-9") != std::string::npos;
+    n += r.find("|New Orvik 2|89%|Lessons 7-9") != std::string::npos;
   }
   return n;
 }
@@ -85,22 +76,22 @@ TEST(ActivitiesEndToEnd, ChallengeFromTheMenuReachesTheServiceOnline) {
     out = joga(z);
     out += z("screen\nprefs chasCompletosSemAdv" + kSufixo + "\nprefs 521001CHALLENGE_Comp3\nprefs 521001CHALLENGE_Rel\n"
              "prefs 521001DICTATION_Rel\nprefs CenaChamada\nhttp 12\n");
-    EXPECT_EQ(texto(out, "Canvas/TxtPorcentagem"), "86%") << out;
-    EXPECT_NE(out.find("Canvas/PnlParabens Image"), std::string::npos) << out;
+    EXPECT_EQ(texto(out, "Canvas/Placar/painelScore/pcent"), "89%") << out;
+    EXPECT_NE(out.find("Canvas/Placar/painelScore/congrat Image"), std::string::npos) << out;
     EXPECT_NE(out.find("Canvas/BtnCha3/checkCha3 Image"), std::string::npos) << "the tick\n" << out;
     EXPECT_NE(out.find("chasCompletosSemAdv" + kSufixo + " = \"N|N|N|N|N|N|N|N|N|S|N|N|N|N|N|N|N|N\""),
               std::string::npos) << out;
-    EXPECT_NE(out.find("521001CHALLENGE_Comp3 = 86"), std::string::npos) << out;
+    EXPECT_NE(out.find("521001CHALLENGE_Comp3 = 89"), std::string::npos) << out;
     EXPECT_NE(out.find("521001CHALLENGE_Rel = \"\""), std::string::npos) << "sent and emptied\n" << out;
     EXPECT_NE(out.find("521001DICTATION_Rel = \"\""), std::string::npos) << out;
     EXPECT_NE(out.find("CenaChamada = \"CHALLENGE_52_3\""), std::string::npos) << out;
-    EXPECT_NE(out.find("comando=gravaDados&vlr=cha_1001_52_7-9&texto_gravar=S&pontosRankCha=86 200"),
+    EXPECT_NE(out.find("comando=gravaDados&vlr=cha_1001_52_7-9&texto_gravar=S&pontosRankCha=89 200"),
               std::string::npos) << out;
-    EXPECT_NE(out.find("trabalho=Zelto%20Challenge&livro=New%20Orvik%202&score=86%25"), std::string::npos) << out;
+    EXPECT_NE(out.find("trabalho=Zelto%20Challenge&livro=New%20Orvik%202&score=89%25"), std::string::npos) << out;
 
     std::string historico;
     EXPECT_EQ(registrosDoDesafio3(dir, svc.port(), &historico), 1) << historico;
-    EXPECT_EQ(pergunta(dir, svc.port(), "comando=pega_rank&id_avatar=1"), "236|60|296");
+    EXPECT_EQ(pergunta(dir, svc.port(), "comando=pega_rank&id_avatar=1"), "239|60|299");
 
     out = z("tap BtnVoltar\nscenes\n");
     EXPECT_EQ(linhas(out, "2 ").size(), 0u) << "the challenge closes itself\n" << out;
@@ -128,10 +119,10 @@ TEST(ActivitiesEndToEnd, OfflineCompletionWaitsAndGoesWithTheNextOneAfterARestar
       z("http 0\n");
       out = joga(z, [&] { svc->stop(); });
       out += z("screen\nprefs 521001CHALLENGE_Comp3\nprefs 521001CHALLENGE_Rel\nhttp 6\n");
-      EXPECT_EQ(texto(out, "Canvas/TxtPorcentagem"), "86%") << out;
+      EXPECT_EQ(texto(out, "Canvas/Placar/painelScore/pcent"), "89%") << out;
       EXPECT_NE(out.find("Canvas/BtnCha3/checkCha3 Image"), std::string::npos) << out;
-      EXPECT_NE(out.find("521001CHALLENGE_Comp3 = 86"), std::string::npos) << out;
-      const std::vector<std::string> pendente = linhas(out, "521001CHALLENGE_Rel = \"*52|3|86|");
+      EXPECT_NE(out.find("521001CHALLENGE_Comp3 = 89"), std::string::npos) << out;
+      const std::vector<std::string> pendente = linhas(out, "521001CHALLENGE_Rel = \"*52|3|89|");
       EXPECT_EQ(pendente.size(), 1u) << "one record waits\n" << out;
       EXPECT_EQ(out.find("comando=gravaDados&vlr=cha"), std::string::npos) << "only the probe is tried\n" << out;
       EXPECT_EQ(out.find("comando=trabalho_aluno"), std::string::npos) << out;
@@ -142,7 +133,7 @@ TEST(ActivitiesEndToEnd, OfflineCompletionWaitsAndGoesWithTheNextOneAfterARestar
     Zelto z(dir, svc->port());
     std::string out = z("wait 10\nscenes\nprefs 521001CHALLENGE_Rel\n");
     EXPECT_NE(out.find("0 menuLogado"), std::string::npos) << "the saved login enters\n" << out;
-    EXPECT_NE(out.find("521001CHALLENGE_Rel = \"*52|3|86|"), std::string::npos) << "kept across the restart\n" << out;
+    EXPECT_NE(out.find("521001CHALLENGE_Rel = \"*52|3|89|"), std::string::npos) << "kept across the restart\n" << out;
     out = ateODesafio(z);
     ASSERT_NE(out.find("2 CHALLENGE_52_3"), std::string::npos) << out;
     EXPECT_EQ(registrosDoDesafio3(dir, svc->port()), 0);

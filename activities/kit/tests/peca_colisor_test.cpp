@@ -127,3 +127,26 @@ TEST_F(PecaColisor, ARefusedObjectChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PecaColisor, TheScreenKindsSettings) {
+  peca->chave = kit::PecaColisor::Chave::Nome;
+  peca->saidaEsvazia = true;
+  peca->vemAFrente = true;
+  peca->guardaAoPegar = false;
+  peca->mantemArrastando = true;
+  peca->posicaoOriginal = {1, 2, 0};
+  plat::GameObject* pai = peca->go().parent();
+  peca->go().setAsFirstSibling();
+  // Into A, into B over it, out of A: any exit empties, though B is still under it.
+  arrasta({em("A"), pt(-200, 300), em("B")}, true);
+  EXPECT_EQ(peca->go().siblingIndex(), static_cast<int>(pai->childCount()) - 1) << "in front while dragged";
+  plat::eventSystem().pointerUp(em("B"));
+  app.runFrames(1);
+  EXPECT_EQ(peca->soltas.back(), "(nothing)");
+  EXPECT_TRUE(peca->arrastando) << "kept for the kind to clear";
+  EXPECT_EQ(peca->posicaoOriginal, plat::Vec3(1, 2, 0)) << "the kind takes its own return point";
+}
+
+}  // namespace

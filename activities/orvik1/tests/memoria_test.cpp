@@ -36,13 +36,8 @@ template <class T>
 void cartas(plat::Scene& s) {
   const Ajuste a = ajuste();
   plat::GameObject* c = plat::ui::canvas(s);
-  plat::GameObject* o = plat::ui::node(c, "Parte", {0, 0, 1800, 1000});
-  T* p = o->add<T>();
-  p->somAcerto = plat::AudioClip::ofLength("acerto", 1.0);
-  p->somErro = plat::AudioClip::ofLength("erro", 0.4);
-  p->tocaAudio = c->add<plat::AudioSource>();
-  p->tocaAudio->playOnAwake = false;
-  p->proximoGame = escondido(c, "Depois", {0, 0, 10, 10});
+  T* p = cena::parte<T>(c);
+  plat::GameObject* o = &p->go();
   std::vector<kit::CartaInfo> lista;
   for (int g = 0; g < 2; ++g)
     for (int k = 0; k < a.n; ++k) {

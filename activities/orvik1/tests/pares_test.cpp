@@ -26,19 +26,9 @@ struct Pares : cena::Desafio {
   }
 };
 
-// The part's object "Parte" on the canvas, its clips (hit 1.0 s, miss 0.4 s), its blocker over
-// everything and the next part "Depois".
-template <class T>
-T* parte(plat::GameObject* c) {
-  plat::GameObject* o = plat::ui::node(c, "Parte", {0, 0, 1800, 1000});
-  T* p = o->add<T>();
-  p->somAcerto = plat::AudioClip::ofLength("acerto", 1.0);
-  p->somErro = plat::AudioClip::ofLength("erro", 0.4);
-  p->tocaAudio = c->add<plat::AudioSource>();
-  p->tocaAudio->playOnAwake = false;
-  p->proximoGame = escondido(c, "Depois", {0, 0, 10, 10});
-  return p;
-}
+using cena::parte;
+
+// The part's blocker, over everything.
 void bloqueio(kit::Parte* p) {
   plat::Image* espera = plat::ui::image(&p->go(), "fundoEspera", {0, 0, 1800, 1000}, "", {0, 0, 0, 0.5f});
   espera->go().setActive(false);

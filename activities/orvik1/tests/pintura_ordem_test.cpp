@@ -25,17 +25,11 @@ namespace {
 
 using cena::escondido;
 
+// The part with a small blocker marker, so that it covers nothing.
 template <class T>
 T* parte(plat::GameObject* c, const std::string& nome = "Parte") {
-  plat::GameObject* o = plat::ui::node(c, nome, {0, 0, 1800, 1000});
-  T* p = o->add<T>();
-  p->somAcerto = plat::AudioClip::ofLength("acerto", 1.0);
-  p->somErro = plat::AudioClip::ofLength("erro", 0.4);
-  p->tocaAudio = c->add<plat::AudioSource>();
-  p->tocaAudio->playOnAwake = false;
-  p->proximoGame = escondido(c, "Depois", {0, 0, 10, 10});
-  // A small marker, so that it covers nothing.
-  p->fundoEspera = escondido(o, "fundoEspera", {900, 500, 4, 4});
+  T* p = cena::parte<T>(c, nome);
+  p->fundoEspera = escondido(&p->go(), "fundoEspera", {900, 500, 4, 4});
   return p;
 }
 

@@ -16,20 +16,6 @@ namespace {
 
 using orvik1::teste::tocou;
 
-struct Linha {
-  const char* classe;
-  const char* peca;
-};
-// Each member with its piece.
-const Linha linhas[] = {
-    {"CHA_Orvi2_7", "CHA_Orvi2_Drag"},          {"CHA_Orvi2_6", "CHA_Orvi2_6_Drag"},
-    {"CHA_Orvi2_2_2", "CHA_Orvi2_2_2Drag"},     {"CHA_Orvi2_3_10", "CHA_Orvi2_3_10Drag"},
-    {"CHA_Orvi2_4_7", "CHA_Orvi2_4_7Drag"},     {"CHA_Orvi2_5_7", "CHA_Orvi2_5_7Drag"},
-    {"CHA_Orvi2_5_10", "CHA_Orvi2_5_10Drag"},   {"CHA_Orvi2_6_6", "CHA_Orvi2_6_6Drag"},
-    {"CHA_Orvi2_6_7", "CHA_Orvi2_6_7Drag"},     {"CHA_Orvi3_1_1", "CHA_Orvi3_1_1Drag"},
-    {"CHA_3_5_5", "CHA_3_5_5Drag"},             {"CHA_3_6_5", "CHA_3_6_5Drag"},
-};
-
 const orvik23::MembroVariosAlvos& membro(const std::string& c) {
   for (const auto& m : orvik23::membrosVariosAlvos())
     if (m.classe == c) return m;
@@ -37,10 +23,8 @@ const orvik23::MembroVariosAlvos& membro(const std::string& c) {
   return orvik23::membrosVariosAlvos().front();
 }
 const orvik23::MembroPecaAuto& pecaDe(const std::string& c) {
-  for (const Linha& l : linhas)
-    if (l.classe == c)
-      for (const auto& p : orvik23::membrosPecaAuto())
-        if (p.classe == l.peca) return p;
+  for (const auto& p : orvik23::membrosPecaAuto())
+    if (p.classe == membro(c).peca) return p;
   ADD_FAILURE() << c;
   return orvik23::membrosPecaAuto().front();
 }
@@ -126,12 +110,13 @@ struct Banco {
 };
 
 TEST(VariosAlvos, EveryMemberWinsAtItsRightDropWithItsSounds) {
-  for (const Linha& l : linhas) {
-    SCOPED_TRACE(l.classe);
-    const auto& m = membro(l.classe);
-    const auto& pm = pecaDe(l.classe);
+  for (const auto& v : orvik23::membrosVariosAlvos()) {
+    const std::string classe(v.classe);
+    SCOPED_TRACE(classe);
+    const auto& m = membro(classe);
+    const auto& pm = pecaDe(classe);
     Banco b;
-    b.carrega(l.classe);
+    b.carrega(classe);
     if (m.abridor) {
       EXPECT_EQ(b.h(), 0);
       plat::prefs().setInt("acertosCalc", 5);
@@ -178,11 +163,12 @@ TEST(VariosAlvos, EveryMemberWinsAtItsRightDropWithItsSounds) {
 }
 
 TEST(VariosAlvos, EveryMemberLosesAtTheThirdWrongDrop) {
-  for (const Linha& l : linhas) {
-    SCOPED_TRACE(l.classe);
-    const auto& m = membro(l.classe);
+  for (const auto& v : orvik23::membrosVariosAlvos()) {
+    const std::string classe(v.classe);
+    SCOPED_TRACE(classe);
+    const auto& m = membro(classe);
     Banco b;
-    b.carrega(l.classe);
+    b.carrega(classe);
     if (m.abridor) plat::prefs().setInt("errosCalc", 5);
     plat::GameObject* p = b.peca(1);
     const plat::Vec3 casa = p->position();

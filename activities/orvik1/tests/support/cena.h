@@ -74,4 +74,17 @@ inline plat::GameObject* escondido(plat::GameObject* pai, const std::string& nom
   return o;
 }
 
+// The part's object on the canvas, its clips (hit 1.0 s, miss 0.4 s) and the next part "Depois".
+template <class T>
+T* parte(plat::GameObject* c, const std::string& nome = "Parte") {
+  plat::GameObject* o = plat::ui::node(c, nome, {0, 0, 1800, 1000});
+  T* p = o->add<T>();
+  p->somAcerto = plat::AudioClip::ofLength("acerto", 1.0);
+  p->somErro = plat::AudioClip::ofLength("erro", 0.4);
+  p->tocaAudio = c->add<plat::AudioSource>();
+  p->tocaAudio->playOnAwake = false;
+  p->proximoGame = escondido(c, "Depois", {0, 0, 10, 10});
+  return p;
+}
+
 }  // namespace cena

@@ -1,0 +1,421 @@
+#include "activities/orvik4/cadeias5_cena.h"
+
+#include <array>
+#include <type_traits>
+#include <utility>
+
+#include "activities/kit/camada.h"
+#include "activities/kit/placar.h"
+#include "activities/orvik4/arraste_frase.h"
+#include "activities/orvik4/fechadoras.h"
+#include "activities/orvik4/preenche_letras.h"
+#include "activities/orvik4/refeitas.h"
+#include "activities/orvik4/telas5.h"
+#include "engine/grava_didaticos.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/ui_build.h"
+
+namespace orvik4 {
+
+namespace {
+
+using plat::GameObject;
+
+plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load("Sons/orvik4/" + nome); }
+std::string figura(const std::string& nome) { return "Imagens/orvik4/" + nome; }
+
+// A hidden full-screen screen object with its background and title.
+GameObject* tela(Desafio& d, const std::string& nome, const std::string& titulo) {
+  GameObject* t = plat::ui::node(d.canvas, nome, {0, 0, 1920, 1080});
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.95f, 0.97f, 1, 1});
+  plat::ui::text(t, nome + "Titulo", {0, 470, 1400, 80}, titulo, 40)->raycastTarget = false;
+  t->setActive(false);
+  return t;
+}
+
+plat::Obj bloqueio(GameObject* t) {
+  GameObject* b = &plat::ui::panel(t, t->name() + "Bloqueio", {0, 0, 0, 0.2f})->go();
+  b->setActive(false);
+  return b;
+}
+
+plat::Comp<plat::AudioSource> fonte(GameObject* t) {
+  auto* a = t->add<plat::AudioSource>();
+  a->playOnAwake = false;
+  return a;
+}
+
+// ---- the typed-answer and picker screens (telas5.h)
+
+template <class T>
+TelaMontada daTela(T* t) {
+  plat::Comp<T> h = t;
+  return {&t->go(), [h](GameObject* p) { if (h) h->ProximoJogo = p; }};
+}
+
+template <class T, T* (*Monta)(GameObject*, const std::string&)>
+TelaMontada seletor(Desafio& d, const std::string& nome) {
+  return daTela(Monta(d.canvas, nome));
+}
+
+// ---- letter fill: the opener of each chain
+
+template <class T>
+std::string nomeBotao(const std::string& letra) {
+  if constexpr (std::is_same_v<T, Orvi4_3_part1>) return letra + "2";
+  if constexpr (std::is_same_v<T, Orvi4_5_part1>) return "Bt" + letra;
+  return letra;
+}
+
+// Six pictures under their covers, the word's boxes above the 26 letter buttons.
+template <class T>
+TelaMontada letras(Desafio& d, const std::string& nome, const std::array<const char*, 6>& figuras) {
+  GameObject* o = tela(d, nome, "Look at the picture. Complete the word.");
+  auto* t = o->add<T>();
+  auto h = t->template handle<T>();
+  t->JogoAtual = o;
+  GameObject* moldura = &plat::ui::image(o, "Moldura", {0, 250, 1700, 250}, "", {0.9f, 0.7f, 0.3f, 1})->go();
+  t->Moldura = moldura;
+  for (int i = 0; i < 6; ++i) {
+    const plat::Rect r{-700.0f + 280 * i, 250, 220, 220};
+    plat::ui::image(o, "Figura" + std::to_string(i), r, figura(figuras[static_cast<size_t>(i)]))->raycastTarget = false;
+    plat::Image* tampa = plat::ui::image(o, "Tampao" + std::to_string(i), r, "", {0.3f, 0.4f, 0.6f, 1});
+    tampa->raycastTarget = false;
+    t->TampaoQuadro.push_back(&tampa->go());
+  }
+  GameObject* painel = plat::ui::node(o, "PainelLetras", {0, 30, 1400, 140});
+  auto* linha = painel->add<plat::HorizontalLayoutGroup>();
+  linha->spacing = 16;
+  linha->childForceExpandWidth = false;
+  linha->childAlignment = plat::TextAnchor::MiddleCenter;
+  t->PainelLetras = painel;
+  plat::Text* modelo = plat::ui::text(o, "LetraModelo", {0, 0, 110, 120}, "", 72);
+  modelo->raycastTarget = false;
+  plat::ui::text(&modelo->go(), "Underline", {0, -20, 100, 90}, "_", 64)->raycastTarget = false;
+  modelo->go().setActive(false);
+  t->LetrasPalavra = &modelo->go();
+  GameObject* botoes = plat::ui::node(o, "PainelBotoes", {0, -300, 1800, 300});
+  for (int i = 0; i < 26; ++i) {
+    const std::string l(1, static_cast<char>('A' + i));
+    plat::Button* b = plat::ui::button(botoes, nomeBotao<T>(l), {-780.0f + 130 * (i % 13), i < 13 ? 70.0f : -70.0f, 110, 110}, l);
+    plat::Obj eu = &b->go();
+    b->onClick.add([h, l, eu] {
+      if (!h) return;
+      if constexpr (std::is_same_v<T, Orvi4_1_part1>) h->ChamaValidaCliqueObj(eu);
+      h->ChamaValidaClique(l);
+    });
+  }
+  t->PainelBotoes = botoes;
+  if constexpr (std::is_same_v<T, Orvi4_3_part1>) {
+    t->CaudaCachorro0 = &plat::ui::image(o, "CaudaCachorro0", {850, -60, 80, 80}, figura("cauda0"))->go();
+    plat::Image* cima = plat::ui::image(o, "CaudaCachorro1", {850, -30, 80, 80}, figura("cauda1"));
+    cima->setEnabled(false);
+    t->CaudaCachorro1 = &cima->go();
+  }
+  if constexpr (std::is_same_v<T, Orvi4_5_part1>)
+    t->Bola = &plat::ui::image(o, "Bola", {850, -118, 90, 90}, figura("bola"), {1, 0.5f, 0.1f, 1})->go();
+  t->Orelha = fonte(o);
+  t->Sons = {som("fim"), som("erro"), som("acerto"), som("festa")};
+  t->Bloqueio = bloqueio(o);
+  return {o, [h](GameObject* p) { if (h) h->ProximoJogo = p; }};
+}
+
+// ---- drag to sentence
+
+struct Peca {
+  const char* texto;
+  const char* tag;  // "Resposta 1", "Resposta 2" or another
+};
+
+// The sentence lines with their gaps ("Image1", "Image2" under the zones "Zona1", "Zona2"), the
+// word pieces in a row below, the button "Ouvir" that plays the sentence (clip 0).
+template <class T>
+TelaMontada frase(Desafio& d, const std::string& nome, const std::string& linha1, const std::string& linha2,
+                  const std::vector<Peca>& pecas, const std::string& somFrase) {
+  GameObject* o = tela(d, nome, "Listen. Drag the word to the sentence.");
+  plat::Text* r1 = plat::ui::text(o, "Resposta1", {0, 360, 1600, 90}, linha1, 56);
+  plat::Text* r2 = plat::ui::text(o, "Resposta2", {0, 140, 1600, 90}, linha2, 56);
+  r1->raycastTarget = r2->raycastTarget = false;
+  auto lacuna = [&](const std::string& zona, const std::string& imagem, const std::string& tag, plat::Rect r) {
+    plat::ui::image(o, imagem, r, "", {1, 0.95f, 0.6f, 1})->raycastTarget = false;
+    plat::Image* z = plat::ui::image(o, zona, r, "", {0, 0, 0, 0});
+    z->raycastTarget = false;
+    z->go().setTag(tag);
+    z->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  };
+  // Far enough apart that a piece never overlaps both.
+  lacuna("Zona1", "Image1", "Resposta 1", {0, 260, 320, 90});
+  if (!linha2.empty()) lacuna("Zona2", "Image2", "Resposta 2", {0, 40, 320, 90});
+  std::vector<FraseArraste*> comps;
+  const float x0 = -static_cast<float>(pecas.size() - 1) * 180.0f;
+  for (size_t i = 0; i < pecas.size(); ++i) {
+    plat::Button* b = plat::ui::button(o, pecas[i].texto, {x0 + 360.0f * static_cast<float>(i), -300, 300, 110}, pecas[i].texto);
+    b->go().setTag(pecas[i].tag);
+    b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    comps.push_back(b->go().add<T>());
+  }
+  plat::Button* ouvir = plat::ui::button(o, "Ouvir", {-820, 360, 160, 120}, "Listen", "Imagens/sample/ouvir");
+  plat::Comp<FraseArraste> primeira = comps.front();
+  ouvir->onClick.add([primeira] { if (primeira) primeira->ChamaTocaSom(0); });
+  juntaPecas(comps, {som(somFrase), som(somFrase), som(somFrase), som("acerto"), som("erro")}, fonte(o), r1, r2,
+             bloqueio(o), o);
+  std::vector<plat::Comp<FraseArraste>> hs(comps.begin(), comps.end());
+  return {o, [hs](GameObject* prox) {
+            for (const plat::Comp<FraseArraste>& p : hs)
+              if (p) p->ProximoJogo = prox;
+          }};
+}
+
+// ---- the closing screens: the score panel lies over the chain
+
+template <class T>
+TelaMontada fechadora(Desafio& d, T* t, bool trocaNoFim) {
+  GameObject* o = &t->go();
+  t->Orelha = fonte(o);
+  t->Bloqueio = bloqueio(o);
+  t->fechamento = d.placar;
+  plat::Comp<T> h = t;
+  if (!trocaNoFim) return {o, [](GameObject*) {}};
+  t->JogoAtual = o;
+  return {o, [h](GameObject* p) { if (h) h->ProximoJogo = p; }};
+}
+
+TelaMontada thisThat(Desafio& d, const std::string& nome) {
+  GameObject* o = tela(d, nome, "Listen. This or that?");
+  auto* t = o->add<Orvi4_1_part7>();
+  auto h = t->handle<Orvi4_1_part7>();
+  for (int i = 0; i < 6; ++i) {
+    plat::Button* b = plat::ui::button(o, "Audio" + std::to_string(i), {-625.0f + 250 * i, 330, 200, 120},
+                                       std::to_string(i + 1), "Imagens/sample/ouvir");
+    b->onClick.add([h, i] { if (h) h->ClicaNoBotaoAudio(i); });
+    t->BotoesAudio.push_back(&b->go());
+  }
+  plat::Button* isto = plat::ui::button(o, "BotaoResposta1", {-450, -330, 300, 120}, "this");
+  isto->onClick.add([h] { if (h) h->ValidaResposta("this"); });
+  plat::Button* aquilo = plat::ui::button(o, "BotaoResposta2", {450, -330, 300, 120}, "that");
+  aquilo->onClick.add([h] { if (h) h->ValidaResposta("that"); });
+  t->BotaoResposta1 = &isto->go();
+  t->BotaoResposta2 = &aquilo->go();
+  t->ImagemThis = &plat::ui::image(o, "ImagemThis", {-450, 0, 320, 320})->go();
+  t->ImagemThat = &plat::ui::image(o, "ImagemThat", {450, 0, 320, 320})->go();
+  for (const char* n : {"pencil", "notebook", "eraser", "ruler", "pen", "pencil_case"}) t->Imagens.push_back(figura(n));
+  for (int i = 0; i < 6; ++i) t->Sons.push_back(som("isto_aquilo" + std::to_string(i)));
+  t->Sons.push_back(som("acerto"));
+  t->Sons.push_back(som("erro"));
+  return fechadora(d, t, true);
+}
+
+TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
+  GameObject* o = tela(d, nome, "Listen. Build the sentence.");
+  auto* t = o->add<Orvi4_3_part7>();
+  auto h = t->handle<Orvi4_3_part7>();
+  GameObject* botoes = plat::ui::node(o, "PainelBotoes", {0, 330, 1500, 140});
+  for (int i = 0; i < 5; ++i) {
+    plat::Button* b = plat::ui::button(botoes, "Audio" + std::to_string(i), {-500.0f + 250 * i, 0, 200, 120},
+                                       std::to_string(i + 1), "Imagens/sample/ouvir");
+    b->onClick.add([h, i] { if (h) h->ClicaNoBotaoAudio(i); });
+    t->BotoesAudio.push_back(&b->go());
+  }
+  t->PainelBotoes = botoes;
+  auto gatilho = [](GameObject* pai, const std::string& n, plat::Rect r, bool toca, plat::Color cor) {
+    plat::Image* img = plat::ui::image(pai, n, r, "", cor);
+    img->raycastTarget = toca;
+    img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    return &img->go();
+  };
+  GameObject* painelFrase = plat::ui::node(o, "PainelFrase", {0, 60, 1600, 200});
+  // The two slots far enough apart that a piece never overlaps both.
+  plat::ui::text(painelFrase, "Eu", {-620, 0, 120, 140}, "I", 64)->raycastTarget = false;
+  t->LocalTextoVerbo = gatilho(painelFrase, "LocalTextoVerbo", {-360, 0, 300, 140}, false, {1, 0.95f, 0.6f, 1});
+  plat::ui::text(t->LocalTextoVerbo.get(), "TextoVerbo", {0, 0, 300, 140}, "", 56)->raycastTarget = false;
+  GameObject* zona = gatilho(painelFrase, "Substantivo", {320, 0, 380, 140}, false, {1, 0.95f, 0.6f, 1});
+  t->LocalTextoSubstantivo = &plat::ui::text(zona, "LocalTextoSubstantivo", {0, 0, 380, 140}, "", 56)->go();
+  t->LocalTextoSubstantivo->get<plat::Text>()->raycastTarget = false;
+  t->PainelFrase = painelFrase;
+  auto peca = [&](const std::string& n, plat::Rect r, bool verbo) {
+    GameObject* p = gatilho(o, n, r, true, plat::Color::white());
+    auto* dr = p->add<Drag_Orvi4_3_part7>();
+    dr->verbo = verbo;
+    dr->ScriptOrvi4_3_part7 = h;
+    return p;
+  };
+  for (int i = 0; i < 3; ++i) {
+    GameObject* v = peca("Verbo" + std::to_string(i), {-450.0f + 450 * i, -150, 220, 100}, true);
+    plat::ui::text(v, "Texto", {0, 0, 220, 100}, "", 48)->raycastTarget = false;
+    t->BotoesVerbo.push_back(v);
+  }
+  for (int i = 0; i < 5; ++i)
+    t->BotoesSubstantivo.push_back(peca("Substantivo" + std::to_string(i), {-720.0f + 360 * i, -380, 170, 170}, false));
+  for (const char* n : {"pet", "hat", "fries", "beans", "uniform"}) t->ImagensSubstantivos.push_back(figura(n));
+  t->Sons = {som("festa"), som("erro")};
+  for (int s = 0; s < 5; ++s) t->Sons.push_back(som("sentenca" + std::to_string(s)));
+  for (int k = 0; k < 5; ++k) t->Sons.push_back(som("pergunta" + std::to_string(k)));
+  t->BloqueioBaixo = bloqueio(o);
+  t->BloqueioBaixo->setName(nome + "BloqueioBaixo");
+  return fechadora(d, t, true);
+}
+
+TelaMontada atividade(Desafio& d, const std::string& nome) {
+  GameObject* o = tela(d, nome, "");
+  auto* t = o->add<Orvi4_5_part7>();
+  auto h = t->handle<Orvi4_5_part7>();
+  t->Titulo = &plat::ui::text(o, "Titulo", {0, 470, 1200, 80}, "What is she doing? Write it.", 40)->go();
+  plat::Button* voltar = plat::ui::button(o, "Voltar", {-820, 470, 200, 90}, "Back");
+  voltar->onClick.add([] { kit::fechaCenaChamada(); });
+  t->Voltar = &voltar->go();
+  t->FundoImagem = &plat::ui::image(o, "FundoImagem", {0, 180, 520, 400})->go();
+  for (const char* n : {"sanduiche", "mergulho", "dirigir", "skate", "fotos", "bicicleta"}) t->Imagens.push_back(figura(n));
+  for (int c = 1; c <= 2; ++c) {
+    const float y = c == 1 ? -160.0f : -320.0f;
+    plat::Button* escolhe = plat::ui::button(o, "Escolhe" + std::to_string(c), {-480, y, 160, 110}, c == 1 ? "1" : "2");
+    escolhe->onClick.add([h, c] { if (h) h->PegaClique(c); });
+    plat::InputField* f = plat::ui::inputField(o, "Input" + std::to_string(c), {0, y, 640, 110});
+    (c == 1 ? t->Input1 : t->Input2) = f;
+    GameObject* capa = &plat::ui::image(o, "Bloqueio" + std::to_string(c), {-80, y, 980, 130}, "", {0, 0, 0, 0.5f})->go();
+    capa->setActive(false);
+    (c == 1 ? t->Bloqueio1 : t->Bloqueio2) = capa;
+  }
+  plat::ui::button(o, "Confere", {560, -240, 220, 110}, "Check")->onClick.add([h] { if (h) h->ValidaResposta(); });
+  t->Sons = {som("acerto"), som("erro")};
+  return fechadora(d, t, false);
+}
+
+// The redone screens of challenge 1: the letter game that opens it and the balloons before its closer.
+// Each gets the chain's background and a title.
+template <class T>
+TelaMontada refeita(T* t, const std::string& titulo) {
+  GameObject* o = &t->go();
+  plat::Image* fundo = plat::ui::image(o, o->name() + "Fundo", {0, 0, 1920, 1080}, "", {0.95f, 0.97f, 1, 1});
+  fundo->raycastTarget = false;
+  fundo->go().setAsFirstSibling();
+  plat::ui::text(o, o->name() + "Titulo", {0, 505, 1400, 60}, titulo, 36)->raycastTarget = false;
+  plat::Comp<T> h = t;
+  return {o, [h](GameObject* p) { if (h) h->ProximoGame = p; }};
+}
+
+TelaMontada letrasRefeitas(Desafio& d, const std::string& n) {
+  return refeita(montaLetras(d.canvas, n, nullptr), "Tap the letters of the word");
+}
+TelaMontada baloes(Desafio& d, const std::string&) {
+  return refeita(montaBaloes(d.canvas, nullptr), "Listen to the balloons and drag the right one");
+}
+
+}  // namespace
+
+// Challenge 1 opens with the redone letter game (it zeroes the counters, so it stands in place of
+// the first letter-fill screen) and plays the balloons just before its closer.
+std::vector<TelaDaCadeia> cadeia5_1() {
+  return {
+      {"Cha_orvi4_1", &letrasRefeitas},
+      {"Orvi4_1_part2",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_1_part2>(d, n, "I want this eraser and ____ ruler.", "",
+                                     {{"that", "Resposta 1"}, {"this", "errada"}, {"these", "errada"}}, "frase_1_2");
+       }},
+      {"Orvi4_1_part3",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_1_part3>(d, n, "This is my favority ____ game.", "",
+                                     {{"pencil", "errada"}, {"computer", "Resposta 1"}, {"ruler", "errada"}}, "frase_1_3");
+       }},
+      {"ORVI4_1_part4",
+       [](Desafio& d, const std::string& n) {
+         return frase<ORVI4_1_part4>(d, n, "I want this pen. I ____ want that pen.", "",
+                                     {{"am", "errada"}, {"do", "errada"}, {"don't", "Resposta 1"}}, "frase_1_4");
+       }},
+      {"Orvi4_1_part5", &seletor<Orvi4_1_part5, &telaOrvi4_1_part5>},
+      {"Orvi4_1_part6", &seletor<Orvi4_1_part6, &telaOrvi4_1_part6>},
+      {"Game1_2", &baloes},
+      {"Orvi4_1_part7", &thisThat},
+  };
+}
+
+std::vector<TelaDaCadeia> cadeia5_3() {
+  return {
+      {"Orvi4_3_part1",
+       [](Desafio& d, const std::string& n) {
+         return letras<Orvi4_3_part1>(d, n, {"snail", "train", "lake", "tray", "neighbor", "skate"});
+       }},
+      {"Orvi4_3_part2",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_3_part2>(d, n, "Look at that cloud! I see a ____.", "",
+                                     {{"snail", "Resposta 1"}, {"train", "errada"}, {"kite", "errada"}}, "frase_3_2");
+       }},
+      {"Orvi4_3_part3",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_3_part3>(d, n, "I ____ have money.", "",
+                                     {{"doesn't", "errada"}, {"don't", "Resposta 1"}, {"am", "errada"}}, "frase_3_3");
+       }},
+      {"Orvi4_3_part4",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_3_part4>(d, n, "What do you ____ every day?", "I see a ____ every day.",
+                                     {{"see", "Resposta 1"}, {"eat", "errada"}, {"fly", "Resposta 2"}, {"hat", "errada"}},
+                                     "frase_3_4");
+       }},
+      {"Orvi4_3_part5", &seletor<Orvi4_3_part5, &telaOrvi4_3_part5>},
+      {"Orvi4_3_part6", &seletor<Orvi4_3_part6, &telaOrvi4_3_part6>},
+      {"Orvi4_3_part7", &verboSubstantivo},
+  };
+}
+
+std::vector<TelaDaCadeia> cadeia5_5() {
+  return {
+      {"Orvi4_5_part1",
+       [](Desafio& d, const std::string& n) {
+         return letras<Orvi4_5_part1>(d, n, {"gum", "man", "jam", "pan", "fan", "sign"});
+       }},
+      {"Orvi4_5_part2",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_5_part2>(d, n, "____ your picture.", "There is a dog ____ the coat.",
+                                     {{"Draw", "errada"}, {"Describe", "Resposta 1"}, {"on", "errada"}, {"under", "Resposta 2"}},
+                                     "frase_5_2");
+       }},
+      {"Orvi4_5_part3",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_5_part3>(d, n, "____ is the rubber duck?", "It’s to the ____ of the musical box.",
+                                     {{"left", "Resposta 2"}, {"What", "errada"}, {"Where", "Resposta 1"}, {"under", "errada"}},
+                                     "frase_5_3");
+       }},
+      {"Orvi4_5_part4",
+       [](Desafio& d, const std::string& n) {
+         return frase<Orvi4_5_part4>(d, n, "I know how to ____.", "",
+                                     {{"drive", "errada"}, {"cook", "errada"}, {"dive", "Resposta 1"}}, "frase_5_4");
+       }},
+      {"Orvi4_5_part5", &seletor<Orvi4_5_part5, &telaOrvi4_5_part5>},
+      {"Orvi4_5_part6", &seletor<Orvi4_5_part6, &telaOrvi4_5_part6>},
+      {"Orvi4_5_part7", &atividade},
+  };
+}
+
+void montaDesafio(plat::Scene& s, int numero, const std::vector<TelaDaCadeia>& telas) {
+  engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
+  Desafio d;
+  d.canvas = plat::ui::canvas(s, "Canvas", 20);
+  // The score panel is made first so the closer can take it, and drawn over the chain.
+  d.placarDono = plat::ui::node(d.canvas, "Placar", {0, 0, 1920, 1080});
+  d.placar = kit::placar(d.placarDono);
+  std::vector<TelaMontada> feitas;
+  for (const TelaDaCadeia& t : telas) {
+    if (!t.monta) continue;
+    TelaMontada m = t.monta(d, t.nome);
+    if (m.tela) feitas.push_back(std::move(m));
+  }
+  for (size_t i = 0; i + 1 < feitas.size(); ++i)
+    if (feitas[i].liga) feitas[i].liga(feitas[i + 1].tela);
+  // The closer hands over to the score panel's node, which stays shown.
+  if (!feitas.empty() && feitas.back().liga) feitas.back().liga(d.placarDono);
+  d.placarDono->setAsLastSibling();
+  if (!feitas.empty()) feitas.front().tela->setActive(true);
+  kit::camadaDaTela(*d.canvas);
+}
+
+void registerDesafios5() {
+  const std::array<std::pair<int, std::vector<TelaDaCadeia> (*)()>, 3> desafios{
+      {{1, &cadeia5_1}, {3, &cadeia5_3}, {5, &cadeia5_5}}};
+  for (const auto& [n, cadeia] : desafios) {
+    const std::string nome = "CHALLENGE_5_" + std::to_string(n);
+    if (plat::Registry::scene(nome)) continue;  // a scene registered before keeps its own table
+    plat::Registry::addScene(nome, [n, cadeia](plat::Scene& s) { montaDesafio(s, n, cadeia()); });
+  }
+}
+
+}  // namespace orvik4

@@ -1,0 +1,525 @@
+#include "activities/orvik4/desafios_cena.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "activities/kit/camada.h"
+#include "activities/kit/placar.h"
+#include "activities/orvik4/arraste_zonas.h"
+#include "activities/orvik4/digitadas.h"
+#include "activities/orvik4/escuta_arrasta.h"
+#include "activities/orvik4/frases.h"
+#include "activities/orvik4/ordem.h"
+#include "activities/orvik4/pares.h"
+#include "activities/orvik4/seletores.h"
+#include "activities/orvik4/tabuleiro.h"
+#include "engine/grava_didaticos.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/ui_build.h"
+
+namespace orvik4 {
+
+namespace {
+
+using plat::GameObject;
+
+// The listen-and-drag pieces meet the zones only, never each other (every exit of theirs counts).
+constexpr int kCamadaPecas = 11;
+
+plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load("Sons/sample/" + nome); }
+const std::array<std::string, 8> kPalavras{"apple", "ball", "cat", "dog", "egg", "fish", "star", "dot"};
+// The sample picture of a word.
+std::string figura(const std::string& palavra) {
+  if (palavra == "star") return "Imagens/sample/estrela";
+  if (palavra == "dot") return "Imagens/sample/ponto";
+  return "Imagens/sample/" + palavra;
+}
+
+// A built screen: its object, what points it at the screen after it (nothing for the closer), and
+// a closer's closing step.
+struct Montada {
+  GameObject* tela = nullptr;
+  std::function<void(GameObject*)> liga;
+  kit::Fechamento* fechamento = nullptr;
+};
+// `liga` for a screen whose next screen is the one field `campo`.
+std::function<void(GameObject*)> campoProximo(plat::Obj& campo) {
+  return [c = &campo](GameObject* proximo) { *c = proximo; };
+}
+using Monta = Montada (*)(GameObject* canvas, std::string_view objeto, std::string_view classe);
+struct Entrada {
+  std::string_view objeto;
+  std::string_view classe;
+  Monta monta;
+};
+
+// A full-screen screen with its background and title.
+GameObject* tela(GameObject* canvas, std::string_view objeto, std::string_view titulo) {
+  GameObject* t = plat::ui::node(canvas, std::string(objeto), {0, 0, 1920, 1080});
+  plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = false;
+  plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, std::string(titulo), 40)->raycastTarget = false;
+  return t;
+}
+plat::Comp<plat::AudioSource> fonte(GameObject* o) {
+  auto* a = o->add<plat::AudioSource>();
+  a->playOnAwake = false;
+  return a;
+}
+// The blocker: a panel over the whole screen, hidden; laid last so that it covers the rest.
+GameObject* bloqueio(GameObject* t) {
+  GameObject* b = &plat::ui::panel(t, t->name() + "Espera", {0, 0, 0, 0.25f})->go();
+  b->setActive(false);
+  return b;
+}
+GameObject* zona(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
+  plat::Image* z = plat::ui::image(pai, nome, r, "", {0.75f, 0.9f, 0.75f, 1});
+  z->raycastTarget = false;
+  z->go().setTag("colisor");
+  z->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  if (!rotulo.empty()) plat::ui::text(&z->go(), "Rotulo", {0, -95, 200, 36}, rotulo, 26)->raycastTarget = false;
+  return &z->go();
+}
+template <class F>
+plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, F f) {
+  plat::Button* b = plat::ui::button(pai, nome, r, rotulo);
+  b->onClick.add(std::move(f));
+  return b;
+}
+plat::Animator* animador(GameObject* o) {
+  auto* a = o->add<plat::Animator>();
+  a->addState("gira", 1.0f);
+  a->setEnabled(false);
+  return a;
+}
+// An input field whose text object bears `texto` (the name the screens look up).
+plat::InputField* campo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto = "") {
+  plat::InputField* f = plat::ui::inputField(pai, nome, r, "type here");
+  if (!texto.empty()) f->textComponent->go().setName(texto);
+  return f;
+}
+
+// ------------------------------------------------------------------ drag-and-match
+
+// Pieces "1".."3" (pictures, a tap plays the word) onto the zones "1".."3" (words).
+Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  GameObject* t = tela(canvas, objeto, "Drag the picture to its word");
+  kit::ArrastaELiga* p = poeArrasteZonas(*t, classe);
+  if (!p) return {t, {}};
+  p->somAcerto = som("acerto");
+  p->somErro = som("erro");
+  p->tocaAudio = fonte(t);
+  const size_t desloca = static_cast<size_t>(classe.back() - '1');  // each screen its own words
+  GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
+  GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
+  for (int i = 1; i <= 3; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string palavra = kPalavras[(desloca * 3 + static_cast<size_t>(i) - 1) % 6];
+    const float x = -500.0f + 500 * static_cast<float>(i - 1);
+    zona(zonas, n, {x, 220, 200, 160}, palavra);
+    plat::ui::text(t, "Text" + n, {x, 340, 300, 50}, "It's a " + palavra + "!", 30)->setEnabled(false);
+    plat::Button* b = plat::ui::button(pecas, n, {x, -250, 140, 140});
+    b->go().get<plat::Image>()->sprite = figura(palavra);
+    b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    poePecaZonas(b->go(), std::string(classe) + "Drag");
+    b->onClick.add([p, h = b->go().handle()] { p->ClickAudio(h.get()); });
+    p->botoesList.push_back(&b->go());
+    p->perguntaAudios.push_back(som(palavra));
+  }
+  GameObject* resposta = &plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "Well done!", 40)->go();
+  resposta->setActive(false);
+  p->textoResposta = resposta;
+  p->fundoEspera = bloqueio(t);
+  return {t, campoProximo(p->proximoGame)};
+}
+
+// ------------------------------------------------------------------ listen-and-drag
+
+// Audio buttons "audio1".."audio5" (each plays its word), the zones "acerto1".."acerto5" whose
+// picture shows once placed, the pictures "img1".."img5".
+Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Listen, then drag the picture to its place");
+  auto* c = t->add<CHA_ORVI4_4_6>();
+  c->somAcerto = som("acerto");
+  c->somErro = som("erro");
+  c->tocaAudio = fonte(t);
+  plat::Comp<plat::AudioSource> voz = c->tocaAudio;
+  for (int n = 1; n <= 5; ++n) {
+    const std::string k = std::to_string(n);
+    const std::string palavra = kPalavras[static_cast<size_t>(n - 1)];
+    const float x = -640.0f + 320 * static_cast<float>(n - 1);
+    const plat::AudioClip clip = som(palavra);
+    botao(t, "audio" + k, {x, 400, 160, 70}, "Listen " + k, [c, n, voz, clip] {
+      if (voz) voz->playOneShot(clip, 1.0f);
+      c->setaIdAudio(n);
+    });
+    plat::ui::image(t, "Moldura" + k, {x, 150, 190, 190}, "", {1, 1, 1, 1})->raycastTarget = false;
+    GameObject* z = zona(t, "acerto" + k, {x, 150, 180, 180}, "");
+    z->get<plat::Image>()->color = {1, 1, 1, 1};
+    z->get<plat::Image>()->sprite = figura(palavra);
+    z->get<plat::Image>()->setEnabled(false);
+    plat::Image* img = plat::ui::image(t, "img" + k, {x, -250, 150, 150}, figura(palavra), {1, 1, 1, 1});
+    img->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    auto* d = img->go().add<CHA_ORVI4_4_6Drag>();
+    d->idNegocio = n;
+    d->scriptPrincipal = c->handle<CHA_ORVI4_4_6>();
+    c->objs.push_back(&img->go());
+  }
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proximoGame)};
+}
+
+// Four audio buttons under the cover "blockAudios" (a press shows it again), the word zones (named
+// after their words, the word shows once placed) and the word pieces of the same names.
+Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Drag each word to its picture");
+  auto* c = t->add<CHA_ORVI_4_4_7>();
+  c->somAcerto = som("acerto");
+  c->somErro = som("erro");
+  c->tocaAudio = fonte(t);
+  plat::Comp<plat::AudioSource> voz = c->tocaAudio;
+  const std::array<std::string, 8>& palavras = kPalavras;
+  for (int n = 1; n <= 4; ++n) {
+    const plat::AudioClip clip = som("frase" + std::to_string((n - 1) % 3 + 1));
+    botao(t, "audio" + std::to_string(n), {-450.0f + 300 * static_cast<float>(n - 1), 400, 200, 70},
+          "Sentence " + std::to_string(n), [c, n, voz, clip] {
+            if (voz) voz->playOneShot(clip, 1.0f);
+            c->setaIdAudio(n);
+            if (c->blockAudios) c->blockAudios->setActive(true);
+          });
+  }
+  c->blockAudios = &plat::ui::image(t, "blockAudios", {0, 400, 1300, 100}, "", {0.3f, 0.3f, 0.3f, 0.8f})->go();
+  GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
+  GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
+  for (size_t i = 0; i < palavras.size(); ++i) {
+    const float x = -770.0f + 220 * static_cast<float>(i);
+    GameObject* z = zona(zonas, palavras[i], {x, 150, 190, 190}, "");
+    z->get<plat::Image>()->sprite = figura(palavras[i]);
+    z->get<plat::Image>()->color = {1, 1, 1, 1};
+    plat::ui::text(z, "Palavra", {0, -120, 190, 40}, palavras[i], 30)->setEnabled(false);
+    plat::Button* b = plat::ui::button(pecas, palavras[i], {x, -250, 170, 70}, palavras[i]);
+    b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+    auto* d = b->go().add<CHA_ORVI_4_4_7Drag>();
+    d->scriptPrincipal = c->handle<CHA_ORVI_4_4_7>();
+    c->objs.push_back(&b->go());
+  }
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proximoGame)};
+}
+
+// ------------------------------------------------------------------ typed answers and pairs
+
+Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Press the machine, then type what it is");
+  auto* c = t->add<CHA_ORVI4_4_4>();
+  animador(&botao(t, "maquina", {-500, 150, 300, 300}, "Machine", [c] { c->clicaMaquina(); })->go());
+  plat::ui::node(t, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_4_4Input>()->resposta = "ROBOT";
+  campo(t, "resposta", {100, -200, 500, 90}, "textInput");
+  botao(t, "btCheck", {550, -200, 200, 90}, "Check", [c] { c->testaAcerto(); })->interactable = false;
+  c->tocador = fonte(t);
+  c->acAcerto = som("acerto");
+  c->acErro = som("erro");
+  c->somMaquina = som("instrucao");
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proxGame)};
+}
+
+// Sound buttons "btAudio0".."btAudio<n-1>" and the answers; sound i answers picture i.
+template <class T>
+T* paresDeSom(GameObject* t, int n) {
+  auto* c = t->add<T>();
+  GameObject* pares = plat::ui::node(t, "pares", {0, 150, 1800, 500});
+  for (int i = 0; i < n; ++i) {
+    const std::string k = std::to_string(i);
+    const std::string palavra = kPalavras[static_cast<size_t>(i)];
+    const float x = -750.0f + 300 * static_cast<float>(i);
+    plat::Button* b = botao(pares, "btAudio" + k, {x, 150, 130, 100}, "Listen", [c, i] {
+      c->setaIdSom(i);
+      c->tocaPergunta();
+      if constexpr (std::is_same_v<T, CHA_ORVI4_6_6>) {
+        if (c->bloqueiaClickInicial) c->bloqueiaClickInicial->setActive(false);
+      }
+    });
+    c->btAudio.push_back(&b->go());
+    c->acRodadas.push_back(som(palavra));
+    GameObject* fig = &botao(pares, "figura" + k, {x, -100, 170, 170}, "", [c, i] {
+                        c->setaId(i);
+                        c->testaAcerto();
+                      })->go();
+    fig->get<plat::Image>()->sprite = figura(palavra);
+    plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>()->setEnabled(false);
+    GameObject* marca = &plat::ui::text(pares, "marca" + k, {x, -210, 170, 40}, "OK", 30)->go();
+    marca->setActive(false);
+    c->respostas.push_back(marca);
+  }
+  c->bloqueiaClickInicial = &plat::ui::image(pares, "bloqueiaClickInicial", {0, -100, 1800, 200}, "", {0, 0, 0, 0.2f})->go();
+  c->tocador = fonte(t);
+  c->acAcerto = som("acerto");
+  c->acErro = som("erro");
+  return c;
+}
+
+Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Match each sound to its picture, then type the word");
+  auto* c = paresDeSom<CHA_ORVI4_6_5>(t, 6);
+  c->bloqueiaClickInicial->setActive(false);
+  GameObject* entrada = plat::ui::node(t, "entrada", {0, -330, 1000, 200});
+  plat::ui::text(entrada, "pergunta", {0, 110, 900, 50}, "What colour is a carrot?", 34)->raycastTarget = false;
+  plat::ui::node(entrada, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_6_5Input>()->resposta = "ORANGE";
+  campo(entrada, "resposta", {-200, 0, 400, 90}, "textInput");
+  botao(entrada, "btCheck", {300, 0, 200, 90}, "Check", [c] { c->testaAcertoInput(); });
+  c->acertoInput = &plat::ui::text(entrada, "acertoInput", {0, 90, 300, 50}, "Right!", 36)->go();
+  c->acertoInput->setActive(false);
+  c->bloqueiaInput = &plat::ui::panel(entrada, "bloqueiaInput", {0, 0, 0, 0.3f})->go();
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proxGame)};
+}
+
+Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Listen and pick the picture");
+  auto* c = paresDeSom<CHA_ORVI4_6_6>(t, 4);
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proxGame)};
+}
+
+// ------------------------------------------------------------------ challenge 2's sentences
+
+// The sentence with its gap and the words offered; the first word is the right one.
+struct FraseDaTela {
+  std::string_view classe;
+  std::string_view lacuna;
+  std::vector<std::string> palavras;
+};
+const std::vector<FraseDaTela>& frases() {
+  static const std::vector<FraseDaTela> t = {
+      {"Cha_orvi4_2_part1", "Look! This is my ____ and that's my scooter.", {"bike", "pizza", "book"}},
+      {"Cha_orvi4_2_part2", "I like ____", {"pizza", "bike", "backpack"}},
+      {"Cha_orvi4_2_part3", "That's my backpack and that is my favorite ____.", {"book", "scooter", "pizza"}},
+  };
+  return t;
+}
+
+Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const FraseDaTela* f = nullptr;
+  for (const FraseDaTela& x : frases())
+    if (x.classe == classe) f = &x;
+  GameObject* t = montaTelaFrase(canvas, std::string(objeto), classe, f ? f->palavras : std::vector<std::string>{}, {});
+  t->setActive(true);  // the chain decides which screen shows
+  if (GameObject* frase = t->children().empty() ? nullptr : t->children().front())
+    if (auto* texto = frase->get<plat::Text>(); texto && f) texto->text = std::string(f->lacuna);
+  GameObject* fundo = &plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->go();
+  fundo->get<plat::Image>()->raycastTarget = false;
+  fundo->setSiblingIndex(0);  // under the sentence and its pieces
+  t->visit([](GameObject& o) {
+    if (auto* p = o.get<PecaFrase>())
+      p->Sons = {som("frase1"), som("frase2"), som("frase3"), som("acerto"), som("erro")};
+  });
+  return {t, [t](GameObject* proximo) {
+            t->visit([proximo](GameObject& o) {
+              if (auto* p = o.get<PecaFrase>()) p->proximoJogo = proximo;
+            });
+          }};
+}
+
+// ------------------------------------------------------------------ challenge 6's ordering screen
+
+Montada ordem(GameObject* canvas, std::string_view, std::string_view) {
+  CHA_ORVI4_6_4* c = montaOrdem(canvas, {});
+  c->acAcerto = som("acerto");
+  c->acErro = som("erro");
+  GameObject* t = c->gameObject();
+  t->setActive(true);
+  return {t, campoProximo(c->proxJogo)};
+}
+
+// ------------------------------------------------------------------ challenge 2's check screens
+
+Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Press the hand, count and type the number");
+  auto* c = t->add<Cha_orvi4_2_part4>();
+  c->GameAtual = t;
+  c->imagensAni = {"", "", "", "", "", "", ""};
+  c->imagemMao = &botao(t, "mao", {-600, 100, 160, 160}, "Hand", [c] { c->ClicouMao(); })->go();
+  c->imagemEstojo = &plat::ui::text(t, "estojo", {-300, -100, 300, 160}, "20 pencils", 36)->go();
+  c->imagemEstojo->setActive(false);
+  c->textoAluno = campo(t, "resposta", {100, -300, 500, 90})->textComponent;
+  c->btCheck = botao(t, "btCheck", {550, -300, 200, 90}, "Check", [c] { c->TestarAcerto(); });
+  c->Orelha = fonte(t);
+  c->acAcerto = som("acerto");
+  c->acErro = som("erro");
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proximoJogo)};
+}
+
+Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Listen and write the word");
+  auto* c = t->add<Cha_orvi4_2_part5>();
+  c->GameAtual = t;
+  for (int i = 0; i < 6; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string palavra = kPalavras[static_cast<size_t>(i)];
+    GameObject* linha = plat::ui::node(t, "linha" + n, {0, 330.0f - 120 * static_cast<float>(i), 1200, 100});
+    linha->add<plat::CanvasGroup>();
+    orvi4_2_5 l;
+    l.Label = "row " + n;
+    l.atvGO = linha;
+    l.atvSomPergunta = som(palavra);
+    l.atvSomResposta = som(palavra + "_resposta");
+    l.atvTxt = campo(linha, "campo" + n, {100, 0, 400, 80})->textComponent;
+    l.btAudio = botao(linha, "som" + n, {-300, 0, 120, 80}, "Listen", [c] { c->clicouBTSom(); });
+    std::string maiusc = palavra;
+    for (char& ch : maiusc) ch = static_cast<char>(ch - 'a' + 'A');
+    l.respCerta = maiusc;
+    c->atividades.push_back(l);
+  }
+  c->btCheck = botao(t, "btCheck", {700, -420, 200, 80}, "Check", [c] { c->TestarAcerto(); });
+  c->Orelha = fonte(t);
+  c->acAcerto = som("acerto");
+  c->acErro = som("erro");
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proximoJogo)};
+}
+
+Montada maos(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Pick a hand and write the answer");
+  auto* c = t->add<Cha_orvi4_2_part6>();
+  c->GameAtual = t;
+  const std::array<std::string, 7> respostas{"APPLE", "BALLS", "CAT", "DOGS", "EGG", "FISH", "HATS"};
+  for (size_t i = 0; i < respostas.size(); ++i) c->atividades.push_back({"round " + std::to_string(i), "", respostas[i]});
+  c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300});
+  c->btMaoEsq = botao(t, "maoEsq", {-650, 0, 170, 150}, "It's a", [c] { c->clicouMaos("esquerda"); });
+  c->btMaoDir = botao(t, "maoDir", {650, 0, 170, 150}, "They're", [c] { c->clicouMaos("direita"); });
+  c->textoFixoEsquerda = plat::ui::text(t, "fixoEsq", {-300, -100, 300, 60}, "It's a")->gameObject();
+  c->textoFixoDireita = plat::ui::text(t, "fixoDir", {300, -100, 300, 60}, "They're")->gameObject();
+  c->campoEsquerda = campo(t, "campoEsq", {-300, -200, 320, 80});
+  c->campoDireita = campo(t, "campoDir", {300, -200, 320, 80});
+  c->btCheck = botao(t, "btCheck", {0, -400, 200, 80}, "Check", [c] { c->TestarAcerto(); });
+  c->Orelha = fonte(t);
+  c->acAcerto = som("acerto");
+  c->acErro = som("erro");
+  c->fundoEspera = bloqueio(t);
+  return {t, campoProximo(c->proximoJogo)};
+}
+
+// ------------------------------------------------------------------ dice boards
+
+const std::array<std::string, 10> kRespostasDoTabuleiro{"DOG", "CAT", "RED", "SUN", "ONE",
+                                                       "TWO", "SIX", "TEN", "BOX", "HAT"};
+
+template <class B>
+Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view) {
+  GameObject* t = tela(canvas, objeto, "Roll the die, pick its card, answer");
+  auto* b = t->add<B>();
+  const bool cartasDoDesafio2 = std::is_same_v<B, Cha_orvi4_2_part7>;
+  const std::array<std::string, 3> cores{"red", "blue", "yellow"};
+  for (size_t e = 0; e < kRespostasDoTabuleiro.size(); ++e) {
+    GameObject* ex = plat::ui::node(t, "exercicio" + std::to_string(e), {0, 0, 1920, 1080});
+    for (int k = 0; k < 3; ++k) {
+      const std::string nome = (cartasDoDesafio2 ? "carta" : "") + std::to_string(k + 1);
+      plat::Button* carta = botao(ex, nome, {-400.0f + 400.0f * static_cast<float>(k), 230, 220, 220},
+                                  cores[static_cast<size_t>(k)] + " card", [b, k] {
+                                    b->setaIdCarta(k + 1);
+                                    b->testaAcertoCarta();
+                                  });
+      animador(&carta->go());
+    }
+    plat::ui::text(ex, "pergunta", {0, 60, 1000, 60}, "Exercise " + std::to_string(e + 1) + ": type \"" +
+                                                         kRespostasDoTabuleiro[e] + "\"", 34);
+    plat::ui::node(ex, "comparaTexto", {0, 0, 10, 10})->add<TextoCompara>()->textoCompara = kRespostasDoTabuleiro[e];
+    campo(ex, "campo", {0, -100, 500, 90}, "txtResponde");
+    ex->setActive(false);
+    b->exercicios.push_back(ex);
+  }
+  const std::array<const char*, 3> nomes{"dadoVermelho", "dadoAzul", "dadoAmarelo"};
+  const std::array<plat::Color, 3> tons{plat::Color{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.9f, 1}, {0.95f, 0.85f, 0.2f, 1}};
+  for (size_t i = 0; i < 3; ++i) {
+    plat::Button* d = botao(t, nomes[i], {-700, -300, 150, 150}, "Roll", [b] { b->clicaDados(); });
+    if (auto* img = d->go().get<plat::Image>()) img->color = tons[i];
+    animador(&d->go());
+    d->go().setActive(false);
+    b->dados.push_back(&d->go());
+  }
+  b->idDados = {0, 1, 2};
+  b->bloqueiaCartas = &plat::ui::image(t, "bloqueiaCartas", {0, 230, 1400, 260}, "", {0, 0, 0, 0.3f})->go();
+  botao(t, "btCheck", {400, -100, 200, 90}, "Check", [b] { b->testaAcertoInput(); })->interactable = false;
+  for (int r = 0; r < 10; ++r) {
+    GameObject* m = &plat::ui::image(t, "completo" + std::to_string(r), {-800.0f + 60 * static_cast<float>(r), 420, 40, 40},
+                                     "", {0.2f, 0.8f, 0.2f, 1})->go();
+    m->setActive(false);
+    b->completos.push_back(m);
+  }
+  b->tocador = fonte(t);
+  b->acAcerto = som("acerto");
+  b->acErro = som("erro");
+  b->fundoEspera = bloqueio(t);
+  return {t, {}, b};
+}
+
+// ------------------------------------------------------------------ chains
+
+void montaCadeia(plat::Scene& s, int numero, const std::vector<Entrada>& entradas) {
+  engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
+  GameObject* canvas = plat::ui::canvas(s, "CanvasDesafio", 20);
+  std::vector<Montada> telas;
+  for (const Entrada& e : entradas) telas.push_back(e.monta(canvas, e.objeto, e.classe));
+  for (size_t i = 0; i < telas.size(); ++i) {
+    if (i + 1 < telas.size() && telas[i].liga) telas[i].liga(telas[i + 1].tela);
+    if (i > 0) telas[i].tela->setActive(false);
+    if (telas[i].fechamento) kit::placarDe(telas[i].fechamento, canvas);
+  }
+  kit::camadaDaTela(*canvas);
+  canvas->visit([](GameObject& o) {
+    if (o.get<PecaEscuta>()) o.setLayer(kCamadaPecas);
+  });
+  kit::camadaEncontra(kCamadaPecas, {kit::kCamadaTela});
+}
+
+}  // namespace
+
+void buildDesafio5_4(plat::Scene& s) {
+  montaCadeia(s, 4, {
+                        {"Game2_part1", "CHA_ORVI4_4_1", &arrasteZonas},
+                        {"Game2_part2", "CHA_ORVI4_4_2", &arrasteZonas},
+                        {"Game2_part3", "CHA_ORVI4_4_3", &arrasteZonas},
+                        {"Game2_part4", "CHA_ORVI4_4_4", &maquina},
+                        {"Game2_part6", "CHA_ORVI4_4_6", &imagensAposAudio},
+                        {"Game2_part7", "CHA_ORVI_4_4_7", &palavrasNasZonas},
+                        {"Game2_part5", "CHA_ORVI4_4_5", &tabuleiro<CHA_ORVI4_4_5>},
+                    });
+}
+
+void buildDesafio5_6(plat::Scene& s) {
+  montaCadeia(s, 6, {
+                        {"Game2_part1", "CHA_ORVI4_6_1", &arrasteZonas},
+                        {"Game2_part2", "CHA_ORVI4_6_2", &arrasteZonas},
+                        {"Game2_part3", "CHA_ORVI4_6_3", &arrasteZonas},
+                        {"Game2_part4", "CHA_ORVI4_6_4", &ordem},
+                        {"Game2_part5", "CHA_ORVI4_6_5", &paresDigitados},
+                        {"Game2_part6", "CHA_ORVI4_6_6", &sonsEFiguras},
+                        {"Game2_part7", "CHA_ORVI4_6_7", &tabuleiro<CHA_ORVI4_6_7>},
+                    });
+}
+
+void buildDesafio5_2(plat::Scene& s) {
+  montaCadeia(s, 2, {
+                        {"Game2_part1", "Cha_orvi4_2_part1", &sentenca},
+                        {"Game2_part2", "Cha_orvi4_2_part2", &sentenca},
+                        {"Game2_part3", "Cha_orvi4_2_part3", &sentenca},
+                        {"Game2_part4", "Cha_orvi4_2_part4", &twenty},
+                        {"Game2_part5", "Cha_orvi4_2_part5", &seisLinhas},
+                        {"Game2_part6", "Cha_orvi4_2_part6", &maos},
+                        {"Game2_part7", "Cha_orvi4_2_part7", &tabuleiro<Cha_orvi4_2_part7>},
+                    });
+}
+
+void registerDesafios() {
+  plat::Registry::addScene("CHALLENGE_5_2", &buildDesafio5_2);
+  plat::Registry::addScene("CHALLENGE_5_4", &buildDesafio5_4);
+  plat::Registry::addScene("CHALLENGE_5_6", &buildDesafio5_6);
+}
+
+}  // namespace orvik4

@@ -1,0 +1,296 @@
+// The challenge scenes of units 1, 3 and 5 of book 5, opened over a menu and played through their
+// seven screens by taps, typing and drags to the score panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "activities/orvik4/cadeias5_cena.h"
+#include "activities/orvik4/escolhas.h"
+#include "activities/orvik4/fechadoras.h"
+#include "activities/orvik4/refeitas.h"
+#include "activities/orvik4/respostas_digitadas.h"
+#include "activities/orvik4/telas5.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui_build.h"
+
+namespace {
+
+struct Desafio5 {
+  plat::TestApp app;
+  plat::Driver d{app};
+  std::string cena;
+
+  explicit Desafio5(int n) : cena("CHALLENGE_5_" + std::to_string(n)) {
+    orvik4::registerDesafios5();
+    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
+    plat::prefs().setInt("livroEscolhido", 5);
+    plat::prefs().setString("CodAluno", "1002");
+    plat::prefs().setString("ComAdventure", "N");
+    plat::prefs().setString("CenaChamada", cena);
+    plat::prefs().setInt("acertosCalc", 4);
+    plat::prefs().setInt("errosCalc", 4);
+    app.load("menu");
+    app.eng().loadScene(cena, plat::LoadMode::Additive);
+    app.runFrames(3);
+  }
+  ~Desafio5() { plat::Registry::clear(); }
+  std::string cenas() {
+    std::string s;
+    for (const auto& i : d.screen()) s += i.line() + "\n";
+    return s;
+  }
+  bool ativo(const std::string& n) { return app.eng().find(n) != nullptr; }
+  int h() { return plat::prefs().getInt("acertosCalc"); }
+  int e() { return plat::prefs().getInt("errosCalc"); }
+  template <class T>
+  T* tela(const std::string& n) {
+    plat::GameObject* o = app.eng().find(n);
+    return o ? o->get<T>() : nullptr;
+  }
+  void toca(const std::string& n) {
+    auto r = d.tap(n);
+    ASSERT_TRUE(r) << n << ": " << r.error;
+  }
+  void arrasta(const std::string& peca, const std::string& zona) {
+    auto r = d.drag(peca, zona);
+    ASSERT_TRUE(r) << peca << ": " << r.error;
+    app.advance(1.4);
+  }
+  void digita(const std::string& campo, const std::string& texto, const std::string& check) {
+    ASSERT_TRUE(d.clear(campo));
+    ASSERT_TRUE(d.type(campo, texto));
+    toca(check);
+  }
+  // Waits for the running screen to hand over to `proxima`.
+  void passaA(const std::string& proxima, double limite = 8) {
+    ASSERT_TRUE(app.runUntil([&] { return ativo(proxima); }, limite)) << "no " << proxima;
+    app.runFrames(2);
+  }
+
+  // ---- how a child loses each kind of screen
+  void perdeLetrasRefeitas() {
+    for (int p = 0; p < 6; ++p)
+      for (const char* l : {"Z", "Q", "X"}) {
+        toca(std::string("Cha_orvi4_1/") + l);
+        app.advance(0.7);
+      }
+  }
+  void perdeArraste(const std::string& errada) {
+    for (int i = 0; i < 3; ++i) arrasta(errada, "Zona1");
+  }
+  void perdeObjetos() {
+    for (int i = 0; i < 6; ++i) {
+      digita("InputTexto", "zzz", "BotaoCheck");
+      app.advance(2.1);
+    }
+  }
+  void perdeDados() {
+    for (int r = 0; r < 3; ++r) {
+      toca("BotaoMao");
+      app.advance(1.1);
+      for (int t = 0; t < 2; ++t) {
+        digita("Resposta", "zero", "Check");
+        app.advance(1.4);
+      }
+    }
+  }
+  // Each noun: "this", and "that" when "this" was wrong; the screen ends either way.
+  void isto(const std::string& n) {
+    auto* t = tela<orvik4::Orvi4_1_part7>(n);
+    const int antes = h() + e();
+    for (int i = 0; i < 6 && h() + e() == antes; ++i) {
+      toca("Audio" + std::to_string(i));
+      app.advance(1.6);
+      const int erros = t->ErrosRodada;
+      toca("BotaoResposta1");
+      app.advance(1.3);
+      if (t->ErrosRodada > erros && h() + e() == antes) {
+        toca("BotaoResposta2");
+        app.advance(1.3);
+      }
+    }
+  }
+  void placar(const std::string& pcent, int feitas) {
+    ASSERT_TRUE(app.runUntil([&] { return d.visible("painelScore"); }, 5)) << h() << " " << e() << "\n" << cenas();
+    EXPECT_EQ(d.text("pcent"), pcent);
+    EXPECT_EQ(h() + e(), feitas);
+    EXPECT_EQ(plat::prefs().getInt("totalJogo"), std::stoi(pcent));
+  }
+};
+
+TEST(Desafio5_1, OpensOnItsFirstScreenAndPlaysThroughToTheScore) {
+  Desafio5 x(1);
+  EXPECT_TRUE(x.ativo("Cha_orvi4_1")) << "the redone letter game opens the challenge";
+  EXPECT_FALSE(x.ativo("Orvi4_1_part1")) << "it stands in place of the first letter-fill screen";
+  for (const char* n : {"Orvi4_1_part2", "Orvi4_1_part3", "ORVI4_1_part4", "Orvi4_1_part5", "Orvi4_1_part6", "Game1_2",
+                        "Orvi4_1_part7"})
+    EXPECT_FALSE(x.ativo(n)) << n;
+  EXPECT_EQ(x.h() + x.e(), 0) << "the opener zeroes the counters";
+  EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 1) << "the start record";
+  // Every word lost at its third wrong letter: all six are played and counted at the end.
+  x.perdeLetrasRefeitas();
+  x.passaA("Orvi4_1_part2");
+  EXPECT_EQ(x.h(), 0);
+  EXPECT_EQ(x.e(), 6);
+  x.perdeArraste("this");
+  x.passaA("Orvi4_1_part3");
+  x.arrasta("computer", "Zona1");
+  EXPECT_EQ(x.h(), 1);
+  x.passaA("ORVI4_1_part4");
+  x.arrasta("don't", "Zona1");
+  x.passaA("Orvi4_1_part5");
+  x.perdeObjetos();
+  x.passaA("Orvi4_1_part6");
+  x.perdeDados();
+  // The balloons just before the closer: three rounds won, one count each.
+  x.passaA("Game1_2");
+  EXPECT_EQ(x.h(), 2);
+  EXPECT_EQ(x.e(), 9);
+  auto* b = x.tela<orvik4::Cha_orvi4_2>("Game1_2");
+  ASSERT_NE(b, nullptr);
+  for (int r = 0; r < 3; ++r) {
+    std::string certo;
+    for (int k = 0; k < 3; ++k)
+      if (b->audioSeq[static_cast<size_t>(k)] == 3 * b->rodadaAtual) certo = "Game1_2/" + std::to_string(k + 1);
+    ASSERT_FALSE(certo.empty());
+    x.arrasta(certo, "Alvo");
+  }
+  x.passaA("Orvi4_1_part7");
+  EXPECT_EQ(x.h(), 5);
+  EXPECT_EQ(x.e(), 9);
+  x.isto("Orvi4_1_part7");
+  x.placar(x.h() == 6 ? "40%" : "33%", 15);
+  // The panel's back closes the scene.
+  x.toca("BtnVoltar");
+  x.app.runFrames(3);
+  EXPECT_FALSE(x.ativo("Placar"));
+}
+
+TEST(Desafio5_3, PlaysThroughToTheScore) {
+  Desafio5 x(3);
+  EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 3);
+  for (int p = 0; p < 4; ++p)
+    for (const char* l : {"Z2", "Q2", "X2", "J2"}) {
+      x.toca(l);
+      x.app.advance(1.6);
+    }
+  EXPECT_EQ(x.e(), 1);
+  x.passaA("Orvi4_3_part2");
+  x.arrasta("snail", "Zona1");
+  x.app.advance(2.0);
+  EXPECT_TRUE(x.ativo("Orvi4_3_part2")) << "4 s";
+  x.passaA("Orvi4_3_part3");
+  x.perdeArraste("am");
+  x.passaA("Orvi4_3_part4");
+  x.arrasta("see", "Zona1");
+  x.arrasta("fly", "Zona2");
+  x.passaA("Orvi4_3_part5");
+  auto* m = x.tela<orvik4::Orvi4_3_part5>("Orvi4_3_part5");
+  ASSERT_NE(m, nullptr);
+  x.toca("BotaoSom");
+  x.app.advance(2.0);
+  x.toca("Mochila");
+  x.app.advance(1.4);
+  const int r = m->PosicaoRespostas[0];
+  for (int i = 0; i < 3; ++i) {
+    x.toca(m->Opcoes[static_cast<size_t>(r)][3] == "Sim" ? "BotaoNao" : "BotaoSim");
+    x.app.advance(1.4);
+  }
+  x.passaA("Orvi4_3_part6");
+  x.toca("BotaoJarro");
+  x.app.advance(1.0);
+  x.toca("N30");
+  x.passaA("Orvi4_3_part7");
+  EXPECT_EQ(x.h(), 3);
+  EXPECT_EQ(x.e(), 3);
+  x.toca("Audio0");
+  x.app.advance(2.0);
+  // The piece by its path: the verb slot takes the name of the verb expected.
+  for (int i = 0; i < 3; ++i) x.arrasta("Canvas/Orvi4_3_part7/see", "Substantivo");
+  x.placar("43%", 7);
+}
+
+TEST(Desafio5_5, SixScreensWonAndTheBubblesLostGive86) {
+  Desafio5 x(5);
+  for (const char* l : {"U", "M", "A", "N", "J", "A", "P", "N", "F", "A", "S", "I", "G"}) {
+    x.toca(std::string("Bt") + l);
+    x.app.advance(1.6);
+  }
+  x.passaA("Orvi4_5_part2");
+  EXPECT_EQ(x.h(), 1);
+  x.arrasta("Describe", "Zona1");
+  x.arrasta("under", "Zona2");
+  x.passaA("Orvi4_5_part3");
+  x.arrasta("Where", "Zona1");
+  x.arrasta("left", "Zona2");
+  x.passaA("Orvi4_5_part4");
+  x.arrasta("dive", "Zona1");
+  x.passaA("Orvi4_5_part5");
+  x.app.advance(25.1);
+  for (int i = 0; i < 3; ++i) {
+    x.digita("Resposta", "50", "BotaoCheck");
+    x.app.advance(1.4);
+  }
+  x.passaA("Orvi4_5_part6");
+  EXPECT_EQ(x.h(), 4);
+  EXPECT_EQ(x.e(), 1);
+  auto* f = x.tela<orvik4::Orvi4_5_part6>("Orvi4_5_part6");
+  ASSERT_NE(f, nullptr);
+  auto opcao = [&](const std::string& texto) {
+    for (int k = 0; k < 12; ++k)
+      if (x.d.text("Opcao" + std::to_string(k)) == texto) return "Opcao" + std::to_string(k);
+    return std::string("?");
+  };
+  for (int i = 0; i < 6; ++i) {
+    x.toca("Audio" + std::to_string(i));
+    x.app.advance(2.8);
+    const size_t s = static_cast<size_t>(f->OrdemPerguntas[static_cast<size_t>(i)]);
+    x.toca(opcao(f->PrimeiraParte[s]));
+    x.toca(opcao(f->SegundaParte[s]));
+    x.app.advance(1.2);
+  }
+  x.passaA("Orvi4_5_part7");
+  auto* a = x.tela<orvik4::Orvi4_5_part7>("Orvi4_5_part7");
+  ASSERT_NE(a, nullptr);
+  for (int r = 0; r < 6; ++r) {
+    x.toca("Escolhe1");
+    x.digita("Input1", a->RespostasCertas[static_cast<size_t>(a->OrdemRespostas[static_cast<size_t>(r)])], "Confere");
+    x.app.advance(1.3);
+  }
+  EXPECT_FALSE(x.d.visible("FundoImagem"));
+  EXPECT_FALSE(x.d.visible("Voltar"));
+  x.placar("86%", 7);
+  EXPECT_TRUE(x.d.visible("congrat"));
+}
+
+}  // namespace
+
+namespace {
+
+// A screen inserted into a chain's table by one row stands between its neighbours.
+TEST(Desafio5_1, ARowInsertedIntoTheTableJoinsTheChain) {
+  std::vector<orvik4::TelaDaCadeia> t = orvik4::cadeia5_1();
+  t.insert(t.begin() + 1, {"Jarro", [](orvik4::Desafio& d, const std::string& n) {
+                             orvik4::Orvi4_3_part6* j = orvik4::telaOrvi4_3_part6(d.canvas, n);
+                             plat::Comp<orvik4::Orvi4_3_part6> h = j;
+                             return orvik4::TelaMontada{&j->go(), [h](plat::GameObject* p) {
+                                                          if (h) h->ProximoJogo = p;
+                                                        }};
+                           }});
+  plat::Registry::addScene("CHALLENGE_5_1", [t](plat::Scene& s) { orvik4::montaDesafio(s, 1, t); });
+  Desafio5 x(1);
+  x.perdeLetrasRefeitas();
+  x.passaA("Jarro");
+  EXPECT_FALSE(x.ativo("Orvi4_1_part2"));
+  x.toca("BotaoJarro");
+  x.app.advance(1.0);
+  x.toca("N30");
+  x.passaA("Orvi4_1_part2");
+  EXPECT_EQ(x.h(), 1);
+  EXPECT_EQ(x.e(), 6);
+}
+
+}  // namespace

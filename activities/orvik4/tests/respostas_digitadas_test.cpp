@@ -1,0 +1,214 @@
+// The typed-answer screens of challenges 1 and 5, played through the field and the check button.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "activities/orvik4/tests/support/telas5.h"
+
+namespace {
+
+using fx::e;
+using fx::h;
+using orvik4::Orvi4_1_part5;
+using orvik4::Orvi4_5_part5;
+
+// ------------------------------------------------------------------ Orvi4_1_part5
+
+struct Objetos : fx::Tela5<Orvi4_1_part5> {
+  Objetos() : Tela5(&orvik4::telaOrvi4_1_part5, "Orvi4_1_part5") {}
+  // The name of the school object shown, as a child would say it.
+  std::string certa() {
+    static const std::map<std::string, std::string> nomes{
+        {"notebook", "notebook"}, {"eraser", "eraser"},           {"ruler", "ruler"},
+        {"pencil", "pencil"},     {"pencil_case", "pencil case"}, {"pen", "pen"}};
+    const std::string s = app.eng().find("Figura")->get<plat::Image>()->sprite;
+    return nomes.at(s.substr(s.rfind('/') + 1));
+  }
+  std::string dica() const { return d.text("InputUnderline"); }
+  int limite() { return app.eng().find("InputTexto")->get<plat::InputField>()->characterLimit; }
+  std::string figura() { return app.eng().find("Figura")->get<plat::Image>()->sprite; }
+  // Answers and gives the seconds until the screen takes a press again (blocker down).
+  double responde(const std::string& texto) {
+    Cena::responde("InputTexto", texto, "BotaoCheck");
+    EXPECT_TRUE(bloqueado());
+    return ate([this] { return !bloqueado(); });
+  }
+  void vaiAte(const std::string& resposta) {
+    for (int i = 0; i < 6 && certa() != resposta; ++i) responde(certa());
+    ASSERT_EQ(certa(), resposta);
+  }
+};
+
+TEST(Orvi4_1_part5, TheHintLosesAMarkPerCharacterAndTheFieldTakesTheAnswersLength) {
+  Objetos x;
+  std::set<std::string> vistas;
+  for (int q = 0; q < 6; ++q) {
+    const std::string r = x.certa();
+    vistas.insert(r);
+    SCOPED_TRACE(r);
+    std::string marcas;
+    for (char ch : r) marcas += ch == ' ' ? "  " : "_ ";
+    EXPECT_EQ(x.dica(), marcas);
+    EXPECT_EQ(x.limite(), static_cast<int>(r.size()));
+    if (r == "pencil case") {
+      EXPECT_EQ(x.dica(), "_ _ _ _ _ _   _ _ _ _ ") << "6 marks, a blank mark, 4 marks";
+      ASSERT_TRUE(x.d.clear("InputTexto"));
+      ASSERT_TRUE(x.d.type("InputTexto", "pe"));
+      x.app.runFrames(1);
+      EXPECT_EQ(x.campo("InputTexto"), "PE");
+      EXPECT_EQ(x.dica(), "      _ _ _ _   _ _ _ _ ");
+      ASSERT_TRUE(x.d.type("InputTexto", "ncil case and more"));
+      x.app.runFrames(1);
+      EXPECT_EQ(x.campo("InputTexto"), "PENCIL CASE") << "cut at 11 characters, the space included";
+      EXPECT_EQ(x.dica(), std::string(33, ' '));
+      ASSERT_TRUE(x.d.tap("BotaoCheck"));
+      EXPECT_EQ(x.campo("InputTexto"), "PENCIL CASE .");
+      EXPECT_NEAR(x.ate([&] { return !x.bloqueado(); }), 2.0, 0.05);
+    } else if (r == "pen") {
+      x.Cena::responde("InputTexto", "pens", "BotaoCheck");
+      EXPECT_EQ(x.campo("InputTexto"), "PEN .") << "PEN was right: 3 characters only";
+      x.ate([&] { return !x.bloqueado(); });
+    } else {
+      x.responde(r);
+    }
+  }
+  EXPECT_EQ(vistas.size(), 6u) << "each question once";
+  EXPECT_EQ(h(), 1);
+}
+
+TEST(Orvi4_1_part5, OddTextIsComparedUpperCasedAndWhole) {
+  Objetos x;
+  const std::string primeira = x.figura();
+  // A very long text is cut at the limit, letters outside ASCII are upper-cased: both just wrong.
+  EXPECT_NEAR(x.responde(std::string(5000, 'x')), 2.0, 0.05) << "every feedback waits 2 s";
+  EXPECT_EQ(x.campo("InputTexto").size(), static_cast<size_t>(x.limite()));
+  ASSERT_TRUE(x.d.clear("InputTexto"));
+  ASSERT_TRUE(x.d.type("InputTexto", "ßé"));
+  x.app.runFrames(1);
+  EXPECT_EQ(x.campo("InputTexto"), "SSÉ");
+  ASSERT_TRUE(x.d.tap("BotaoCheck"));
+  x.app.advance(2.1);
+  EXPECT_EQ(x.tela()->ErrosRodadaGeral, 1) << "two wrongs lose the question";
+  EXPECT_NE(x.figura(), primeira);
+  // Trailing space: wrong, though the text fits.
+  const std::string r = x.certa();
+  if (r.size() < 11) {
+    x.responde(r.substr(0, r.size() - 1) + " ");
+    EXPECT_EQ(x.tela()->ErrosRodada, 1);
+  }
+  EXPECT_EQ(h() + e(), 0);
+}
+
+struct Curso {
+  const char* nome;
+  std::vector<std::string> perguntas;  // per question: "r" right, "wr" wrong then right, "ww" lost
+  const char* veredito;
+};
+
+TEST(Orvi4_1_part5, QuestionsAreSolvedOrLostAndTheScreenDecidedOnce) {
+  const std::vector<Curso> cursos{
+      {"all right", {"r", "r", "r", "r", "r", "r"}, "acertou"},
+      {"two lost", {"ww", "wr", "ww", "r", "wr", "r"}, "acertou"},
+      {"third lost question", {"ww", "r", "ww", "ww"}, "errou"},
+  };
+  for (const Curso& c : cursos) {
+    SCOPED_TRACE(c.nome);
+    Objetos x;
+    for (size_t q = 0; q < c.perguntas.size(); ++q) {
+      const bool ultima = q + 1 == c.perguntas.size();
+      const std::string figura = x.figura();
+      const std::string& p = c.perguntas[q];
+      if (p[0] == 'w') {
+        EXPECT_NEAR(x.responde("wrong"), 2.0, 0.05);
+        EXPECT_EQ(x.figura(), figura);
+      }
+      x.Cena::responde("InputTexto", p.back() == 'r' ? x.certa() : "wronger", "BotaoCheck");
+      const double t0 = x.app.eng().time();
+      if (!ultima) {
+        EXPECT_GT(x.ate([&] { return !x.bloqueado(); }), 1.9);
+        EXPECT_EQ(h() + e(), 0);
+        continue;
+      }
+      // The last answer: its verdict 2 s later, the blocker off; the check does nothing then.
+      ASSERT_TRUE(x.app.runUntil([] { return h() + e() == 1; }, 3));
+      EXPECT_NEAR(x.app.eng().time() - t0, 2.0, 0.05);
+      EXPECT_EQ(std::string(h() == 1 ? "acertou" : "errou"), c.veredito);
+      EXPECT_FALSE(x.bloqueado());
+      x.Cena::responde("InputTexto", "pen", "BotaoCheck");
+      x.d.tap("BotaoCheck");
+      EXPECT_FALSE(x.bloqueado()) << "no second feedback";
+      EXPECT_TRUE(x.ativo("Orvi4_1_part5"));
+      x.app.runUntil([&] { return x.ativo("Proximo"); }, 3);
+      EXPECT_NEAR(x.app.eng().time() - t0, 4.0, 0.1);
+      EXPECT_FALSE(x.ativo("Orvi4_1_part5"));
+      EXPECT_EQ(h() + e(), 1);
+    }
+  }
+}
+
+TEST(Orvi4_1_part5, AFirstWrongAnswerKeepsTheTextOnlyOnTheFirstQuestion) {
+  Objetos x;
+  x.responde("abc");
+  EXPECT_EQ(x.campo("InputTexto"), "ABC") << "nothing has ended yet: the question is not rebuilt";
+  x.responde(x.certa());
+  x.responde("abc");
+  EXPECT_EQ(x.campo("InputTexto"), "") << "from then on every feedback rebuilds the question";
+}
+
+// ------------------------------------------------------------------ Orvi4_5_part5
+
+struct Bolhas : fx::Tela5<Orvi4_5_part5> {
+  Bolhas() : Tela5(&orvik4::telaOrvi4_5_part5, "Orvi4_5_part5") {}
+  int visiveis() const {
+    int n = 0;
+    for (int i = 0; i < 50; ++i) n += d.visible("Bolha" + std::to_string(i)) ? 1 : 0;
+    return n;
+  }
+  double clip(int i) { return tela()->Sons[static_cast<size_t>(i)].length(); }
+};
+
+TEST(Orvi4_5_part5, BubblesComeEveryHalfSecondAndTheCheckWaitsForAllFifty) {
+  Bolhas x;
+  EXPECT_EQ(x.visiveis(), 1);
+  x.app.advance(0.5);
+  EXPECT_EQ(x.visiveis(), 2);
+  x.app.advance(24.0);
+  EXPECT_EQ(x.visiveis(), 50);
+  EXPECT_FALSE(x.d.tap("BotaoCheck")) << "covered";
+  x.app.advance(0.45);
+  EXPECT_TRUE(x.bloqueado());
+  x.app.advance(0.1);
+  EXPECT_FALSE(x.bloqueado());
+  EXPECT_TRUE(x.tela()->Resposta->isFocused());
+}
+
+TEST(Orvi4_5_part5, FiftyWinsAtOnceDigitsAreWrongAndTheThirdWrongLoses) {
+  for (bool ganha : {true, false}) {
+    SCOPED_TRACE(ganha ? "fifty" : "three wrong");
+    Bolhas x;
+    x.app.advance(25.1);
+    if (!ganha) {
+      for (const char* r : {"50", "fifty "}) {
+        x.responde("Resposta", r, "BotaoCheck");
+        EXPECT_TRUE(x.bloqueado());
+        EXPECT_NEAR(x.ate([&] { return !x.bloqueado(); }), x.clip(1), 0.05);
+        EXPECT_EQ(x.campo("Resposta"), "") << "emptied for the next try";
+      }
+    }
+    x.responde("Resposta", ganha ? "fifty" : "FIFTEEN", "BotaoCheck");
+    const double t0 = x.app.eng().time();
+    ASSERT_TRUE(x.app.runUntil([] { return h() + e() == 1; }, 5));
+    EXPECT_NEAR(x.app.eng().time() - t0, x.clip(ganha ? 0 : 1), 0.05);
+    EXPECT_EQ(h(), ganha ? 1 : 0);
+    x.app.advance(1.9);
+    EXPECT_TRUE(x.bloqueado()) << "the blocker stays up after the verdict";
+    EXPECT_FALSE(x.d.tap("BotaoCheck"));
+    x.app.advance(0.15);
+    EXPECT_TRUE(x.ativo("Proximo"));
+    EXPECT_FALSE(x.ativo("Orvi4_5_part5"));
+    EXPECT_EQ(h() + e(), 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The challenge scenes of books 52 and 4 in-process: unit 3 of book 52 opened from the activity
+// menu and played as a person would, to its score panel and back to the menu; each of the twelve
+// scenes played from its first screen to its last.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/registry.h"
+#include "app/tests/support/jogador23.h"
+#include "navigation/click_seleciona_didatico.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+struct Jogo {
+  plat::TestApp app;
+  plat::Driver d{app};
+  explicit Jogo(int livro = 52) {
+    app::registerAll();
+    plat::Prefs& p = plat::prefs();
+    p.setString("usuarioMikos", "ana.souza");
+    p.setInt("livroEscolhido", livro);
+    p.setString("CodAluno", "1001");
+    p.setString("ComAdventure", "N");
+  }
+  ~Jogo() { plat::Registry::clear(); }
+
+  // The runner's "screen", "tap", "drag" and "wait" on the driver.
+  std::string roda(const std::string& comandos) {
+    std::istringstream in(comandos);
+    std::string out;
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream w(l);
+      std::string cmd, a, b;
+      w >> cmd >> a >> b;
+      if (cmd == "screen") {
+        for (const auto& it : d.screen()) out += it.line(a == "-r") + "\n";
+      } else if (cmd == "tap" || cmd == "drag") {
+        const auto r = cmd == "tap" ? d.tap(a) : d.drag(a, b);
+        out += r ? "ok\n" : "error: " + r.error + "\n";
+        app.advance(0.1);
+      } else if (cmd == "wait") {
+        app.advance(std::stod(a));
+      }
+    }
+    return out;
+  }
+  std::vector<std::string> joga(const std::set<std::string>& perde, std::string* saida) {
+    return jogador23::jogaCadeia([this](const std::string& c) { return roda(c); }, perde, saida);
+  }
+  int relatorios(const std::string& chave) {
+    const std::string r = plat::prefs().getString(chave);
+    return static_cast<int>(std::count(r.begin(), r.end(), '*') + app.net().count("trabalho_aluno"));
+  }
+};
+
+TEST(Desafio52_3, PlayedFromTheMenuItClosesAsAChallengeAndTicksTheMenu) {
+  Jogo j;
+  j.app.load("EscolheDidaticos");
+  j.app.runFrames(3);
+  ASSERT_TRUE(j.d.tap("BtnCha3"));
+  j.app.advance(2.5);
+  ASSERT_NE(j.app.eng().sceneByName("CHALLENGE_52_3"), nullptr);
+  EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 3);
+  std::string saida;
+  const std::vector<std::string> jogadas = j.joga({"CHA_Orvi2_3_2"}, &saida);
+  EXPECT_EQ(saida.find("error:"), std::string::npos) << saida;
+  ASSERT_FALSE(jogadas.empty());
+  EXPECT_EQ(jogadas.front(), "CHA_Orvi2_3_1");
+  EXPECT_EQ(jogadas.back(), "CHA_Orvi2_3_10");
+  j.app.advance(1);
+  ASSERT_TRUE(j.d.visible("painelScore"));
+  EXPECT_EQ(j.d.text("pcent"), "89%");
+  EXPECT_EQ(j.d.text("acertouX"), "8");
+  EXPECT_EQ(j.d.text("errouX"), "1");
+  EXPECT_TRUE(j.d.visible("congrat"));
+  EXPECT_FALSE(j.d.visible("tryagain"));
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), 89);
+  EXPECT_EQ(plat::prefs().getInt("521001CHALLENGE_Comp3"), 89);
+  EXPECT_EQ(plat::prefs().getString("chasCompletosSemAdvana.souza521001").substr(18, 1), "S");
+  EXPECT_TRUE(j.d.find("checkCha3")->get<plat::Image>()->enabled());
+  EXPECT_EQ(j.app.net().count("trabalho_aluno"), 1u);
+
+  ASSERT_TRUE(j.d.tap("BtnVoltar"));
+  j.app.runFrames(2);
+  EXPECT_EQ(j.app.eng().sceneNames(), (std::vector<std::string>{"EscolheDidaticos"}));
+}
+
+// Every scene from its first screen to its last, each screen won: the closer reports once (unit 2
+// of book 4 has none); the chain counters hold one won screen for each counting screen.
+TEST(Desafios23, EachSceneGoesFromItsFirstScreenToItsLast) {
+  struct Linha {
+    int livro, unidade;
+    const char* primeira;
+    const char* ultima;
+    bool fecha;
+  };
+  for (const Linha& l : {Linha{52, 1, "CHA_Orvi2_1", "CHA_Orvi2_10", true},
+                         Linha{52, 2, "CHA_Orvi2_2_1", "CHA_Orvi2_2_10", true},
+                         Linha{52, 3, "CHA_Orvi2_3_1", "CHA_Orvi2_3_10", true},
+                         Linha{52, 4, "CHA_Orvi2_4_1", "CHA_Orvi2_4_10", true},
+                         Linha{52, 5, "CHA_Orvi2_5_2", "CHA_Orvi2_5_9", true},
+                         Linha{52, 6, "CHA_Orvi2_6_1", "CHA_Orvi2_6_10", true},
+                         Linha{4, 1, "CHA_Orvi3_1_1", "CHA_3_1_3", true},
+                         Linha{4, 2, "CHA_3_2_1", "CHA_3_2_4", false},
+                         Linha{4, 3, "CHA_3_3_2", "CHA_3_3_6", true},
+                         Linha{4, 4, "CHA_3_4_1", "CHA_3_4_7", true},
+                         Linha{4, 5, "CHA_3_5_1", "CHA_3_5_7", true},
+                         Linha{4, 6, "CHA_3_6_1", "CHA_3_6_6", true}}) {
+    const std::string cena = "CHALLENGE_" + std::to_string(l.livro) + "_" + std::to_string(l.unidade);
+    SCOPED_TRACE(cena);
+    Jogo j(l.livro);
+    plat::prefs().setInt("acertosCalc", 7);
+    plat::prefs().setInt("errosCalc", 7);
+    j.app.load("EscolheDidaticos");
+    j.app.runFrames(3);
+    plat::prefs().setString("CenaChamada", cena);
+    j.app.eng().loadScene(cena, plat::LoadMode::Additive);
+    j.app.runFrames(3);
+    std::string saida;
+    const std::vector<std::string> jogadas = j.joga({}, &saida);
+    EXPECT_EQ(saida.find("error:"), std::string::npos) << saida;
+    ASSERT_FALSE(jogadas.empty());
+    EXPECT_EQ(jogadas.front(), l.primeira);
+    EXPECT_EQ(jogadas.back(), l.ultima);
+    j.app.advance(3);
+    const std::string rel = std::to_string(l.livro) + "1001CHALLENGE_Rel";
+    EXPECT_EQ(j.relatorios(rel), l.fecha ? 1 : 0);
+    EXPECT_EQ(j.d.visible("painelScore"), l.fecha);
+    EXPECT_EQ(plat::prefs().getInt("errosCalc"), 0) << "the chain starts from zero";
+    if (l.fecha) {
+      EXPECT_EQ(j.d.text("pcent"), "100%");
+      EXPECT_TRUE(j.d.tap("BtnVoltar"));
+      j.app.runFrames(2);
+      EXPECT_EQ(j.app.eng().sceneByName(cena), nullptr);
+    }
+  }
+}
+
+}  // namespace
