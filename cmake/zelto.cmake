@@ -1,7 +1,7 @@
-# One static library per folder: every .cpp of the folder (outside tests/ and bench/) goes in;
-# every tests/*_test.cpp becomes its own test executable linked against the library. TEST_DIRS names
-# sub-folders whose own tests/ folders hold tests too (a library laid out in folders); EXCLUDE names
-# sub-folders that are libraries of their own.
+# One library per folder (static; shared in a sanitizer build): every .cpp of the folder (outside
+# tests/ and bench/) goes in; every tests/*_test.cpp becomes its own test executable linked against
+# the library. TEST_DIRS names sub-folders whose own tests/ folders hold tests too (a library laid
+# out in folders); EXCLUDE names sub-folders that are libraries of their own.
 function(zelto_library name)
   cmake_parse_arguments(ZL "" "" "DEPS;TEST_DEPS;TEST_DIRS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -11,7 +11,7 @@ function(zelto_library name)
   endforeach()
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${ZELTO_LIBRARY_KIND} ${srcs})
     target_include_directories(${name} PUBLIC ${ZELTO_ROOT})
     target_link_libraries(${name} PUBLIC ${ZL_DEPS})
   else()
@@ -28,6 +28,11 @@ function(zelto_library name)
   endif()
 endfunction()
 
+# Test programs that play through an audio device, which consumes sound at the wall clock's pace:
+# on a machine loaded by the other tests the device falls behind and the output drops sound (as it
+# should, live), so these run alone.
+set(ZELTO_RUN_ALONE platform_front_sound_test app_front_test)
+
 function(zelto_tests prefix)
   zelto_tests_in(${CMAKE_CURRENT_SOURCE_DIR} ${prefix} ${ARGN})
 endfunction()
@@ -41,7 +46,11 @@ function(zelto_tests_in dir prefix)
     add_executable(${exe} ${t} ${support})
     target_link_libraries(${exe} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE ZELTO_SOURCE_DIR="${ZELTO_ROOT}" ZELTO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
+    set(props TIMEOUT 300)
+    if(exe IN_LIST ZELTO_RUN_ALONE)
+      list(APPEND props RUN_SERIAL TRUE)
+    endif()
+    gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
   endforeach()
 endfunction()
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,21 +41,38 @@ TEST(WindowUnderXvfb, ScriptsRunOpensTheWindowOnTheOpeningScene) {
   fs::create_directories(dir);
   std::ofstream(dir / "script.txt") << "wait 6\nquit\n";
   fs::path build = fs::path(ZELTO_BIN_DIR).parent_path();
-  std::string inner = "ZELTO_NO_BUILD=1 ZELTO_BUILD_DIR='" + build.string() + "' ZELTO_PORT=" +
-                      std::to_string(20000 + ::getpid() % 20000) + " SDL_AUDIODRIVER=dummy '" + ZELTO_SOURCE_DIR +
-                      "/scripts/run' --script '" + (dir / "script.txt").string() + "' >'" + (dir / "run.log").string() +
-                      "' 2>&1 & sleep 3; '" + ZELTO_BIN_DIR + "/xshot' '" + (dir / "x.ppm").string() + "'; wait";
-  std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + inner + "\"";
+  // The display is shot every half second while the app runs: a loaded machine (a sanitizer build,
+  // tests side by side) can take seconds to open the window, and the script's wait starts only then.
+  // The app must exit cleanly. The system's D-Bus library, which SDL's video set-up loads, keeps a
+  // buffer to the end; a sanitizer build would report it as a leak of the app.
+  std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
+  std::ofstream(dir / "inner.sh") << "LSAN_OPTIONS=suppressions='" << (dir / "lsan.supp").string() << "' "
+                                  << "ZELTO_NO_BUILD=1 ZELTO_BUILD_DIR='" << build.string() << "' ZELTO_PORT="
+                                  << 20000 + ::getpid() % 20000 << " SDL_AUDIODRIVER=dummy '" << ZELTO_SOURCE_DIR
+                                  << "/scripts/run' --script '" << (dir / "script.txt").string() << "' >'"
+                                  << (dir / "run.log").string() << "' 2>&1 &\n"
+                                  << "app=$!\ni=0\n"
+                                  << "while kill -0 $app 2>/dev/null && [ $i -lt 120 ]; do\n"
+                                  << "  sleep 0.5; i=$((i + 1)); '" << ZELTO_BIN_DIR << "/xshot' '"
+                                  << (dir / "x").string() << "'$i.ppm\n"
+                                  << "done\nwait $app\n";
+  std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' sh '" + (dir / "inner.sh").string() + "'";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  Ppm shot;
-  ASSERT_TRUE(shot.read(dir / "x.ppm"));
-  ASSERT_EQ(shot.w, 1280);
   // The window is centred on the screen: its middle shows the opening scene's white ground, while
   // the bare X screen around a window is black.
-  int white = 0;
-  for (int y = 200; y < 520; y += 20)
-    for (int x = 300; x < 980; x += 20) white += shot.sum(x, y) >= 3 * 250;
-  EXPECT_GT(white, 400) << "the middle of the display is not the opening scene";
+  int best = 0, shots = 0;
+  for (int i = 1;; ++i) {
+    Ppm shot;
+    if (!shot.read(dir / ("x" + std::to_string(i) + ".ppm"))) break;
+    ++shots;
+    ASSERT_EQ(shot.w, 1280);
+    int white = 0;
+    for (int y = 200; y < 520; y += 20)
+      for (int x = 300; x < 980; x += 20) white += shot.sum(x, y) >= 3 * 250;
+    best = std::max(best, white);
+  }
+  ASSERT_GT(shots, 0) << "no shot of the display was taken";
+  EXPECT_GT(best, 400) << "no shot of the display shows the opening scene in its middle";
   std::ifstream log(dir / "run.log");
   std::stringstream ss;
   ss << log.rdbuf();
