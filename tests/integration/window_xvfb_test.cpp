@@ -55,9 +55,18 @@ TEST(WindowUnderXvfb, ScriptsRunOpensTheWindowOnTheOpeningScene) {
                                   << "while kill -0 $app 2>/dev/null && [ $i -lt 120 ]; do\n"
                                   << "  sleep 0.5; i=$((i + 1)); '" << ZELTO_BIN_DIR << "/xshot' '"
                                   << (dir / "x").string() << "'$i.ppm\n"
-                                  << "done\nwait $app\n";
-  std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' sh '" + (dir / "inner.sh").string() + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+                                  << "done\n"
+                                  << "kill -0 $app 2>/dev/null && { echo 'the app did not quit'; kill $app; }\n"
+                                  << "wait $app\n";
+  // Bounded as a whole, and with no output of its own to the test's: a hung display server or app
+  // would otherwise hold the test runner's pipe after the test itself timed out.
+  std::string cmd = "timeout -k 10 240 xvfb-run -a -s '-screen 0 1280x720x24' sh '" + (dir / "inner.sh").string() +
+                    "' </dev/null >'" + (dir / "xvfb.log").string() + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::ifstream xlog(dir / "xvfb.log");
+  std::stringstream xs;
+  xs << xlog.rdbuf();
+  ASSERT_EQ(rc, 0) << cmd << "\n" << xs.str();
   // The window is centred on the screen: its middle shows the opening scene's white ground, while
   // the bare X screen around a window is black.
   int best = 0, shots = 0;
