@@ -3,7 +3,6 @@
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/store/prefs.h"
 #include "platform/ui/ui.h"
 
 namespace dictation {
@@ -26,7 +25,7 @@ void ParSomFigura::comeca() { kit::comecaJogo(btStart, fundoEspera, objetosJogo)
 
 void ParSomFigura::clickBtsSom(int32_t id) {
   idDoSom = id;
-  plat::prefs().setInt("numIdSom", id);
+  kit::EscolhaPar::guardaSom(id);
   kit::mostra(bloqueiaCampo, false);
   podeTocar = true;
 }
@@ -36,7 +35,8 @@ void ParSomFigura::responder(plat::GameObject* clicado) {
 }
 
 void ParSomFigura::testaAcerto(const std::string& objsom, const std::string& objimagem) {
-  if (objsom == objimagem && objsom == std::to_string(idDoSom)) {
+  if (objsom.size() == 1 && objimagem.size() == 1 &&
+      kit::parCerto(kit::ChavePar::A, objsom[0], objimagem[0], idDoSom, idImg, 0)) {
     ++rodadaAtual;
     kit::mostra(bolaFora, false);
     tocaSom("certo");
@@ -87,12 +87,8 @@ plat::Seq ParSomFigura::somSeq(bool certo) {
     if (fonte) fonte->playOneShot(acErro, 1.0f);
     animacao(false, false);
     kit::mostra(fundoEspera, false);
-    if (plat::prefs().has("numIdSom")) idDoSom = plat::prefs().getInt("numIdSom");
-    // The first choice of the failed pair is pending again.
-    if (escolha.p1)
-      responder(escolha.p1.get());
-    else
-      plat::log(gameObject()->name() + ": the first choice of the pair is gone");
+    idDoSom = kit::EscolhaPar::somGuardado(idDoSom);
+    escolha.escolheDeNovo(gameObject()->name());
   }
   estaTocando = false;
   foiClick = true;

@@ -1,6 +1,7 @@
 #include "activities/kit/escolha_par.h"
 
 #include "platform/core/log.h"
+#include "platform/store/prefs.h"
 #include "platform/text/text.h"
 
 namespace kit {
@@ -23,6 +24,30 @@ std::optional<EscolhaPar::Par> EscolhaPar::responder(plat::GameObject* clicado) 
   perguntaOuResposta = tipo;
   p1 = clicado;
   return std::nullopt;
+}
+
+void EscolhaPar::escolheDeNovo(const std::string& quem) {
+  esvazia();
+  if (p1)
+    responder(p1.get());
+  else
+    plat::log(quem + ": the first choice of the pair is gone");
+}
+
+void EscolhaPar::guardaSom(int32_t id) { plat::prefs().setInt("numIdSom", id); }
+
+int32_t EscolhaPar::somGuardado(int32_t seNenhum) { return plat::prefs().getInt("numIdSom", seNenhum); }
+
+bool parCerto(ChavePar c, char k1, char k2, int32_t idDoSom, int32_t idImg, int32_t idPincel) {
+  const bool chaveDoSom = idDoSom >= 0 && idDoSom <= 9 && k1 == static_cast<char>('0' + idDoSom);
+  switch (c) {
+    case ChavePar::A: return k1 == k2 && chaveDoSom;
+    case ChavePar::B: return k1 == k2 && chaveDoSom && idImg == idPincel;
+    case ChavePar::C: return idDoSom == idImg && chaveDoSom;
+    case ChavePar::D: return idDoSom == idImg;
+    case ChavePar::E: return idDoSom == idPincel;
+  }
+  return false;
 }
 
 plat::GameObject* elemento(const std::vector<plat::Obj>& lista, long long i, const std::string& quem) {

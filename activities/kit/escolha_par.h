@@ -10,6 +10,7 @@
 //   auto par = escolha.responder(clicado);
 //   if (par) testaAcerto(par->primeiro, par->segundo);
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,27 @@ class EscolhaPar {
   std::optional<Par> responder(plat::GameObject* clicado);
   // No choice pending.
   void esvazia() { perguntaOuResposta.clear(); }
+  // After a wrong pair: the first choice of that pair is pending again (one log line naming `quem`
+  // when it is gone).
+  void escolheDeNovo(const std::string& quem);
+
+  // The sound button pressed last is kept in the preferences under "numIdSom"; a screen reads it
+  // back after a miss (`seNenhum` when none was kept).
+  static void guardaSom(int32_t id);
+  static int32_t somGuardado(int32_t seNenhum);
 };
+
+// When a complete pair is right (k1 the pair number of the first choice, k2 of the second; idDoSom
+// the sound button pressed last, idImg the picture, idPincel the brush).
+enum class ChavePar {
+  A,  // k1 == k2 and k1 == idDoSom in decimal
+  B,  // A and idImg == idPincel
+  C,  // idDoSom == idImg and k1 == idDoSom in decimal
+  D,  // idDoSom == idImg
+  E,  // idDoSom == idPincel
+};
+// True when the pair is right under that test (a sound number of 10 or more never equals a key).
+bool parCerto(ChavePar c, char k1, char k2, int32_t idDoSom, int32_t idImg, int32_t idPincel);
 
 // The element at `i`, or null with one log line naming `quem` when `i` is outside the list or the
 // element is gone.

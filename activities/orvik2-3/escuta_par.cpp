@@ -6,23 +6,10 @@
 #include "engine/ui_line_renderer.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/store/prefs.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/ui.h"
 
 namespace orvik23 {
-
-bool parCerto(Chave c, char k1, char k2, int32_t idDoSom, int32_t idImg, int32_t idPincel) {
-  const bool chaveDoSom = idDoSom >= 0 && idDoSom <= 9 && k1 == static_cast<char>('0' + idDoSom);
-  switch (c) {
-    case Chave::A: return k1 == k2 && chaveDoSom;
-    case Chave::B: return k1 == k2 && chaveDoSom && idImg == idPincel;
-    case Chave::C: return idDoSom == idImg && chaveDoSom;
-    case Chave::D: return idDoSom == idImg;
-    case Chave::E: return idDoSom == idPincel;
-  }
-  return false;
-}
 
 const std::vector<MembroEscutaPar>& membrosEscutaPar() {
   using R = Resolvida;
@@ -106,7 +93,7 @@ plat::Seq EscutaPar::esperaImages() {
 
 void EscutaPar::clickBtsSom(int32_t id) {
   idDoSom = id;
-  plat::prefs().setInt("numIdSom", id);
+  kit::EscolhaPar::guardaSom(id);
   if (!membro.pincelLibera) kit::mostra(bloqueiaCampo, false);
   podeTocar = true;
 }
@@ -246,12 +233,8 @@ plat::Seq EscutaPar::somSeq(bool certo) {
   foiClick = true;
   podeTocar = true;
   if (contaErros == 3 && membro.resolvida != Resolvida::FechaProprio && trava_.fecha()) perde();
-  idDoSom = plat::prefs().getInt("numIdSom", idDoSom);
-  // The first object of the failed pair is chosen again.
-  if (escolha.p1)
-    escolha.responder(escolha.p1.get());
-  else
-    plat::log(quem + ": the first choice of the pair is gone");
+  idDoSom = kit::EscolhaPar::somGuardado(idDoSom);
+  escolha.escolheDeNovo(quem);
 }
 
 plat::Seq EscutaPar::resolveSeq() {

@@ -34,16 +34,9 @@
 
 namespace orvik23 {
 
-// When a complete pair is right (k1 the key of the first object, k2 of the second).
-enum class Chave {
-  A,  // k1 == k2 and k1 == idDoSom in decimal
-  B,  // A and idImg == idPincel
-  C,  // idDoSom == idImg and k1 == idDoSom in decimal
-  D,  // idDoSom == idImg
-  E,  // idDoSom == idPincel
-};
-// True when the pair is right under that test (a sound number of 10 or more never equals a key).
-bool parCerto(Chave c, char k1, char k2, int32_t idDoSom, int32_t idImg, int32_t idPincel);
+// The kit's key tests of a pair (A–E).
+using Chave = kit::ChavePar;
+using kit::parCerto;
 
 // The button of "pergunta" + n that a right pair makes non-interactable.
 enum class TravaPergunta {

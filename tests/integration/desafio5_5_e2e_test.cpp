@@ -53,7 +53,8 @@ std::string abertura() {
   return s;
 }
 
-TEST(Challenge5EndToEnd, ChallengeFiveLostOnlyAtTheBubblesScores86AndReachesTheService) {
+// Plays challenge 5 from its first screen to its score panel: every screen won but the bubble count.
+void jogaDesafio5(Zelto& z) {
   const std::map<std::string, std::string> metade{
       {"There is a pan on the table.", "There is a pan|on the table."},
       {"There is a vase to the left of the pan.", "There is a vase|to the left of the pan."},
@@ -64,6 +65,32 @@ TEST(Challenge5EndToEnd, ChallengeFiveLostOnlyAtTheBubblesScores86AndReachesTheS
   const std::map<std::string, std::string> atividades{{"sanduiche", "make a sandwich"}, {"mergulho", "dive"},
                                                       {"dirigir", "drive"},         {"skate", "skate"},
                                                       {"fotos", "take pictures"},   {"bicicleta", "ride a bike"}};
+  std::string out = z(abertura() + "prefs acertosCalc\nprefs errosCalc\n");
+  EXPECT_NE(out.find("acertosCalc = 4"), std::string::npos) << out;
+  EXPECT_NE(out.find("errosCalc = 1"), std::string::npos) << out;
+  // The sentences: listen, then the two halves of what was heard.
+  for (int i = 0; i < 6; ++i) {
+    const std::string ouvido = z("tap Audio" + std::to_string(i) + "\nwait 2.8\nlog 5\n");
+    auto m = metade.find(esperada(ouvido));
+    ASSERT_NE(m, metade.end()) << ouvido;
+    const std::string tela = z("screen\n");
+    const std::string primeira = m->second.substr(0, m->second.find('|')), segunda = m->second.substr(m->second.find('|') + 1);
+    out = z("tap " + botaoCom(tela, primeira) + "\ntap " + botaoCom(tela, segunda) + "\nwait 1.3\n");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+  }
+  out = z("wait 2.2\nprefs acertosCalc\n");
+  EXPECT_NE(out.find("acertosCalc = 5"), std::string::npos) << out;
+  // The activities, typed in the first field.
+  for (int r = 0; r < 6; ++r) {
+    const std::string tela = z("screen\n");
+    auto a = atividades.find(figura(tela, "FundoImagem"));
+    ASSERT_NE(a, atividades.end()) << tela;
+    out = z("tap Escolhe1\ntype Input1 " + a->second + "\ntap Confere\nwait 1.3\n");
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+  }
+}
+
+TEST(Challenge5EndToEnd, ChallengeFiveLostOnlyAtTheBubblesScores86AndReachesTheService) {
   fs::path dir = tempDir("cha5");
   {
     Service svc(dir);
@@ -72,29 +99,7 @@ TEST(Challenge5EndToEnd, ChallengeFiveLostOnlyAtTheBubblesScores86AndReachesTheS
     std::string out = z(entra("bruno.lima", "orvik-bruno"));
     out += z("tap Livro5\nwait 5\ntap BtnAtividades\ntap BtnSemAdventure\nwait 4\ntap BtnCha5\nwait 2.2\nscenes\n");
     ASSERT_NE(out.find("2 CHALLENGE_5_5"), std::string::npos) << out;
-    out = z(abertura() + "prefs acertosCalc\nprefs errosCalc\n");
-    EXPECT_NE(out.find("acertosCalc = 4"), std::string::npos) << out;
-    EXPECT_NE(out.find("errosCalc = 1"), std::string::npos) << out;
-    // The sentences: listen, then the two halves of what was heard.
-    for (int i = 0; i < 6; ++i) {
-      const std::string ouvido = z("tap Audio" + std::to_string(i) + "\nwait 2.8\nlog 5\n");
-      auto m = metade.find(esperada(ouvido));
-      ASSERT_NE(m, metade.end()) << ouvido;
-      const std::string tela = z("screen\n");
-      const std::string primeira = m->second.substr(0, m->second.find('|')), segunda = m->second.substr(m->second.find('|') + 1);
-      out = z("tap " + botaoCom(tela, primeira) + "\ntap " + botaoCom(tela, segunda) + "\nwait 1.3\n");
-      EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-    }
-    out = z("wait 2.2\nprefs acertosCalc\n");
-    EXPECT_NE(out.find("acertosCalc = 5"), std::string::npos) << out;
-    // The activities, typed in the first field.
-    for (int r = 0; r < 6; ++r) {
-      const std::string tela = z("screen\n");
-      auto a = atividades.find(figura(tela, "FundoImagem"));
-      ASSERT_NE(a, atividades.end()) << tela;
-      out = z("tap Escolhe1\ntype Input1 " + a->second + "\ntap Confere\nwait 1.3\n");
-      EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-    }
+    jogaDesafio5(z);
     out = z("wait 2\nscreen\nprefs totalJogo\nhttp 12\n");
     EXPECT_NE(out.find("pcent Text \"86%\""), std::string::npos) << out;
     EXPECT_NE(out.find("totalJogo = 86"), std::string::npos) << out;
@@ -105,6 +110,23 @@ TEST(Challenge5EndToEnd, ChallengeFiveLostOnlyAtTheBubblesScores86AndReachesTheS
     EXPECT_NE(out.find("Canvas/BtnCha5/checkCha5 Image"), std::string::npos) << "the tick\n" << out;
     out = z("tap BtnVoltar\nscenes\n");
     EXPECT_EQ(linhas(out, "2 ").size(), 0u) << out;
+  }
+  fs::remove_all(dir);
+}
+
+// Challenge 5 also opens on its own from the command line (`zelto --scene`), no one signed in.
+TEST(Challenge5EndToEnd, ChallengeFiveOpensFromTheCommandLineAndPlaysToItsScorePanel) {
+  fs::path dir = tempDir("cha5-scene");
+  {
+    Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    Zelto z(dir, svc.port(), "app", "CHALLENGE_5_5");
+    std::string out = z("wait 2.2\nscenes\n");
+    ASSERT_NE(out.find(" CHALLENGE_5_5"), std::string::npos) << out;
+    jogaDesafio5(z);
+    out = z("wait 2\nscreen\nprefs totalJogo\n");
+    EXPECT_NE(out.find("pcent Text \"86%\""), std::string::npos) << out;
+    EXPECT_NE(out.find("totalJogo = 86"), std::string::npos) << out;
   }
   fs::remove_all(dir);
 }

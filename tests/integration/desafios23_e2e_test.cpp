@@ -83,4 +83,42 @@ TEST(Challenges23EndToEnd, EachChallengeOfBook4PlaysToItsLastScreen) {
             "cha4");
 }
 
+// Each scene also opens on its own from the command line (`zelto --scene`), with no one signed in,
+// and plays from its first screen to its last; a closer shows its score panel.
+TEST(Challenges23EndToEnd, EachChallengeSceneOpensFromTheCommandLineAndPlaysThrough) {
+  struct Cena {
+    const char* nome;
+    const char* primeira;
+    const char* ultima;
+    bool fecha;
+  };
+  const Cena cenas[] = {
+      {"CHALLENGE_52_1", "CHA_Orvi2_1", "CHA_Orvi2_10", true},   {"CHALLENGE_52_2", "CHA_Orvi2_2_1", "CHA_Orvi2_2_10", true},
+      {"CHALLENGE_52_3", "CHA_Orvi2_3_1", "CHA_Orvi2_3_10", true}, {"CHALLENGE_52_4", "CHA_Orvi2_4_1", "CHA_Orvi2_4_10", true},
+      {"CHALLENGE_52_5", "CHA_Orvi2_5_2", "CHA_Orvi2_5_9", true},  {"CHALLENGE_52_6", "CHA_Orvi2_6_1", "CHA_Orvi2_6_10", true},
+      {"CHALLENGE_4_1", "CHA_Orvi3_1_1", "CHA_3_1_3", true},       {"CHALLENGE_4_2", "CHA_3_2_1", "CHA_3_2_4", false},
+      {"CHALLENGE_4_3", "CHA_3_3_2", "CHA_3_3_6", true},           {"CHALLENGE_4_4", "CHA_3_4_1", "CHA_3_4_7", true},
+      {"CHALLENGE_4_5", "CHA_3_5_1", "CHA_3_5_7", true},           {"CHALLENGE_4_6", "CHA_3_6_1", "CHA_3_6_6", true},
+  };
+  fs::path dir = tempDir("cha23-scene");
+  {
+    Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    for (const Cena& c : cenas) {
+      SCOPED_TRACE(c.nome);
+      Zelto z(dir, svc.port(), std::string("app-") + c.nome, c.nome);
+      std::string out = z("wait 2.2\nscenes\n");
+      ASSERT_NE(out.find(std::string(" ") + c.nome), std::string::npos) << out;
+      const auto jogadas = jogador23::jogaCadeia([&](const std::string& cmd) { return z(cmd); }, {}, &out);
+      ASSERT_FALSE(jogadas.empty()) << out;
+      EXPECT_EQ(jogadas.front(), c.primeira);
+      EXPECT_EQ(jogadas.back(), c.ultima) << out;
+      out += z("wait 3\nscreen\n");
+      EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+      if (c.fecha) EXPECT_NE(out.find("painelScore/pcent Text \"100%\""), std::string::npos) << out;
+    }
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -126,7 +126,8 @@ inline std::string entra(const std::string& usuario, const std::string& senha) {
 // on the service between two batches (stop it, start it again).
 class Zelto {
  public:
-  Zelto(const fs::path& dir, int port, const std::string& app = "app") {
+  // `cena`, when set, is the scene the runner opens first (--scene).
+  Zelto(const fs::path& dir, int port, const std::string& app = "app", const std::string& cena = "") {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     pid_ = fork();
@@ -138,8 +139,15 @@ class Zelto {
       close(out[0]);
       const std::string data = (dir / app).string(), ca = (dir / "cert" / "ca.pem").string(), p = std::to_string(port),
                         sonda = "https://127.0.0.1:" + p + "/zeltoqesknew/ws/executa.aspx";
-      execl((kBin + "/zelto").c_str(), "zelto", "--data", data.c_str(), "--host", "127.0.0.1", "--port", p.c_str(),
-            "--ca", ca.c_str(), "--probe", sonda.c_str(), static_cast<char*>(nullptr));
+      const std::string exe = kBin + "/zelto";
+      std::vector<const char*> args{"zelto", "--data", data.c_str(), "--host", "127.0.0.1", "--port", p.c_str(),
+                                    "--ca", ca.c_str(), "--probe", sonda.c_str()};
+      if (!cena.empty()) {
+        args.push_back("--scene");
+        args.push_back(cena.c_str());
+      }
+      args.push_back(nullptr);
+      execv(exe.c_str(), const_cast<char* const*>(args.data()));
       _exit(127);
     }
     close(in[0]);

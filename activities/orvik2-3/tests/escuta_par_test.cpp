@@ -218,27 +218,46 @@ TEST(EscutaPar, TheThirdWrongPairFailsEveryMemberButTheBook3Closer) {
   }
 }
 
+// The closers stay on their score panel: once decided, neither a right nor a wrong pair counts, sounds
+// or reports again.
 TEST(EscutaPar, ADecidedCloserTakesNoMorePairsAndClosesOnce) {
-  std::unique_ptr<Desafio> x(abre("CHA_Orvi2_5_9", 6));
-  x->app.advance(6.05);
-  for (int k = 0; k < 4; ++k) {
-    certo(*x, k);
-    x->app.advance(1.02);
+  struct Linha {
+    const char* classe;
+    int acertos;
+    bool previa;
+  };
+  for (const Linha& l : {Linha{"CHA_Orvi2_5_9", 4, true}, Linha{"CHA_Orvi2_4_10", 6, true}, Linha{"CHA_3_4_7", 8, false}}) {
+    SCOPED_TRACE(l.classe);
+    std::unique_ptr<Desafio> x(abre(l.classe, l.acertos + 1));
+    if (l.previa) x->app.advance(6.05);
+    for (int k = 0; k < l.acertos; ++k) {
+      certo(*x, k);
+      x->app.advance(1.02);
+    }
+    ASSERT_TRUE(x->d.visible("painelScore"));
+    const int h = x->h(), e = x->e();
+    plat::clearAudioLog();
+    // The panel covers the screen; the handlers themselves refuse too.
+    EscutaPar* p = tela(*x);
+    const int n = l.acertos;
+    p->clickBtsSom(n);
+    p->responder(x->d.find("pergunta" + std::to_string(n)));
+    p->clickBt(n);
+    p->responder(x->d.find("resposta" + std::to_string(n)));
+    x->app.advance(1.1);
+    p->clickBtsSom(0);
+    p->responder(x->d.find("pergunta0"));
+    p->clickBt(1);
+    p->responder(x->d.find("resposta1"));
+    x->app.advance(1.1);
+    EXPECT_TRUE(x->tocou("acAcerto").empty());
+    EXPECT_TRUE(x->tocou("acErro").empty());
+    EXPECT_EQ(p->contaAcertos, l.acertos);
+    EXPECT_EQ(p->contaErros, 0);
+    EXPECT_EQ(x->h(), h);
+    EXPECT_EQ(x->e(), e);
+    EXPECT_EQ(x->relatorios(), 1);
   }
-  ASSERT_TRUE(x->d.visible("painelScore"));
-  const int h = x->h();
-  plat::clearAudioLog();
-  // The panel covers the screen; the handlers themselves refuse too.
-  EscutaPar* p = tela(*x);
-  p->clickBtsSom(4);
-  p->responder(x->d.find("pergunta4"));
-  p->clickBt(4);
-  p->responder(x->d.find("resposta4"));
-  x->app.advance(1.1);
-  EXPECT_TRUE(x->tocou("acAcerto").empty());
-  EXPECT_EQ(p->contaAcertos, 4);
-  EXPECT_EQ(x->h(), h);
-  EXPECT_EQ(x->relatorios(), 1);
 }
 
 TEST(EscutaPar, TheLineRunsFromItsStartThroughTheMatchedPicturesInOrder) {

@@ -195,6 +195,19 @@ TEST(FraseUnidade5, TheDiveScreenIsDecidedOnce) {
   EXPECT_EQ(e(), 0);
 }
 
+TEST(FraseUnidade5, ThreeWrongDropsAfterTheDiveScreensWinCountNothing) {
+  Tela t(&cena<orvik4::Orvi4_5_part4, false, true>);
+  t.x.app.runFrames(1);
+  t.solta("Certa", "Zona1", 0.0);
+  ASSERT_EQ(h(), 1);
+  for (const char* p : {"Errada1", "Errada2", "Errada1"}) t.solta(p, "Zona1", 0.62);  // each miss clip 0.6 s
+  EXPECT_EQ(rodadaErros(), 3);
+  EXPECT_EQ(e(), 0) << "no loss after the win";
+  t.x.app.advance(2.0);
+  EXPECT_TRUE(t.x.ativo("Proximo"));
+  EXPECT_EQ(h() + e(), 1);
+}
+
 TEST(FraseMembros, AThirdWrongDropAfterTheWinCountsNothing) {
   Tela t(&cena<orvik4::Orvi4_1_part2, false>);
   t.x.app.runFrames(1);

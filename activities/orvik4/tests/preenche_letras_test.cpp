@@ -139,6 +139,16 @@ TEST(LetrasUnidade5, JamIsSolvedByJAndANotByM) {
 }
 
 // The kind's wrong letter that loses a word, and what the wrong letters before it sound.
+// Each button takes one press per word, whatever the unit calls its buttons ("S2" in unit 3).
+TEST(LetrasUnidade3, AButtonTakesOnePressPerWord) {
+  Jogo<orvik4::Orvi4_3_part1> j;
+  ASSERT_EQ(j.caixa("LetraS"), "S");
+  j.aperta("S");  // shown from the start: wrong
+  EXPECT_EQ(j.t->ErrosRodada, 1);
+  EXPECT_FALSE(j.x.interativo("S2"));
+  EXPECT_TRUE(j.x.interativo("N2"));
+}
+
 TEST(LetrasMembros, AWordIsLostAtTheKindsWrongLetterAndKeepsItsCover) {
   auto caso = [](auto& j, int perdeNa, bool soa) {
     SCOPED_TRACE(perdeNa);
