@@ -81,6 +81,13 @@ TEST(Challenge5EndToEnd, ChallengeFourFromTheMenuWinsFourOfSeven) {
         EXPECT_NE(l.find("&hfim="), std::string::npos) << l;
       }
     EXPECT_EQ(completou, 1) << "one completion call\n" << pedidos;
+    // And the service holds it: one challenge record of the book in the student's work history.
+    const std::string h =
+        pergunta(dir, svc.port(), "comando=trabalhos_aluno&usuario=1002&data1=01/01/2000&data2=31/12/2099");
+    int registros = 0;
+    for (size_t at = h.find("|Zelto Challenge|"); at != std::string::npos; at = h.find("|Zelto Challenge|", at + 1))
+      registros += h.substr(at, h.find("*$", at) - at).find("|Orvik 4|57%|Lessons 10-12") != std::string::npos;
+    EXPECT_EQ(registros, 1) << h;
 
     out = z("tap BtnVoltar\nscenes\n");
     EXPECT_EQ(linhas(out, "2 ").size(), 0u) << out;
