@@ -6,12 +6,9 @@
 #include "activities/dictation/scenes.h"
 #include "activities/dictation/scenes_pares.h"
 #include "activities/grendo/scenes.h"
-#include "activities/orvik1/cadeia_baloes_cena.h"
-#include "activities/orvik1/cadeias_cena.h"
-#include "activities/orvik2-3/cenas_desafio.h"
-#include "activities/orvik4/cadeias5_cena.h"
-#include "activities/orvik4/desafios_cena.h"
-#include "activities/orvik4/jogo_cena.h"
+#include "activities/orvik1/scenes.h"
+#include "activities/orvik2-3/scenes.h"
+#include "activities/orvik4/scenes.h"
 #include "engine/scenes.h"
 #include "lab/scenes.h"
 #include "navigation/scenes.h"
@@ -31,12 +28,9 @@ void registerAll() {
   dictation::registerScenesPares();
   dictation::registerDigitacaoScenes();
   dictation::registerListenDragScenes();
-  orvik1::registerCadeiaBaloes();
-  orvik1::registerDesafios51();
-  orvik4::registerJogoScene();
-  orvik23::registerDesafios();
-  orvik4::registerDesafios();
-  orvik4::registerDesafios5();
+  orvik1::registerScenes();
+  orvik23::registerScenes();
+  orvik4::registerScenes();
 }
 
 }  // namespace app

@@ -1,0 +1,11 @@
+#include "activities/orvik2-3/scenes.h"
+
+#include "activities/orvik2-3/cenas_desafio.h"
+
+namespace orvik23 {
+
+void registerScenes() {
+  registerDesafios();
+}
+
+}  // namespace orvik23
