@@ -18,12 +18,16 @@ plat::GameObject* acha(const std::string& nome, const std::string& quem) {
   return o;
 }
 
-void interativo(const std::string& nome, bool on, const std::string& quem) {
+// The button of that object; null, with one log line, when there is none.
+plat::Button* botao(const std::string& nome, const std::string& quem) {
   plat::GameObject* o = acha(nome, quem);
-  if (plat::Button* b = o ? o->get<plat::Button>() : nullptr)
-    b->interactable = on;
-  else if (o)
-    plat::log(quem + ": \"" + nome + "\" is no button");
+  plat::Button* b = o ? o->get<plat::Button>() : nullptr;
+  if (o && !b) plat::log(quem + ": \"" + nome + "\" is no button");
+  return b;
+}
+
+void interativo(const std::string& nome, bool on, const std::string& quem) {
+  if (plat::Button* b = botao(nome, quem)) b->interactable = on;
 }
 
 }  // namespace
@@ -68,12 +72,13 @@ void CHA_ORVI4_4_6::setaIdAudio(int32_t id) {
 }
 
 plat::Seq CHA_ORVI4_4_6::esperaTempo(int32_t id) {
-  const std::string botao = "audio" + std::to_string(id);
+  // The button is looked up once: the lock and its release act on the same one.
+  const plat::Comp<plat::Button> b = botao("audio" + std::to_string(id), "CHA_ORVI4_4_6");
   mostraBloqueio(true);
-  interativo(botao, false, "CHA_ORVI4_4_6");
+  if (b) b->interactable = false;
   co_await plat::wait(1.5);
   mostraBloqueio(false);
-  if (std::find(colocados_.begin(), colocados_.end(), id) == colocados_.end()) interativo(botao, true, "CHA_ORVI4_4_6");
+  if (b && std::find(colocados_.begin(), colocados_.end(), id) == colocados_.end()) b->interactable = true;
 }
 
 void CHA_ORVI4_4_6::aoAcertar() {

@@ -17,8 +17,7 @@ constexpr int kPecas = 5;
 
 std::string nomePeca(int i) { return "drag" + std::to_string(i); }
 
-void ligaColisor(const std::string& nome) {
-  plat::GameObject* o = plat::engine().find(nome);
+void ligaColisor(plat::GameObject* o, const std::string& nome) {
   plat::BoxCollider2D* c = o ? o->get<plat::BoxCollider2D>() : nullptr;
   if (c)
     c->setEnabled(true);
@@ -26,10 +25,13 @@ void ligaColisor(const std::string& nome) {
     plat::log("CHA_ORVI4_6_4: no box collider on \"" + nome + "\"");
 }
 
-CHA_ORVI4_6_4Drag* peca(int i) {
+void ligaColisor(const std::string& nome) { ligaColisor(plat::engine().find(nome), nome); }
+
+// Piece i; null, with one log line saying what is left undone (`efeito`), when it is not found.
+CHA_ORVI4_6_4Drag* peca(int i, const std::string& efeito) {
   plat::GameObject* o = plat::engine().find(nomePeca(i));
   CHA_ORVI4_6_4Drag* p = o ? o->get<CHA_ORVI4_6_4Drag>() : nullptr;
-  if (!p) plat::log("CHA_ORVI4_6_4: no piece \"" + nomePeca(i) + "\"");
+  if (!p) plat::log("CHA_ORVI4_6_4: no piece \"" + nomePeca(i) + "\"; " + efeito);
   return p;
 }
 
@@ -61,10 +63,12 @@ void CHA_ORVI4_6_4::testaAcerto() {
     plat::log("CHA_ORVI4_6_4: a result plays or the screen is won; the check is not judged");
     return;
   }
+  // A board without all its pieces is not judged: its right order cannot be told.
   bool certo = true;
-  for (int i = 1; i <= kPecas && certo; ++i) {
-    CHA_ORVI4_6_4Drag* p = peca(i);
-    certo = p && p->idComparacao == p->idObj;
+  for (int i = 1; i <= kPecas; ++i) {
+    CHA_ORVI4_6_4Drag* p = peca(i, "the check is not judged");
+    if (!p) return;
+    certo = certo && p->idComparacao == p->idObj;
   }
   julgando_ = true;
   if (certo) {
@@ -77,8 +81,11 @@ void CHA_ORVI4_6_4::testaAcerto() {
 
 void CHA_ORVI4_6_4::botaoClear() {
   for (int i = 1; i <= kPecas; ++i)
-    if (CHA_ORVI4_6_4Drag* p = peca(i)) p->retornaAoComeco();
-  for (const char* n : {"drag1", "drag2", "drag3", "drag4", "drag5", "1", "2", "3", "4", "5"}) ligaColisor(n);
+    if (CHA_ORVI4_6_4Drag* p = peca(i, "it is not cleared")) {
+      p->retornaAoComeco();
+      ligaColisor(&p->go(), nomePeca(i));
+    }
+  for (const char* n : {"1", "2", "3", "4", "5"}) ligaColisor(n);
   acertos = 0;
   preenchidos = 0;
 }

@@ -7,7 +7,8 @@
 // board at once, and the third loses (+1 miss when its 2 s sound is over, the same hand-over).
 //
 // While a result plays, and after a right check, no press of the check button counts; after a wrong
-// check that does not lose, the button is usable again once its 2 s are over.
+// check that does not lose, the button is usable again once its 2 s are over. A check or a clear
+// that cannot find a piece by its name logs one line and leaves that piece (a check: the board) alone.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "activities/orvik4/arraste_zonas.h"
+#include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
@@ -271,6 +272,33 @@ TEST_F(ArrasteZonas, UnknownClassesAreRefused) {
   EXPECT_EQ(orvik4::poeArrasteZonas(*o, "CHA_ORVI4_4_9"), nullptr);
   EXPECT_EQ(orvik4::poePecaZonas(*o, "CHA_ORVI4_4_1"), nullptr);
   EXPECT_NE(orvik4::poePecaZonas(*o, "CHA_ORVI4_6_3Drag"), nullptr);
+}
+
+// The pieces report to the member's screen object, found by name: without it every drop is one log
+// line and nothing is judged.
+TEST_F(ArrasteZonas, WithoutItsScreenObjectNoDropIsJudged) {
+  for (const Linha& m : kMembros) {
+    SCOPED_TRACE(m.classe);
+    abre(m, 0, 0);
+    plat::GameObject* um = peca(1);
+    plat::GameObject* z1 = zona("1");
+    plat::GameObject* z2 = zona("2");
+    const plat::Vec3 casa = um->position();
+    app.eng().find(raiz())->setName("Outro");
+    const std::string linha = "no part on \"" + m.objeto + "\"; the drop is not reported";
+    orvik1::teste::solta(app, d, um, z1);
+    EXPECT_EQ(fx::linhas(linha), 1);
+    for (int k = 0; k < 3; ++k) orvik1::teste::solta(app, d, um, z2);
+    EXPECT_EQ(fx::linhas(linha), 4);
+    app.advance(2.5);
+    EXPECT_EQ(tocou("acerto") + tocou("erro"), 0);
+    EXPECT_EQ(h() + e(), 0);
+    EXPECT_TRUE(um->activeSelf());
+    EXPECT_EQ(um->position(), casa);
+    EXPECT_FALSE(proximo());
+    plat::clearLog();
+    TearDown();
+  }
 }
 
 }  // namespace

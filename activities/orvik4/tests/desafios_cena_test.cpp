@@ -2,6 +2,7 @@
 // the screens in order of play, and challenge 4 played to its score panel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,164 @@ TEST(Desafios5, ChallengeFourToItsScorePanel) {
   ASSERT_TRUE(d.tap("BtnVoltar")) << "the panel covers the board";
   x.app.runFrames(3);
   EXPECT_EQ(x.app.eng().sceneByName("CHALLENGE_5_4"), nullptr);
+}
+
+// In challenge 2 every piece of the first screen zeroes the counters when it first shows, on its
+// own: the scene opens with only "Peca1" shown, then each other piece is shown over stale counters.
+TEST(Desafios5, EachPieceOfChallengeTwosFirstScreenZeroesTheCounters) {
+  fx::Cena x(
+      [](plat::Scene& s) {
+        orvik4::buildDesafio5_2(s);
+        s.visit([](plat::GameObject& o) {
+          if (o.get<orvik4::PecaFrase>() && o.parent()->name() == "Game2_part1" && o.name() != "Peca1")
+            o.setActive(false);
+        });
+        plat::prefs().setInt("acertosCalc", 5);
+        plat::prefs().setInt("errosCalc", 3);
+      },
+      0, "CHALLENGE_5_2");
+  EXPECT_EQ(fx::h(), 0) << "Peca1";
+  EXPECT_EQ(fx::e(), 0) << "Peca1";
+  plat::GameObject* tela = x.app.eng().find("CanvasDesafio/Game2_part1");
+  ASSERT_NE(tela, nullptr);
+  for (const std::string peca : {"Peca2", "Peca3"}) {
+    plat::GameObject* p = nullptr;
+    for (plat::GameObject* o : tela->children())
+      if (o->name() == peca) p = o;
+    ASSERT_NE(p, nullptr) << peca;
+    ASSERT_FALSE(p->activeSelf()) << peca;
+    plat::prefs().setInt("acertosCalc", 5);
+    plat::prefs().setInt("errosCalc", 3);
+    p->setActive(true);
+    x.app.runFrames(2);
+    EXPECT_EQ(fx::h(), 0) << peca;
+    EXPECT_EQ(fx::e(), 0) << peca;
+  }
+}
+
+// A person in a chain scene: drags and taps on the screen being played, by path.
+struct Jogo {
+  fx::Cena& x;
+  std::string tela;
+  std::string p(const std::string& n) const { return "CanvasDesafio/" + tela + "/" + n; }
+  void arrasta(const std::string& peca, const std::string& alvo, double espera) {
+    ASSERT_TRUE(x.d.drag(p(peca), p(alvo))) << tela << ": " << peca << " -> " << alvo;
+    x.app.advance(espera);
+  }
+  void toca(const std::string& n, double espera) {
+    ASSERT_TRUE(x.d.tap(p(n))) << tela << ": " << n;
+    x.app.advance(espera);
+  }
+  void escreve(const std::string& campo, const std::string& texto) {
+    ASSERT_TRUE(x.d.clear(p(campo))) << tela << ": " << campo;
+    ASSERT_TRUE(x.d.type(p(campo), texto)) << tela << ": " << campo;
+  }
+  void placar(int h, int e) {
+    EXPECT_EQ(fx::h(), h) << "after " << tela;
+    EXPECT_EQ(fx::e(), e) << "after " << tela;
+  }
+};
+
+// Challenge 2: a sentence won, two lost (three wrong words each), "TWENTY" and the six rows won,
+// the hands lost (three wrong checks), the board lost (three wrong cards).
+void jogaDesafio2(Jogo& j) {
+  j.tela = "Game2_part1";
+  j.arrasta("Peca1", "Lacuna", 2.2);
+  j.placar(1, 0);
+  for (const char* t : {"Game2_part2", "Game2_part3"}) {
+    j.tela = t;
+    for (int k = 0; k < 3; ++k) j.arrasta("Peca2", "Lacuna", k == 2 ? 2.2 : 0.3);
+  }
+  j.placar(1, 2);
+  j.tela = "Game2_part4";
+  j.toca("mao", 1.3);
+  j.escreve("resposta", "twenty");
+  j.toca("btCheck", 3.3);
+  j.placar(2, 2);
+  j.tela = "Game2_part5";
+  const std::vector<std::string> palavras{"apple", "ball", "cat", "dog", "egg", "fish"};
+  for (size_t i = 0; i < palavras.size(); ++i) {
+    const std::string n = std::to_string(i);
+    j.escreve("linha" + n + "/campo" + n, palavras[i]);
+    j.toca("btCheck", 2.2);
+  }
+  j.x.app.advance(0.6);
+  j.placar(3, 2);
+  j.tela = "Game2_part6";
+  j.toca("maoEsq", 0.1);
+  j.escreve("campoEsq", "dog");  // the first round is APPLE
+  for (int k = 0; k < 3; ++k) j.toca("btCheck", 1.4);
+  j.x.app.advance(0.6);
+  j.placar(3, 3);
+  fx::Jogador jogador{j.x.app, j.x.d, {"carta1", "carta2", "carta3"}};
+  jogador.rola();
+  for (int k = 0; k < 3; ++k) {
+    jogador.cartaErrada();
+    j.x.app.advance(1.4);
+  }
+}
+
+// Challenge 6: the first drag-and-match won, the second lost, the third won, the five slots, the
+// six pairs and "ORANGE", and three sound pairs won, then the ten board rounds.
+void jogaDesafio6(Jogo& j) {
+  j.tela = "Game2_part1";
+  j.arrasta("Pecas/1", "Zonas/1", 2.2);
+  j.tela = "Game2_part2";
+  for (int k = 0; k < 3; ++k) j.arrasta("Pecas/1", "Zonas/2", 1.4);
+  j.tela = "Game2_part3";
+  j.arrasta("Pecas/2", "Zonas/2", 2.2);
+  j.placar(2, 1);
+  j.tela = "Game2_part4";
+  j.x.app.advance(0.3);  // the pieces take their shuffled places
+  for (int i = 1; i <= 5; ++i) j.arrasta("drag" + std::to_string(i), std::to_string(i), 0.1);
+  j.toca("btCheck", 2.2);
+  j.placar(3, 1);
+  j.tela = "Game2_part5";
+  for (int i = 0; i < 6; ++i) {
+    j.toca("pares/btAudio" + std::to_string(i), 1.0);
+    j.toca("pares/figura" + std::to_string(i), 2.1);
+  }
+  j.escreve("entrada/resposta", "orange");
+  j.toca("entrada/btCheck", 1.2);
+  j.placar(4, 1);
+  j.tela = "Game2_part6";
+  for (int i = 0; i < 3; ++i) {
+    j.toca("pares/btAudio" + std::to_string(i), 1.0);
+    j.toca("pares/figura" + std::to_string(i), i == 2 ? 1.2 : 2.1);
+  }
+  j.placar(5, 1);
+  fx::Jogador jogador{j.x.app, j.x.d};
+  for (int r = 0; r < 10; ++r) jogador.rodada();
+  j.x.app.advance(1.0);
+}
+
+// Chains 2 and 6 played from their first screen to the score panel over the board.
+TEST(Desafios5, ChallengesTwoAndSixToTheirScorePanels) {
+  struct Partida {
+    std::string cena;
+    plat::SceneBuilder montador;
+    std::function<void(Jogo&)> joga;
+    int h, e;
+    std::string pcent;
+    bool passou;
+  };
+  for (const Partida& k : {Partida{"CHALLENGE_5_2", &orvik4::buildDesafio5_2, &jogaDesafio2, 3, 4, "43%", false},
+                           Partida{"CHALLENGE_5_6", &orvik4::buildDesafio5_6, &jogaDesafio6, 6, 1, "86%", true}}) {
+    SCOPED_TRACE(k.cena);
+    fx::Cena x(k.montador, 7, k.cena);
+    plat::prefs().setString("CenaChamada", k.cena);
+    Jogo j{x, ""};
+    k.joga(j);
+    EXPECT_TRUE(x.d.visible("painelScore"));
+    EXPECT_EQ(x.d.text("pcent"), k.pcent);
+    EXPECT_EQ(x.d.text("acertouX"), std::to_string(k.h));
+    EXPECT_EQ(x.d.text("errouX"), std::to_string(k.e));
+    EXPECT_EQ(x.d.visible("congrat"), k.passou);
+    EXPECT_EQ(x.d.visible("tryagain"), !k.passou);
+    ASSERT_TRUE(x.d.tap("BtnVoltar")) << "the panel covers the board";
+    x.app.runFrames(3);
+    EXPECT_EQ(x.app.eng().sceneByName(k.cena), nullptr);
+  }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "activities/kit/camada.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "activities/orvik4/escuta_arrasta.h"
+#include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
@@ -320,6 +322,54 @@ TEST_F(EscutaArrasta, DropsAfterTheVerdictCountNothing) {
   EXPECT_EQ(h(), 3);
   EXPECT_EQ(e(), 2);
   EXPECT_TRUE(proximo());
+}
+
+// A piece without its screen, or an audio button the screen cannot find by its name: one log line,
+// and nothing is judged.
+TEST_F(EscutaArrasta, MissingObjectsAreOneLogLineAndNothingIsJudged) {
+  struct Caso {
+    std::string nome;
+    plat::SceneBuilder cena;
+    std::string tela;
+    std::function<void(EscutaArrasta&)> joga;
+    std::string linha;
+  };
+  const std::vector<Caso> casos = {
+      {"a picture without its screen", &cena46, "Game10",
+       [](EscutaArrasta& t) {
+         t.o("img1")->get<orvik4::CHA_ORVI4_4_6Drag>()->scriptPrincipal = {};
+         t.joga(1, 1, 1);
+       },
+       "CHA_ORVI4_4_6Drag \"img1\": no screen; the drop is not judged"},
+      {"a word without its screen", &cena47, "Game11",
+       [](EscutaArrasta& t) {
+         t.filho("cat", true)->get<orvik4::CHA_ORVI_4_4_7Drag>()->scriptPrincipal = {};
+         t.palavra("cat", "cat");
+       },
+       "CHA_ORVI_4_4_7Drag \"cat\": no screen; the drop is not judged"},
+      {"an audio button under another name", &cena46, "Game10",
+       [](EscutaArrasta& t) {
+         t.o("audio2")->setName("som2");
+         ASSERT_TRUE(t.d.tap(t.raiz + "/som2"));
+         EXPECT_TRUE(t.espera()) << "the press still blocks";
+         t.app.advance(1.6);
+         EXPECT_FALSE(t.espera());
+       },
+       "CHA_ORVI4_4_6: no object \"audio2\""},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    abre(k.cena, k.tela);
+    plat::clearLog();
+    k.joga(*this);
+    app.advance(1.1);
+    EXPECT_EQ(fx::linhas(k.linha), 1);
+    EXPECT_EQ(tocou("acerto") + tocou("erro"), 0);
+    EXPECT_EQ(h(), 3);
+    EXPECT_EQ(e(), 1);
+    EXPECT_FALSE(proximo());
+    TearDown();
+  }
 }
 
 }  // namespace

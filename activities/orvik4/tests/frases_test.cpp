@@ -173,4 +173,16 @@ TEST_F(Frases, FewerClipsThanSoundsIsOneLogLineAndTheDropStillCounts) {
   EXPECT_TRUE(plat::logContains("no prompt 7"));
 }
 
+// A screen whose pieces have no next screen to hand over to: the win counts once, one log line.
+TEST_F(Frases, WithoutANextScreenTheWinCountsOnceAndLogsOneLine) {
+  for (int i = 1; i <= 3; ++i) peca(i)->proximoJogo = {};
+  noVao(1);
+  c->app.advance(2.1);
+  EXPECT_EQ(fx::linhas("has no next screen"), 1);
+  EXPECT_EQ(fx::h(), 1);
+  EXPECT_EQ(fx::e(), 0);
+  EXPECT_FALSE(c->ativo("Tela"));
+  EXPECT_FALSE(c->ativo("Proximo"));
+}
+
 }  // namespace

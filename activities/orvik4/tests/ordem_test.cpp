@@ -141,4 +141,39 @@ TEST_F(Ordem, AReleaseOutsideEverySlotOrOnABadSlotChangesNothing) {
   EXPECT_FLOAT_EQ(peca(4)->go().position().y, casa.y);
 }
 
+// The pieces find their screen by the name "Game2_part4", and the screen its pieces by "dragN":
+// what cannot be found is one log line per drop or press, and nothing is judged.
+TEST_F(Ordem, MissingScreenOrPieceIsOneLogLineAndNothingIsJudged) {
+  orvik4::CHA_ORVI4_6_4* t = tela();
+  t->go().setName("Outra");
+  const plat::Vec3 casa = peca(1)->go().position();
+  poe(1, 1);
+  EXPECT_EQ(fx::linhas("no screen on \"Game2_part4\"; the drop is not judged"), 1);
+  EXPECT_EQ(peca(1)->idComparacao, 0);
+  EXPECT_FLOAT_EQ(peca(1)->go().position().y, casa.y);
+  EXPECT_TRUE(aberto(1));
+  EXPECT_EQ(t->preenchidos, 0);
+  t->go().setName("Game2_part4");
+  // A piece not found by its name still lands and fills; the check and the clear cannot use it.
+  orvik4::CHA_ORVI4_6_4Drag* cinco = peca(5);
+  cinco->go().setName("peca5");
+  for (int i = 1; i <= 4; ++i) poe(i, i);
+  ASSERT_TRUE(c->d.drag("peca5", "5"));
+  c->app.runFrames(3);
+  ASSERT_TRUE(c->interativo("btCheck"));
+  checa();
+  EXPECT_EQ(fx::linhas("no piece \"drag5\""), 1);
+  c->app.advance(2.5);
+  EXPECT_EQ(fx::tocou("certo") + fx::tocou("erro"), 0);
+  EXPECT_FALSE(t->julgando());
+  EXPECT_FLOAT_EQ(lugar("drag2").x, lugar("2").x);  // not cleared
+  EXPECT_EQ(fx::h() + fx::e(), 0);
+  EXPECT_TRUE(c->ativo("Game2_part4"));
+  ASSERT_TRUE(c->d.tap("btClear"));
+  EXPECT_EQ(fx::linhas("no piece \"drag5\""), 2);
+  EXPECT_TRUE(aberto(2));
+  EXPECT_FLOAT_EQ(lugar("drag2").y, casa.y);  // the others go home
+  EXPECT_FLOAT_EQ(lugar("peca5").x, lugar("5").x);
+}
+
 }  // namespace

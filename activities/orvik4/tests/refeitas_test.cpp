@@ -323,4 +323,19 @@ TEST_F(Baloes, BackUnloadsTheSceneUnderCenaChamada) {
   EXPECT_EQ(c->app.eng().sceneByName("CHALLENGE_5_1"), nullptr);
 }
 
+// The balloons report to the screen on "Game1_2", found by name: without it a drop is one log line
+// and not judged.
+TEST_F(Baloes, WithoutGame1_2ADropIsOneLogLineAndNotJudged) {
+  c->d.find("Game1_2")->setName("Baloes");
+  const std::string b = certo();
+  ASSERT_TRUE(c->d.drag(b, "Alvo"));
+  c->app.advance(1.0);
+  EXPECT_EQ(fx::linhas("no part on \"Game1_2\""), 1);
+  EXPECT_EQ(t()->acerto + t()->erro, 0);
+  EXPECT_EQ(t()->rodadaAtual, 0);
+  EXPECT_EQ(fx::tocou("certo") + fx::tocou("erro"), 0);
+  EXPECT_TRUE(c->d.visible(b));
+  EXPECT_FALSE(c->d.visible("Baloes/Game1_2Espera"));
+}
+
 }  // namespace

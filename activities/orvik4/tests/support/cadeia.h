@@ -11,6 +11,7 @@
 #include "activities/orvik4/tabuleiro.h"
 #include "activities/orvik4/tela.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -136,6 +137,13 @@ B* tabuleiro(plat::GameObject* pai, const std::string& nome, const std::array<st
   painel->setActive(false);
   b->painelScore = painel;
   return b;
+}
+
+// How many debug lines hold `trecho`.
+inline int linhas(const std::string& trecho) {
+  int n = 0;
+  for (const std::string& l : plat::logLines()) n += l.find(trecho) != std::string::npos;
+  return n;
 }
 
 inline int h() { return plat::prefs().getInt("acertosCalc"); }
