@@ -41,7 +41,13 @@ void Orvi4_1_part6::mao(size_t quadro, bool tamanhoNativo) {
   if (tamanhoNativo) img->setNativeSize();
 }
 
-void Orvi4_1_part6::ChamaAnimaMao() { start(AnimaMao()); }
+void Orvi4_1_part6::ChamaAnimaMao() {
+  if (contou()) {
+    plat::log(nomeTela() + "throw ignored: the screen is decided");
+    return;
+  }
+  start(AnimaMao());
+}
 
 plat::Seq Orvi4_1_part6::AnimaMao() {
   bloqueio(true);
@@ -158,6 +164,10 @@ void Orvi4_3_part5::EscreveOpcoes() {
 }
 
 void Orvi4_3_part5::ChamaTocaSom(int32_t) {
+  if (contou()) {
+    plat::log(nomeTela() + "question ignored: the screen is decided");
+    return;
+  }
   const int32_t r = linha();
   if (r < 0) {
     plat::log(nomeTela() + "no question to play");
@@ -167,6 +177,10 @@ void Orvi4_3_part5::ChamaTocaSom(int32_t) {
 }
 
 void Orvi4_3_part5::CliqueMochila() {
+  if (contou()) {
+    plat::log(nomeTela() + "backpack ignored: the screen is decided");
+    return;
+  }
   plat::Image* img = imagemMochila();
   if (img && img->enabled()) {
     img->setEnabled(false);
@@ -239,7 +253,13 @@ void Orvi4_3_part6::aoIniciar() {
   engine::Randomizar::randomizaGO(Botoes);
 }
 
-void Orvi4_3_part6::ChamaAnimaJarro() { start(AnimaJarro()); }
+void Orvi4_3_part6::ChamaAnimaJarro() {
+  if (contou()) {
+    plat::log(nomeTela() + "jar ignored: the screen is decided");
+    return;
+  }
+  start(AnimaJarro());
+}
 
 plat::Seq Orvi4_3_part6::AnimaJarro() {
   for (size_t i = 0; i < 4; ++i) {
@@ -328,6 +348,10 @@ void Orvi4_5_part6::PreencheRespostas() {
 }
 
 void Orvi4_5_part6::EscolheAudio(int32_t BotaoClicado) {
+  if (contou()) {
+    plat::log(nomeTela() + "sentence button ignored: the screen is decided");
+    return;
+  }
   if (!dentro(OrdemPerguntas, BotaoClicado)) {
     plat::log(nomeTela() + "no sentence button " + std::to_string(BotaoClicado));
     return;
@@ -341,6 +365,10 @@ void Orvi4_5_part6::EscolheAudio(int32_t BotaoClicado) {
 }
 
 void Orvi4_5_part6::EscolheOpcao(int32_t BotaoClicado) {
+  if (contou()) {
+    plat::log(nomeTela() + "option ignored: the screen is decided");
+    return;
+  }
   if (BotaoClicado < 0 || BotaoClicado >= 2 * kFrases) {
     plat::log(nomeTela() + "no option " + std::to_string(BotaoClicado));
     return;

@@ -2,7 +2,8 @@
 // The picker screens of challenges 1, 3 and 5 of book 5: a small scene plays out, the child picks
 // or types the answer, and the clip that answers each try decides, after it has played, whether the
 // screen goes on, is won or is lost (TelaDeSons). Each screen is decided once, keeps its blocker up
-// from the deciding clip on and shows `ProximoJogo` 2 s after the verdict.
+// from the deciding clip on and shows `ProximoJogo` 2 s after the verdict; from the verdict on, its
+// handlers ignore every press with a debug line.
 //
 //   Orvi4_1_part6  the hand throws the dice (hand frames 0.2 s, dice frames 0.1 s apart); the result
 //                  is typed as a word. Three rounds in shuffled order, two tries each; only three

@@ -3,10 +3,13 @@
 // and build the sentence.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "activities/orvik4/tests/support/telas5.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -16,6 +19,21 @@ using orvik4::Orvi4_1_part6;
 using orvik4::Orvi4_3_part5;
 using orvik4::Orvi4_3_part6;
 using orvik4::Orvi4_5_part6;
+
+// The values, one after the other, for comparing a screen's state before and after.
+template <class... A>
+std::string junta(const A&... a) {
+  std::ostringstream o;
+  ((o << a << ' '), ...);
+  return o.str();
+}
+
+// Debug lines written since the log was cleared that hold `texto`.
+int linhasCom(const std::string& texto) {
+  int n = 0;
+  for (const std::string& l : plat::logLines()) n += l.find(texto) != std::string::npos ? 1 : 0;
+  return n;
+}
 
 template <class T>
 struct Seletor : fx::Tela5<T> {
@@ -30,13 +48,22 @@ struct Seletor : fx::Tela5<T> {
     plat::GameObject* o = this->app.eng().find(nome);
     return o ? o->get<plat::Image>()->sprite : "<none>";
   }
-  // After the deciding clip: one count, the blocker up, the next screen 2 s later.
-  void decidido(bool ganhou, const std::string& nome) {
+  // After the deciding clip: one count, the blocker up, the next screen 2 s later. `apertos`, when
+  // given, runs at the verdict and again 1.5 s later: it may start no clip.
+  void decidido(bool ganhou, const std::string& nome, const std::function<void()>& apertos = {}) {
     ASSERT_TRUE(this->app.runUntil([] { return h() + e() == 1; }, 5)) << "no verdict";
     EXPECT_EQ(h(), ganhou ? 1 : 0);
     const double t0 = this->app.eng().time();
     EXPECT_TRUE(this->bloqueado());
-    this->app.advance(1.9);
+    if (apertos) {
+      const size_t sons = plat::audioLog().size();
+      apertos();
+      this->app.advance(1.5);
+      EXPECT_TRUE(this->bloqueado());
+      apertos();
+      EXPECT_EQ(plat::audioLog().size(), sons) << "no clip after the verdict";
+    }
+    this->app.advance(t0 + 1.9 - this->app.eng().time());
     EXPECT_TRUE(this->bloqueado());
     EXPECT_TRUE(this->ativo(nome));
     this->app.runUntil([this] { return this->ativo("Proximo"); }, 1);
@@ -63,6 +90,19 @@ struct Dados : Seletor<Orvi4_1_part6> {
   void responde(const std::string& texto) {
     Cena::responde("Resposta", texto, "Check");
     app.runUntil([this] { return !bloqueado() || h() + e() > 0; }, 3);
+  }
+  // Three rounds won, or all three lost, up to the deciding clip.
+  void ateOVeredito(bool ganha) {
+    for (int r = 0; r < 3; ++r) {
+      joga();
+      if (!ganha) responde("zero");
+      responde(ganha ? palavra() : "zero");
+    }
+  }
+  std::string estado() {
+    const Orvi4_1_part6* t = tela();
+    return junta(t->Rodada, t->AcertosRodada, t->ErrosRodada, t->ErrosRodadaGeral, sprite("BotaoMao"),
+                 d.visible("LugarResultado"), campo("Resposta"));
   }
 };
 
@@ -157,6 +197,26 @@ struct Mochila : Seletor<Orvi4_3_part5> {
     const bool sim = (certa() == "Sim") == certo;
     ASSERT_TRUE(d.tap(sim ? "BotaoSim" : "BotaoNao"));
   }
+  // Seven rows answered right, or one row answered wrong three times (closing the backpack and
+  // hearing it again in between), up to the deciding clip.
+  void ateOVeredito(bool ganha) {
+    const int n = ganha ? 7 : 3;
+    for (int i = 0; i < n; ++i) {
+      abre();
+      responde(ganha);
+      if (i + 1 == n) break;
+      app.runUntil([this] { return !bloqueado(); }, 4);
+      if (!ganha) {
+        ASSERT_TRUE(d.tap("Mochila"));
+        app.advance(1.35);
+      }
+    }
+  }
+  std::string estado() {
+    const Orvi4_3_part5* t = tela();
+    return junta(t->Rodada, t->AcertosRodada, t->ErrosRodada, d.visible("PainelDireita"),
+                 t->PainelEsquerda->anchoredPosition().x, t->PainelDireita->anchoredPosition().x, ouviu());
+  }
 };
 
 TEST(Orvi4_3_part5, TheBackpackOpensAfterTheQuestionAndThePanelsSlide) {
@@ -168,8 +228,11 @@ TEST(Orvi4_3_part5, TheBackpackOpensAfterTheQuestionAndThePanelsSlide) {
   ASSERT_TRUE(x.d.tap("BotaoSom"));
   EXPECT_TRUE(x.bloqueado());
   EXPECT_NE(x.ouviu().find("mochila"), std::string::npos);
+  // The fixture's seed (7) draws the key row first.
   const int r = x.linha();
-  EXPECT_EQ(x.d.text("BotaoSim"), x.tela()->Opcoes[static_cast<size_t>(r)][0]);
+  ASSERT_EQ(r, 0) << "the key row";
+  EXPECT_EQ(x.d.text("BotaoSim"), "Yes, I have a ...");
+  EXPECT_EQ(x.d.text("BotaoNao"), "No, I don't have a ...");
   EXPECT_NEAR(x.ate([&] { return !x.bloqueado(); }), x.clip(2 + r), 0.05);
   ASSERT_TRUE(x.d.tap("Mochila"));
   const double t0 = x.app.eng().time() - 0.02;
@@ -188,10 +251,12 @@ TEST(Orvi4_3_part5, TheBackpackOpensAfterTheQuestionAndThePanelsSlide) {
   ASSERT_TRUE(x.d.tap("BotaoSom"));
   EXPECT_EQ(x.linha(), r);
   x.app.runUntil([&] { return !x.bloqueado(); }, 3);
-  // The right answer shows its sentence, then the panels close on the next row.
+  // The right answer ("Sim") shows the row's sentence on its own button, then the panels close on
+  // the next row.
   x.responde(true);
-  const std::string frase = x.tela()->Opcoes[static_cast<size_t>(r)][2];
-  EXPECT_EQ(x.d.text(x.tela()->Opcoes[static_cast<size_t>(r)][3] == "Sim" ? "BotaoSim" : "BotaoNao"), frase);
+  const std::string frase = "I have a key.";
+  EXPECT_EQ(x.d.text("BotaoSim"), frase);
+  EXPECT_EQ(x.d.text("BotaoNao"), "No, I don't have a ...");
   x.app.runUntil([&] { return x.x("PainelEsquerda") == 640.0f; }, 4);
   EXPECT_EQ(x.x("PainelDireita"), 1340.0f);
   EXPECT_TRUE(x.tela()->Mochila->go().get<plat::Image>()->enabled());
@@ -258,6 +323,20 @@ TEST(Orvi4_3_part5, SevenRightWinThreeWrongLose) {
 struct Jarro : Seletor<Orvi4_3_part6> {
   Jarro() : Seletor(&orvik4::telaOrvi4_3_part6, "Orvi4_3_part6") {}
   plat::Vec3 pos() { return app.eng().find("BotaoJarro")->localPosition(); }
+  // 30 at once, or three other numbers, up to the deciding clip.
+  void ateOVeredito(bool ganha) {
+    ASSERT_TRUE(d.tap("BotaoJarro"));
+    app.advance(0.9);
+    for (const char* n : ganha ? std::vector<const char*>{"N30"} : std::vector<const char*>{"N10", "N20", "N40"}) {
+      app.runUntil([this] { return !bloqueado(); }, 3);
+      ASSERT_TRUE(d.tap(n));
+    }
+  }
+  std::string estado() {
+    const Orvi4_3_part6* t = tela();
+    return junta(t->AcertosRodada, t->ErrosRodada, pos().x, sprite("BotaoJarro"), d.visible("PainelBotoes"),
+                 d.visible("Circulo"));
+  }
 };
 
 TEST(Orvi4_3_part6, TheJarPoursInFourFramesThenTheNumbersShow) {
@@ -337,6 +416,21 @@ struct Frases : Seletor<Orvi4_5_part6> {
     escolhe(t->PrimeiraParte[static_cast<size_t>(frase)]);
     escolhe(t->SegundaParte[static_cast<size_t>(certo ? frase : (frase + 1) % 6)]);
   }
+  // Six sentences built right, or three built wrong, up to the deciding clip.
+  void ateOVeredito(bool ganha) {
+    const int n = ganha ? 6 : 3;
+    for (int i = 0; i < n; ++i) {
+      constroi(ouve(i), ganha);
+      if (i + 1 < n) app.runUntil([this] { return !bloqueado(); }, 3);
+    }
+  }
+  std::string estado() {
+    const Orvi4_5_part6* t = tela();
+    std::string fundos;
+    for (int k = 0; k < 12; ++k) fundos += d.visible("Fundo" + std::to_string(k)) ? '1' : '0';
+    return junta(t->acertos, t->erros, t->Cliques, t->PerguntaEscolhida.size(), t->BotaoEscolhido,
+                 t->ClicadoPrimeiraParte, t->ClicadoSegundaParte, fundos, interativo("Opcao0"), ouviu());
+  }
 };
 
 TEST(Orvi4_5_part6, HalvesJoinedWithOneSpaceMakeTheSentence) {
@@ -387,6 +481,140 @@ TEST(Orvi4_5_part6, SixRightWinTheThirdWrongLoses) {
       }
     }
     x.decidido(ganha, "Orvi4_5_part6");
+  }
+}
+
+// ------------------------------------------------------------------ every picker, after its verdict
+
+// Every button of the screen, as a tap that got through would press it: the handlers the scene
+// binds run, past the blocker, the hidden panels and the buttons switched off.
+template <class X>
+void apertaTudo(X& x) {
+  for (plat::Button* b : x.tela()->go().template getAllInChildren<plat::Button>(true)) b->onClick.invoke();
+}
+
+template <class X>
+void apertaDepoisDoVeredito(bool ganha) {
+  X x;
+  plat::clearLog();
+  x.ateOVeredito(ganha);
+  std::string antes;
+  x.decidido(ganha, x.nome_, [&] {
+    if (antes.empty())
+      antes = x.estado();
+    else
+      EXPECT_EQ(x.estado(), antes) << "the presses changed nothing";
+    apertaTudo(x);
+  });
+  EXPECT_EQ(linhasCom("acertosCalc: "), 1) << "one verdict";
+}
+
+TEST(Seletores, PressesAfterTheVerdictGiveNoSecondVerdictAndCountNothing) {
+  struct Caso {
+    const char* tela;
+    void (*roda)(bool ganha);
+  };
+  for (const Caso& c : {Caso{"Orvi4_1_part6", &apertaDepoisDoVeredito<Dados>},
+                        Caso{"Orvi4_3_part5", &apertaDepoisDoVeredito<Mochila>},
+                        Caso{"Orvi4_3_part6", &apertaDepoisDoVeredito<Jarro>},
+                        Caso{"Orvi4_5_part6", &apertaDepoisDoVeredito<Frases>}})
+    for (bool ganha : {true, false}) {
+      SCOPED_TRACE(std::string(c.tela) + (ganha ? " won" : " lost"));
+      c.roda(ganha);
+    }
+}
+
+// ------------------------------------------------------------------ clips outside the list
+
+// A clip asked by an index outside `Sons`, or a sentence button outside the six: one debug line, no
+// clip, nothing judged, and the screen takes presses again.
+struct ForaDaLista {
+  std::string caso;
+  std::function<void()> roda;
+};
+
+template <class T>
+ForaDaLista fora(const std::string& caso, T* (*monta)(plat::GameObject*, const std::string&),
+                 std::function<void(fx::Tela5<T>&)> prepara,
+                 std::function<std::string(fx::Tela5<T>&)> pede,  // gives the line expected
+                 std::function<std::string(const T&)> estado) {
+  return {caso, [=] {
+            const std::string nome = caso.substr(0, caso.find(' '));
+            fx::Tela5<T> x(monta, nome);
+            if (prepara) prepara(x);
+            ASSERT_FALSE(x.bloqueado());
+            const std::string antes = estado(*x.tela());
+            plat::clearLog();
+            plat::clearAudioLog();
+            const std::string linha = pede(x);
+            x.app.advance(2.1);
+            EXPECT_EQ(linhasCom(linha), 1) << linha;
+            EXPECT_TRUE(plat::audioLog().empty()) << "no clip";
+            EXPECT_EQ(estado(*x.tela()), antes) << "nothing judged";
+            EXPECT_FALSE(x.bloqueado()) << "the screen takes presses again";
+            EXPECT_TRUE(x.ativo(nome));
+            EXPECT_EQ(h() + e(), 0);
+          }};
+}
+
+template <class T>
+std::function<std::string(fx::Tela5<T>&)> clip(int32_t i) {
+  return [i](fx::Tela5<T>& x) {
+    x.tela()->start(x.tela()->TocaSons(i));
+    return "no clip " + std::to_string(i) + " to play";
+  };
+}
+
+TEST(TelasDeSons, AClipOrSentenceButtonOutsideItsListIsLoggedAndJudgesNothing) {
+  using orvik4::Orvi4_1_part5;
+  using orvik4::Orvi4_5_part5;
+  const auto botaoFrase = [](int32_t i) {
+    return [i](fx::Tela5<Orvi4_5_part6>& x) {
+      x.tela()->EscolheAudio(i);
+      return "no sentence button " + std::to_string(i);
+    };
+  };
+  const auto frases = [](const Orvi4_5_part6& t) { return junta(t.acertos, t.erros, t.PerguntaEscolhida.size()); };
+  const std::vector<ForaDaLista> casos{
+      fora<Orvi4_1_part5>("Orvi4_1_part5 clip -1", &orvik4::telaOrvi4_1_part5, {}, clip<Orvi4_1_part5>(-1),
+                          [](const Orvi4_1_part5& t) {
+                            return junta(t.Rodada, t.AcertosRodada, t.ErrosRodada, t.ErrosRodadaGeral,
+                                         t.PodeReiniciar, t.InputTexto->text());
+                          }),
+      fora<Orvi4_5_part5>("Orvi4_5_part5 clip 2", &orvik4::telaOrvi4_5_part5,
+                          [](fx::Tela5<Orvi4_5_part5>& x) { x.app.advance(25.1); }, clip<Orvi4_5_part5>(2),
+                          [](const Orvi4_5_part5& t) { return junta(t.acertos, t.erros); }),
+      fora<Orvi4_1_part6>("Orvi4_1_part6 clip 2", &orvik4::telaOrvi4_1_part6,
+                          [](fx::Tela5<Orvi4_1_part6>& x) {
+                            ASSERT_TRUE(x.d.tap("BotaoMao"));
+                            x.app.advance(1.05);
+                          },
+                          clip<Orvi4_1_part6>(2),
+                          [](const Orvi4_1_part6& t) {
+                            return junta(t.Rodada, t.AcertosRodada, t.ErrosRodada, t.ErrosRodadaGeral);
+                          }),
+      // The question's clip missing from a short list, asked by the listen button.
+      fora<Orvi4_3_part5>("Orvi4_3_part5 question clip", &orvik4::telaOrvi4_3_part5,
+                          [](fx::Tela5<Orvi4_3_part5>& x) { x.tela()->Sons.resize(2); },
+                          [](fx::Tela5<Orvi4_3_part5>& x) {
+                            EXPECT_TRUE(x.d.tap("BotaoSom"));
+                            return "no clip " + std::to_string(2 + x.tela()->PosicaoRespostas[0]) + " to play";
+                          },
+                          [](const Orvi4_3_part5& t) { return junta(t.Rodada, t.AcertosRodada, t.ErrosRodada); }),
+      fora<Orvi4_3_part6>("Orvi4_3_part6 clip -3", &orvik4::telaOrvi4_3_part6,
+                          [](fx::Tela5<Orvi4_3_part6>& x) {
+                            ASSERT_TRUE(x.d.tap("BotaoJarro"));
+                            x.app.advance(0.9);
+                          },
+                          clip<Orvi4_3_part6>(-3),
+                          [](const Orvi4_3_part6& t) { return junta(t.AcertosRodada, t.ErrosRodada); }),
+      fora<Orvi4_5_part6>("Orvi4_5_part6 clip 8", &orvik4::telaOrvi4_5_part6, {}, clip<Orvi4_5_part6>(8), frases),
+      fora<Orvi4_5_part6>("Orvi4_5_part6 sentence button 6", &orvik4::telaOrvi4_5_part6, {}, botaoFrase(6), frases),
+      fora<Orvi4_5_part6>("Orvi4_5_part6 sentence button -1", &orvik4::telaOrvi4_5_part6, {}, botaoFrase(-1), frases),
+  };
+  for (const ForaDaLista& c : casos) {
+    SCOPED_TRACE(c.caso);
+    c.roda();
   }
 }
 

@@ -303,6 +303,63 @@ TEST(LetrasUnidade1, TheSixthSolvedAfterALossLosesTwoSecondsLaterWithoutASound) 
   EXPECT_EQ(j.t->AcertosRodadaGeral, 5);
 }
 
+// Letters pressed after the verdict, won or lost, as a tap that got through would press them (the
+// buttons are hidden by then): nothing judged, counted or played, and the hand-over 2 s after the
+// verdict as ever.
+TEST(LetrasMembros, ALetterPressedAfterTheVerdictIsJudgedNothing) {
+  auto caso = [](auto& j, bool ganha) {
+    SCOPED_TRACE(ganha ? "won" : "lost");
+    using T = std::remove_reference_t<decltype(*j.t)>;
+    if (ganha) {
+      for (int w = 0; w < 6; ++w) j.resolve(w == 5 ? 0.1 : -1);
+      j.x.app.advance(1.95);  // the verdict 2 s after the last letter
+      ASSERT_EQ(h(), 1);
+    } else {
+      const int n = std::is_same_v<T, orvik4::Orvi4_1_part1> ? 3 : 4;  // wrong letters a word, lost words
+      for (int w = 0; w < n; ++w) j.perde(n, w + 1 == n ? 0.1 : -1);
+      ASSERT_EQ(e(), 1);
+    }
+    const auto estado = [&] {
+      return std::vector<int>{j.t->Rodada, j.t->AcertosRodada, j.t->ErrosRodada, j.t->AcertosRodadaGeral,
+                              j.t->ErrosRodadaGeral, h(), e()};
+    };
+    const std::vector<int> antes = estado();
+    plat::clearLog();
+    plat::clearAudioLog();
+    // A letter still missing from the word on the panel (none once all six are solved), and one in no word.
+    const std::string letras = fx::faltam(*j.t).substr(0, 1) + "Q";
+    for (char l : letras) {
+      plat::GameObject* b = j.t->PainelBotoes->findChild(j.botao(std::string(1, l)));
+      ASSERT_NE(b, nullptr) << l;
+      b->template get<plat::Button>()->onClick.invoke();
+    }
+    j.x.app.advance(1.0);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_TRUE(fx::tocados().empty());
+    int ignoradas = 0;
+    for (const std::string& linha : plat::logLines())
+      if (linha.find("after the last word; ignored") != std::string::npos) ++ignoradas;
+    EXPECT_EQ(ignoradas, static_cast<int>(letras.size())) << "one debug line a press";
+    j.x.app.advance(1.0);
+    EXPECT_TRUE(j.x.ativo("Proximo"));
+    EXPECT_EQ(estado(), antes);
+  };
+  for (bool ganha : {true, false}) {
+    {
+      Jogo<orvik4::Orvi4_1_part1> j;
+      caso(j, ganha);
+    }
+    {
+      Jogo<orvik4::Orvi4_3_part1> j;
+      caso(j, ganha);
+    }
+    {
+      Jogo<orvik4::Orvi4_5_part1> j;
+      caso(j, ganha);
+    }
+  }
+}
+
 TEST(LetrasMembros, BadInputIsIgnoredWithOneDebugLine) {
   Jogo<orvik4::Orvi4_3_part1> j;
   plat::clearLog();

@@ -1,16 +1,19 @@
 // The typed-answer screens of challenges 1 and 5, played through the field and the check button.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
 #include "activities/orvik4/tests/support/telas5.h"
+#include "platform/text/text.h"
 
 namespace {
 
 using fx::e;
 using fx::h;
 using orvik4::Orvi4_1_part5;
+using orvik4::Orvi4_1_part6;
 using orvik4::Orvi4_5_part5;
 
 // ------------------------------------------------------------------ Orvi4_1_part5
@@ -75,29 +78,6 @@ TEST(Orvi4_1_part5, TheHintLosesAMarkPerCharacterAndTheFieldTakesTheAnswersLengt
   }
   EXPECT_EQ(vistas.size(), 6u) << "each question once";
   EXPECT_EQ(h(), 1);
-}
-
-TEST(Orvi4_1_part5, OddTextIsComparedUpperCasedAndWhole) {
-  Objetos x;
-  const std::string primeira = x.figura();
-  // A very long text is cut at the limit, letters outside ASCII are upper-cased: both just wrong.
-  EXPECT_NEAR(x.responde(std::string(5000, 'x')), 2.0, 0.05) << "every feedback waits 2 s";
-  EXPECT_EQ(x.campo("InputTexto").size(), static_cast<size_t>(x.limite()));
-  ASSERT_TRUE(x.d.clear("InputTexto"));
-  ASSERT_TRUE(x.d.type("InputTexto", "ßé"));
-  x.app.runFrames(1);
-  EXPECT_EQ(x.campo("InputTexto"), "SSÉ");
-  ASSERT_TRUE(x.d.tap("BotaoCheck"));
-  x.app.advance(2.1);
-  EXPECT_EQ(x.tela()->ErrosRodadaGeral, 1) << "two wrongs lose the question";
-  EXPECT_NE(x.figura(), primeira);
-  // Trailing space: wrong, though the text fits.
-  const std::string r = x.certa();
-  if (r.size() < 11) {
-    x.responde(r.substr(0, r.size() - 1) + " ");
-    EXPECT_EQ(x.tela()->ErrosRodada, 1);
-  }
-  EXPECT_EQ(h() + e(), 0);
 }
 
 struct Curso {
@@ -208,6 +188,99 @@ TEST(Orvi4_5_part5, FiftyWinsAtOnceDigitsAreWrongAndTheThirdWrongLoses) {
     EXPECT_TRUE(x.ativo("Proximo"));
     EXPECT_FALSE(x.ativo("Orvi4_5_part5"));
     EXPECT_EQ(h() + e(), 1);
+  }
+}
+
+// ------------------------------------------------------------------ odd text, on every typed screen
+
+// One try on a typed screen, as a child makes it: what the field shows before the check, the clip
+// that answers, and the wait behind the blocker.
+struct Tentativa {
+  std::string campo;
+  std::string ouviu;  // without its folder
+  double clip = 0;    // its length
+  double espera = 0;  // until the screen takes a press again
+};
+
+template <class X>
+Tentativa tenta(X& x, const std::string& campo, const std::string& check, const std::string& texto) {
+  Tentativa t;
+  EXPECT_TRUE(x.d.clear(campo));
+  EXPECT_TRUE(x.d.type(campo, texto));
+  x.app.runFrames(1);
+  t.campo = x.campo(campo);
+  EXPECT_TRUE(x.d.tap(check));
+  EXPECT_TRUE(x.bloqueado());
+  const plat::AudioClip c = x.tela()->Orelha->clip;
+  t.ouviu = c.name().substr(c.name().rfind('/') + 1);
+  t.clip = c.length();
+  t.espera = x.ate([&] { return !x.bloqueado(); });
+  EXPECT_EQ(h() + e(), 0) << "a first try decides nothing";
+  return t;
+}
+
+// The screen up to its first try; `texto` makes the text typed from the answer to the question
+// shown (as a child would type it), which lands in `certa`.
+Tentativa tentaEm(const std::string& tela, const std::function<std::string(const std::string&)>& texto,
+                  std::string& certa) {
+  if (tela == "Orvi4_1_part5") {
+    Objetos x;
+    certa = x.certa();
+    return tenta(x, "InputTexto", "BotaoCheck", texto(certa));
+  }
+  if (tela == "Orvi4_1_part6") {
+    fx::Tela5<Orvi4_1_part6> x(&orvik4::telaOrvi4_1_part6, tela);
+    EXPECT_TRUE(x.d.tap("BotaoMao"));
+    x.app.advance(1.05);
+    const Orvi4_1_part6* t = x.tela();
+    certa = plat::text::lower(t->RespostasCertas[static_cast<size_t>(t->OrdemDados[static_cast<size_t>(t->Rodada)])]);
+    return tenta(x, "Resposta", "Check", texto(certa));
+  }
+  Bolhas x;
+  x.app.advance(25.1);
+  certa = "fifty";
+  return tenta(x, "Resposta", "BotaoCheck", texto(certa));
+}
+
+// A very long text, letters outside ASCII and a trailing space: upper-cased (full case mapping) and
+// compared whole, never trimmed; only the field of Orvi4_1_part5 upper-cases as it is typed and cuts
+// at the answer's length. Odd text is just a wrong try (the cut trailing space a right one), and the
+// feedback waits as for any try.
+TEST(TelasDigitadas, OddTextIsComparedUpperCasedAndWhole) {
+  using Texto = std::function<std::string(const std::string&)>;
+  const std::string longo(5000, 'x');
+  const Texto cincoMil = [&](const std::string&) { return longo; };
+  const Texto acentos = [](const std::string&) { return std::string("ßé"); };
+  const Texto espaco = [](const std::string& r) { return r + " "; };
+  struct Caso {
+    std::string tela;
+    const char* nome;
+    Texto texto;  // typed, from the answer
+    Texto campo;  // what the field then shows, from the answer
+    bool certo;
+  };
+  const std::vector<Caso> casos{
+      {"Orvi4_1_part5", "5,000 characters cut at the limit", cincoMil,
+       [](const std::string& r) { return std::string(r.size(), 'X'); }, false},
+      {"Orvi4_1_part5", "ß and é upper-cased", acentos, [](const std::string&) { return std::string("SSÉ"); },
+       false},
+      {"Orvi4_1_part5", "a trailing space cut at the limit", espaco,
+       [](const std::string& r) { return plat::text::upper(r); }, true},
+      {"Orvi4_1_part6", "5,000 characters", cincoMil, cincoMil, false},
+      {"Orvi4_1_part6", "ß and é", acentos, acentos, false},
+      {"Orvi4_1_part6", "a trailing space", espaco, espaco, false},
+      {"Orvi4_5_part5", "5,000 characters", cincoMil, cincoMil, false},
+      {"Orvi4_5_part5", "ß and é", acentos, acentos, false},
+      {"Orvi4_5_part5", "a trailing space", espaco, espaco, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tela + ": " + c.nome);
+    std::string certa;
+    const Tentativa t = tentaEm(c.tela, c.texto, certa);
+    EXPECT_EQ(t.campo, c.campo(certa));
+    EXPECT_EQ(t.ouviu != "erro", c.certo) << "heard " << t.ouviu;
+    // Every feedback of Orvi4_1_part5 waits 2 s whatever the clip; the others wait for their clip.
+    EXPECT_NEAR(t.espera, c.tela == "Orvi4_1_part5" ? 2.0 : t.clip, 0.05);
   }
 }
 
