@@ -80,6 +80,29 @@ TEST(Orvi4_1_part5, TheHintLosesAMarkPerCharacterAndTheFieldTakesTheAnswersLengt
   EXPECT_EQ(h(), 1);
 }
 
+TEST(Orvi4_1_part5, OddTextIsComparedUpperCasedAndWhole) {
+  Objetos x;
+  const std::string primeira = x.figura();
+  // A very long text is cut at the limit, letters outside ASCII are upper-cased: both just wrong.
+  EXPECT_NEAR(x.responde(std::string(5000, 'x')), 2.0, 0.05) << "every feedback waits 2 s";
+  EXPECT_EQ(x.campo("InputTexto").size(), static_cast<size_t>(x.limite()));
+  ASSERT_TRUE(x.d.clear("InputTexto"));
+  ASSERT_TRUE(x.d.type("InputTexto", "ßé"));
+  x.app.runFrames(1);
+  EXPECT_EQ(x.campo("InputTexto"), "SSÉ");
+  ASSERT_TRUE(x.d.tap("BotaoCheck"));
+  x.app.advance(2.1);
+  EXPECT_EQ(x.tela()->ErrosRodadaGeral, 1) << "two wrongs lose the question";
+  EXPECT_NE(x.figura(), primeira);
+  // A space in place of the last letter: wrong, though the text fits.
+  const std::string r = x.certa();
+  if (r.size() < 11) {
+    x.responde(r.substr(0, r.size() - 1) + " ");
+    EXPECT_EQ(x.tela()->ErrosRodada, 1);
+  }
+  EXPECT_EQ(h() + e(), 0);
+}
+
 struct Curso {
   const char* nome;
   std::vector<std::string> perguntas;  // per question: "r" right, "wr" wrong then right, "ww" lost
