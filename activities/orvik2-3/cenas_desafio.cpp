@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
@@ -527,9 +528,12 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
   // The last screen of unit 6 plays the animation of "Game2_part1", the opener's object.
   GameObject* t = tela(c, classe == "CHA_Orvi2_6_1" ? "Game2_part1" : std::string(classe), classe);
   EscutaPar* p = montaEscutaPar(t, classe, m->acertos);
-  // Sound button k says word k; picture k shows it.
+  // Sound button k says word k (on a voice of its own, apart from the feedback); picture k shows it.
+  const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "Voz", {0, 0, 0, 0}));
   for (size_t k = 0; k < p->btsSom.size() && k < p->imgResposta.size(); ++k) {
     if (plat::Text* txt = p->btsSom[k]->getInChildren<plat::Text>(true)) txt->text = "Listen: " + palavra(static_cast<int>(k));
+    if (plat::Button* b = p->btsSom[k]->get<plat::Button>())
+      b->onClick.add([voz, clip = somDe(static_cast<int>(k))] { kit::tocaUmaVez(voz.get(), clip); });
     if (plat::Image* img = p->imgResposta[k]->get<plat::Image>()) img->sprite = figura(static_cast<int>(k));
   }
   p->acAcerto = som("Sons/sample/acerto");

@@ -12,6 +12,7 @@
 #include "app/tests/support/jogador23.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "platform/core/engine.h"
+#include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -95,6 +96,23 @@ TEST(Desafio52_3, PlayedFromTheMenuItClosesAsAChallengeAndTicksTheMenu) {
 
 // Every scene from its first screen to its last, each screen won: the closer reports once (unit 2
 // of book 4 has none); the chain counters hold one won screen for each counting screen.
+// A sound button of a listen-and-pair screen says its word; the pair is then made on its picture.
+TEST(Desafios23, ASoundButtonOfAPairScreenSaysItsWord) {
+  Jogo j;
+  j.app.load("EscolheDidaticos");
+  j.app.runFrames(3);
+  plat::prefs().setString("CenaChamada", "CHALLENGE_52_4");
+  j.app.eng().loadScene("CHALLENGE_52_4", plat::LoadMode::Additive);
+  j.app.runFrames(3);
+  plat::clearAudioLog();
+  ASSERT_TRUE(j.d.tap("pergunta2"));
+  j.app.runFrames(1);
+  std::vector<std::string> tocados;
+  for (const plat::AudioEvent& a : plat::audioLog())
+    if (a.kind == plat::AudioEvent::Play || a.kind == plat::AudioEvent::OneShot) tocados.push_back(a.clip);
+  EXPECT_EQ(tocados, std::vector<std::string>{"Sons/sample/cat"});
+}
+
 TEST(Desafios23, EachSceneGoesFromItsFirstScreenToItsLast) {
   struct Linha {
     int livro, unidade;
