@@ -531,10 +531,12 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
   // Sound button k says word k (on a voice of its own, apart from the feedback); picture k shows it.
   const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "Voz", {0, 0, 0, 0}));
   for (size_t k = 0; k < p->btsSom.size() && k < p->imgResposta.size(); ++k) {
-    if (plat::Text* txt = p->btsSom[k]->getInChildren<plat::Text>(true)) txt->text = "Listen: " + palavra(static_cast<int>(k));
+    if (plat::Text* txt = p->btsSom[k]->getInChildren<plat::Text>(true)) txt->text = "Listen";
     if (plat::Button* b = p->btsSom[k]->get<plat::Button>())
       b->onClick.add([voz, clip = somDe(static_cast<int>(k))] { kit::tocaUmaVez(voz.get(), clip); });
     if (plat::Image* img = p->imgResposta[k]->get<plat::Image>()) img->sprite = figura(static_cast<int>(k));
+    // The picture alone: its word is what the child listens for.
+    if (plat::Text* txt = p->imgResposta[k]->getInChildren<plat::Text>(true)) txt->text.clear();
   }
   p->acAcerto = som("Sons/sample/acerto");
   p->acErro = som("Sons/sample/erro");
