@@ -42,10 +42,7 @@ void Orvi4_1_part6::mao(size_t quadro, bool tamanhoNativo) {
 }
 
 void Orvi4_1_part6::ChamaAnimaMao() {
-  if (contou()) {
-    plat::log(nomeTela() + "throw ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("throw")) return;
   start(AnimaMao());
 }
 
@@ -164,10 +161,7 @@ void Orvi4_3_part5::EscreveOpcoes() {
 }
 
 void Orvi4_3_part5::ChamaTocaSom(int32_t) {
-  if (contou()) {
-    plat::log(nomeTela() + "question ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("question")) return;
   const int32_t r = linha();
   if (r < 0) {
     plat::log(nomeTela() + "no question to play");
@@ -177,10 +171,7 @@ void Orvi4_3_part5::ChamaTocaSom(int32_t) {
 }
 
 void Orvi4_3_part5::CliqueMochila() {
-  if (contou()) {
-    plat::log(nomeTela() + "backpack ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("backpack")) return;
   plat::Image* img = imagemMochila();
   if (img && img->enabled()) {
     img->setEnabled(false);
@@ -254,10 +245,7 @@ void Orvi4_3_part6::aoIniciar() {
 }
 
 void Orvi4_3_part6::ChamaAnimaJarro() {
-  if (contou()) {
-    plat::log(nomeTela() + "jar ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("jar")) return;
   start(AnimaJarro());
 }
 
@@ -278,10 +266,7 @@ plat::Seq Orvi4_3_part6::AnimaJarro() {
 }
 
 void Orvi4_3_part6::ValidaClique(int32_t Resposta) {
-  if (contou()) {
-    plat::log(nomeTela() + "answer ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("answer")) return;
   if (Resposta == kConta) {
     AcertosRodada += 1;
     mostra(Circulo, true);
@@ -348,10 +333,7 @@ void Orvi4_5_part6::PreencheRespostas() {
 }
 
 void Orvi4_5_part6::EscolheAudio(int32_t BotaoClicado) {
-  if (contou()) {
-    plat::log(nomeTela() + "sentence button ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("sentence button")) return;
   if (!dentro(OrdemPerguntas, BotaoClicado)) {
     plat::log(nomeTela() + "no sentence button " + std::to_string(BotaoClicado));
     return;
@@ -365,10 +347,7 @@ void Orvi4_5_part6::EscolheAudio(int32_t BotaoClicado) {
 }
 
 void Orvi4_5_part6::EscolheOpcao(int32_t BotaoClicado) {
-  if (contou()) {
-    plat::log(nomeTela() + "option ignored: the screen is decided");
-    return;
-  }
+  if (ignoraDecidida("option")) return;
   if (BotaoClicado < 0 || BotaoClicado >= 2 * kFrases) {
     plat::log(nomeTela() + "no option " + std::to_string(BotaoClicado));
     return;

@@ -47,4 +47,10 @@ plat::Seq TelaDeSons::TocaSons(int32_t posicao) {
   decide(posicao);
 }
 
+bool TelaDeSons::ignoraDecidida(const std::string& oque) const {
+  if (!contou()) return false;
+  plat::log(nomeTela() + oque + " ignored: the screen is decided");
+  return true;
+}
+
 }  // namespace orvik4

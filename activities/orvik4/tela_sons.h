@@ -56,6 +56,9 @@ class TelaDeSons : public TelaComSons {
   void tocaSons(int32_t posicao) { start(TocaSons(posicao)); }
   // "<class>: " for the debug lines.
   std::string nomeTela() const { return go().name() + ": "; }
+  // True, with one debug line ("<what> ignored: the screen is decided"), once the screen is decided:
+  // its handlers then take no press.
+  bool ignoraDecidida(const std::string& oque) const;
 };
 
 // Small scene helpers the screens share; an empty handle does nothing.
