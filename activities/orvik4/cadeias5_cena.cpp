@@ -9,7 +9,6 @@
 #include "activities/orvik4/arraste_frase.h"
 #include "activities/orvik4/fechadoras.h"
 #include "activities/orvik4/preenche_letras.h"
-#include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/telas5.h"
 #include "engine/grava_didaticos.h"
 #include "platform/physics/physics.h"
@@ -280,33 +279,14 @@ TelaMontada atividade(Desafio& d, const std::string& nome) {
   return fechadora(d, t, false);
 }
 
-// The redone screens of challenge 1: the letter game that opens it and the balloons before its closer.
-// Each gets the chain's background and a title.
-template <class T>
-TelaMontada refeita(T* t, const std::string& titulo) {
-  GameObject* o = &t->go();
-  plat::Image* fundo = plat::ui::image(o, o->name() + "Fundo", {0, 0, 1920, 1080}, "", {0.95f, 0.97f, 1, 1});
-  fundo->raycastTarget = false;
-  fundo->go().setAsFirstSibling();
-  plat::ui::text(o, o->name() + "Titulo", {0, 505, 1400, 60}, titulo, 36)->raycastTarget = false;
-  plat::Comp<T> h = t;
-  return {o, [h](GameObject* p) { if (h) h->ProximoGame = p; }};
-}
-
-TelaMontada letrasRefeitas(Desafio& d, const std::string& n) {
-  return refeita(montaLetras(d.canvas, n, nullptr), "Tap the letters of the word");
-}
-TelaMontada baloes(Desafio& d, const std::string&) {
-  return refeita(montaBaloes(d.canvas, nullptr), "Listen to the balloons and drag the right one");
-}
-
 }  // namespace
 
-// Challenge 1 opens with the redone letter game (it zeroes the counters, so it stands in place of
-// the first letter-fill screen) and plays the balloons just before its closer.
 std::vector<TelaDaCadeia> cadeia5_1() {
   return {
-      {"Cha_orvi4_1", &letrasRefeitas},
+      {"Orvi4_1_part1",
+       [](Desafio& d, const std::string& n) {
+         return letras<Orvi4_1_part1>(d, n, {"ghost", "turtle", "eraser", "pencil", "computer", "hamburger"});
+       }},
       {"Orvi4_1_part2",
        [](Desafio& d, const std::string& n) {
          return frase<Orvi4_1_part2>(d, n, "I want this eraser and ____ ruler.", "",
@@ -324,7 +304,6 @@ std::vector<TelaDaCadeia> cadeia5_1() {
        }},
       {"Orvi4_1_part5", &seletor<Orvi4_1_part5, &telaOrvi4_1_part5>},
       {"Orvi4_1_part6", &seletor<Orvi4_1_part6, &telaOrvi4_1_part6>},
-      {"Game1_2", &baloes},
       {"Orvi4_1_part7", &thisThat},
   };
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The challenge scenes of units 1, 3 and 5 of book 5: "CHALLENGE_5_1", "CHALLENGE_5_3" and
-// "CHALLENGE_5_5". Each holds its chain of screens (seven; eight in challenge 1), one shown at a time, a start record on
-// "controle" (the challenge's number) and the score panel over the chain, whose "BtnVoltar" unloads
-// the scene named under "CenaChamada".
+// "CHALLENGE_5_5". Each holds its chain of seven screens, one shown at a time and one count each, a
+// start record on "controle" (the challenge's number) and the score panel over the chain, whose
+// "BtnVoltar" unloads the scene named under "CenaChamada".
 //
 // A chain is a table of screens, in order: a row names the screen object and its builder, so a
 // screen is replaced or inserted by one row. The first row opens the chain (it zeroes the chain
@@ -40,9 +40,7 @@ struct TelaDaCadeia {
   std::function<TelaMontada(Desafio&, const std::string& nome)> monta;
 };
 
-// The chains of the three challenges, part 1 to part 7. Challenge 1 opens with the redone letter
-// game `Cha_orvi4_1` in place of part 1 (only the first screen zeroes the counters) and plays the
-// redone balloons `Cha_orvi4_2` ("Game1_2") just before its closer.
+// The chains of the three challenges, part 1 (the letter-fill opener) to part 7 (the closer).
 std::vector<TelaDaCadeia> cadeia5_1();
 std::vector<TelaDaCadeia> cadeia5_3();
 std::vector<TelaDaCadeia> cadeia5_5();

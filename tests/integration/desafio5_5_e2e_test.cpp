@@ -135,19 +135,16 @@ TEST(Challenge5EndToEnd, ChallengeFiveOpensFromTheCommandLineAndPlaysToItsScoreP
 // knowledge of the shuffles: wrong answers where a loss is sure, "this" then "that", and so on.
 std::string desafio1() {
   std::string s;
-  // The redone letter game: every word lost at its third wrong letter, then the applause.
-  for (int p = 0; p < 6; ++p)
-    for (const char* l : {"Z", "Q", "X"}) s += std::string("tap Canvas/Cha_orvi4_1/") + l + "\nwait 0.7\n";
-  s += "wait 4\n";
+  // The letter fill: three words lost at their third wrong letter end it.
+  for (int p = 0; p < 3; ++p)
+    for (const char* l : {"Z", "Q", "X"}) s += std::string("tap ") + l + "\nwait 0.7\n";
+  s += "wait 2.2\n";
   for (int i = 0; i < 3; ++i) s += "drag this Zona1\nwait 1.4\n";
   s += "wait 2.2\ndrag computer Zona1\nwait 3.5\ndrag don't Zona1\nwait 3.5\n";
   for (int i = 0; i < 6; ++i) s += "type InputTexto zzz\ntap BotaoCheck\nwait 2.1\n";
   s += "wait 2.2\n";
   for (int r = 0; r < 3; ++r) s += "tap BotaoMao\nwait 1.1\ntype Resposta zero\ntap Check\nwait 1.4\ntype Resposta zero\ntap Check\nwait 1.4\n";
   s += "wait 2.2\n";
-  // The balloons: balloon 1 dropped until the three rounds are over (won or lost, whichever it says).
-  for (int i = 0; i < 9; ++i) s += "drag Canvas/Game1_2/1 Canvas/Game1_2/Alvo\nwait 1.0\n";
-  s += "wait 3.6\n";
   for (int i = 0; i < 6; ++i)
     s += "tap Audio" + std::to_string(i) + "\nwait 1.6\ntap BotaoResposta1\nwait 1.3\ntap BotaoResposta2\nwait 1.3\n";
   return s + "wait 3\nscreen\nprefs acertosCalc\nprefs errosCalc\n";
@@ -182,7 +179,7 @@ TEST(Challenge5EndToEnd, ChallengesOneAndThreePlayThroughFromTheCommandLine) {
       int h = -1, e = -1;
       for (const std::string& l : linhas(out, "acertosCalc = ")) h = std::stoi(l.substr(14));
       for (const std::string& l : linhas(out, "errosCalc = ")) e = std::stoi(l.substr(12));
-      const int feitas = n == 1 ? 15 : 7;  // challenge 1's redone screens count per word and per round
+      const int feitas = 7;  // one count a screen
       EXPECT_EQ(h + e, feitas) << out;
       EXPECT_NE(out.find("painelScore"), std::string::npos) << out;
       const std::string pct =

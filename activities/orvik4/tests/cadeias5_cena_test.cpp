@@ -2,12 +2,12 @@
 // seven screens by taps, typing and drags to the score panel.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "activities/orvik4/cadeias5_cena.h"
 #include "activities/orvik4/escolhas.h"
 #include "activities/orvik4/fechadoras.h"
-#include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/respostas_digitadas.h"
 #include "activities/orvik4/telas5.h"
 #include "platform/core/engine.h"
@@ -70,47 +70,54 @@ struct Desafio5 {
     app.runFrames(2);
   }
 
-  // ---- how a child loses each kind of screen
-  void perdeLetrasRefeitas() {
-    for (int p = 0; p < 6; ++p)
+  // ---- how a child wins or loses each kind of screen
+  // The letter-fill opener of challenge 1: three words lost at their third wrong letter end it.
+  void perdeLetras() {
+    for (int p = 0; p < 3; ++p)
       for (const char* l : {"Z", "Q", "X"}) {
-        toca(std::string("Cha_orvi4_1/") + l);
+        toca(l);
         app.advance(0.7);
       }
   }
   void perdeArraste(const std::string& errada) {
     for (int i = 0; i < 3; ++i) arrasta(errada, "Zona1");
   }
-  void perdeObjetos() {
-    for (int i = 0; i < 6; ++i) {
-      digita("InputTexto", "zzz", "BotaoCheck");
+  // The school objects, by the picture shown: six named right, or six wrong twice.
+  void objetos(bool ganha) {
+    auto* t = tela<orvik4::Orvi4_1_part5>("Orvi4_1_part5");
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < 6 && ativo("Orvi4_1_part5"); ++i) {
+      const auto q = static_cast<size_t>(t->OrdemPerguntas[static_cast<size_t>(t->Rodada)]);
+      digita("InputTexto", ganha ? t->Respostas[q][11] : "zzz", "BotaoCheck");
       app.advance(2.1);
     }
   }
-  void perdeDados() {
+  void perdeObjetos() { objetos(false); }
+  // The dice: each throw read right, or every round lost.
+  void dados(bool ganha) {
+    auto* t = tela<orvik4::Orvi4_1_part6>("Orvi4_1_part6");
+    ASSERT_NE(t, nullptr);
     for (int r = 0; r < 3; ++r) {
       toca("BotaoMao");
       app.advance(1.1);
-      for (int t = 0; t < 2; ++t) {
-        digita("Resposta", "zero", "Check");
+      for (int i = 0; i < (ganha ? 1 : 2); ++i) {
+        const auto certa = t->RespostasCertas[static_cast<size_t>(t->OrdemDados[static_cast<size_t>(t->Rodada)])];
+        digita("Resposta", ganha ? certa : "zero", "Check");
         app.advance(1.4);
       }
     }
   }
-  // Each noun: "this", and "that" when "this" was wrong; the screen ends either way.
-  void isto(const std::string& n) {
-    auto* t = tela<orvik4::Orvi4_1_part7>(n);
-    const int antes = h() + e();
-    for (int i = 0; i < 6 && h() + e() == antes; ++i) {
+  void perdeDados() { dados(false); }
+  // Each noun heard and answered as it was heard: all six right; or the wrong word three times.
+  void istoOuAquilo(bool ganha) {
+    auto* t = tela<orvik4::Orvi4_1_part7>("Orvi4_1_part7");
+    ASSERT_NE(t, nullptr);
+    for (int i = 0; i < 6 && t->AcertosRodada + t->ErrosRodada < (ganha ? 6 : 3); ++i) {
       toca("Audio" + std::to_string(i));
       app.advance(1.6);
-      const int erros = t->ErrosRodada;
-      toca("BotaoResposta1");
+      const std::string certa = t->PalavraCerta[static_cast<size_t>(t->OrdemSubstantivos[static_cast<size_t>(i)])];
+      toca((certa == "this") == ganha ? "BotaoResposta1" : "BotaoResposta2");
       app.advance(1.3);
-      if (t->ErrosRodada > erros && h() + e() == antes) {
-        toca("BotaoResposta2");
-        app.advance(1.3);
-      }
     }
   }
   void placar(const std::string& pcent, int feitas) {
@@ -121,52 +128,78 @@ struct Desafio5 {
   }
 };
 
-TEST(Desafio5_1, OpensOnItsFirstScreenAndPlaysThroughToTheScore) {
-  Desafio5 x(1);
-  EXPECT_TRUE(x.ativo("Cha_orvi4_1")) << "the redone letter game opens the challenge";
-  EXPECT_FALSE(x.ativo("Orvi4_1_part1")) << "it stands in place of the first letter-fill screen";
-  for (const char* n : {"Orvi4_1_part2", "Orvi4_1_part3", "ORVI4_1_part4", "Orvi4_1_part5", "Orvi4_1_part6", "Game1_2",
-                        "Orvi4_1_part7"})
-    EXPECT_FALSE(x.ativo(n)) << n;
-  EXPECT_EQ(x.h() + x.e(), 0) << "the opener zeroes the counters";
-  EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 1) << "the start record";
-  // Every word lost at its third wrong letter: all six are played and counted at the end.
-  x.perdeLetrasRefeitas();
-  x.passaA("Orvi4_1_part2");
-  EXPECT_EQ(x.h(), 0);
-  EXPECT_EQ(x.e(), 6);
-  x.perdeArraste("this");
-  x.passaA("Orvi4_1_part3");
-  x.arrasta("computer", "Zona1");
-  EXPECT_EQ(x.h(), 1);
-  x.passaA("ORVI4_1_part4");
-  x.arrasta("don't", "Zona1");
-  x.passaA("Orvi4_1_part5");
-  x.perdeObjetos();
-  x.passaA("Orvi4_1_part6");
-  x.perdeDados();
-  // The balloons just before the closer: three rounds won, one count each.
-  x.passaA("Game1_2");
-  EXPECT_EQ(x.h(), 2);
-  EXPECT_EQ(x.e(), 9);
-  auto* b = x.tela<orvik4::Cha_orvi4_2>("Game1_2");
-  ASSERT_NE(b, nullptr);
-  for (int r = 0; r < 3; ++r) {
-    std::string certo;
-    for (int k = 0; k < 3; ++k)
-      if (b->audioSeq[static_cast<size_t>(k)] == 3 * b->rodadaAtual) certo = "Game1_2/" + std::to_string(k + 1);
-    ASSERT_FALSE(certo.empty());
-    x.arrasta(certo, "Alvo");
+// Challenge 1 follows its table: the letter-fill opener and six more screens, one count each.
+TEST(Desafio5_1, SevenScreensOneCountEachToTheScore) {
+  struct Caso {
+    std::set<int> perdidas;  // the screens lost, 1 to 7
+    const char* pcent;
+    const char* mensagem;
+  };
+  for (const Caso& c : {Caso{{1}, "86%", "congrat"}, Caso{{1, 2, 5, 6, 7}, "29%", "tryagain"},
+                        Caso{{}, "100%", "congrat"}}) {
+    SCOPED_TRACE(c.pcent);
+    Desafio5 x(1);
+    EXPECT_TRUE(x.d.visible("Orvi4_1_part1")) << "the letter fill opens the challenge";
+    for (const char* n : {"Orvi4_1_part2", "Orvi4_1_part3", "ORVI4_1_part4", "Orvi4_1_part5", "Orvi4_1_part6",
+                          "Orvi4_1_part7", "Cha_orvi4_1", "Game1_2"})
+      EXPECT_FALSE(x.ativo(n)) << n;
+    EXPECT_EQ(x.h() + x.e(), 0) << "the opener zeroes the counters";
+    EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 1) << "the start record";
+    auto perde = [&](int tela) { return c.perdidas.count(tela) > 0; };
+    // After screen k: k counts in all, the lost ones among them.
+    auto contado = [&](int k) {
+      int perdidas = 0;
+      for (int i : c.perdidas) perdidas += i <= k ? 1 : 0;
+      EXPECT_EQ(x.e(), perdidas) << "after screen " << k;
+      EXPECT_EQ(x.h(), k - perdidas) << "after screen " << k;
+    };
+    if (perde(1)) {
+      x.perdeLetras();
+    } else {
+      for (const char* l : {"H", "O", "S", "T", "U", "R", "L", "E", "R", "A", "S", "E", "N", "C", "I", "L", "O", "M",
+                            "P", "U", "T", "E", "R", "A", "M", "B", "U", "R", "G", "E"}) {
+        x.toca(l);
+        x.app.advance(0.7);
+      }
+    }
+    x.passaA("Orvi4_1_part2");
+    contado(1);
+    if (perde(2)) x.perdeArraste("this"); else x.arrasta("that", "Zona1");
+    x.passaA("Orvi4_1_part3");
+    contado(2);
+    x.arrasta("computer", "Zona1");
+    x.passaA("ORVI4_1_part4");
+    contado(3);
+    x.arrasta("don't", "Zona1");
+    x.passaA("Orvi4_1_part5");
+    contado(4);
+    x.objetos(!perde(5));
+    x.passaA("Orvi4_1_part6");
+    contado(5);
+    x.dados(!perde(6));
+    x.passaA("Orvi4_1_part7");
+    contado(6);
+    x.istoOuAquilo(!perde(7));
+    x.placar(c.pcent, 7);
+    contado(7);
+    // What the child reads at the end, uncovered: the percentage, both counts, the message, Back.
+    for (const char* n : {"pcent", "acertouX", "errouX", c.mensagem, "BtnVoltar"}) {
+      bool visto = false;
+      for (const plat::ScreenItem& i : x.d.screen())
+        if (i.path.ends_with(std::string("/") + n)) {
+          visto = true;
+          EXPECT_EQ(i.coveredBy, "") << n;
+        }
+      EXPECT_TRUE(visto) << n << "\n" << x.cenas();
+    }
+    EXPECT_EQ(x.d.text("acertouX"), std::to_string(7 - c.perdidas.size()));
+    EXPECT_EQ(x.d.text("errouX"), std::to_string(c.perdidas.size()));
+    EXPECT_FALSE(x.d.visible(std::string(c.mensagem) == "congrat" ? "tryagain" : "congrat"));
+    // The panel's back closes the scene.
+    x.toca("BtnVoltar");
+    x.app.runFrames(3);
+    EXPECT_FALSE(x.ativo("Placar"));
   }
-  x.passaA("Orvi4_1_part7");
-  EXPECT_EQ(x.h(), 5);
-  EXPECT_EQ(x.e(), 9);
-  x.isto("Orvi4_1_part7");
-  x.placar(x.h() == 6 ? "40%" : "33%", 15);
-  // The panel's back closes the scene.
-  x.toca("BtnVoltar");
-  x.app.runFrames(3);
-  EXPECT_FALSE(x.ativo("Placar"));
 }
 
 TEST(Desafio5_3, PlaysThroughToTheScore) {
@@ -282,7 +315,7 @@ TEST(Desafio5_1, ARowInsertedIntoTheTableJoinsTheChain) {
                            }});
   plat::Registry::addScene("CHALLENGE_5_1", [t](plat::Scene& s) { orvik4::montaDesafio(s, 1, t); });
   Desafio5 x(1);
-  x.perdeLetrasRefeitas();
+  x.perdeLetras();
   x.passaA("Jarro");
   EXPECT_FALSE(x.ativo("Orvi4_1_part2"));
   x.toca("BotaoJarro");
@@ -290,7 +323,7 @@ TEST(Desafio5_1, ARowInsertedIntoTheTableJoinsTheChain) {
   x.toca("N30");
   x.passaA("Orvi4_1_part2");
   EXPECT_EQ(x.h(), 1);
-  EXPECT_EQ(x.e(), 6);
+  EXPECT_EQ(x.e(), 1);
 }
 
 }  // namespace
