@@ -252,7 +252,10 @@ T* paresDeSom(GameObject* t, int n) {
                       })->go();
     fig->get<plat::Image>()->sprite = figura(palavra);
     plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>()->setEnabled(false);
-    GameObject* marca = &plat::ui::text(pares, "marca" + k, {x, -210, 170, 40}, "OK", 30)->go();
+    // The mark of a found pair lies over its picture, which shows through it, and takes the taps
+    // the picture would take: a pair is found once.
+    GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "", {0.85f, 1, 0.85f, 0.45f})->go();
+    plat::ui::text(marca, "Texto", {0, -55, 170, 50}, "OK", 36)->raycastTarget = false;
     marca->setActive(false);
     c->respostas.push_back(marca);
   }

@@ -227,9 +227,9 @@ void jogaDesafio2(Jogo& j) {
   }
 }
 
-// Challenge 6: the first drag-and-match won, the second lost, the third won, the five slots, the
-// six pairs and "ORANGE", and three sound pairs won, then the ten board rounds.
-void jogaDesafio6(Jogo& j) {
+// Challenge 6 up to its pairs: the first drag-and-match won, the second lost, the third won, the
+// five slots.
+void ateOsPares(Jogo& j) {
   j.tela = "Game2_part1";
   j.arrasta("Pecas/1", "Zonas/1", 2.2);
   j.tela = "Game2_part2";
@@ -243,6 +243,12 @@ void jogaDesafio6(Jogo& j) {
   j.toca("btCheck", 2.2);
   j.placar(3, 1);
   j.tela = "Game2_part5";
+}
+
+// Challenge 6: the first four screens, the six pairs and "ORANGE", and three sound pairs won, then
+// the ten board rounds.
+void jogaDesafio6(Jogo& j) {
+  ateOsPares(j);
   for (int i = 0; i < 6; ++i) {
     j.toca("pares/btAudio" + std::to_string(i), 1.0);
     j.toca("pares/figura" + std::to_string(i), 2.1);
@@ -288,6 +294,49 @@ TEST(Desafios5, ChallengesTwoAndSixToTheirScorePanels) {
     x.app.runFrames(3);
     EXPECT_EQ(x.app.eng().sceneByName(k.cena), nullptr);
   }
+}
+
+// The pairs of challenge 6: a found pair is marked over its picture, so a second tap on the picture
+// reaches the mark, not the picture, and counts nothing; the answer field opens at the sixth pair
+// found, not at the sixth tap.
+TEST(Desafios5, AFoundPairTakesNoMoreTaps) {
+  fx::Cena x(&orvik4::buildDesafio5_6, 7, "CHALLENGE_5_6");
+  Jogo j{x, ""};
+  ateOsPares(j);
+  auto* pares = x.app.eng().find("CanvasDesafio/Game2_part5")->get<orvik4::CHA_ORVI4_6_5>();
+  ASSERT_NE(pares, nullptr);
+  auto cobertoPor = [&](const std::string& n) {
+    for (const plat::ScreenItem& i : x.d.screen())
+      if (i.path.ends_with("/" + n)) return i.coveredBy;
+    return std::string("<not shown>");
+  };
+  EXPECT_EQ(cobertoPor("figura0"), "");
+  EXPECT_FALSE(x.d.visible("marca0"));
+  j.toca("pares/btAudio0", 1.0);
+  j.toca("pares/figura0", 2.1);
+  EXPECT_EQ(pares->acertos, 1);
+  // The mark lies over the picture, which still shows under it.
+  EXPECT_TRUE(x.d.visible("marca0"));
+  EXPECT_TRUE(x.d.visible("figura0"));
+  EXPECT_NE(cobertoPor("figura0").find("marca0"), std::string::npos) << cobertoPor("figura0");
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_FALSE(x.d.tap(j.p("pares/figura0"))) << "tap " << k;
+    x.app.advance(2.1);
+  }
+  EXPECT_EQ(pares->acertos, 1);
+  EXPECT_EQ(pares->erros, 0);
+  EXPECT_TRUE(x.d.visible("bloqueiaInput")) << "the answer field stays covered";
+  EXPECT_FALSE(x.d.tap(j.p("entrada/resposta")));
+  // The other five pairs, each once, open the field.
+  for (int i = 1; i < 6; ++i) {
+    j.toca("pares/btAudio" + std::to_string(i), 1.0);
+    j.toca("pares/figura" + std::to_string(i), 2.1);
+  }
+  EXPECT_EQ(pares->acertos, 6);
+  EXPECT_FALSE(x.d.visible("bloqueiaInput"));
+  j.escreve("entrada/resposta", "orange");
+  j.toca("entrada/btCheck", 1.2);
+  j.placar(4, 1);
 }
 
 }  // namespace
