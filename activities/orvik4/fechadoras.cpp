@@ -163,7 +163,7 @@ void Orvi4_3_part7::GeraSubstantivos() {
       img->setNativeSize();
     }
     if (dentro(k, PalavraCerta.size())) p->setTag(PalavraCerta[static_cast<size_t>(k)]);
-    if (dentro(k, NomeSubstantivo.size())) p->setName(NomeSubstantivo[static_cast<size_t>(k)]);
+    if (dentro(k, NomeSubstantivo.size())) Drag_Orvi4_3_part7::nomeia(*p, NomeSubstantivo[static_cast<size_t>(k)]);
   }
 }
 
@@ -177,7 +177,7 @@ void Orvi4_3_part7::OrdenaBotoes() {
     if (!BotoesVerbo[i] || !dentro(v, Verbos.size())) continue;
     const std::string& verbo = Verbos[static_cast<size_t>(v)];
     if (plat::Text* t = textoFilho(BotoesVerbo[i])) t->text = verbo;
-    BotoesVerbo[i]->setName(verbo);
+    Drag_Orvi4_3_part7::nomeia(*BotoesVerbo[i], verbo);
   }
   if (plat::Text* t = textoFilho(LocalTextoVerbo)) t->text.clear();
   if (plat::Text* t = textoFilho(LocalTextoSubstantivo)) t->text.clear();
@@ -268,7 +268,8 @@ bool Orvi4_3_part7::ValidaResposta(const std::string& Resposta, const std::strin
         EscolheSomResposta(Resposta);
         ++AcertosRodada;
         for (const plat::Obj& p : BotoesSubstantivo)
-          if (p && p->name() == Resposta) substantivoPosto_ = p;
+          if (auto* d = p ? p->get<Drag_Orvi4_3_part7>() : nullptr; d && d->palavraDaPeca() == Resposta)
+            substantivoPosto_ = p;
       }
     }
   } else {
@@ -352,7 +353,15 @@ void Orvi4_3_part7::FinalizaJogo(const std::string& Acao) {
 Drag_Orvi4_3_part7::Drag_Orvi4_3_part7() {
   chave = Chave::Nome;
   contato = Contato::Gatilho;
+  limpaAoSair = true;
   colisor = "vazio";
+}
+
+void Drag_Orvi4_3_part7::nomeia(plat::GameObject& o, const std::string& palavra) {
+  std::string nome = palavra;
+  std::replace(nome.begin(), nome.end(), ' ', '_');
+  o.setName(nome);
+  if (auto* d = o.get<Drag_Orvi4_3_part7>()) d->palavra = palavra;
 }
 
 void Drag_Orvi4_3_part7::Start() { inicio_ = go().position(); }
@@ -361,6 +370,7 @@ void Drag_Orvi4_3_part7::GetOriginal() {
   posicaoOriginal = inicio_;  // the return point is where the piece started
   arrastando = true;
   go().setAsLastSibling();
+  esquece();  // what it was over before (a piece hidden on a slot keeps no contact) is gone
   colisor = "vazio";
 }
 
@@ -377,7 +387,7 @@ void Drag_Orvi4_3_part7::aoTocar(plat::GameObject& outro) {
 
 void Drag_Orvi4_3_part7::OnTriggerExit2D(plat::Collider2D& outro) {
   plat::log("Saiu de " + outro.go().name());
-  colisor = "vazio";
+  kit::PecaColisor::OnTriggerExit2D(outro);
 }
 
 void Drag_Orvi4_3_part7::aoSoltar() {
@@ -395,7 +405,7 @@ bool Drag_Orvi4_3_part7::julga() {
     return false;
   }
   plat::log("Mandou verificar " + go().name());
-  acertou = ScriptOrvi4_3_part7->ValidaResposta(go().name(), colisor);
+  acertou = ScriptOrvi4_3_part7->ValidaResposta(palavraDaPeca(), colisor);
   return acertou;
 }
 
@@ -403,7 +413,7 @@ void Drag_Orvi4_3_part7::EndDragSubstantivo() {
   const bool avaliou = colisor != "vazio";
   if (julga()) {
     plat::log("Acertou substantivo");
-    if (plat::Text* t = textoFilho(ScriptOrvi4_3_part7->LocalTextoSubstantivo)) t->text = go().name();
+    if (plat::Text* t = textoFilho(ScriptOrvi4_3_part7->LocalTextoSubstantivo)) t->text = palavraDaPeca();
     go().setActive(false);
     return;
   }

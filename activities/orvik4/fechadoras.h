@@ -153,16 +153,25 @@ class Orvi4_3_part7 : public TelaFechadora {
 
 // The piece of a verb or a noun of Orvi4_3_part7: held, it stands at the pointer and on top of its
 // siblings; it remembers the zone it is over by name ("Substantivo", "eat", "wear", "see"; another
-// object gives the empty text; "vazio" over none, at creation, at each drag's begin and on leaving
-// any collider). Let go over a zone, the screen judges it: a right noun fills the noun slot and
-// hides; a right verb fills the verb slot and stays where it was let go, invisible; anything else
-// goes home.
+// object gives the empty text; "vazio" over none, at creation and at each drag's begin). Leaving
+// one of two colliders it overlaps leaves it over the other, so a drop is judged where it ends
+// (a noun crossing a verb card on its way to the slot is judged on the slot). Let go over a zone,
+// the screen judges it: a right noun fills the noun slot and hides; a right verb fills the verb
+// slot and stays where it was let go, invisible; anything else goes home.
+//
+// A piece stands for its word (`palavra`: "my pet"); its object bears the word with "_" for each
+// blank ("my_pet"), a name a person can type.
 class Drag_Orvi4_3_part7 : public kit::PecaColisor {
  public:
   bool podeTestar = false;  // not read
   plat::Comp<Orvi4_3_part7> ScriptOrvi4_3_part7;
   bool acertou = false;
   bool verbo = false;  // the scene binds EndDragVerbo (a verb piece), else EndDragSubstantivo
+  std::string palavra;  // the word judged and shown; the object's name when empty
+
+  // Gives the piece on `o` its word and `o` the word's name.
+  static void nomeia(plat::GameObject& o, const std::string& palavra);
+  const std::string& palavraDaPeca() const { return palavra.empty() ? go().name() : palavra; }
 
   Drag_Orvi4_3_part7();
   void Start() override;
@@ -177,6 +186,7 @@ class Drag_Orvi4_3_part7 : public kit::PecaColisor {
   void aoPegar() override { GetOriginal(); }
   void aoSoltar() override;
   void aoTocar(plat::GameObject& outro) override;
+  void aoSair() override { colisor = "vazio"; }
 
  private:
   plat::Vec3 inicio_;

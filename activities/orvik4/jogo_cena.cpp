@@ -51,10 +51,14 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
   p->tocaAudio = j->add<plat::AudioSource>();
   p->tocaAudio->playOnAwake = false;
   p->proximoGame = proximo;
+  // A zone and its piece share their name; each row has a folder of its own, so that both can be
+  // named by a path without blanks ("Zonas/1", "Pecas/1").
+  plat::GameObject* zonas = plat::ui::node(j, "Zonas", {0, 0, 1920, 1080});
+  plat::GameObject* pecas = plat::ui::node(j, "Pecas", {0, 0, 1920, 1080});
   for (int i = 1; i <= 2; ++i) {
     const std::string n = std::to_string(i);
     p->perguntaAudios.push_back(clip("pergunta" + n, 1.0));
-    plat::Image* z = plat::ui::image(j, "Zona" + n, {-300.0f + 600 * (i - 1), 200, 200, 200}, "", {0.2f, 0.6f, 0.2f, 1});
+    plat::Image* z = plat::ui::image(zonas, "Zona" + n, {-300.0f + 600 * (i - 1), 200, 200, 200}, "", {0.2f, 0.6f, 0.2f, 1});
     z->raycastTarget = false;
     z->go().setName(n);
     z->go().setTag("colisor");
@@ -62,7 +66,7 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
     plat::ui::text(j, "Text" + n, {-300.0f + 600 * (i - 1), 350, 200, 40}, "Text" + n)->setEnabled(false);
   }
   for (int i = 1; i <= 2; ++i) {
-    plat::Button* b = plat::ui::button(j, std::to_string(i), {300.0f - 600 * (i - 1), -300, 120, 120}, std::to_string(i));
+    plat::Button* b = plat::ui::button(pecas, std::to_string(i), {300.0f - 600 * (i - 1), -300, 120, 120}, std::to_string(i));
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     orvik23::poePeca(b->go(), classe + "_Drag");
     b->onClick.add([p, h = b->go().handle()] { p->ClickAudio(h.get()); });

@@ -55,9 +55,10 @@ struct Cadeia {
   // The sentence closer: for each noun row, its prompt, its verb on the slot, its noun on the zone.
   void frases() {
     auto* t = o("Orvi4_3_part7")->get<orvik4::Orvi4_3_part7>();
+    // The piece that stands for the word `n`.
     auto porNome = [](const std::vector<plat::Obj>& v, const std::string& n) -> plat::GameObject* {
       for (const plat::Obj& p : v)
-        if (p && p->name() == n) return p.get();
+        if (auto* d = p ? p->get<orvik4::Drag_Orvi4_3_part7>() : nullptr; d && d->palavraDaPeca() == n) return p.get();
       return nullptr;
     };
     for (int linha = 0; linha < 5; ++linha) {

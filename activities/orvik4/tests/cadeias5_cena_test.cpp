@@ -2,9 +2,11 @@
 // seven screens by taps, typing and drags to the score panel.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
+#include "activities/kit/tests/arrasto.h"
 #include "activities/orvik4/cadeias5_cena.h"
 #include "activities/orvik4/escolhas.h"
 #include "activities/orvik4/fechadoras.h"
@@ -202,9 +204,8 @@ TEST(Desafio5_1, SevenScreensOneCountEachToTheScore) {
   }
 }
 
-TEST(Desafio5_3, PlaysThroughToTheScore) {
-  Desafio5 x(3);
-  EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 3);
+// Challenge 3 up to its closer: the letters lost, part 2 won, part 3 lost, parts 4 to 6 won.
+void ateOFechador3(Desafio5& x) {
   for (int p = 0; p < 4; ++p)
     for (const char* l : {"Z2", "Q2", "X2", "J2"}) {
       x.toca(l);
@@ -239,11 +240,57 @@ TEST(Desafio5_3, PlaysThroughToTheScore) {
   x.passaA("Orvi4_3_part7");
   EXPECT_EQ(x.h(), 3);
   EXPECT_EQ(x.e(), 3);
+}
+
+TEST(Desafio5_3, PlaysThroughToTheScore) {
+  Desafio5 x(3);
+  EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 3);
+  ateOFechador3(x);
   x.toca("Audio0");
   x.app.advance(2.0);
   // The piece by its path: the verb slot takes the name of the verb expected.
   for (int i = 0; i < 3; ++i) x.arrasta("Canvas/Orvi4_3_part7/see", "Substantivo");
   x.placar("43%", 7);
+}
+
+// The sentences of challenge 3's closer, built as a child builds them: each noun picture dragged
+// across a verb card on its way to the noun slot (overlapping both for a while), each verb onto the
+// verb slot. Every drop is judged where it ends, and every piece is reached by a name without
+// blanks, as the runner names it; the slot shows the word.
+TEST(Desafio5_3, EachDropIsJudgedWhereItEnds) {
+  Desafio5 x(3);
+  ateOFechador3(x);
+  auto* t = x.tela<orvik4::Orvi4_3_part7>("Orvi4_3_part7");
+  ASSERT_NE(t, nullptr);
+  const std::map<std::string, std::string> nomes{
+      {"my pet", "my_pet"}, {"a hat", "a_hat"}, {"fries", "fries"}, {"beans", "beans"}, {"a uniform", "a_uniform"}};
+  for (const plat::Obj& p : t->BotoesSubstantivo) EXPECT_EQ(p->name().find(' '), std::string::npos) << p->name();
+  auto livre = [&] { return !x.ativo("Orvi4_3_part7Bloqueio") && !x.ativo("Orvi4_3_part7BloqueioBaixo"); };
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    x.toca("Audio" + std::to_string(i));
+    ASSERT_TRUE(x.app.runUntil(livre, 10));
+    const auto k = static_cast<size_t>(t->OrdemSubstantivos[static_cast<size_t>(i)]);
+    const std::string substantivo = t->NomeSubstantivo[k];
+    const std::string verbo = t->PalavraCerta[k];
+    plat::GameObject* peca = x.d.find(nomes.at(substantivo));
+    ASSERT_NE(peca, nullptr) << substantivo;
+    if (i % 2 == 0) {
+      // Over the verb card that stands in the middle, then on to the noun slot.
+      plat::GameObject* carta = t->BotoesVerbo[1].get();
+      kit::teste::arrastaPor(x.app, x.d, peca, {x.d.screenPoint(carta), x.d.screenPoint(x.d.find("Substantivo"))});
+      x.app.advance(0.2);
+    } else {
+      x.arrasta(nomes.at(substantivo), "Substantivo");  // by name, as the runner's "drag" gives it
+    }
+    EXPECT_EQ(x.d.text("LocalTextoSubstantivo"), substantivo);
+    EXPECT_TRUE(x.d.visible("LocalTextoSubstantivo"));
+    EXPECT_FALSE(x.d.visible(nomes.at(substantivo))) << "the noun sits in its slot";
+    EXPECT_EQ(t->ErrosRodada, 0);
+    x.arrasta("Canvas/Orvi4_3_part7/" + verbo, "Canvas/Orvi4_3_part7/PainelFrase/" + verbo);
+    ASSERT_TRUE(x.app.runUntil(livre, 10));
+  }
+  x.placar("57%", 7);
 }
 
 TEST(Desafio5_5, SixScreensWonAndTheBubblesLostGive86) {

@@ -178,9 +178,10 @@ struct JogoFrases {
       if (o && o->name() == v) return o.get();
     return nullptr;
   }
+  // The noun piece that stands for the word `n` ("my pet"; its object is "my_pet").
   plat::GameObject* substantivo(const std::string& n) const {
     for (const plat::Obj& o : t->BotoesSubstantivo)
-      if (o && o->name() == n) return o.get();
+      if (auto* d = o ? o->get<orvik4::Drag_Orvi4_3_part7>() : nullptr; d && d->palavraDaPeca() == n) return o.get();
     return nullptr;
   }
   plat::Vec2 em(plat::GameObject* o) const { return x.d.screenPoint(o); }
