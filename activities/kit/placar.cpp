@@ -16,7 +16,7 @@ namespace {
 // The pass or fail message: a banner above the percentage, hidden. It covers none of the score's
 // texts and takes no tap (the score panel under it already holds the screen).
 plat::GameObject* faixa(plat::GameObject* pai, const std::string& nome, const std::string& texto) {
-  plat::Image* f = plat::ui::image(pai, nome, {0, 200, 900, 140}, "", {0, 0, 0, 0.6f});
+  plat::Image* f = plat::ui::image(pai, nome, {0, 200, 900, 140}, "", {1, 0.97f, 0.8f, 1});
   f->raycastTarget = false;
   plat::ui::text(&f->go(), nome + "Texto", {0, 0, 860, 120}, texto, 56)->raycastTarget = false;
   f->go().setActive(false);

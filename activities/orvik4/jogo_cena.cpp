@@ -51,8 +51,8 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
   p->tocaAudio = j->add<plat::AudioSource>();
   p->tocaAudio->playOnAwake = false;
   p->proximoGame = proximo;
-  // A zone and its piece share their name; each row has a folder of its own, so that both can be
-  // named by a path without blanks ("Zonas/1", "Pecas/1").
+  // A zone and its piece share their name: the zones and the pieces stand in folders of their own,
+  // so that each can be named by a path without blanks ("Zonas/1", "Pecas/1").
   plat::GameObject* zonas = plat::ui::node(j, "Zonas", {0, 0, 1920, 1080});
   plat::GameObject* pecas = plat::ui::node(j, "Pecas", {0, 0, 1920, 1080});
   for (int i = 1; i <= 2; ++i) {
