@@ -32,6 +32,30 @@ TEST(Encoding, PercentEncode) {
   EXPECT_EQ(plat::percentDecode(plat::percentEncode(all)), all);
 }
 
+TEST(Encoding, PercentEncodeDataKeepsOnlyTheUnreservedCharacters) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"AZaz09-._~", "AZaz09-._~"},
+      {":,/@*|", "%3A%2C%2F%40%2A%7C"},
+      {"a b+c&d=e#f%g", "a%20b%2Bc%26d%3De%23f%25g"},
+      {"?'\"<>;!$()[]{}\\^`", "%3F%27%22%3C%3E%3B%21%24%28%29%5B%5D%7B%7D%5C%5E%60"},
+      {"ação 😀\n", "a%C3%A7%C3%A3o%20%F0%9F%98%80%0A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(plat::percentEncodeData(c.in), c.out);
+    EXPECT_EQ(plat::percentDecode(c.out), c.in);
+  }
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::string encoded = plat::percentEncodeData(all);
+  EXPECT_EQ(plat::percentDecode(encoded), all);
+  EXPECT_EQ(encoded.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~%"),
+            std::string::npos);
+}
+
 TEST(Encoding, PercentDecodeLeavesOddInputAlone) {
   struct Case {
     const char* in;
