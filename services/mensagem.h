@@ -19,8 +19,8 @@
 // the conversation separator line (it splits the conversation): the table is the wire format every
 // client of the message store shares.
 //
-// The service takes addresses of at most kMaiorEndereco bytes: the write and reply fields stop
-// taking characters where the address of what they hold would pass it.
+// The service takes request lines of at most kMaiorLinhaPedido bytes: the write and reply fields
+// stop taking characters where the request of what they hold would pass it.
 //
 // A conversation part is a header, ':' and its text: it is cut at the first ':' only, so a text
 // holding ':' shows and is quoted whole.
@@ -142,8 +142,10 @@ class Mensagem : public plat::Component {
 
   // The lower anchor of the conversation area in the received box.
   static constexpr float kAncoraCaixaEntrada = 0.2557427f;
-  // The longest address the web service takes (longer ones get "414 URI Too Long").
-  static constexpr size_t kMaiorEndereco = 8192;
+  // The longest request line the web service takes, "GET ", the address's path and query,
+  // " HTTP/1.1" and CRLF (a longer one gets "414 URI Too Long").
+  static constexpr size_t kMaiorLinhaPedido = 8192;
+  static size_t linhaPedido(const std::string& endereco);
 
   void Start() override;
   void OnEnable() override;

@@ -234,6 +234,13 @@ std::string Mensagem::enderecoEnvio(const account::Parametros& params, const std
   return ClienteServidor::enderecoComando("grava_mensagem", params) + "&mensagem=" + valorEnvio(texto);
 }
 
+size_t Mensagem::linhaPedido(const std::string& endereco) {
+  const size_t autoridade = endereco.find("//");
+  const size_t caminho = endereco.find('/', autoridade == std::string::npos ? 0 : autoridade + 2);
+  return std::string("GET ").size() + (caminho == std::string::npos ? 1 : endereco.size() - caminho) +
+         std::string(" HTTP/1.1\r\n").size();
+}
+
 size_t Mensagem::custoEnvio(const std::string& texto) const {
   size_t total = 0;
   for (char32_t c : plat::text::toU32(texto)) {
@@ -261,9 +268,9 @@ void Mensagem::LimitaTexto(bool resposta) {
   // Before a recipient is chosen the address is measured without one; the send checks it again.
   const account::Parametros semDestinatario{{"data", "00/00/0000"}, {"todos", ""}, {"dequem", codigoAluno},
                                             {"dequemnome", nomeP}, {"paraquem", ""}};
-  const std::string base =
-      enderecoEnvio(parametrosEnvio(indiceEnvio(resposta), !resposta).value_or(semDestinatario), prefixoEnvio(resposta));
-  const size_t livre = base.size() < kMaiorEndereco ? kMaiorEndereco - base.size() : 0;
+  const size_t base = linhaPedido(
+      enderecoEnvio(parametrosEnvio(indiceEnvio(resposta), !resposta).value_or(semDestinatario), prefixoEnvio(resposta)));
+  const size_t livre = base < kMaiorLinhaPedido ? kMaiorLinhaPedido - base : 0;
   std::u32string texto = plat::text::toU32(campo->text());
   size_t custo = custoEnvio(campo->text());
   if (custo > livre) {
@@ -323,8 +330,8 @@ plat::Seq Mensagem::GravaMensagem(int index, int OndeEstou, std::string conversa
     plat::log(nova ? "Não envia" : "Não foi 2");
     co_return;
   }
-  if (endereco.size() > kMaiorEndereco) {
-    plat::log("Mensagem: the address of " + std::to_string(endereco.size()) + " bytes is too long to send");
+  if (linhaPedido(endereco) > kMaiorLinhaPedido) {
+    plat::log("Mensagem: a request line of " + std::to_string(linhaPedido(endereco)) + " bytes is too long to send");
     alertaFalhaEnvio();
     co_return;
   }

@@ -225,8 +225,9 @@ TEST_F(Longas, TheWriteFieldStopsWhereTheAddressIsFullAndWhatItKeptArrivesWhole)
     ASSERT_TRUE(d.tap("btnEncaminharMsg"));
     app.advance(8);
     const std::string url = ultimoEndereco();
-    EXPECT_LE(url.size(), Mensagem::kMaiorEndereco);
-    EXPECT_GT(url.size() + 14, Mensagem::kMaiorEndereco) << "the field stops only when the next character would not fit";
+    EXPECT_LE(Mensagem::linhaPedido(url), Mensagem::kMaiorLinhaPedido);
+    EXPECT_GT(Mensagem::linhaPedido(url) + 14, Mensagem::kMaiorLinhaPedido)
+        << "the field stops only when the next character would not fit";
     EXPECT_FALSE(d.visible("canvasAlert"));
     reabre(c.leitor);
     toca("btnEntrada");
@@ -262,7 +263,7 @@ TEST_F(Longas, TheReplyFieldTakesWhatTheQuotedConversationLeaves) {
   ASSERT_EQ(pedidos("grava_mensagem").size(), 2u);  // the long message, then the reply
   EXPECT_EQ(pedidos("grava_mensagem")[1].status, 200);
   EXPECT_EQ(pedidos("grava_mensagem")[1].param("paraquem"), "11");
-  EXPECT_LE(ultimoEndereco().size(), Mensagem::kMaiorEndereco);
+  EXPECT_LE(Mensagem::linhaPedido(ultimoEndereco()), Mensagem::kMaiorLinhaPedido);
   EXPECT_FALSE(d.visible("canvasAlert"));
 }
 
