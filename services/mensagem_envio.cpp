@@ -268,8 +268,9 @@ void Mensagem::LimitaTexto(bool resposta) {
   // Before a recipient is chosen the address is measured without one; the send checks it again.
   const account::Parametros semDestinatario{{"data", "00/00/0000"}, {"todos", ""}, {"dequem", codigoAluno},
                                             {"dequemnome", nomeP}, {"paraquem", ""}};
-  const size_t base = linhaPedido(
-      enderecoEnvio(parametrosEnvio(indiceEnvio(resposta), !resposta).value_or(semDestinatario), prefixoEnvio(resposta)));
+  const size_t base =
+      linhaPedido(enderecoEnvio(parametrosEnvio(indiceEnvio(resposta), !resposta).value_or(semDestinatario), "")) +
+      custoEnvio(prefixoEnvio(resposta));
   const size_t livre = base < kMaiorLinhaPedido ? kMaiorLinhaPedido - base : 0;
   std::u32string texto = plat::text::toU32(campo->text());
   size_t custo = custoEnvio(campo->text());
