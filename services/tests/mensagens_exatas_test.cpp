@@ -83,7 +83,14 @@ class Exatas : public TelaMensagens,
     reabre(leitor);
     toca("btnEntrada");
     toca("Mensagem_0");
-    return d.text(r == Remetente::Aluno ? "TrechoConversa_1" : "TrechoConversa_0");
+    const std::string parte = r == Remetente::Aluno ? "TrechoConversa_1" : "TrechoConversa_0";
+    // On screen, where nothing covers it.
+    bool mostrado = false;
+    for (const plat::ScreenItem& i : d.screen())
+      if (i.kind == "Text" && i.object && i.object->parent() && i.object->parent()->name() == parte)
+        mostrado = i.coveredBy.empty();
+    EXPECT_TRUE(mostrado) << parte;
+    return d.text(parte);
   }
   static std::string nome(Remetente r) {
     return r == Remetente::Aluno ? kAna.nome : r == Remetente::Professor ? kOnze.nome : kOlga.nome;
