@@ -43,8 +43,30 @@ const std::vector<Caso> kTextos = {
     {"symbols", "a+b ~c ^d {e} [f] \\g $h"},
 };
 
-class Exatas : public TelaMensagens,
-               public ::testing::WithParamInterface<std::tuple<Remetente, Caso>> {
+// The write panel opened by a teacher (to Bia Reis of 6A) or a coordinator (to Prof Doze), the
+// recipient chosen.
+class Escrita : public TelaMensagens {
+ protected:
+  void escreveA(const Usuario& quem) {
+    if (tela) reabre(quem); else abre(quem);
+    toca("btnEscrever");
+    if (std::string(quem.tipo) == "S") {
+      escolhe("Drop_Grupo", "6A");
+      escolhe("Drop_AlunoProfessor", "Bia Reis");
+    } else {
+      escolhe("Drop_Grupo", "Prof Doze");
+    }
+  }
+  // The address of the last grava_mensagem the app sent.
+  std::string ultimoEndereco() {
+    std::string url;
+    for (const auto& h : plat::http().history())
+      if (h.url.find("comando=grava_mensagem") != std::string::npos) url = h.url;
+    return url;
+  }
+};
+
+class Exatas : public Escrita, public ::testing::WithParamInterface<std::tuple<Remetente, Caso>> {
  protected:
   // Types the text on the sender's screen and sends it; the reader's name and its part of the
   // conversation.
@@ -57,16 +79,8 @@ class Exatas : public TelaMensagens,
         digita("txtResposta", texto);
         break;
       case Remetente::Professor:
-        abre(kOnze);
-        toca("btnEscrever");
-        escolhe("Drop_Grupo", "6A");
-        escolhe("Drop_AlunoProfessor", "Bia Reis");
-        digita("txtMensagemDigitada", texto);
-        break;
       case Remetente::Coordenador:
-        abre(kOlga);
-        toca("btnEscrever");
-        escolhe("Drop_Grupo", "Prof Doze");
+        escreveA(r == Remetente::Professor ? kOnze : kOlga);
         digita("txtMensagemDigitada", texto);
         break;
     }
@@ -134,7 +148,7 @@ TEST_F(TelaMensagens, IllFormedUtf8IsSentAsReplacementCharacters) {
 
 // The text is the address's last parameter, every character but letters, digits and "-._~"
 // percent-encoded; a coordinator's after its HTML encoding.
-TEST_F(TelaMensagens, TheTextTravelsAsAnRfc3986DataValue) {
+TEST_F(Escrita, TheTextTravelsAsAnRfc3986DataValue) {
   struct Envio {
     Usuario quem;
     const char* fim;  // how the address ends
@@ -144,20 +158,11 @@ TEST_F(TelaMensagens, TheTextTravelsAsAnRfc3986DataValue) {
                          Envio{kOlga, "&mensagem=02%2F03%2F2026%20-%20Olga%20Coord%20wrote%3A%20%0A"
                                       "a%3Ab%2Fc%2Cd%40e%20f%EF%BC%8Ag%EF%BD%9Ch%26%2365308%3Bi%26amp%3Bj-13-~._"}}) {
     SCOPED_TRACE(e.quem.nome);
-    if (tela) reabre(e.quem); else abre(e.quem);
-    toca("btnEscrever");
-    if (std::string(e.quem.tipo) == "S") {
-      escolhe("Drop_Grupo", "6A");
-      escolhe("Drop_AlunoProfessor", "Bia Reis");
-    } else {
-      escolhe("Drop_Grupo", "Prof Doze");
-    }
+    escreveA(e.quem);
     digita("txtMensagemDigitada", "a:b/c,d@e f*g|h<i&jê~._");
     ASSERT_TRUE(d.tap("btnEncaminharMsg"));
     app.advance(8);
-    std::string url;
-    for (const auto& h : plat::http().history())
-      if (h.url.find("comando=grava_mensagem") != std::string::npos) url = h.url;
+    const std::string url = ultimoEndereco();
     EXPECT_TRUE(plat::text::endsWith(url, e.fim)) << url;
     EXPECT_EQ(url.find("&mensagem="), url.rfind('&', url.size() - std::string(e.fim).size()));
   }
@@ -184,15 +189,7 @@ TEST_F(TelaMensagens, AfterAReplyTheBadgeCountsTheUnreadMessagesLeft) {
 
 // ------------------------------------------------------------------ long texts
 
-class Longas : public TelaMensagens {
- protected:
-  std::string ultimoEndereco() {
-    std::string url;
-    for (const auto& h : plat::http().history())
-      if (h.url.find("comando=grava_mensagem") != std::string::npos) url = h.url;
-    return url;
-  }
-};
+using Longas = Escrita;
 
 // The write field stops where the address is full, for texts whose characters take 1 to 14 bytes
 // there; what it kept is sent, stored and read back whole.
@@ -208,14 +205,7 @@ TEST_F(Longas, TheWriteFieldStopsWhereTheAddressIsFullAndWhatItKeptArrivesWhole)
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.quem.nome) + " typing " + c.unidade);
-    if (tela) reabre(c.quem); else abre(c.quem);
-    toca("btnEscrever");
-    if (std::string(c.quem.tipo) == "S") {
-      escolhe("Drop_Grupo", "6A");
-      escolhe("Drop_AlunoProfessor", "Bia Reis");
-    } else {
-      escolhe("Drop_Grupo", "Prof Doze");
-    }
+    escreveA(c.quem);
     std::string longo;
     for (int i = 0; i < 10240; ++i) longo += c.unidade;
     digita("txtMensagemDigitada", longo);

@@ -9,20 +9,25 @@
 
 namespace {
 
+// Ana logs in, opens her messages and the second message of her received box.
+std::string abreMensagemDaAna() {
+  return e2e::entra("ana.souza", "orvik-ana") +
+         "wait 3\n"
+         "tap BtnMensagens\n"
+         "wait 3\n"
+         "tap btnEntrada\n"
+         "wait 2\n"
+         "tap Mensagem_1\n"
+         "wait 2\n";
+}
+
 TEST(MensagensEndToEnd, AStudentReadsAndAnswersAndTheTeachersBoxHoldsTheAnswer) {
   std::filesystem::path dir = e2e::tempDir("mensagens-e2e");
   {
     e2e::Service svc(dir);
     ASSERT_GT(svc.port(), 0);
     std::string out = e2e::zelto(dir, svc.port(),
-                                 e2e::entra("ana.souza", "orvik-ana") +
-                                     "wait 3\n"
-                                     "tap BtnMensagens\n"
-                                     "wait 3\n"
-                                     "tap btnEntrada\n"
-                                     "wait 2\n"
-                                     "tap Mensagem_1\n"
-                                     "wait 2\n"
+                                 abreMensagemDaAna() +
                                      "screen\n"
                                      "type txtResposta Até já: 10h & mais #1 +50% *ok|\n"
                                      "tap btnEncaminharMsg\n"
@@ -68,14 +73,7 @@ TEST(MensagensEndToEnd, ALongAnswerStopsWhereTheServicesAddressLimitIsAndArrives
     std::string longa;
     for (int i = 0; i < 1024; ++i) longa += "abc defgh ";  // 10,240 characters
     std::string out = e2e::zelto(dir, svc.port(),
-                                 e2e::entra("ana.souza", "orvik-ana") +
-                                     "wait 3\n"
-                                     "tap BtnMensagens\n"
-                                     "wait 3\n"
-                                     "tap btnEntrada\n"
-                                     "wait 2\n"
-                                     "tap Mensagem_1\n"
-                                     "wait 2\n"
+                                 abreMensagemDaAna() +
                                      "type txtResposta " + longa + "\n"
                                      "tap btnEncaminharMsg\n"
                                      "wait 8\n"
