@@ -26,8 +26,8 @@
 // holding ':' shows and is quoted whole.
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "account/cliente_servidor.h"
