@@ -551,6 +551,10 @@ std::string record(const std::vector<std::string>& fields) {
   return out;
 }
 
+// A '<' ends the payload of a reply page: a stored one goes out in its full-width form, as the app
+// itself stores it.
+std::string paginaSegura(std::string_view v) { return plat::text::replaceAll(v, "<", "＜"); }
+
 // The messages to `codigo` (received) or from it (sent), each record followed by "*":
 // "id|date time|sender id|sender name|recipient id|text|read flag", the sent box adding
 // "|recipient name".
@@ -563,9 +567,9 @@ std::string mensagens(Db& db, const Req& r, bool enviadas) {
   q.bind(r.get("codigo"));
   std::string out;
   while (q.step()) {
-    std::vector<std::string> f = {std::to_string(q.integer(0)), q.text(1), q.text(2), q.text(3),
-                                  q.text(4),                    q.text(5), q.text(6)};
-    if (enviadas) f.push_back(q.text(7));
+    std::vector<std::string> f = {std::to_string(q.integer(0)), q.text(1), q.text(2), paginaSegura(q.text(3)),
+                                  q.text(4),                    paginaSegura(q.text(5)), q.text(6)};
+    if (enviadas) f.push_back(paginaSegura(q.text(7)));
     out += record(f) + "*";
   }
   return out.empty() ? "0" : out;
@@ -643,12 +647,15 @@ bool podeEscrever(Db& db, const Conta& de, const std::string& para) {
   return false;
 }
 
-// Stores a message as received, dated by the service's clock, the sender's name from its account.
-// "T" sends it to every id of `todos` (split at '|'), from a coordinator only. Nothing is stored
-// unless every recipient is allowed.
+// Stores a message, dated by the service's clock, the sender's name from its account. A
+// coordinator's app HTML-encodes its text: it is stored decoded, as typed; any other sender's as
+// received. "T" sends it to every id of `todos` (split at '|'), from a coordinator only. Nothing is
+// stored unless every recipient is allowed and the text is well-formed UTF-8.
 std::string gravaMensagem(Db& db, const Req& r) {
   std::optional<Conta> de = conta(db, r.get("dequem"));
   if (!de) return "0";
+  std::string texto = de->tipo == "O" ? plat::htmlDecode(r.get("mensagem")) : r.get("mensagem");
+  if (plat::text::fromU32(plat::text::toU32(texto)) != texto) return "0";
   std::vector<std::string> para;
   if (std::string pq = r.get("paraquem"); pq == "T") {
     if (de->tipo != "O") return "0";
@@ -667,7 +674,7 @@ std::string gravaMensagem(Db& db, const Req& r) {
         .bind(quando)
         .bind(de->codigo)
         .bind(p)
-        .bind(r.get("mensagem"))
+        .bind(texto)
         .run();
   tx.commit();
   return "1";

@@ -26,9 +26,17 @@ inline std::string porIdioma(int idioma, const char* pt, const char* en, const c
   }
 }
 
-// A typed '*' or '|' would split the service's records: they travel as '＊' and '｜'.
+// A typed '*' or '|' would split the service's records and a '<' would end its reply page: they
+// travel and are stored as '＊', '｜' and '＜'.
 inline std::string semSeparadores(const std::string& s) {
-  return plat::text::replaceAll(plat::text::replaceAll(s, "*", "＊"), "|", "｜");
+  namespace t = plat::text;
+  return t::replaceAll(t::replaceAll(t::replaceAll(s, "*", "＊"), "|", "｜"), "<", "＜");
+}
+// The characters typed, back from their stored form (and ill-formed UTF-8 shown as U+FFFD).
+inline std::string comSeparadores(const std::string& s) {
+  namespace t = plat::text;
+  const std::string valido = t::fromU32(t::toU32(s));
+  return t::replaceAll(t::replaceAll(t::replaceAll(valido, "＊", "*"), "｜", "|"), "＜", "<");
 }
 
 }  // namespace services::ajuda

@@ -1,8 +1,8 @@
 // The chart panel of the activity report: how much of a book's challenges, dictations and Lab
-// lessons is done, and the best score of each dictation lesson and of each challenge.
+// lessons is done, and the score of each dictation lesson and of each challenge.
 //
 // The completion bars count distinct lessons: a lesson passed twice counts once, and no bar passes
-// 100 %. The lesson bars show the highest score of a lesson.
+// 100 %. A lesson bar shows the score of the lesson's latest item (the reply comes in time order).
 #include <algorithm>
 #include <set>
 
@@ -151,8 +151,7 @@ plat::Seq GraficosRelatorios::CarregaDadosGraficos(int pedido, int desafios, int
       licao = txt::replaceAll(licao, dic ? "Lesson " : "Lessons ", "");
       auto it = std::find(rotulos.begin(), rotulos.end(), licao);
       if (it == rotulos.end()) continue;
-      std::string& atual = pontos[it - rotulos.begin()];
-      if (p > txt::toInt(atual)) atual = std::to_string(p);
+      pontos[it - rotulos.begin()] = std::to_string(p);  // the lesson's latest item gives its bar
     }
     dic ? CriaGraficoBarraTPDictation() : CriaGraficoBarraTPChallenge();
   }

@@ -19,6 +19,7 @@ using account::ClienteServidor;
 using plat::Obj;
 using ajuda::ativa;
 using ajuda::porIdioma;
+using ajuda::comSeparadores;
 
 namespace {
 
@@ -212,6 +213,11 @@ void Mensagem::Start() {
     btnFecharMensagem->onClick.add([h = handle<Mensagem>()] {
       if (h) h->clickFechar();
     });
+  for (bool resposta : {false, true})
+    if (const plat::Comp<plat::InputField>& campo = resposta ? txtResposta : txtMensagemDigitada)
+      campo->onValueChanged.add([h = handle<Mensagem>(), resposta](const std::string&) {
+        if (h) h->LimitaTexto(resposta);
+      });
   audioSfx = gameObject()->get<plat::AudioSource>();
 
   LoadingTransicao(false);
@@ -361,9 +367,10 @@ plat::Seq Mensagem::VerMensagem(int OndeEstou) {
     montaLista(OndeEstou);
   }
 
-  if (OndeEstou == 1) {
-    quantMsg = 0;
-  } else {
+  // The count is the loaded box's unread messages: a box loaded again over the received box (after a
+  // send) counts them afresh instead of adding them to the count it kept.
+  quantMsg = 0;
+  if (OndeEstou != 1) {
     for (const MensagemT& m : listaMensagens)
       if (m.foiLida == "N") ++quantMsg;
     if (IcoFundoQuant) {
@@ -376,8 +383,8 @@ plat::Seq Mensagem::VerMensagem(int OndeEstou) {
 
 void Mensagem::montaLista(int OndeEstou) {
   const size_t minimo = OndeEstou == 0 ? 7 : 8;
-  for (const std::string& bruto : msg) {
-    std::string registro = plat::text::replaceAll(plat::text::replaceAll(bruto, "%20", " "), "%0A", "");
+  for (const std::string& registro : msg) {
+    // The texts stay as stored: a "%20" or "%0A" in them was typed so.
     std::vector<std::string> f = plat::text::split(registro, '|');
     if (f.size() < minimo) {
       plat::log("Mensagem: a record with " + std::to_string(f.size()) + " fields is skipped: \"" + registro + "\"");
@@ -387,11 +394,11 @@ void Mensagem::montaLista(int OndeEstou) {
     m.idMensagem = f[0];
     m.dataEnvio = f[1].substr(0, f[1].find(' '));
     m.idQuemMandou = f[2];
-    m.nomeQuemMandou = f[3];
+    m.nomeQuemMandou = comSeparadores(f[3]);
     m.idParaQuem = f[4];
-    m.mensagemEnviada = corta(f[5], kSeparadorConversa);
+    m.mensagemEnviada = corta(comSeparadores(f[5]), kSeparadorConversa);
     m.foiLida = f[6];
-    m.nomeParaQuem = OndeEstou == 0 ? nomeP : f[7];
+    m.nomeParaQuem = OndeEstou == 0 ? nomeP : comSeparadores(f[7]);
 
     const size_t i = listaMensagens.size();
     plat::GameObject* botao = botaoCaixaMSG ? plat::engine().instantiate(botaoCaixaMSG.get(), localBtn.get()) : nullptr;
@@ -483,6 +490,8 @@ void Mensagem::AbreMensagemCompleta(int OndeEstou, int index) {
     if (plat::Text* c = cabecalho(txtResposta)) c->text = textoCabecalho();
     conversaTudo.clear();
     for (const std::string& p : partes) conversaTudo += p;
+    mensagemAberta_ = index;
+    LimitaTexto(true);
     if (btnEncaminharMsg) {
       btnEncaminharMsg->onClick.removeAll();
       btnEncaminharMsg->onClick.add([h = handle<Mensagem>(), index, conversa = conversaTudo] {

@@ -5,16 +5,29 @@
 // lists. The main menu creates the template over itself; `clickFechar` refreshes the menu's badge and
 // destroys the instance.
 //
-// Message texts are stored by the service in the escaped form of `AjustaCaracteres`. A text travels
-// as one decoded value through the web-service client, which encodes every value once: what the
-// service receives is the escaped text (a coordinator's also HTML-encoded). A typed '*' or '|' is
-// written as '＊' or '｜' first, so that no text can split the service's records.
+// The wire form of a message text, in the order applied when it is sent:
+//  1. ill-formed UTF-8 becomes U+FFFD;
+//  2. '*', '|' (the service's record separators) and '<' (which ends the payload of its reply pages)
+//     become '＊', '｜' and '＜': the stored form, shown to the reader as the characters typed;
+//  3. the escape table of `AjustaCaracteres`;
+//  4. for a coordinator, the HTML encoding of `codificaHtmlMensagem` (the service stores the text
+//     decoded again);
+//  5. the RFC 3986 encoding of a data value, as the address's last parameter.
+// Reading undoes 3 on the whole box and 2 on each record's texts; nothing else is replaced, so a
+// typed "%20" or "&amp;" reads as typed. What no text can carry as typed: the escape table's own
+// sequences ("-1-" reads as "ç"), the full-width forms of step 2 (they read as '*', '|', '<') and
+// the conversation separator line (it splits the conversation): the table is the wire format every
+// client of the message store shares.
+//
+// The service takes request lines of at most kMaiorLinhaPedido bytes: the write and reply fields
+// stop taking characters where the request of what they hold would pass it.
 //
 // A conversation part is a header, ':' and its text: it is cut at the first ':' only, so a text
 // holding ':' shows and is quoted whole.
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "account/cliente_servidor.h"
@@ -129,6 +142,10 @@ class Mensagem : public plat::Component {
 
   // The lower anchor of the conversation area in the received box.
   static constexpr float kAncoraCaixaEntrada = 0.2557427f;
+  // The longest request line the web service takes, "GET ", the address's path and query,
+  // " HTTP/1.1" and CRLF (a longer one gets "414 URI Too Long").
+  static constexpr size_t kMaiorLinhaPedido = 8192;
+  static size_t linhaPedido(const std::string& endereco);
 
   void Start() override;
   void OnEnable() override;
@@ -163,6 +180,11 @@ class Mensagem : public plat::Component {
   plat::Seq PegaAlunos(int id);
   void BtnEncaminharMSG(int id, int OndeEstou, std::string conversa);
   plat::Seq GravaMensagem(int index, int OndeEstou, std::string conversa);
+  // The grava_mensagem address of a text for these parameters (every parameter but the text).
+  std::string enderecoEnvio(const account::Parametros& params, const std::string& texto) const;
+  // Cuts the write field (false) or the reply field (true) to what fits in the address and lets it
+  // take no more than that; run on every change of the field, of the recipient and of the message.
+  void LimitaTexto(bool resposta);
   plat::Seq AnimaBarraLoading();
   void AnimaBarra();
   void LimpaTextoMensagem();
@@ -177,6 +199,20 @@ class Mensagem : public plat::Component {
   plat::Seq fecha();
   plat::Seq esconde(plat::Obj alvo, double segundos);
   std::string textoCabecalho() const;
+  // The parameters of grava_mensagem before the text, for recipient `index` of a new message (`nova`)
+  // or for a reply to message `index`; empty when there is no such recipient. Logs nothing.
+  std::optional<account::Parametros> parametrosEnvio(int index, bool nova);
+  // The text as it goes into the address (steps 1 to 5 above).
+  std::string valorEnvio(const std::string& texto) const;
+  // Bytes a text takes in the address: each step works character by character, so it is the sum of
+  // its characters' (kept per character in custos_).
+  size_t custoEnvio(const std::string& texto) const;
+  // The recipient and the text before what is typed, of the field's message as the screen stands.
+  int indiceEnvio(bool resposta) const;
+  std::string prefixoEnvio(bool resposta) const;
+  void alertaFalhaEnvio();
+  mutable std::unordered_map<char32_t, size_t> custos_;
+  int mensagemAberta_ = -1;  // the received message the reply answers
   void montaLista(int OndeEstou);
   void estiliza(size_t i, int estilo);
   void escondeLidas();

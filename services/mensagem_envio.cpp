@@ -9,6 +9,8 @@
 #include "platform/text/text.h"
 #include "services/mensagem.h"
 #include "services/ajudantes.h"
+#include "services/pedido.h"
+#include "platform/text/encoding.h"
 
 namespace services {
 
@@ -116,6 +118,7 @@ void Mensagem::BtnEscreverMensagem(int OndeEstou) {
   if (btnEncaminharMsg) btnEncaminharMsg->interactable = false;
   if (plat::Text* c = cabecalho(txtMensagemDigitada)) c->text = textoCabecalho();
   limpaCaixa();
+  LimitaTexto(false);
   LoadingTransicao(false);
 }
 
@@ -143,6 +146,7 @@ void Mensagem::AdcionaOpcoesCombo() {
 void Mensagem::DropdownValueChanged(plat::Dropdown* change) {
   TocaSomFX(somClickBotao, 0.25f);
   PegaPosicao(2);
+  LimitaTexto(false);
   const int indice = change ? change->value() : 0;
   if (tipoUsuario == "S") {
     if (Drop_AlunoProfessor) Drop_AlunoProfessor->clearOptions();
@@ -173,7 +177,10 @@ void Mensagem::DropdownValueChanged(plat::Dropdown* change) {
   }
 }
 
-void Mensagem::DropdownValueChaged2(plat::Dropdown*) { TocaSomFX(somClickBotao, 0.25f); }
+void Mensagem::DropdownValueChaged2(plat::Dropdown*) {
+  TocaSomFX(somClickBotao, 0.25f);
+  LimitaTexto(false);
+}
 
 // ------------------------------------------------------------------ sending
 
@@ -182,29 +189,123 @@ void Mensagem::BtnEncaminharMSG(int id, int OndeEstou, std::string conversa) {
   start(GravaMensagem(id, OndeEstou, std::move(conversa)));
 }
 
+std::optional<account::Parametros> Mensagem::parametrosEnvio(int index, bool nova) {
+  const bool coordenador = tipoUsuario == "O";
+  std::string todos, paraquem;
+  if (nova && tipoUsuario == "S") {
+    if (!Drop_AlunoProfessor || Drop_AlunoProfessor->value() < 1 || index < 0 ||
+        static_cast<size_t>(index) >= listaAlunosProfessores.size())
+      return std::nullopt;
+    todos = std::to_string(listaAlunosProfessores.size());
+    paraquem = listaAlunosProfessores[static_cast<size_t>(index)].id;
+  } else if (nova && coordenador) {
+    if (!Drop_Grupo || Drop_Grupo->value() < 1 || index < 0) return std::nullopt;
+    if (index == 0) {
+      if (listaDeProfessoreDoCoord.empty()) return std::nullopt;
+      std::vector<std::string> ids;
+      for (const ProfessoresCoord& p : listaDeProfessoreDoCoord) ids.push_back(p.idProfessor);
+      todos = plat::text::join(ids, "|");
+      paraquem = "T";
+    } else {
+      if (static_cast<size_t>(index) > listaDeProfessoreDoCoord.size()) return std::nullopt;
+      todos = std::to_string(listaDeProfessoreDoCoord.size());
+      paraquem = listaDeProfessoreDoCoord[static_cast<size_t>(index - 1)].idProfessor;
+    }
+  } else if (nova) {
+    return std::nullopt;
+  } else {
+    if (index < 0 || static_cast<size_t>(index) >= listaMensagens.size()) return std::nullopt;
+    if (tipoUsuario != "S" && tipoUsuario != "N" && tipoUsuario != "C" && !coordenador) return std::nullopt;
+    todos = std::to_string(coordenador ? listaDeProfessoreDoCoord.size() : listaAlunosProfessores.size());
+    paraquem = listaMensagens[static_cast<size_t>(index)].idQuemMandou;
+  }
+  FormataData(0);
+  return account::Parametros{
+      {"data", dataSaida}, {"todos", todos}, {"dequem", codigoAluno}, {"dequemnome", nomeP}, {"paraquem", paraquem}};
+}
+
+std::string Mensagem::valorEnvio(const std::string& texto) const {
+  namespace t = plat::text;
+  const std::string escapado = AjustaCaracteres(semSeparadores(t::fromU32(t::toU32(texto))), true);
+  return plat::percentEncodeData(tipoUsuario == "O" ? codificaHtmlMensagem(escapado) : escapado);
+}
+
+std::string Mensagem::enderecoEnvio(const account::Parametros& params, const std::string& texto) const {
+  return ClienteServidor::enderecoComando("grava_mensagem", params) + "&mensagem=" + valorEnvio(texto);
+}
+
+size_t Mensagem::linhaPedido(const std::string& endereco) {
+  const size_t autoridade = endereco.find("//");
+  const size_t caminho = endereco.find('/', autoridade == std::string::npos ? 0 : autoridade + 2);
+  return std::string("GET ").size() + (caminho == std::string::npos ? 1 : endereco.size() - caminho) +
+         std::string(" HTTP/1.1\r\n").size();
+}
+
+size_t Mensagem::custoEnvio(const std::string& texto) const {
+  size_t total = 0;
+  for (char32_t c : plat::text::toU32(texto)) {
+    auto it = custos_.find(c);
+    if (it == custos_.end()) it = custos_.emplace(c, valorEnvio(plat::text::fromU32(std::u32string(1, c))).size()).first;
+    total += it->second;
+  }
+  return total;
+}
+
+int Mensagem::indiceEnvio(bool resposta) const {
+  if (resposta) return mensagemAberta_;
+  if (tipoUsuario == "S") return Drop_AlunoProfessor ? Drop_AlunoProfessor->value() - 1 : -1;
+  return Drop_Grupo ? Drop_Grupo->value() - 1 : -1;
+}
+
+std::string Mensagem::prefixoEnvio(bool resposta) const {
+  const plat::Text* c = cabecalho(resposta ? txtResposta : txtMensagemDigitada);
+  return (resposta ? conversaTudo : "") + (c ? c->text : "") + "\n";
+}
+
+void Mensagem::LimitaTexto(bool resposta) {
+  const plat::Comp<plat::InputField>& campo = resposta ? txtResposta : txtMensagemDigitada;
+  if (!campo) return;
+  // Before a recipient is chosen the address is measured without one; the send checks it again.
+  const account::Parametros semDestinatario{{"data", "00/00/0000"}, {"todos", ""}, {"dequem", codigoAluno},
+                                            {"dequemnome", nomeP}, {"paraquem", ""}};
+  const size_t base =
+      linhaPedido(enderecoEnvio(parametrosEnvio(indiceEnvio(resposta), !resposta).value_or(semDestinatario), "")) +
+      custoEnvio(prefixoEnvio(resposta));
+  const size_t livre = base < kMaiorLinhaPedido ? kMaiorLinhaPedido - base : 0;
+  std::u32string texto = plat::text::toU32(campo->text());
+  size_t custo = custoEnvio(campo->text());
+  if (custo > livre) {
+    while (!texto.empty() && custo > livre) {
+      custo -= custoEnvio(plat::text::fromU32(texto.substr(texto.size() - 1)));
+      texto.pop_back();
+    }
+    campo->setTextWithoutNotify(plat::text::fromU32(texto));
+  }
+  // Every character takes at least one byte: no more than the bytes left can follow.
+  campo->characterLimit = static_cast<int>(texto.size() + (livre - custo));
+  campo->readOnly = campo->characterLimit == 0;  // a limit of 0 would mean none
+}
+
+void Mensagem::alertaFalhaEnvio() {
+  plat::log("Mensagem não foi enviada.");
+  const std::string alerta = porIdioma(idomaSelecionado, "Não foi possivel enviar está mensagem.",
+                                       "This message could not be sent.", "Este mensaje no pudo ser enviado.");
+  if (!alerta.empty()) AbrePainelMensaAlert(alerta);
+  quantidadeMsgEnviada = 0;
+}
+
 plat::Seq Mensagem::GravaMensagem(int index, int OndeEstou, std::string conversa) {
   const bool nova = OndeEstou == 2;
   if (!nova && OndeEstou != 0) co_return;
   // 1. A new message needs a chosen recipient; a reply, the message it answers.
-  if (nova) {
-    if (tipoUsuario == "S") {
-      if (!Drop_AlunoProfessor || Drop_AlunoProfessor->value() < 1 || index < 0 ||
-          static_cast<size_t>(index) >= listaAlunosProfessores.size())
-        co_return;
-    } else if (tipoUsuario == "O") {
-      if (!Drop_Grupo || Drop_Grupo->value() < 1 || index < 0) co_return;
-      if (index == 0 && listaDeProfessoreDoCoord.empty()) co_return;
-      if (index > 0 && static_cast<size_t>(index) > listaDeProfessoreDoCoord.size()) co_return;
-    } else {
-      co_return;
-    }
-  } else if (index < 0 || static_cast<size_t>(index) >= listaMensagens.size()) {
+  std::optional<account::Parametros> parametros = parametrosEnvio(index, nova);
+  if (nova && !parametros) co_return;
+  if (!nova && (index < 0 || static_cast<size_t>(index) >= listaMensagens.size())) {
     plat::log("Mensagem: the reply names no loaded message");
     co_return;
   }
 
-  // 2. The date of the request, and the counter that keeps two taps from sending twice.
-  FormataData(0);
+  // 2. The counter that keeps two taps from sending twice.
   ++quantidadeMsgEnviada;
 
   // 3. The text: the header and what was typed, a reply after the quoted conversation.
@@ -217,55 +318,31 @@ plat::Seq Mensagem::GravaMensagem(int index, int OndeEstou, std::string conversa
     texto = conversa + (c ? c->text : "") + "\n" + plat::text::trim(txtResposta ? txtResposta->text() : "");
   }
 
-  // 4. Escape it and build the parameters.
-  const std::string escapado = AjustaCaracteres(semSeparadores(texto), true);
-  const bool coordenador = tipoUsuario == "O";
-  std::string todos, paraquem;
-  if (nova && tipoUsuario == "S") {
-    todos = std::to_string(listaAlunosProfessores.size());
-    paraquem = listaAlunosProfessores[static_cast<size_t>(index)].id;
-  } else if (nova && index == 0) {
-    std::vector<std::string> ids;
-    for (const ProfessoresCoord& p : listaDeProfessoreDoCoord) ids.push_back(p.idProfessor);
-    todos = plat::text::join(ids, "|");
-    paraquem = "T";
-  } else if (nova) {
-    todos = std::to_string(listaDeProfessoreDoCoord.size());
-    paraquem = listaDeProfessoreDoCoord[static_cast<size_t>(index - 1)].idProfessor;
-  } else if (tipoUsuario == "S" || tipoUsuario == "N" || tipoUsuario == "C" || coordenador) {
-    todos = std::to_string(coordenador ? listaDeProfessoreDoCoord.size() : listaAlunosProfessores.size());
-    paraquem = listaMensagens[static_cast<size_t>(index)].idQuemMandou;
-  } else {
+  // 4. The address; a reply from a user of no known kind has none.
+  if (!parametros) {
     plat::log("Problema com a URL da mensagem.");
     quantidadeMsgEnviada = 0;
     co_return;
   }
+  const std::string endereco = enderecoEnvio(*parametros, texto);
 
-  // 5. Only the first tap since the last send sends.
+  // 5. Only the first tap since the last send sends; an address the service would refuse is not sent.
   if (quantidadeMsgEnviada != 1) {
     plat::log(nova ? "Não envia" : "Não foi 2");
     co_return;
   }
-  auto resposta = std::make_shared<std::optional<std::string>>();
-  const account::Parametros parametros{{"data", dataSaida},
-                                       {"todos", todos},
-                                       {"dequem", codigoAluno},
-                                       {"dequemnome", nomeP},
-                                       {"paraquem", paraquem},
-                                       {"mensagem", coordenador ? codificaHtmlMensagem(escapado) : escapado}};
-  co_await pede(std::string("grava_mensagem"), parametros, resposta);
-
-  // 6. The answer: a failure lets Send work again; success shows the confirmation.
-  if (!*resposta) {
-    quantidadeMsgEnviada = 0;
+  if (linhaPedido(endereco) > kMaiorLinhaPedido) {
+    plat::log("Mensagem: a request line of " + std::to_string(linhaPedido(endereco)) + " bytes is too long to send");
+    alertaFalhaEnvio();
     co_return;
   }
-  if (**resposta == "0") {
-    plat::log("Mensagem não foi enviada.");
-    const std::string alerta = porIdioma(idomaSelecionado, "Não foi possivel enviar está mensagem.",
-                                         "This message could not be sent.", "Este mensaje no pudo ser enviado.");
-    if (!alerta.empty()) AbrePainelMensaAlert(alerta);
-    quantidadeMsgEnviada = 0;
+  auto resposta = std::make_shared<std::optional<std::string>>();
+  co_await ajuda::pedeEndereco(endereco, resposta);
+
+  // 6. The answer: any failure (no answer, an error status, "0") shows the alert and lets Send work
+  // again; success shows the confirmation.
+  if (!*resposta || **resposta == "0") {
+    alertaFalhaEnvio();
     co_return;
   }
   start(AnimaBarraLoading());

@@ -6,9 +6,11 @@
 namespace services::ajuda {
 
 plat::Seq pede(std::string comando, account::Parametros params, std::shared_ptr<std::optional<std::string>> payload) {
-  plat::HttpRequestPtr req = account::ClienteServidor::comando(comando, params);
-  const std::string endereco = req->url;
-  plat::HttpResult r = co_await req;
+  co_await pedeEndereco(account::ClienteServidor::enderecoComando(comando, params), std::move(payload));
+}
+
+plat::Seq pedeEndereco(std::string endereco, std::shared_ptr<std::optional<std::string>> payload) {
+  plat::HttpResult r = co_await plat::http().get(endereco);
   if (account::ClienteServidor::falhou(r))
     plat::log(account::ClienteServidor::linhaErro(endereco, r.error));
   else

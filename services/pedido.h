@@ -11,5 +11,7 @@
 namespace services::ajuda {
 
 plat::Seq pede(std::string comando, account::Parametros params, std::shared_ptr<std::optional<std::string>> payload);
+// The same for a command address already built (ClienteServidor::enderecoComando and more).
+plat::Seq pedeEndereco(std::string endereco, std::shared_ptr<std::optional<std::string>> payload);
 
 }  // namespace services::ajuda

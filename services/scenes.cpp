@@ -286,16 +286,18 @@ GameObject* barra(GameObject* pai, const std::string& nome, plat::Rect r, Color 
   return b;
 }
 
-void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre) {
+// The chart panel; the three charts' titles are the screen's labels 8 to 10, translated with the rest.
+void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre, const char* const* titulos) {
   GameObject* tela = oculto(canvas, "TelaGraficos", {0, 0, 0, 0.6f});
   ui::image(tela, "FundoGraficos", {0, 0, 1500, 860}, "", Color::white());
   g->TelaGraficos = tela;
   g->escalaGraficos = comp(tela->add<plat::LayoutScaler>());
   g->escalaGraficos->matchWidthOrHeight = 0.5f;
-  const char* titulos[] = {"Conclusão dos Módulos", "Pontuação Máxima Dictation -%", "Pontuação Máxima Challenge -%"};
   for (int k = 0; k < 3; ++k) {
     GameObject* graf = ui::node(tela, "Grafico " + std::to_string(k), {0, 0, 1400, 760});
-    ui::text(graf, "Titulo", {0, 330, 1000, 60}, titulos[k], 32)->raycastTarget = false;
+    plat::Text* titulo = ui::text(graf, "Titulo", {0, 330, 1000, 60}, titulos[k], 32);
+    titulo->raycastTarget = false;
+    g->camposParaTraduzir.push_back(comp(titulo));
     g->todosOsGraficos.push_back(graf);
     if (k > 0) graf->setActive(false);
   }
@@ -350,11 +352,10 @@ void templateRelatorio(GameObject& raiz) {
                       "Voltar", "Gerar Relatório", "Conclusão dos Módulos", "Pontuação Máxima Dictation -%",
                       "Pontuação Máxima Challenge -%"};
   const plat::Rect lugar[] = {{-800, 490, 300, 80}, {0, 490, 1100, 80},   {-820, 380, 200, 60}, {0, -500, 1200, 50},
-                              {0, 0, 800, 80},      {820, -430, 200, 60}, {-820, -430, 200, 60}, {0, 0, 300, 70},
-                              {0, 330, 800, 60},    {0, 330, 800, 60},    {0, 330, 800, 60}};
+                              {0, 0, 800, 80},      {820, -430, 200, 60}, {-820, -430, 200, 60}};
   plat::Button* passos[2] = {nullptr, nullptr};  // the page strip's next and back buttons
-  for (int i = 0; i < 11; ++i) {
-    if (i == 7) continue;  // the generate button's own label
+  // Labels 0 to 6 here, 7 the generate button's, 8 to 10 the chart titles (montaGraficos).
+  for (int i = 0; i < 7; ++i) {
     if (i == 5 || i == 6) {
       passos[i - 5] = ui::button(canvas, i == 5 ? "btnProximo" : "btnVoltar", lugar[i], pt[i]);
       g->camposParaTraduzir.push_back(comp(passos[i - 5]->go().getInChildren<plat::Text>(true)));
@@ -442,7 +443,7 @@ void templateRelatorio(GameObject& raiz) {
   g->TelaLoad = carga;
 
   montaCalendario(canvas, g);
-  montaGraficos(canvas, g, grafico);
+  montaGraficos(canvas, g, grafico, pt + 8);
 
   plat::Button* fechar = ui::button(canvas, "btnFecharRelatorio", {880, 490, 100, 80}, "X");
   fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {

@@ -18,6 +18,29 @@ constexpr std::array<bool, 256> makeKeep() {
 }
 constexpr std::array<bool, 256> kKeep = makeKeep();
 
+constexpr std::array<bool, 256> makeUnreserved() {
+  std::array<bool, 256> keep = makeKeep();
+  for (unsigned char c : std::string_view(":,/@*|")) keep[c] = false;
+  return keep;
+}
+constexpr std::array<bool, 256> kUnreserved = makeUnreserved();
+
+std::string encodeKeeping(std::string_view value, const std::array<bool, 256>& keep) {
+  std::string out;
+  out.reserve(value.size() * 3);
+  for (char ch : value) {
+    auto c = static_cast<unsigned char>(ch);
+    if (keep[c]) {
+      out += ch;
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    }
+  }
+  return out;
+}
+
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -68,21 +91,9 @@ bool numericReference(std::string_view ref, uint32_t& cp) {
 
 }  // namespace
 
-std::string percentEncode(std::string_view value) {
-  std::string out;
-  out.reserve(value.size() * 3);
-  for (char ch : value) {
-    auto c = static_cast<unsigned char>(ch);
-    if (kKeep[c]) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
-}
+std::string percentEncode(std::string_view value) { return encodeKeeping(value, kKeep); }
+
+std::string percentEncodeData(std::string_view value) { return encodeKeeping(value, kUnreserved); }
 
 std::string percentDecode(std::string_view value) {
   std::string out;

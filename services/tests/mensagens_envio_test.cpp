@@ -75,12 +75,12 @@ TEST_F(Envio, ATeacherChoosesAGroupThenAStudentAndSendsTheGroupSizeAndTheStudent
   EXPECT_EQ(g.param("data"), "03/05/2024");
   EXPECT_EQ(g.param("mensagem"), "05/03/2024 - Prof Onze wrote: \na＊b｜c: d");
 
-  // The student's box parses the record and shows the text whole.
+  // The student's box parses the record and shows the text whole, as typed.
   app.advance(7);
   reabre(kDavi);
   toca("btnEntrada");
   toca("Mensagem_0");
-  EXPECT_EQ(d.text("TrechoConversa_0"), "05/03/2024 - Prof Onze wrote:\na＊b｜c: d\n");
+  EXPECT_EQ(d.text("TrechoConversa_0"), "05/03/2024 - Prof Onze wrote:\na*b|c: d\n");
 }
 
 TEST_F(Envio, ACoordinatorWritesToAllTeachersOrToOneWithTheTextHtmlEncoded) {
@@ -98,7 +98,7 @@ TEST_F(Envio, ACoordinatorWritesToAllTeachersOrToOneWithTheTextHtmlEncoded) {
   EXPECT_EQ(ultimo().status, 200);
   for (const char* prof : {"11", "12", "13"})
     EXPECT_NE(servico.payload(std::string("/zeltoqesknew/ws/executa.aspx?comando=pega_mensagens_recebidas&codigo=") + prof)
-                  .find("pens &amp; paper"),
+                  .find("wrote: \npens & paper|N*"),
               std::string::npos)
         << prof;
 
@@ -121,7 +121,8 @@ TEST_F(Envio, AStudentsReplyQuotesTheConversationAndGoesToItsSenderEscaped) {
   const auto g = ultimo();
   EXPECT_EQ(g.param("todos"), "0");
   EXPECT_EQ(g.param("paraquem"), "77");
-  EXPECT_EQ(g.param("mensagem"), "05/03/2024 - Teresa Setenta wrote:\n \nReuni-6-o at 10:30 amanh-6-\n" +
+  // The quoted text as stored: its "%20" and "%0A" are the sender's own.
+  EXPECT_EQ(g.param("mensagem"), "05/03/2024 - Teresa Setenta wrote:\n \nReuni-6-o at 10:30%20amanh-6-%0A\n" +
                                      kSeparadorConversa + "\n02/03/2026 - Ana Lima wrote: \nS-6-o Paulo");
   // The teacher's box shows both parts.
   app.advance(7);
@@ -129,7 +130,7 @@ TEST_F(Envio, AStudentsReplyQuotesTheConversationAndGoesToItsSenderEscaped) {
   reabre({"77", "S", "Teresa Setenta", "8"});
   toca("btnEntrada");
   toca("Mensagem_0");
-  EXPECT_EQ(d.text("TrechoConversa_0"), "05/03/2024 - Teresa Setenta wrote:\nReunião at 10:30 amanhã\n\n");
+  EXPECT_EQ(d.text("TrechoConversa_0"), "05/03/2024 - Teresa Setenta wrote:\nReunião at 10:30%20amanhã%0A\n\n");
   EXPECT_EQ(d.text("TrechoConversa_1"), "02/03/2026 - Ana Lima wrote:\nSão Paulo\n");
 }
 
@@ -208,11 +209,14 @@ TEST_F(EnvioRoteirizado, ARefusedSendShowsTheAlertAndSendWorksAgain) {
   ASSERT_TRUE(d.tap("btnFechaAlerta"));
   EXPECT_FALSE(d.visible("canvasAlert"));
   EXPECT_EQ(d.find("txtResposta")->get<plat::InputField>()->text(), "Oi") << "the typed text stays";
-  // No answer: one debug line, and Send still works.
+  // No answer: the debug line and the same alert, and Send still works.
   ASSERT_TRUE(d.tap("btnEncaminharMsg"));
   app.advance(0.1);
   EXPECT_TRUE(plat::logContains("grava_mensagem&"));
   EXPECT_TRUE(plat::logContains(": Error: "));
+  EXPECT_TRUE(d.visible("canvasAlert"));
+  EXPECT_EQ(d.text("txtAlertMSG"), "This message could not be sent.");
+  ASSERT_TRUE(d.tap("btnFechaAlerta"));
   ASSERT_TRUE(d.tap("btnEncaminharMsg"));
   app.advance(0.1);
   EXPECT_EQ(app.net().count("grava_mensagem"), 3u);

@@ -168,14 +168,15 @@ TEST_F(TelaMensagens, OpeningTheUnreadMessageLowersTheBadgeAtOnceAndItsReadMarkH
   EXPECT_EQ(plat::audioLog().front().clip, "Sons/Mensagens/clickCancelar");
   EXPECT_FLOAT_EQ(plat::audioLog().front().volume, 0.8f);
 
-  // The conversation: the header, and the text whole after the first ':'; "%20" a blank, "%0A" gone.
+  // The conversation: the header, and the text whole after the first ':', as stored ("%20" and "%0A"
+  // are what was typed).
   app.advance(1.1);
   EXPECT_FALSE(ativo("canvasLoading"));
-  EXPECT_EQ(d.text("TrechoConversa_0"), "05/03/2024 - Teresa Setenta wrote:\nReunião at 10:30 amanhã\n");
+  EXPECT_EQ(d.text("TrechoConversa_0"), "05/03/2024 - Teresa Setenta wrote:\nReunião at 10:30%20amanhã%0A\n");
   EXPECT_TRUE(d.visible("txtResposta"));
   EXPECT_EQ(Mensagem::cabecalho(s.txtResposta)->text, "02/03/2026 - Ana Lima wrote: ");
   EXPECT_EQ(s.conversaTudo,
-            "05/03/2024 - Teresa Setenta wrote:\n \nReunião at 10:30 amanhã\n" + kSeparadorConversa + "\n");
+            "05/03/2024 - Teresa Setenta wrote:\n \nReunião at 10:30%20amanhã%0A\n" + kSeparadorConversa + "\n");
 
   toca("btnCancelaMsg");
   EXPECT_FALSE(d.visible("painelVeMensagem"));

@@ -510,7 +510,7 @@ TEST_F(Graficos, TheFillFollowsAQuinticEaseOut) {
   EXPECT_FLOAT_EQ(plat::easeValue(plat::Ease::OutQuint, 0.3f), 1 - std::pow(0.7f, 5.f));
 }
 
-TEST_F(Graficos, LessonBarsShowTheHighestScoreAndSwitchingWaitsThreeSeconds) {
+TEST_F(Graficos, LessonBarsShowTheLessonsLatestScoreAndSwitchingWaitsThreeSeconds) {
   abre({ditado("Lesson 5", "40%"), ditado("Lesson 5", "85%"), ditado("Lesson 6", "85%"), ditado("Lesson 6", "40%"),
         desafio("Lessons 4-6", "60%"), ditado("Lesson 99", "10%"), ditado("Lesson 7", "8x5%"), ditado("Lesson 8", "7.5%")});
   abreGraficos("New Orvik 2");
@@ -522,8 +522,12 @@ TEST_F(Graficos, LessonBarsShowTheHighestScoreAndSwitchingWaitsThreeSeconds) {
   EXPECT_EQ(pedidos("pega_dados_trabalho_aluno").size(), 2u);
   EXPECT_TRUE(g().BotaoAvancaGrafico->interactable);
   EXPECT_TRUE(g().BotaoVoltaGrafico->interactable);
+  // A later item for the same lesson replaces an earlier one, whether its score is higher or lower.
   EXPECT_EQ(licao(4), "85%");
-  EXPECT_EQ(licao(5), "85%");
+  EXPECT_EQ(licao(5), "40%");
+  app.advance(1.0);
+  EXPECT_FLOAT_EQ(app.eng().find("Grafico 1")->findChild("ContentBarrasTPDictation")->child(5)->child(1)
+                      ->get<plat::Image>()->fillAmount, 0.4f);
   EXPECT_EQ(licao(0), "0%");
   EXPECT_EQ(licao(6), "0%");  // a score that is no whole number is skipped
   EXPECT_EQ(licao(7), "0%");
@@ -539,6 +543,43 @@ TEST_F(Graficos, LessonBarsShowTheHighestScoreAndSwitchingWaitsThreeSeconds) {
   EXPECT_FALSE(g().todosOsGraficos[2]->activeSelf());
   EXPECT_EQ(g().DropDownLivros->value(), 0);
 }
+
+struct TitulosGraficos {
+  int idioma;
+  std::vector<std::string> titulos;
+};
+
+class TitulosPorIdioma : public Graficos, public ::testing::WithParamInterface<TitulosGraficos> {};
+
+TEST_P(TitulosPorIdioma, EachChartsTitleIsShownInTheChosenLanguage) {
+  const TitulosGraficos& c = GetParam();
+  // Each title on screen, where a tap on it reaches the chart (nothing covers it).
+  auto mostrado = [&](const std::string& titulo) {
+    for (const plat::ScreenItem& i : d.screen())
+      if (i.text == titulo) return i.coveredBy.empty() ? std::string("shown") : "covered by " + i.coveredBy;
+    return std::string("not on screen");
+  };
+  abre({ditado("Lesson 1", "80%")}, "601", "N", c.idioma);
+  abreGraficos("New Orvik 2");
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(mostrado(c.titulos[k]), "shown") << k;
+    for (size_t outro = 0; outro < 3; ++outro) {
+      if (outro == k) continue;
+      EXPECT_EQ(mostrado(c.titulos[outro]), "not on screen") << k;
+    }
+    if (k < 2) {
+      toca("BotaoAvancaGrafico");
+      app.advance(4.5);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, TitulosPorIdioma,
+    ::testing::Values(
+        TitulosGraficos{0, {"Conclusão dos Módulos", "Pontuação Máxima Dictation -%", "Pontuação Máxima Challenge -%"}},
+        TitulosGraficos{1, {"Completion of Modules", "Maximum Score Dictation -%", "Maximum Score Challenge -%"}},
+        TitulosGraficos{2, {"Finalización de Módulos", "Máximo Puntaje de Dictation -%", "Máximo Puntaje de Challenge -%"}}));
 
 TEST_F(Graficos, AnUnregisteredBookAsksForBookZeroAndEveryBarShowsZero) {
   abre({desafio("Lessons 1-3", "90%", "Orvik 3")});

@@ -117,5 +117,27 @@ TEST_F(Servico, AMessageIsStoredAsReceivedDatedByTheServiceWithTheSendersOwnName
                                    "*5|05/03/2024 14:30:07|11|Prof Onze|503|pens &amp; paper a＊b ＊x｜y＊ S-6-o|N|Caio Nunes*"));
 }
 
+TEST_F(Servico, ACoordinatorsTextIsStoredHtmlDecodedAndEveryOtherAsReceived) {
+  ASSERT_EQ(grava("21", "12", "pens &amp; paper &lt;b&gt; &#65308; &amp;amp; &#223;", "3"), "1");
+  EXPECT_TRUE(plat::text::endsWith(pede("pega_mensagens_recebidas", {{"codigo", "12"}}),
+                                   "|pens & paper ＜b> ＜ &amp; ß|N*"));
+  ASSERT_EQ(grava("11", "503", "pens &amp; paper"), "1");
+  EXPECT_TRUE(plat::text::endsWith(pede("pega_mensagens_recebidas", {{"codigo", "503"}}), "|pens &amp; paper|N*"));
+}
+
+TEST_F(Servico, AStoredLessThanGoesOutFullWidthSoThatTheReplyPageKeepsTheWholeRecord) {
+  ASSERT_EQ(grava("11", "503", "1<2 <b>x</b>"), "1");
+  EXPECT_TRUE(plat::text::endsWith(pede("pega_mensagens_recebidas", {{"codigo", "503"}}), "|1＜2 ＜b>x＜/b>|N*"));
+}
+
+TEST_F(Servico, ATextThatIsNotWellFormedUtf8IsNotStored) {
+  const std::string antes = pede("pega_mensagens_recebidas", {{"codigo", "503"}});
+  for (const std::string& texto : {std::string("a\xFF" "b"), std::string("\xC3"), std::string("\xED\xA0\x80"),
+                                  std::string("\xC0\xAF")})
+    EXPECT_EQ(grava("11", "503", texto), "0");
+  EXPECT_EQ(grava("21", "12", "&#65308;\xFE", "3"), "0");
+  EXPECT_EQ(pede("pega_mensagens_recebidas", {{"codigo", "503"}}), antes);
+}
+
 }  // namespace
 }  // namespace services::teste
