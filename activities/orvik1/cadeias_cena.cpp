@@ -28,6 +28,7 @@ struct Cadeia {
   GameObject* canvas = nullptr;
   plat::AudioSource* fonte = nullptr;
   std::vector<kit::Parte*> partes;
+  GameObject* painel = nullptr;  // the score panel
 };
 
 // The part's screen: a full-screen object with an opaque background, hidden unless it opens the
@@ -453,6 +454,7 @@ kit::Fechamento* placar(Cadeia& c) {
   fim->tryagain = deNovo;
   plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
   painel->setActive(false);
+  c.painel = painel;
   return fim;
 }
 
@@ -466,13 +468,15 @@ Cadeia comeca(plat::Scene& s, int numero) {
   return c;
 }
 
-// Links the parts in order, shows the opener alone and puts the screen on its layer.
+// Links the parts in order, shows the opener alone, lays the score panel over every screen and
+// puts the screen on its layer.
 void liga(Cadeia& c) {
   for (size_t i = 0; i < c.partes.size(); ++i) {
     if (!c.partes[i]) continue;
     if (i + 1 < c.partes.size() && c.partes[i + 1]) c.partes[i]->proximoGame = &c.partes[i + 1]->go();
     if (i > 0) c.partes[i]->go().setActive(false);
   }
+  if (c.painel) c.painel->setAsLastSibling();
   kit::camadaDaTela(*c.canvas);
 }
 
@@ -521,7 +525,8 @@ void buildDesafio51_3(plat::Scene& s) {
   variosAlvos(c, "Cha_orvi1_3_part6");
   variosAlvos(c, "Cha_orvi1_3_part7");
   toque<Cha_orvi1_3_part9>(c, "Game3_part9");
-  emOrdem(c, "Game3_part10")->fechamento = placar(c);
+  Cha_orvi1_3_part10* fim = emOrdem(c, "Game3_part10");
+  fim->fechamento = placar(c);
   liga(c);
 }
 
@@ -552,7 +557,8 @@ void buildDesafio51_5(plat::Scene& s) {
   variosAlvos(c, "Cha_orvi1_5_part6");
   pintura(c, "Game5_part7");
   paresLinha(c, "Game5_part9");
-  paresContorno(c, "Game5_part10")->fechamento = placar(c);
+  Game5_part10* fim = paresContorno(c, "Game5_part10");
+  fim->fechamento = placar(c);
   liga(c);
 }
 

@@ -9,6 +9,7 @@
 #include "activities/orvik1/ordem_cartas.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "activities/kit/tests/arrasto.h"
+#include "activities/kit/tests/visivel.h"
 #include "activities/orvik1/tests/support/cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -227,6 +228,12 @@ TEST_F(Cadeia3, NinePartsSevenSolvedPassSixFail) {
     EXPECT_EQ(d.text("TxtPorcentagem"), falhaMais ? "67%" : "78%");
     EXPECT_EQ(ativo("PnlParabens"), !falhaMais);
     EXPECT_EQ(ativo("PnlTenteNovamente"), falhaMais);
+    // Over the closer's screen, all of it seen.
+    EXPECT_EQ(d.text("TxtAcertos"), falhaMais ? "6" : "7");
+    EXPECT_EQ(d.text("TxtErros"), falhaMais ? "3" : "2");
+    for (const char* n : {"TxtPorcentagem", "TxtAcertos", "TxtErros", "PainelScore/BtnVoltar",
+                          falhaMais ? "PnlTenteNovamente" : "PnlParabens"})
+      EXPECT_EQ(kit::teste::descoberto(d, n), "") << n;
   }
 }
 
