@@ -412,7 +412,17 @@ kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   return p;
 }
 
-// Targets and pieces "1".."n" of the same names.
+// Whether a right drop moves a piece of this class into the slot named after its target.
+bool vaiAoEncaixe(std::string_view classe) {
+  for (const MembroPeca& r : membrosPeca())
+    if (r.classe == classe) return r.depois == kit::PecaAutoJulgada::Depois::NoEncaixe;
+  return false;
+}
+
+// Targets and pieces "1".."n" of the same names. Pieces that move into their slot (words) get a
+// slot "<n>Colisor" under each target, laid before the targets so that a look-up of the target's
+// new name finds the slot, which stays shown when the target goes; the word alone takes the drag,
+// so a placed word takes no more.
 kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   const MembroVariosAlvos* m = nullptr;
   for (const auto& r : membrosVariosAlvos())
@@ -420,14 +430,23 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   if (!m) return nullptr;
   GameObject* t = tela(c, std::string(m->objeto));
   kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
+  const bool encaixe = vaiAoEncaixe(m->peca);
+  GameObject* casas = encaixe ? plat::ui::node(t, "Casas", {0, 0, 1920, 1080}) : nullptr;
   // Up to seven a row: targets in the upper half, pieces in the lower.
   const int colunas = m->N < 7 ? m->N : 7;
   GameObject* alvos = plat::ui::node(t, "Alvos", {0, 0, 1920, 1080});
   for (int i = 1; i <= m->N; ++i) {
     const int col = (i - 1) % colunas, linha = (i - 1) / colunas;
     const float x = -750.0f + 1500.0f * static_cast<float>(col) / static_cast<float>(colunas > 1 ? colunas - 1 : 1);
-    alvo(alvos, std::to_string(i), {x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120});
-    p->imgList.push_back(peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca));
+    const plat::Rect lugar{x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120};
+    if (casas) plat::ui::image(casas, std::to_string(i) + "Colisor", lugar, "", {1, 0.97f, 0.85f, 1})->raycastTarget = false;
+    alvo(alvos, std::to_string(i), lugar);
+    GameObject* pc = peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca);
+    if (encaixe) {
+      pc->get<plat::Image>()->raycastTarget = false;
+      pc->getInChildren<plat::Text>(true)->raycastTarget = true;
+    }
+    p->imgList.push_back(pc);
   }
   if (!m->pergunta.empty()) {
     plat::Button* ouvir = plat::ui::button(t, "Ouvir", {800, 430, 160, 90}, "Listen");

@@ -51,6 +51,16 @@ struct Tela51 : ::testing::Test {
     auto r = d.tap(n);
     ASSERT_TRUE(r) << r.error;
   }
+  // Drops the piece `peca` of screen `tela` on its target `alvo`, then lets the result sound end.
+  void solta(const std::string& tela, const std::string& peca, const std::string& alvo) {
+    plat::GameObject* t = obj(tela);
+    ASSERT_NE(t, nullptr) << tela;
+    plat::GameObject* p = t->findChild(peca);
+    plat::GameObject* a = t->findChild("Alvos/" + alvo);
+    ASSERT_TRUE(p && a) << peca << " " << alvo;
+    orvik1::teste::solta(app, d, p, a);
+    app.advance(1.5);
+  }
   int h() { return plat::prefs().getInt("acertosCalc"); }
   int e() { return plat::prefs().getInt("errosCalc"); }
 };
@@ -83,6 +93,43 @@ TEST_F(Tela51, Chain3CloserKeepsItsPicturesInPlaceAndFramesTheOneTapped) {
     app.advance(2.5);
     EXPECT_EQ(d.text("TxtPorcentagem"), "100%");
   }
+}
+
+// ------------------------------------------------------------------ chain 4, the word drop
+
+// Each word dropped on its slot stays there, seen whole, and takes no more drags; a wrong drop sends
+// the word home; the ninth right one solves the part.
+TEST_F(Tela51, Chain4WordsDroppedRightStayInTheirSlotsInView) {
+  abre(4, "Game4_part9");
+  plat::prefs().setInt("acertosCalc", 0);
+  plat::prefs().setInt("errosCalc", 0);
+  const plat::Vec2 casa2 = centro("Game4_part9/2");
+  solta("Game4_part9", "2", "1");
+  EXPECT_EQ(centro("Game4_part9/2"), casa2);
+  for (int i = 1; i <= 9; ++i) {
+    const std::string n = std::to_string(i);
+    const plat::Vec2 lugar = centro("Game4_part9/Alvos/" + n);
+    solta("Game4_part9", n, n);
+    ASSERT_TRUE(app.eng().find("Game4_part9")) << "handed over before word " << n;
+    for (int j = 1; j <= i; ++j) {
+      const std::string palavra = "Game4_part9/Casas/" + std::to_string(j) + "Colisor/" + std::to_string(j);
+      ASSERT_NE(obj(palavra), nullptr) << palavra;
+      EXPECT_EQ(kit::teste::descoberto(d, palavra), "") << palavra;
+      EXPECT_EQ(d.text(palavra), "Word " + std::to_string(j));
+    }
+    EXPECT_EQ(centro("Game4_part9/Casas/" + n + "Colisor/" + n), lugar);
+    EXPECT_EQ(h(), i == 9 ? 1 : 0);
+  }
+  EXPECT_EQ(e(), 0);
+  // A placed word stays put when pulled.
+  const std::string um = "Game4_part9/Casas/1Colisor/1";
+  const plat::Vec2 antes = centro(um);
+  (void)d.dragTo(um, {960, 900});
+  app.runFrames(3);
+  EXPECT_EQ(centro(um), antes);
+  app.advance(2.0);
+  EXPECT_FALSE(d.visible("Game4_part9"));
+  EXPECT_NE(app.eng().find("Game4_part10"), nullptr);
 }
 
 }  // namespace
