@@ -1,5 +1,6 @@
 #include "activities/orvik1/cadeias_cena.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,48 @@ void fecha(Cadeia& c, kit::Parte* p) {
   c.partes.push_back(p);
 }
 
-// Three answers "R1".."R3", the second tagged "certo", each bound to the part's test; a sound button
-// "Ouvir" for the parts with a question.
+// The colour reveal of a tap part: colour buttons "0".."n-1" below the answers, each showing its
+// coloured picture "Cor0".."Cor<n-1>" in the row above them, and "Guardado" over that row once the
+// part's count of colour taps is reached; one picture for every three taps counted.
+void revelaCores(GameObject* t, TocaFigura* p) {
+  static const plat::Color cores[] = {{0.9f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.65f, 0.2f, 1},
+                                      {0.95f, 0.8f, 0.1f, 1},  {0.95f, 0.5f, 0.1f, 1},  {0.55f, 0.2f, 0.75f, 1}};
+  static const char* nomes[] = {"Red", "Blue", "Green", "Yellow", "Orange", "Purple"};
+  const int n = std::min(p->tapsGuardado / 3, 6);
+  for (int i = 0; i < n; ++i) {
+    const float x = 200.0f * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f);
+    plat::Image* cor = plat::ui::image(t, "Cor" + std::to_string(i), {x, 280, 160, 90}, "", cores[i]);
+    cor->raycastTarget = false;
+    cor->go().setActive(false);
+    p->listImgCor.push_back(&cor->go());
+    plat::Button* b = plat::ui::button(t, std::to_string(i), {x, -330, 160, 90}, nomes[i]);
+    b->go().get<plat::Image>()->color = cores[i];
+    b->onClick.add([p, r = b->go().handle()] { p->ApareceCor(r.get()); });
+  }
+  plat::Text* guardado = plat::ui::text(t, "Guardado", {0, 385, 700, 70}, "All coloured!", 48);
+  guardado->raycastTarget = false;
+  guardado->go().setActive(false);
+  p->txtGuardado = &guardado->go();
+}
+
+// Three answers "R1".."R3", the second tagged "certo", each bound to the part's test, and the mark
+// "Marca": a green ring behind the right answer that moves onto the answer tapped or, where the mark
+// stays put while the answers trade places, a tick beside the row. A sound button "Ouvir" for the
+// parts with a question; the colour buttons of the colour-reveal parts.
 template <class T>
 T* toque(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome);
   T* p = t->add<T>();
+  const plat::Rect certa{0, -50, 300, 300};
+  plat::Graphic* marca = nullptr;
+  if (p->marcaSegue || !p->embaralha)
+    marca = plat::ui::image(t, "Marca", {certa.x, certa.y, 350, 350}, "", {0.1f, 0.7f, 0.25f, 1});
+  else
+    marca = plat::ui::text(t, "Marca", {780, certa.y, 160, 160}, "\u2713", 120);
+  marca->raycastTarget = false;
+  if (auto* texto = dynamic_cast<plat::Text*>(marca)) texto->color = {0.1f, 0.55f, 0.2f, 1};
+  marca->go().setActive(false);
+  p->marca = &marca->go();
   for (int i = 1; i <= 3; ++i) {
     plat::Button* b = plat::ui::button(t, "R" + std::to_string(i), {-500.0f + 500.0f * static_cast<float>(i - 1), -50, 300, 300},
                                        "Picture " + std::to_string(i));
@@ -71,6 +108,7 @@ T* toque(Cadeia& c, const std::string& nome) {
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }
+  if (p->tapsGuardado > 0) revelaCores(t, p);
   fecha(c, p);
   return p;
 }

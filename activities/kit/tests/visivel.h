@@ -13,7 +13,10 @@
 namespace kit::teste {
 
 // "" when `o` is seen whole at its centre; else what is wrong ("not drawn", "covered by PATH").
-inline std::string descoberto(const plat::Driver& d, const plat::GameObject* o) {
+// What lies over it on purpose (a see-through blocker, the answer a ring frames) is named in
+// `permitidos`, with all its parts.
+inline std::string descoberto(const plat::Driver& d, const plat::GameObject* o,
+                              const std::vector<const plat::GameObject*>& permitidos = {}) {
   if (!o) return "no such object";
   const std::vector<plat::ScreenItem> tela = d.screen();
   size_t i = 0;
@@ -23,6 +26,9 @@ inline std::string descoberto(const plat::Driver& d, const plat::GameObject* o) 
   for (size_t j = i + 1; j < tela.size(); ++j) {
     const plat::GameObject* outro = tela[j].object;
     if (outro == o || outro->isChildOf(o) || o->isChildOf(outro)) continue;
+    bool permitido = false;
+    for (const plat::GameObject* p : permitidos) permitido = permitido || (p && (outro == p || outro->isChildOf(p)));
+    if (permitido) continue;
     if (tela[j].rect.contains(centro)) return o->path() + ": covered by " + tela[j].path;
   }
   return "";

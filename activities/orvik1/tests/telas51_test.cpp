@@ -132,4 +132,81 @@ TEST_F(Tela51, Chain4WordsDroppedRightStayInTheirSlotsInView) {
   EXPECT_NE(app.eng().find("Game4_part10"), nullptr);
 }
 
+// ------------------------------------------------------------------ tap parts
+
+struct TelaDeToque {
+  int cadeia;
+  const char* tela;
+};
+
+// After the right answer's sound the mark is up: a ring round the answer tapped, or (where the mark
+// stays put while the answers trade places) a tick beside them. Only the part's own blocker, where
+// it waits under it to hand over, lies over it.
+TEST_F(Tela51, EveryTapPartShowsItsMarkOnceTheRightAnswerIsTapped) {
+  const TelaDeToque telas[] = {{1, "Game1"},       {1, "Game1_part2"}, {1, "Game1_part3"}, {1, "Game1_part4"},
+                               {1, "Game1_part5"}, {2, "Game2"},       {2, "Game2_part2"}, {2, "Game2_part3"},
+                               {2, "Game2_part4"}, {3, "Game3_part5"}, {3, "Game3_part9"}, {4, "Game4_part7"},
+                               {5, "Game5_part5"}, {6, "Game6_pt7"}};
+  for (const TelaDeToque& c : telas) {
+    SCOPED_TRACE(c.tela);
+    abre(c.cadeia, c.tela);
+    const std::string t = c.tela;
+    plat::GameObject* marca = obj(t)->findChild("Marca");
+    ASSERT_NE(marca, nullptr);
+    const bool anel = marca->get<plat::Image>() != nullptr;
+    EXPECT_FALSE(d.visible(t + "/Marca"));
+    const int antes = h();
+    toca(t + "/R2");
+    app.advance(1.5);
+    ASSERT_NE(obj(t), nullptr) << "handed over already";
+    EXPECT_EQ(h(), antes + 1);
+    ASSERT_TRUE(d.visible(t + "/Marca"));
+    plat::GameObject* espera = obj(t)->findChild(t + "Espera");
+    if (anel) {
+      EXPECT_EQ(centro(t + "/Marca"), centro(t + "/R2"));
+      EXPECT_GT(marca->worldRect().w, obj(t + "/R2")->worldRect().w);
+      EXPECT_EQ(kit::teste::descoberto(d, t + "/R2"), "");
+      EXPECT_EQ(kit::teste::descoberto(d, marca, {obj(t + "/R2"), espera}), "");
+    } else {
+      EXPECT_EQ(kit::teste::descoberto(d, marca, {espera}), "");
+      for (const char* r : {"/R1", "/R2", "/R3"}) EXPECT_FALSE(marca->worldRect().overlaps(obj(t + r)->worldRect()));
+    }
+  }
+}
+
+struct TelaDeCores {
+  int cadeia;
+  const char* tela;
+  int toques;  // the colour taps that show the text
+  int cores;
+};
+
+// Each colour button shows its coloured picture, seen whole; the text comes at the part's count of
+// colour taps, repeated taps counting, and not one before. Colour taps count nothing in the chain.
+TEST_F(Tela51, ColourPartsShowAPictureAtEachColourTapAndTheTextAtTheirCount) {
+  for (const TelaDeCores& c : {TelaDeCores{6, "Game6_pt7", 18, 6}, TelaDeCores{5, "Game5_part5", 15, 5}}) {
+    SCOPED_TRACE(c.tela);
+    abre(c.cadeia, c.tela);
+    const std::string t = c.tela;
+    const int hh = h(), ee = e();
+    for (int i = 0; i < c.cores; ++i) {
+      EXPECT_EQ(kit::teste::descoberto(d, t + "/" + std::to_string(i)), "");
+      EXPECT_FALSE(d.visible(t + "/Cor" + std::to_string(i)));
+    }
+    EXPECT_FALSE(d.visible(t + "/" + std::to_string(c.cores)));
+    for (int k = 1; k <= c.toques; ++k) {
+      const int i = (k - 1) % c.cores;
+      toca(t + "/" + std::to_string(i));
+      EXPECT_EQ(kit::teste::descoberto(d, t + "/Cor" + std::to_string(i)), "") << k;
+      EXPECT_EQ(d.visible(t + "/Guardado"), k == c.toques) << k;
+    }
+    EXPECT_EQ(kit::teste::descoberto(d, t + "/Guardado"), "");
+    toca(t + "/0");
+    EXPECT_TRUE(d.visible(t + "/Guardado"));
+    EXPECT_EQ(h(), hh);
+    EXPECT_EQ(e(), ee);
+    ASSERT_NE(obj(t), nullptr);
+  }
+}
+
 }  // namespace
