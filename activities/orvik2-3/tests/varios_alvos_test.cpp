@@ -363,6 +363,15 @@ TEST(VariosAlvos, ShippedScreensWinAndLoseAtTheirPinnedCounts) {
         EXPECT_EQ(x.h(), i == k.vence ? 6 : 5) << i;
       }
       EXPECT_EQ(x.e(), 5);
+      if (x.tela->get<kit::VariosAlvos>()->entrega == kit::Parte::Entrega::Fechador) {
+        // The chain's score panel, every figure of it in view.
+        x.app.advance(2.5);
+        // Six solved and five failed: 55 %, try again.
+        EXPECT_EQ(x.d.text("pcent"), "55%");
+        EXPECT_EQ(x.d.text("acertouX"), "6");
+        for (const char* n : {"pcent", "acertouX", "errouX", "tryagainTexto", "painelScore/BtnVoltar"})
+          EXPECT_EQ(kit::teste::descoberto(x.d, n), "") << n;
+      }
     }
     {
       Enviada x(cena, classe, vez);
