@@ -323,6 +323,66 @@ TEST_F(Cadeia5, ThePaintPartCountsItsFourRightRegionsInTheChain) {
   EXPECT_TRUE(ativo("Game5_part9"));
 }
 
+// The whole chain as a child plays it, each screen solved, to the score panel seen whole.
+TEST_F(Cadeia5, PlayedThroughEveryPartToAScorePanelSeenWhole) {
+  auto espera = [&](const char* p) { ASSERT_TRUE(app.runUntil([&] { return ativo(p); }, 6)) << p; };
+  // Six rounds: the word, then its picture.
+  for (int k = 0; k < 6; ++k) {
+    toca("Game5/BtnSom");
+    app.advance(1.5);
+    toca("Game5/F" + std::to_string(k));
+    app.advance(2.5);
+  }
+  for (const char* p : {"Game5_part2", "Game5_part3", "Game5_part4"}) {
+    espera(p);
+    solta(p, "1", "1");
+  }
+  espera("Game5_part5");
+  app.advance(0.5);
+  toca("Game5_part5/R2");
+  espera("Game5_part6");
+  // Drops wait for the question, which plays as the part opens.
+  ASSERT_TRUE(app.runUntil([&] { return app.eng().find("Game5_part6/Ouvir")->get<plat::Button>()->interactable; }, 6));
+  for (int i = 1; i <= 5; ++i) {
+    solta("Game5_part6", std::to_string(i), std::to_string(i));
+    app.advance(1.5);
+  }
+  espera("Game5_part7");
+  toca("Game5_part7/Tinta0");
+  for (const char* r : {"Regiao0", "Regiao2"}) {
+    toca(std::string("Game5_part7/") + r);
+    app.advance(1.5);
+  }
+  toca("Game5_part7/Tinta1");
+  for (const char* r : {"Regiao1", "Regiao3"}) {
+    toca(std::string("Game5_part7/") + r);
+    app.advance(1.5);
+  }
+  espera("Game5_part9");
+  toca("Game5_part9/btStart");
+  for (int k = 1; k <= 3; ++k) {
+    toca("Game5_part9/objetosJogo/som" + std::to_string(k));
+    toca("Game5_part9/objetosJogo/img" + std::to_string(k));
+    app.advance(2.5);
+  }
+  espera("Game5_part10");
+  toca("Game5_part10/btStart");
+  for (int i = 0; i < 6; ++i) {
+    toca("Game5_part10/objetosJogo/som" + std::to_string(i + 1));
+    toca("Game5_part10/objetosJogo/img" + std::to_string(i));
+    app.advance(1.5);
+  }
+  app.advance(1.0);
+  EXPECT_EQ(h(), 9);
+  EXPECT_EQ(e(), 0);
+  ASSERT_TRUE(ativo("PainelScore"));
+  EXPECT_EQ(d.text("TxtPorcentagem"), "100%");
+  EXPECT_EQ(d.text("TxtAcertos"), "9");
+  EXPECT_EQ(d.text("TxtErros"), "0");
+  for (const char* n : {"TxtPorcentagem", "TxtAcertos", "TxtErros", "PnlParabens", "PainelScore/BtnVoltar"})
+    EXPECT_EQ(kit::teste::descoberto(d, n), "") << n;
+}
+
 TEST_F(Cadeia4, NinePartsLinkedTheWordDropAmongThem) {
   std::vector<std::string> ordem;
   for (plat::GameObject* o = app.eng().find("Game4"); o;) {
