@@ -78,20 +78,22 @@ void revelaCores(GameObject* t, TocaFigura* p) {
 
 // Three answers "R1".."R3", the second tagged "certo", each bound to the part's test, and the mark
 // "Marca": a green ring behind the right answer that moves onto the answer tapped or, where the mark
-// stays put while the answers trade places, a tick beside the row. A sound button "Ouvir" for the
+// stays put while the answers trade places, a green "OK" beside the row. A sound button "Ouvir" for the
 // parts with a question; the colour buttons of the colour-reveal parts.
 template <class T>
 T* toque(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome);
   T* p = t->add<T>();
   const plat::Rect certa{0, -50, 300, 300};
-  plat::Graphic* marca = nullptr;
-  if (p->marcaSegue || !p->embaralha)
-    marca = plat::ui::image(t, "Marca", {certa.x, certa.y, 350, 350}, "", {0.1f, 0.7f, 0.25f, 1});
-  else
-    marca = plat::ui::text(t, "Marca", {780, certa.y, 160, 160}, "\u2713", 120);
+  const bool anel = p->marcaSegue || !p->embaralha;
+  plat::Image* marca = plat::ui::image(t, "Marca", anel ? plat::Rect{certa.x, certa.y, 350, 350} : plat::Rect{780, certa.y, 160, 160},
+                                       "", {0.05f, 0.45f, 0.15f, 1});
   marca->raycastTarget = false;
-  if (auto* texto = dynamic_cast<plat::Text*>(marca)) texto->color = {0.1f, 0.55f, 0.2f, 1};
+  if (!anel) {
+    plat::Text* ok = plat::ui::text(&marca->go(), "Texto", {0, 0, 150, 150}, "OK", 64);
+    ok->color = {1, 1, 1, 1};
+    ok->raycastTarget = false;
+  }
   marca->go().setActive(false);
   p->marca = &marca->go();
   for (int i = 1; i <= 3; ++i) {
@@ -458,7 +460,7 @@ bool vaiAoEncaixe(std::string_view classe) {
 }
 
 // Targets and pieces "1".."n" of the same names. Pieces that move into their slot (words) get a
-// slot "<n>Colisor" under each target, laid before the targets so that a look-up of the target's
+// slot "<n>Colisor" behind each target, laid before the targets so that a look-up of the target's
 // new name finds the slot, which stays shown when the target goes; the word alone takes the drag,
 // so a placed word takes no more.
 kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {

@@ -7,6 +7,7 @@
 #include "activities/kit/parte.h"
 #include "activities/kit/tests/visivel.h"
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik1/toca_figura.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -140,7 +141,7 @@ struct TelaDeToque {
 };
 
 // After the right answer's sound the mark is up: a ring round the answer tapped, or (where the mark
-// stays put while the answers trade places) a tick beside them. Only the part's own blocker, where
+// stays put while the answers trade places) an "OK" beside them. Only the part's own blocker, where
 // it waits under it to hand over, lies over it.
 TEST_F(Tela51, EveryTapPartShowsItsMarkOnceTheRightAnswerIsTapped) {
   const TelaDeToque telas[] = {{1, "Game1"},       {1, "Game1_part2"}, {1, "Game1_part3"}, {1, "Game1_part4"},
@@ -153,7 +154,9 @@ TEST_F(Tela51, EveryTapPartShowsItsMarkOnceTheRightAnswerIsTapped) {
     const std::string t = c.tela;
     plat::GameObject* marca = obj(t)->findChild("Marca");
     ASSERT_NE(marca, nullptr);
-    const bool anel = marca->get<plat::Image>() != nullptr;
+    const auto* parte = obj(t)->get<orvik1::TocaFigura>();
+    ASSERT_NE(parte, nullptr);
+    const bool anel = parte->marcaSegue || !parte->embaralha;
     EXPECT_FALSE(d.visible(t + "/Marca"));
     const int antes = h();
     toca(t + "/R2");
