@@ -17,8 +17,15 @@ std::string nomeLetra(int caixa, int posicao) {
 
 namespace {
 
-void ocultaCheck() {
-  if (plat::GameObject* c = plat::engine().find("Check")) c->setActive(false);
+// Hides the dictation's own "Check", when its scene has one: a look-up across every loaded scene
+// would hide the first active "Check" of the stage or menu under the dictation.
+void ocultaCheck(const plat::GameObject& tela) {
+  if (!tela.scene()) return;
+  plat::GameObject* check = nullptr;
+  tela.scene()->visit([&](plat::GameObject& o) {
+    if (!check && o.name() == "Check" && o.activeInHierarchy()) check = &o;
+  });
+  if (check) check->setActive(false);
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ const FraseDictation* AbstrataDictation::resposta(int32_t r, int i) const {
 }
 
 void AbstrataDictation::colocaTexto(const std::array<plat::Obj, 3>& BoxInput) {
-  ocultaCheck();
+  ocultaCheck(go());
   GuardaAudios = {};
   engine::Randomizar::randomizaNumero(sortFrase);
   engine::Randomizar::randomizaNumero(sortAudios);
@@ -71,7 +78,7 @@ void AbstrataDictation::colocaTexto(const std::array<plat::Obj, 3>& BoxInput) {
 }
 
 int32_t AbstrataDictation::Check(const std::array<plat::Obj, 3>& BoxInput, int32_t r) {
-  ocultaCheck();
+  ocultaCheck(go());
   AcertoRodada = 0;
   for (int i = 0; i < 3; ++i) {
     plat::GameObject* caixa = BoxInput[static_cast<size_t>(i)].get();

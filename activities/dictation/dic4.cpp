@@ -17,6 +17,14 @@ plat::InputField* campo(int32_t nome) {
 
 constexpr plat::Vec3 kCasas[3] = {{-312, 138, 0}, {-28, 138, 0}, {253, 138, 0}};
 
+// A button's image with the caption drawn on it: the two come and go together, so that no caption
+// is left standing without its button.
+void imagemDoBotao(const plat::Comp<plat::Button>& b, bool ligada) {
+  if (!b) return;
+  if (auto* img = b->go().get<plat::Image>()) img->setEnabled(ligada);
+  for (plat::Text* t : b->go().getAllInChildren<plat::Text>(true)) t->setEnabled(ligada);
+}
+
 }  // namespace
 
 void Dic4_16::Start() {
@@ -145,12 +153,9 @@ void Dic4_16::ChamacolocaTexto() {
   AcertoRodada = ErroRodada = AcertoRodadaDrag = ErroRodadaDrag = 0;
   TotalLetras = 0;
   LimpaBox(Box);
-  if (BotaoListen) {
-    BotaoListen->interactable = true;
-    if (auto* img = BotaoListen->go().get<plat::Image>()) img->setEnabled(true);
-  }
-  if (BotaoCheck)
-    if (auto* img = BotaoCheck->go().get<plat::Image>()) img->setEnabled(checkNasRodadas);
+  if (BotaoListen) BotaoListen->interactable = true;
+  imagemDoBotao(BotaoListen, true);
+  imagemDoBotao(BotaoCheck, checkNasRodadas);
   start(ValidaCkeck());
 }
 
@@ -187,8 +192,7 @@ void Dic4_16::alvoDoTeclado(plat::GameObject* o) {
 }
 
 void Dic4_16::BloquearJogo() {
-  if (BotaoCheck)
-    if (auto* img = BotaoCheck->go().get<plat::Image>()) img->setEnabled(false);
+  imagemDoBotao(BotaoCheck, false);
   LiberaTab = LiberaClick = false;
 }
 

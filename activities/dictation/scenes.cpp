@@ -53,11 +53,13 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   Dic4_16* tela = telaDoDitado(*canvas);
   for (size_t k = 0; k < 3; ++k) {
     const float x = -600.0f + 600.0f * static_cast<float>(k);
-    tela->FundoImagens[k] = plat::ui::image(respostas, "Imagem" + std::to_string(k + 1), {x, -300, 180, 180});
+    // The target a frame behind its picture: the picture is seen whole.
     plat::Image* alvo = plat::ui::image(respostas, "Alvo" + std::to_string(k + 1), {x, -300, 200, 200});
     alvo->color = {1, 1, 1, 0.2f};
     alvo->go().add<plat::BoxCollider2D>();
     tela->FundoRespostas[k] = alvo->go().handle();
+    tela->FundoImagens[k] = plat::ui::image(respostas, "Imagem" + std::to_string(k + 1), {x, -300, 180, 180});
+    tela->FundoImagens[k]->raycastTarget = false;
   }
   respostas->setActive(false);
 

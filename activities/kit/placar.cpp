@@ -13,14 +13,13 @@ plat::GameObject* painelOculto(plat::GameObject* pai, const std::string& nome, c
 
 namespace {
 
-// The pass or fail message: a banner above the percentage, hidden. It covers none of the score's
-// texts and takes no tap (the score panel under it already holds the screen).
-plat::GameObject* faixa(plat::GameObject* pai, const std::string& nome, const std::string& texto) {
-  plat::Image* f = plat::ui::image(pai, nome, {0, 200, 900, 140}, "", {1, 0.97f, 0.8f, 1});
-  f->raycastTarget = false;
-  plat::ui::text(&f->go(), nome + "Texto", {0, 0, 860, 120}, texto, 56)->raycastTarget = false;
-  f->go().setActive(false);
-  return &f->go();
+// A hidden banner across the score panel, above the percentage: it covers none of the figures.
+plat::GameObject* faixaOculta(plat::GameObject* pai, const std::string& nome, const std::string& texto, plat::Color cor) {
+  plat::Image* faixa = plat::ui::image(pai, nome, {0, 175, 800, 110}, "", cor);
+  faixa->raycastTarget = false;
+  plat::ui::text(&faixa->go(), nome + "Texto", {0, 0, 780, 100}, texto, 56)->raycastTarget = false;
+  faixa->go().setActive(false);
+  return &faixa->go();
 }
 
 }  // namespace
@@ -37,8 +36,8 @@ void placarDe(Fechamento* fim, plat::GameObject* pai) {
   fim->pcent = plat::ui::text(score, "pcent", {0, 0, 400, 100}, "", 72);
   fim->acertouX = plat::ui::text(score, "acertouX", {-150, -120, 200, 60}, "");
   fim->errouX = plat::ui::text(score, "errouX", {150, -120, 200, 60}, "");
-  fim->congrat = faixa(score, "congrat", "Congratulations!")->handle();
-  fim->tryagain = faixa(score, "tryagain", "Try again!")->handle();
+  fim->congrat = faixaOculta(score, "congrat", "Congratulations!", {1, 0.86f, 0.35f, 1})->handle();
+  fim->tryagain = faixaOculta(score, "tryagain", "Try again!", {0.85f, 0.9f, 1, 1})->handle();
   plat::ui::button(score, "BtnVoltar", {0, -300, 300, 80}, "Back")->onClick.add([f = fim->handle<Fechamento>()] {
     if (f) f->BtnVoltar();
   });

@@ -188,6 +188,8 @@ void Drag_p1_Cha::julga(bool iguais, plat::GameObject&) {
 // ------------------------------------------------------------------ Cha_orvi1_3_part10
 
 Cha_orvi1_3_part10::Cha_orvi1_3_part10() {
+  // The pictures keep their places: each red frame is laid at its picture's.
+  embaralha = false;
   acertosPrecisos = 4;
   entrega = Entrega::Fechador;
   caminhoPergunta = "Sons/CHALLEMGE_ORVI1/ORVI1-F3-A10";

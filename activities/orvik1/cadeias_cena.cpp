@@ -1,5 +1,6 @@
 #include "activities/orvik1/cadeias_cena.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Cadeia {
   GameObject* canvas = nullptr;
   plat::AudioSource* fonte = nullptr;
   std::vector<kit::Parte*> partes;
+  GameObject* painel = nullptr;  // the score panel
 };
 
 // The part's screen: a full-screen object with an opaque background, hidden unless it opens the
@@ -50,12 +52,50 @@ void fecha(Cadeia& c, kit::Parte* p) {
   c.partes.push_back(p);
 }
 
-// Three answers "R1".."R3", the second tagged "certo", each bound to the part's test; a sound button
-// "Ouvir" for the parts with a question.
+// The colour reveal of a tap part: colour buttons "0".."n-1" below the answers, each showing its
+// coloured picture "Cor0".."Cor<n-1>" in the row above them, and "Guardado" over that row once the
+// part's count of colour taps is reached; one picture for every three taps counted.
+void revelaCores(GameObject* t, TocaFigura* p) {
+  static const plat::Color cores[] = {{0.9f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.65f, 0.2f, 1},
+                                      {0.95f, 0.8f, 0.1f, 1},  {0.95f, 0.5f, 0.1f, 1},  {0.55f, 0.2f, 0.75f, 1}};
+  static const char* nomes[] = {"Red", "Blue", "Green", "Yellow", "Orange", "Purple"};
+  const int n = std::min(p->tapsGuardado / 3, 6);
+  for (int i = 0; i < n; ++i) {
+    const float x = 200.0f * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f);
+    plat::Image* cor = plat::ui::image(t, "Cor" + std::to_string(i), {x, 280, 160, 90}, "", cores[i]);
+    cor->raycastTarget = false;
+    cor->go().setActive(false);
+    p->listImgCor.push_back(&cor->go());
+    plat::Button* b = plat::ui::button(t, std::to_string(i), {x, -330, 160, 90}, nomes[i]);
+    b->go().get<plat::Image>()->color = cores[i];
+    b->onClick.add([p, r = b->go().handle()] { p->ApareceCor(r.get()); });
+  }
+  plat::Text* guardado = plat::ui::text(t, "Guardado", {0, 385, 700, 70}, "All coloured!", 48);
+  guardado->raycastTarget = false;
+  guardado->go().setActive(false);
+  p->txtGuardado = &guardado->go();
+}
+
+// Three answers "R1".."R3", the second tagged "certo", each bound to the part's test, and the mark
+// "Marca": a green ring behind the right answer that moves onto the answer tapped or, where the mark
+// stays put while the answers trade places, a green "OK" beside the row. A sound button "Ouvir" for the
+// parts with a question; the colour buttons of the colour-reveal parts.
 template <class T>
 T* toque(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome);
   T* p = t->add<T>();
+  const plat::Rect certa{0, -50, 300, 300};
+  const bool anel = p->marcaSegue || !p->embaralha;
+  plat::Image* marca = plat::ui::image(t, "Marca", anel ? plat::Rect{certa.x, certa.y, 350, 350} : plat::Rect{780, certa.y, 160, 160},
+                                       "", {0.05f, 0.45f, 0.15f, 1});
+  marca->raycastTarget = false;
+  if (!anel) {
+    plat::Text* ok = plat::ui::text(&marca->go(), "Texto", {0, 0, 150, 150}, "OK", 64);
+    ok->color = {1, 1, 1, 1};
+    ok->raycastTarget = false;
+  }
+  marca->go().setActive(false);
+  p->marca = &marca->go();
   for (int i = 1; i <= 3; ++i) {
     plat::Button* b = plat::ui::button(t, "R" + std::to_string(i), {-500.0f + 500.0f * static_cast<float>(i - 1), -50, 300, 300},
                                        "Picture " + std::to_string(i));
@@ -70,6 +110,7 @@ T* toque(Cadeia& c, const std::string& nome) {
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }
+  if (p->tapsGuardado > 0) revelaCores(t, p);
   fecha(c, p);
   return p;
 }
@@ -411,7 +452,17 @@ kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   return p;
 }
 
-// Targets and pieces "1".."n" of the same names.
+// Whether a right drop moves a piece of this class into the slot named after its target.
+bool vaiAoEncaixe(std::string_view classe) {
+  for (const MembroPeca& r : membrosPeca())
+    if (r.classe == classe) return r.depois == kit::PecaAutoJulgada::Depois::NoEncaixe;
+  return false;
+}
+
+// Targets and pieces "1".."n" of the same names. Pieces that move into their slot (words) get a
+// slot "<n>Colisor" behind each target, laid before the targets so that a look-up of the target's
+// new name finds the slot, which stays shown when the target goes; the word alone takes the drag,
+// so a placed word takes no more.
 kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   const MembroVariosAlvos* m = nullptr;
   for (const auto& r : membrosVariosAlvos())
@@ -419,14 +470,23 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   if (!m) return nullptr;
   GameObject* t = tela(c, std::string(m->objeto));
   kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
+  const bool encaixe = vaiAoEncaixe(m->peca);
+  GameObject* casas = encaixe ? plat::ui::node(t, "Casas", {0, 0, 1920, 1080}) : nullptr;
   // Up to seven a row: targets in the upper half, pieces in the lower.
   const int colunas = m->N < 7 ? m->N : 7;
   GameObject* alvos = plat::ui::node(t, "Alvos", {0, 0, 1920, 1080});
   for (int i = 1; i <= m->N; ++i) {
     const int col = (i - 1) % colunas, linha = (i - 1) / colunas;
     const float x = -750.0f + 1500.0f * static_cast<float>(col) / static_cast<float>(colunas > 1 ? colunas - 1 : 1);
-    alvo(alvos, std::to_string(i), {x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120});
-    p->imgList.push_back(peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca));
+    const plat::Rect lugar{x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120};
+    if (casas) plat::ui::image(casas, std::to_string(i) + "Colisor", lugar, "", {1, 0.97f, 0.85f, 1})->raycastTarget = false;
+    alvo(alvos, std::to_string(i), lugar);
+    GameObject* pc = peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca);
+    if (encaixe) {
+      pc->get<plat::Image>()->raycastTarget = false;
+      pc->getInChildren<plat::Text>(true)->raycastTarget = true;
+    }
+    p->imgList.push_back(pc);
   }
   if (!m->pergunta.empty()) {
     plat::Button* ouvir = plat::ui::button(t, "Ouvir", {800, 430, 160, 90}, "Listen");
@@ -453,6 +513,7 @@ kit::Fechamento* placar(Cadeia& c) {
   fim->tryagain = deNovo;
   plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
   painel->setActive(false);
+  c.painel = painel;
   return fim;
 }
 
@@ -466,13 +527,15 @@ Cadeia comeca(plat::Scene& s, int numero) {
   return c;
 }
 
-// Links the parts in order, shows the opener alone and puts the screen on its layer.
+// Links the parts in order, shows the opener alone, lays the score panel over every screen and
+// puts the screen on its layer.
 void liga(Cadeia& c) {
   for (size_t i = 0; i < c.partes.size(); ++i) {
     if (!c.partes[i]) continue;
     if (i + 1 < c.partes.size() && c.partes[i + 1]) c.partes[i]->proximoGame = &c.partes[i + 1]->go();
     if (i > 0) c.partes[i]->go().setActive(false);
   }
+  if (c.painel) c.painel->setAsLastSibling();
   kit::camadaDaTela(*c.canvas);
 }
 
@@ -521,7 +584,8 @@ void buildDesafio51_3(plat::Scene& s) {
   variosAlvos(c, "Cha_orvi1_3_part6");
   variosAlvos(c, "Cha_orvi1_3_part7");
   toque<Cha_orvi1_3_part9>(c, "Game3_part9");
-  emOrdem(c, "Game3_part10")->fechamento = placar(c);
+  Cha_orvi1_3_part10* fim = emOrdem(c, "Game3_part10");
+  fim->fechamento = placar(c);
   liga(c);
 }
 
@@ -552,7 +616,8 @@ void buildDesafio51_5(plat::Scene& s) {
   variosAlvos(c, "Cha_orvi1_5_part6");
   pintura(c, "Game5_part7");
   paresLinha(c, "Game5_part9");
-  paresContorno(c, "Game5_part10")->fechamento = placar(c);
+  Game5_part10* fim = paresContorno(c, "Game5_part10");
+  fim->fechamento = placar(c);
   liga(c);
 }
 

@@ -9,6 +9,7 @@
 #include "activities/orvik1/ordem_cartas.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "activities/kit/tests/arrasto.h"
+#include "activities/kit/tests/visivel.h"
 #include "activities/orvik1/tests/support/cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -227,6 +228,12 @@ TEST_F(Cadeia3, NinePartsSevenSolvedPassSixFail) {
     EXPECT_EQ(d.text("TxtPorcentagem"), falhaMais ? "67%" : "78%");
     EXPECT_EQ(ativo("PnlParabens"), !falhaMais);
     EXPECT_EQ(ativo("PnlTenteNovamente"), falhaMais);
+    // Over the closer's screen, all of it seen.
+    EXPECT_EQ(d.text("TxtAcertos"), falhaMais ? "6" : "7");
+    EXPECT_EQ(d.text("TxtErros"), falhaMais ? "3" : "2");
+    for (const char* n : {"TxtPorcentagem", "TxtAcertos", "TxtErros", "PainelScore/BtnVoltar",
+                          falhaMais ? "PnlTenteNovamente" : "PnlParabens"})
+      EXPECT_EQ(kit::teste::descoberto(d, n), "") << n;
   }
 }
 
@@ -314,6 +321,66 @@ TEST_F(Cadeia5, ThePaintPartCountsItsFourRightRegionsInTheChain) {
   EXPECT_EQ(app.eng().find("Game5_part7/Regiao3")->get<plat::Image>()->color, (plat::Color{0.1f, 0.3f, 0.9f, 1}));
   app.advance(2.1);
   EXPECT_TRUE(ativo("Game5_part9"));
+}
+
+// The whole chain as a child plays it, each screen solved, to the score panel seen whole.
+TEST_F(Cadeia5, PlayedThroughEveryPartToAScorePanelSeenWhole) {
+  auto espera = [&](const char* p) { ASSERT_TRUE(app.runUntil([&] { return ativo(p); }, 6)) << p; };
+  // Six rounds: the word, then its picture.
+  for (int k = 0; k < 6; ++k) {
+    toca("Game5/BtnSom");
+    app.advance(1.5);
+    toca("Game5/F" + std::to_string(k));
+    app.advance(2.5);
+  }
+  for (const char* p : {"Game5_part2", "Game5_part3", "Game5_part4"}) {
+    espera(p);
+    solta(p, "1", "1");
+  }
+  espera("Game5_part5");
+  app.advance(0.5);
+  toca("Game5_part5/R2");
+  espera("Game5_part6");
+  // Drops wait for the question, which plays as the part opens.
+  ASSERT_TRUE(app.runUntil([&] { return app.eng().find("Game5_part6/Ouvir")->get<plat::Button>()->interactable; }, 6));
+  for (int i = 1; i <= 5; ++i) {
+    solta("Game5_part6", std::to_string(i), std::to_string(i));
+    app.advance(1.5);
+  }
+  espera("Game5_part7");
+  toca("Game5_part7/Tinta0");
+  for (const char* r : {"Regiao0", "Regiao2"}) {
+    toca(std::string("Game5_part7/") + r);
+    app.advance(1.5);
+  }
+  toca("Game5_part7/Tinta1");
+  for (const char* r : {"Regiao1", "Regiao3"}) {
+    toca(std::string("Game5_part7/") + r);
+    app.advance(1.5);
+  }
+  espera("Game5_part9");
+  toca("Game5_part9/btStart");
+  for (int k = 1; k <= 3; ++k) {
+    toca("Game5_part9/objetosJogo/som" + std::to_string(k));
+    toca("Game5_part9/objetosJogo/img" + std::to_string(k));
+    app.advance(2.5);
+  }
+  espera("Game5_part10");
+  toca("Game5_part10/btStart");
+  for (int i = 0; i < 6; ++i) {
+    toca("Game5_part10/objetosJogo/som" + std::to_string(i + 1));
+    toca("Game5_part10/objetosJogo/img" + std::to_string(i));
+    app.advance(1.5);
+  }
+  app.advance(1.0);
+  EXPECT_EQ(h(), 9);
+  EXPECT_EQ(e(), 0);
+  ASSERT_TRUE(ativo("PainelScore"));
+  EXPECT_EQ(d.text("TxtPorcentagem"), "100%");
+  EXPECT_EQ(d.text("TxtAcertos"), "9");
+  EXPECT_EQ(d.text("TxtErros"), "0");
+  for (const char* n : {"TxtPorcentagem", "TxtAcertos", "TxtErros", "PnlParabens", "PainelScore/BtnVoltar"})
+    EXPECT_EQ(kit::teste::descoberto(d, n), "") << n;
 }
 
 TEST_F(Cadeia4, NinePartsLinkedTheWordDropAmongThem) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "activities/orvik1/tests/support/arraste_cena.h"
+#include "activities/kit/tests/visivel.h"
 #include "activities/orvik2-3/arrasta_liga.h"
+#include "activities/orvik2-3/cenas_desafio.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
@@ -29,13 +31,31 @@ const orvik23::MembroPecaAuto& pecaDe(const std::string& c) {
   return orvik23::membrosPecaAuto().front();
 }
 
+// Each member's right drops to win and wrong drops to lose, as the screens are meant to count them,
+// kept here apart from the members' table so that a change there shows.
+struct Contagem {
+  const char* classe;
+  int vence;
+  int perde;
+};
+constexpr Contagem kContagens[] = {
+    {"CHA_Orvi2_7", 4, 3},    {"CHA_Orvi2_6", 6, 3},    {"CHA_Orvi2_2_2", 4, 3}, {"CHA_Orvi2_3_10", 5, 3},
+    {"CHA_Orvi2_4_7", 3, 3},  {"CHA_Orvi2_5_7", 5, 3},  {"CHA_Orvi2_5_10", 6, 3}, {"CHA_Orvi2_6_6", 4, 3},
+    {"CHA_Orvi2_6_7", 10, 3}, {"CHA_Orvi3_1_1", 3, 3},  {"CHA_3_5_5", 6, 3},      {"CHA_3_6_5", 4, 3},
+};
+const Contagem& contagem(const std::string& c) {
+  for (const Contagem& k : kContagens)
+    if (k.classe == c) return k;
+  ADD_FAILURE() << c << ": no pinned counts";
+  return kContagens[0];
+}
+
 std::string g_classe;
 
 // The member's screen with as many pieces "1".. as it needs right drops, the zones of the same
 // names above them, a zone "W" no piece belongs on, the question button and the scene's clip; each
 // piece's `imgResposta` "ativa<n>"; a score block for the closer.
 void monta(plat::Scene& s) {
-  const auto& m = membro(g_classe);
   const auto& pm = pecaDe(g_classe);
   plat::GameObject* c = plat::ui::canvas(s);
   plat::GameObject* o = plat::ui::node(c, std::string(pm.parte), {0, 0, 1900, 1000});
@@ -47,7 +67,8 @@ void monta(plat::Scene& s) {
   plat::Button* q = plat::ui::button(o, "btnAudio", {850, 450, 60, 60});
   q->onClick.add([p] { p->ClickAudio(); });
   p->btnAudio = &q->go();
-  for (int i = 0; i < m.acertos; ++i) {
+  // One piece more than the win takes: a win that came early would leave one to drop.
+  for (int i = 0; i <= contagem(g_classe).vence; ++i) {
     const std::string nome = std::to_string(i + 1);
     const float x = -850.0f + 150.0f * static_cast<float>(i);
     orvik1::teste::alvo(o, nome, {x, 300, 100, 100});
@@ -109,12 +130,20 @@ struct Banco {
   int e() { return plat::prefs().getInt("errosCalc"); }
 };
 
+TEST(VariosAlvos, EveryMemberHasItsPinnedCounts) {
+  std::vector<std::string> membros, fixados;
+  for (const auto& v : orvik23::membrosVariosAlvos()) membros.emplace_back(v.classe);
+  for (const Contagem& k : kContagens) fixados.emplace_back(k.classe);
+  EXPECT_EQ(membros, fixados);
+}
+
 TEST(VariosAlvos, EveryMemberWinsAtItsRightDropWithItsSounds) {
   for (const auto& v : orvik23::membrosVariosAlvos()) {
     const std::string classe(v.classe);
     SCOPED_TRACE(classe);
     const auto& m = membro(classe);
     const auto& pm = pecaDe(classe);
+    const int vence = contagem(classe).vence;
     Banco b;
     b.carrega(classe);
     if (m.abridor) {
@@ -122,10 +151,10 @@ TEST(VariosAlvos, EveryMemberWinsAtItsRightDropWithItsSounds) {
       plat::prefs().setInt("acertosCalc", 5);
       plat::prefs().setInt("errosCalc", 5);
     }
-    for (int i = 1; i <= m.acertos; ++i) {
+    for (int i = 1; i <= vence; ++i) {
       plat::GameObject* p = b.peca(i);
       b.solta(p, std::to_string(i));
-      const bool ultimo = i == m.acertos;
+      const bool ultimo = i == vence;
       EXPECT_EQ(b.h(), ultimo ? 6 : 5) << i;
       EXPECT_EQ(tocou("acerto"), m.certoEmCada ? i : (ultimo ? 1 : 0)) << i;
       EXPECT_TRUE(b.filho("ativa" + std::to_string(i))->activeSelf());
@@ -167,19 +196,20 @@ TEST(VariosAlvos, EveryMemberLosesAtTheThirdWrongDrop) {
     const std::string classe(v.classe);
     SCOPED_TRACE(classe);
     const auto& m = membro(classe);
+    const int perde = contagem(classe).perde;
     Banco b;
     b.carrega(classe);
     if (m.abridor) plat::prefs().setInt("errosCalc", 5);
     plat::GameObject* p = b.peca(1);
     const plat::Vec3 casa = p->position();
-    b.solta(p, "W");
-    b.app.advance(0.4);
-    b.solta(p, "W");
-    b.app.advance(0.4);
-    EXPECT_EQ(b.e(), 5);
+    for (int k = 1; k < perde; ++k) {
+      b.solta(p, "W");
+      b.app.advance(0.4);
+      EXPECT_EQ(b.e(), 5) << k;
+    }
     b.solta(p, "W");
     EXPECT_EQ(b.e(), 6);
-    EXPECT_EQ(tocou("erro"), 3);
+    EXPECT_EQ(tocou("erro"), perde);
     EXPECT_EQ(p->position().x, casa.x);
     b.solta(b.peca(2), "2");  // decided: the right drop adds nothing
     b.app.advance(0.2);
@@ -254,6 +284,104 @@ TEST(VariosAlvos, SingleMembersBlockAndShuffleAsTheirRowsSay) {
     EXPECT_EQ(tocou("pergunta"), 0);
     b.app.advance(1.1);
     EXPECT_FALSE(b.bloqueado());
+  }
+}
+
+// ------------------------------------------------------------------ the shipped chains
+
+// The screen of `classe` in the shipped chain `cena`, opened over a menu with only that screen shown,
+// as when the screens before it have handed over; `vez` counts the chain's screens of the same
+// object name before it (two screens of chain 5 of book 52 share "Game2_part7").
+struct Enviada {
+  plat::TestApp app;
+  plat::Driver d{app};
+  plat::GameObject* tela = nullptr;
+  Enviada(const std::string& cena, const std::string& classe, int vez) {
+    orvik23::registerDesafios();
+    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
+    plat::prefs().setInt("livroEscolhido", 52);
+    plat::prefs().setString("CodAluno", "1001");
+    plat::prefs().setString("ComAdventure", "N");
+    app.load("menu");
+    app.eng().loadScene(cena, plat::LoadMode::Additive);
+    app.runFrames(1);
+    const std::string objeto(pecaDe(classe).parte);
+    int n = 0;
+    app.eng().sceneByName(cena)->visit([&](plat::GameObject& g) {
+      if (!g.get<kit::Parte>()) return;
+      const bool esta = g.name() == objeto && n++ == vez;
+      g.setActive(esta);
+      if (esta) tela = &g;
+    });
+    app.runFrames(2);
+    plat::prefs().setInt("acertosCalc", 5);
+    plat::prefs().setInt("errosCalc", 5);
+  }
+  ~Enviada() { plat::Registry::clear(); }
+  int pecas() {
+    int n = 0;
+    for (plat::GameObject* f : tela->children()) n += f->get<kit::PecaDesafio>() ? 1 : 0;
+    return n;
+  }
+  // A drop of piece `peca` on target `alvo` once the piece can be reached, then its sound.
+  void solta(int peca, int alvo) {
+    plat::GameObject* p = tela->findChild(std::to_string(peca));
+    plat::GameObject* a = tela->findChild("Alvos/" + std::to_string(alvo));
+    ASSERT_TRUE(p && a) << peca << " " << alvo;
+    ASSERT_EQ(kit::teste::descoberto(d, p), "") << peca;
+    orvik1::teste::solta(app, d, p, a);
+    app.advance(1.5);
+  }
+  int h() { return plat::prefs().getInt("acertosCalc"); }
+  int e() { return plat::prefs().getInt("errosCalc"); }
+};
+
+// In the shipped chains each screen is won at its pinned right drop, not one before, and lost at its
+// pinned wrong drop.
+TEST(VariosAlvos, ShippedScreensWinAndLoseAtTheirPinnedCounts) {
+  struct Tela {
+    const char* cena;
+    const char* classe;
+    int vez;
+  };
+  const Tela telas[] = {
+      {"CHALLENGE_52_1", "CHA_Orvi2_7", 0},    {"CHALLENGE_52_1", "CHA_Orvi2_6", 0},
+      {"CHALLENGE_52_2", "CHA_Orvi2_2_2", 0},  {"CHALLENGE_52_3", "CHA_Orvi2_3_10", 0},
+      {"CHALLENGE_52_4", "CHA_Orvi2_4_7", 0},  {"CHALLENGE_52_5", "CHA_Orvi2_5_7", 0},
+      {"CHALLENGE_52_5", "CHA_Orvi2_5_10", 1}, {"CHALLENGE_52_6", "CHA_Orvi2_6_6", 0},
+      {"CHALLENGE_52_6", "CHA_Orvi2_6_7", 0},
+  };
+  for (const auto& [cena, classe, vez] : telas) {
+    SCOPED_TRACE(classe);
+    const Contagem& k = contagem(classe);
+    {
+      Enviada x(cena, classe, vez);
+      ASSERT_NE(x.tela, nullptr);
+      EXPECT_EQ(x.pecas(), k.vence);
+      for (int i = 1; i <= k.vence; ++i) {
+        x.solta(i, i);
+        EXPECT_EQ(x.h(), i == k.vence ? 6 : 5) << i;
+      }
+      EXPECT_EQ(x.e(), 5);
+      if (x.tela->get<kit::VariosAlvos>()->entrega == kit::Parte::Entrega::Fechador) {
+        // The chain's score panel, every figure of it in view.
+        x.app.advance(2.5);
+        // Six solved and five failed: 55 %, try again.
+        EXPECT_EQ(x.d.text("pcent"), "55%");
+        EXPECT_EQ(x.d.text("acertouX"), "6");
+        for (const char* n : {"pcent", "acertouX", "errouX", "tryagainTexto", "painelScore/BtnVoltar"})
+          EXPECT_EQ(kit::teste::descoberto(x.d, n), "") << n;
+      }
+    }
+    {
+      Enviada x(cena, classe, vez);
+      ASSERT_NE(x.tela, nullptr);
+      for (int i = 1; i <= k.perde; ++i) {
+        x.solta(1, 2);
+        EXPECT_EQ(x.e(), i == k.perde ? 6 : 5) << i;
+      }
+      EXPECT_EQ(x.h(), 5);
+    }
   }
 }
 
