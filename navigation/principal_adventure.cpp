@@ -213,8 +213,10 @@ bool principalAdventure::temCenaPorCima() const {
 void principalAdventure::voltaDaAtividade() {
   plat::log("principalAdventure: back from the activity, the stage is rebuilt");
   tiraEleMesmo::marcaRetorno();
-  plat::engine().unloadScene(go().scene()->name());
-  controleGeralAdvOrvik::carregaFaseGuardada();
+  // This stage is the learner's stored one (its start stored it): it is loaded again by its own name.
+  const std::string cena = go().scene()->name();
+  plat::engine().unloadScene(cena);
+  plat::engine().loadScene(cena, plat::LoadMode::Additive);
 }
 
 plat::Seq principalAdventure::VoltaLiberar() {

@@ -72,7 +72,7 @@ class principalAdventure : public plat::Component {
   // first), loading canvas off; then, once no scene is stacked on the stage any more, the return.
   plat::Seq carregaCenaDidatico(std::string nomeCena);
   // Back from an activity: "retornouDoDidatico" + suffix "S", multi-touch on, this stage unloaded
-  // and the learner's stage loaded afresh on top of what lies under it.
+  // and loaded afresh on top of what lies under it.
   void voltaDaAtividade();
   // Clears `chamou` 6 s after an opening.
   plat::Seq VoltaLiberar();
