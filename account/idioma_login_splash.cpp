@@ -34,7 +34,7 @@ void loginMudaIdioma::clicaBandeiras(int valor) {
 void login::Start() {
   infoHardware_OS();
   DisplayTypeAndAddress();
-  if (temLoginSalvo()) plat::engine().loadScene("principal");
+  if (temLoginSalvo()) plat::engine().loadScene(kCenaPrincipal);
   if (btLogin)
     btLogin->onClick.add([c = handle<login>()] {
       if (c) c->entrar();
@@ -108,7 +108,11 @@ void login::SalvarLogin(std::string resposta, std::string usuario, std::string s
   p.setString(chave::sexo, r.sexo());
   p.setString(chave::email, r.email());
   p.setInt("logado", 1);
-  plat::engine().loadScene("principal");
+  // What the main menu reads of the account, as the main login stores it.
+  gravaRegistro(r);
+  if (r.aluno()) gravaLivros(r);
+  gravaTipoUsuario();
+  plat::engine().loadScene(kCenaPrincipal);
 }
 
 plat::Seq login::enviaEmailRecuperacao() {

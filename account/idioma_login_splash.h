@@ -24,7 +24,9 @@ class loginMudaIdioma : public plat::Component {
 };
 
 // The older, simpler login screen. A saved login ("loginSalvo" "sim") or a login the service accepts
-// loads "principal" alone. Its messages are Portuguese only.
+// loads the main menu "menuLogado" alone (the app has no scene "principal"); an accepted login also
+// stores the login record, the student code and the book lists, which the main menu reads. Its
+// messages are Portuguese only.
 class login : public plat::Component {
  public:
   plat::Comp<plat::InputField> txtLogUser;
@@ -42,6 +44,8 @@ class login : public plat::Component {
   void infoHardware_OS();
   static void DisplayTypeAndAddress();
 
+  // Where a saved or accepted login goes.
+  static constexpr const char* kCenaPrincipal = "menuLogado";
   static constexpr const char* kRecusado = "Senha ou usuário incorreto";
   static constexpr const char* kSemConexao = "Sem conexão com a internet";
 

@@ -116,9 +116,8 @@ void videoControle::entrega(bool aposEspera) {
 
 void finalizaAdventure::Start() {
   adventure::trocaBotaoPulo();
+  // The menu stays off under the last stage as under every stage (its principalAdventure).
   CanvasMenuLogado = plat::engine().find("MainGUI");
-  if (CanvasMenuLogado)
-    if (auto* c = CanvasMenuLogado->get<plat::Canvas>()) c->setEnabled(true);
   plat::prefs().setInt(adventure::chaveFase(), adventure::kUltimaFase);
   if (!levelTxt)
     if (plat::GameObject* t = plat::engine().find("Leveltxt")) levelTxt = t->get<plat::Text>();

@@ -83,7 +83,7 @@ class videoControle : public plat::Component {
   bool entregue_ = false;
 };
 
-// The start-up of the last stage: jump button picture, menu canvas, stored stage 13 and the title.
+// The start-up of the last stage: jump button picture, stored stage 13 and the title.
 class finalizaAdventure : public plat::Component {
  public:
   plat::Comp<plat::Text> levelTxt;

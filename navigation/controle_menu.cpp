@@ -215,7 +215,9 @@ plat::Seq ControleMenu::PegaAvatar() {
         if (!limite) plat::log("ControleMenu: level threshold \"" + p + "\" is not a number");
       }
       if (limite) {
-        const float escala = *limite == 0 ? 0.0f : static_cast<float>(*total) / static_cast<float>(*limite);
+        // The bar fills its frame and no more: points past the threshold show as a full bar.
+        const float escala =
+            *limite <= 0 ? 0.0f : plat::clamp01(static_cast<float>(*total) / static_cast<float>(*limite));
         if (Barra) Barra->setLocalScale({escala, 1, 1});
         escreve(ValorXP, std::to_string(*total) + "/" + std::to_string(*limite));
       }

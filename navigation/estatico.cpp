@@ -36,7 +36,7 @@ plat::Seq controleGeralAdvOrvik::reiniciaAdventureOrvi() {
   e.unloadSceneAt(2);
   if (p.getString("ComAdventure") == "S") {
     e.unloadSceneAt(1);
-    e.loadScene(adventure::nomeFase(p.getInt("livroEscolhido"), adventure::faseGuardada()), plat::LoadMode::Additive);
+    carregaFaseGuardada();
   }
   // The scenes go at the end of this frame, and this sequence with them: what they alone held is
   // released by the next release on demand.
@@ -50,8 +50,12 @@ void controleGeralAdvOrvik::finalizaDidatico() {
   plat::prefs().setString("retornouDoDidatico" + progresso::sufixoJogador(), "S");
   e.unloadSceneAt(2);
   e.unloadSceneAt(1);
-  e.loadScene(adventure::nomeFase(plat::prefs().getInt("livroEscolhido"), adventure::faseGuardada()),
-              plat::LoadMode::Additive);
+  carregaFaseGuardada();
+}
+
+void controleGeralAdvOrvik::carregaFaseGuardada() {
+  plat::engine().loadScene(adventure::nomeFase(plat::prefs().getInt("livroEscolhido"), adventure::faseGuardada()),
+                           plat::LoadMode::Additive);
 }
 
 void controleGeralAdvOrvik::reiniciaFase() {

@@ -12,7 +12,8 @@ struct ESTATICO {
   // Not used by any operation.
   inline static plat::Obj goi;
   inline static bool LiberaTab = false;
-  // The main menu's head-up display, set when a book is chosen; an adventure stage shows it again.
+  // The main menu's head-up display, set when a book is chosen (the stages leave it as it is: the
+  // whole menu is off under a stage).
   inline static plat::Obj pnlHUD;
 
   ESTATICO() = delete;
@@ -28,6 +29,8 @@ class controleGeralAdvOrvik : public plat::Component {
   static void finalizaDidatico();
   // Loads the learner's stage again.
   static void reiniciaFase();
+  // Loads the learner's stored stage additively ("adv1_" or "advOrviFase" by the chosen book).
+  static void carregaFaseGuardada();
   // Applies the stored sound switch to every audio source of the loaded scenes: off when
   // "pararSom" is "0", on otherwise; one debug line per source.
   static void pararSomAdvOrvik();

@@ -39,7 +39,15 @@ bool passou(const std::vector<std::string>& v, int slot) { return v[static_cast<
 
 }  // namespace
 
-void principalAdventure::Awake() { instance = handle<principalAdventure>(); }
+void principalAdventure::Awake() {
+  instance = handle<principalAdventure>();
+  escondeMenu();
+}
+
+void principalAdventure::OnDisable() {
+  // A stage that goes without a newer one after it gives the menu back.
+  if (instance.get() == this) ativavaHUDMenu();
+}
 
 int principalAdventure::GetNumFaseAtual() { return plat::prefs().getInt(adventure::chaveFase()); }
 
@@ -50,11 +58,11 @@ void principalAdventure::Start() {
   const std::string sufixo = nomeJogador();
   if (!adventure::faseValida(faseAtual, "principalAdventure")) faseAtual = faseAtual < 1 ? 1 : adventure::kUltimaFase;
 
-  // 1. Loading canvas, the menu's HUD, the portal's open place, multi-touch.
+  // 1. Loading canvas, the portal's open place, multi-touch. The menu's HUD stays as the book
+  // screen left it: the whole menu is off while the stage is up.
   checkpoint = false;
   Loading = acha("Canvas - Loading");
   if (Loading) Loading->setActive(false);
-  if (ESTATICO::pnlHUD) ESTATICO::pnlHUD->setActive(true);
   posiPortalLiberado = acha("posiPortalLiberado");
   plat::Input::setMultiTouchEnabled(true);
 
@@ -94,11 +102,16 @@ void principalAdventure::Start() {
   // 7. This is the learner's stage now.
   p.setInt(adventure::chaveFase(), faseAtual);
 
-  // 8.–10. Fade in, title, the menu's canvas.
+  // 8.–9. Fade in, title; the music as the sound switch has it.
   clareia();
   if (plat::GameObject* t = acha("Leveltxt")) levelTxt = t->get<plat::Text>();
   if (levelTxt) levelTxt->text = "STAGE: " + std::to_string(faseAtual);
-  ativavaHUDMenu();
+  musicaSegueSom();
+}
+
+void principalAdventure::musicaSegueSom() {
+  if (plat::GameObject* musica = acha("audio-Fundo"))
+    if (auto* a = musica->get<plat::AudioSource>()) a->setEnabled(plat::prefs().getString("pararSom") != "0");
 }
 
 void principalAdventure::posiciona(plat::GameObject* onde, float camX, float camY) {
@@ -183,6 +196,27 @@ plat::Seq principalAdventure::carregaCenaDidatico(std::string nomeCena) {
   plat::AsyncOp op = plat::engine().loadScene(nomeCena, plat::LoadMode::Additive);
   co_await op;
   if (Loading) Loading->setActive(false);
+  // The activity closes itself by unloading its scene, or hands over to a scene of its own on top
+  // (a score scene): the stage comes back once nothing lies on it any more. A close through
+  // tiraEleMesmo unloads this stage first, and this sequence with it.
+  while (temCenaPorCima()) co_await plat::nextFrame();
+  voltaDaAtividade();
+}
+
+bool principalAdventure::temCenaPorCima() const {
+  plat::Engine& e = plat::engine();
+  for (int i = 0; i < e.sceneCount(); ++i)
+    if (e.sceneAt(i) == go().scene()) return i + 1 < e.sceneCount();
+  return false;
+}
+
+void principalAdventure::voltaDaAtividade() {
+  plat::log("principalAdventure: back from the activity, the stage is rebuilt");
+  tiraEleMesmo::marcaRetorno();
+  // This stage is the learner's stored one (its start stored it): it is loaded again by its own name.
+  const std::string cena = go().scene()->name();
+  plat::engine().unloadScene(cena);
+  plat::engine().loadScene(cena, plat::LoadMode::Additive);
 }
 
 plat::Seq principalAdventure::VoltaLiberar() {
@@ -208,11 +242,17 @@ void principalAdventure::perdeu() {
     camera->setPosition({posiInicio->position().x, posiInicio->position().y, -10});
 }
 
-void principalAdventure::ativavaHUDMenu() {
-  CanvasMenuLogado = plat::engine().find("MainGUI");
-  if (!CanvasMenuLogado) return;
-  if (auto* c = CanvasMenuLogado->get<plat::Canvas>()) c->setEnabled(true);
+namespace {
+void ligaMenu(plat::Obj& canvasMenu, bool liga) {
+  canvasMenu = plat::engine().find("MainGUI");
+  if (!canvasMenu) return;
+  if (auto* c = canvasMenu->get<plat::Canvas>()) c->setEnabled(liga);
 }
+}  // namespace
+
+void principalAdventure::ativavaHUDMenu() { ligaMenu(CanvasMenuLogado, true); }
+
+void principalAdventure::escondeMenu() { ligaMenu(CanvasMenuLogado, false); }
 
 void clickPedraAtv::OnMouseDown() {
   if (!scriptPrincipal) {
@@ -225,9 +265,13 @@ void clickPedraAtv::OnMouseDown() {
     scriptPrincipal->chamaGameCha(numAtividade);
 }
 
-void tiraEleMesmo::fecha(plat::Component& quem) {
+void tiraEleMesmo::marcaRetorno() {
   plat::prefs().setString("retornouDoDidatico" + principalAdventure::nomeJogador(), "S");
   plat::Input::setMultiTouchEnabled(true);
+}
+
+void tiraEleMesmo::fecha(plat::Component& quem) {
+  marcaRetorno();
   quem.start(controleGeralAdvOrvik::reiniciaAdventureOrvi());
 }
 

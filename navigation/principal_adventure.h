@@ -9,6 +9,12 @@
 // itself as the learner's stage. Stone A of an odd stage is dictation 3k+1 of stage 2k+1, stone B
 // dictation 3k+2; stone A of an even stage 2k is challenge k, stone B dictation 3k.
 //
+// While a stage is up, the main menu underneath (its canvas "MainGUI") is switched off: nothing of
+// it shows or takes a tap; a stage that goes without another one after it gives the menu back.
+// An activity opened from a stone closes itself by unloading its scene (its back button, by the
+// name under "CenaChamada"): once nothing is stacked on the stage any more, the stage comes back
+// rebuilt, in front of the stones, with its music and multi-touch on.
+//
 //   // an activity opened from a stage, at its end ("totalJogo" already stored):
 //   navigation::principalAdventure::completouAtv("C");
 #include <string>
@@ -57,13 +63,17 @@ class principalAdventure : public plat::Component {
   void Awake() override;
   // The stage start (see above).
   void Start() override;
+  void OnDisable() override;
 
   // Open dictation or challenge `numAtv` of the book when the character stands in the stones' zone.
   void chamaGameDic(int numAtv);
   void chamaGameCha(int numAtv);
   // Loading canvas on, 2 s, the activity's scene on top (its name stored under "CenaChamada"
-  // first), loading canvas off.
+  // first), loading canvas off; then, once no scene is stacked on the stage any more, the return.
   plat::Seq carregaCenaDidatico(std::string nomeCena);
+  // Back from an activity: "retornouDoDidatico" + suffix "S", multi-touch on, this stage unloaded
+  // and loaded afresh on top of what lies under it.
+  void voltaDaAtividade();
   // Clears `chamou` 6 s after an opening.
   plat::Seq VoltaLiberar();
   // Shows the portal and moves it to "posiPortalLiberado": 2 s delay, 1 s movement.
@@ -73,8 +83,10 @@ class principalAdventure : public plat::Component {
   void reiniciaposicao();
   // After a fall: the character back at the checkpoint (once touched) or at the start.
   void perdeu();
-  // Enables the canvas of the main menu's "MainGUI", when it exists.
+  // Enables the canvas of the main menu's "MainGUI", when it exists (the menu shows again).
   void ativavaHUDMenu();
+  // Disables it: the menu under the stage neither shows nor takes a tap.
+  void escondeMenu();
   void atvAtivada() {}
   void atvDesativada() {}
   // The stored stage ("faseAtual" + suffix) and the chosen book.
@@ -104,6 +116,8 @@ class principalAdventure : public plat::Component {
   void regraPortal();
   void posiciona(plat::GameObject* onde, float camX, float camY);
   void clareia();
+  void musicaSegueSom();
+  bool temCenaPorCima() const;
 };
 
 // An activity stone: a tap on its collider opens its activity through the stage's controller.
@@ -120,6 +134,9 @@ class clickPedraAtv : public plat::Component {
 class tiraEleMesmo : public plat::Component {
  public:
   void cenaSeFecha();
+  // "S" under "retornouDoDidatico" + suffix and multi-touch on: the next stage start comes back
+  // from an activity.
+  static void marcaRetorno();
   // The same close action started on `quem`'s object.
   static void fecha(plat::Component& quem);
 };

@@ -125,6 +125,15 @@ CREATE TABLE IF NOT EXISTS config(campo TEXT PRIMARY KEY, valor TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS recordings(nome TEXT PRIMARY KEY, dados TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS email_updates(email TEXT PRIMARY KEY COLLATE NOCASE);
 CREATE TABLE IF NOT EXISTS lab_books(titulo TEXT PRIMARY KEY, id_livro INTEGER NOT NULL);
+-- A student's rank points, the one figure that pega_rank, the avatar's evolution and the rankings
+-- read: the seeded base plus every score recorded since.
+CREATE VIEW IF NOT EXISTS rank_points(id_aluno, cha, dic) AS
+  SELECT id_aluno, SUM(cha), SUM(dic) FROM (
+    SELECT id_aluno, cha, dic FROM points
+    UNION ALL
+    SELECT id_aluno, CASE WHEN tipo = 'cha' THEN pontos ELSE 0 END, CASE WHEN tipo = 'dic' THEN pontos ELSE 0 END
+    FROM scores)
+  GROUP BY id_aluno;
 )sql");
   Stmt q = prepare("SELECT v FROM meta WHERE k = 'seeded'");
   return !q.step();

@@ -201,34 +201,45 @@ std::string todayIso() { return plat::format(plat::now(), "yyyy-MM-dd"); }
 
 // ---- commands that need nothing but the database ----
 
+// A student's challenge and dictation rank points (0 and 0 without any).
+std::pair<long long, long long> pontosRank(Db& db, const std::string& aluno) {
+  Stmt s = db.prepare("SELECT cha, dic FROM rank_points WHERE id_aluno = ?");
+  s.bind(aluno);
+  if (!s.step()) return {0, 0};
+  return {s.integer(0), s.integer(1)};
+}
+
+// The evolution an avatar has reached with `total` points: one step for each threshold
+// "PTS_EVOLUIR_BASE_<level>" reached, from level 1 up (levels without a threshold end the climb).
+long long evolucaoPorPontos(Db& db, long long total) {
+  long long n = 0;
+  for (;; ++n) {
+    Stmt q = db.prepare("SELECT valor FROM config WHERE campo = ?");
+    q.bind("PTS_EVOLUIR_BASE_" + std::to_string(n + 1));
+    if (!q.step()) return n;
+    const int limite = plat::text::toInt(q.text(0), 0);
+    if (limite <= 0 || total < limite) return n;
+  }
+}
+
+// The avatar as the app's menu shows it; its evolution follows the rank points (a higher stored
+// evolution stays), so that the level, the points and the threshold asked for agree.
 std::string pegaAvatar(Db& db, const Req& r) {
+  const std::string aluno = r.get("id_aluno");
   Stmt q = db.prepare("SELECT id, nome, classe, evolucao FROM avatars WHERE id_aluno = ?");
-  q.bind(r.get("id_aluno"));
+  q.bind(aluno);
   if (!q.step()) return "0";
+  const auto [cha, dic] = pontosRank(db, aluno);
+  const long long evolucao = std::max(q.integer(3), evolucaoPorPontos(db, cha + dic));
   return std::to_string(q.integer(0)) + "|" + q.text(1) + "|" + std::to_string(q.integer(2)) + "|" +
-         std::to_string(q.integer(3));
+         std::to_string(evolucao);
 }
 
 std::string pegaRank(Db& db, const Req& r) {
   Stmt a = db.prepare("SELECT id_aluno FROM avatars WHERE id = ?");
   a.bind(r.get("id_avatar"));
   if (!a.step()) return "0";
-  std::string aluno = a.text(0);
-  long long cha = 0, dic = 0;
-  Stmt base = db.prepare("SELECT cha, dic FROM points WHERE id_aluno = ?");
-  base.bind(aluno);
-  if (base.step()) {
-    cha = base.integer(0);
-    dic = base.integer(1);
-  }
-  Stmt s = db.prepare(
-      "SELECT COALESCE(SUM(CASE WHEN tipo = 'cha' THEN pontos END), 0), "
-      "COALESCE(SUM(CASE WHEN tipo = 'dic' THEN pontos END), 0) FROM scores WHERE id_aluno = ?");
-  s.bind(aluno);
-  if (s.step()) {
-    cha += s.integer(0);
-    dic += s.integer(1);
-  }
+  const auto [cha, dic] = pontosRank(db, a.text(0));
   return std::to_string(cha) + "|" + std::to_string(dic) + "|" + std::to_string(cha + dic);
 }
 
@@ -507,7 +518,7 @@ std::string ranking(Db& db, const Req& r, const std::string& c) {
   if (porLivro && !(livro = livroRanking(r.get("idLivro")))) return "0";
   std::string sql =
       "SELECT a.codigo, a.nome, a.unidade, COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts FROM accounts a "
-      "LEFT JOIN points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N'";
+      "LEFT JOIN rank_points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N'";
   const bool grupo = c.starts_with("ranking_grupo");
   std::string filtro;
   if (c.starts_with("ranking_nacional")) {

@@ -31,8 +31,7 @@ struct App {
   plat::Driver d{app};
   App() {
     account::registerScenes();
-    for (const char* nome : {"menuLogado", "principal"})
-      plat::Registry::addScene(nome, [](plat::Scene& s) { plat::ui::canvas(s); });
+    plat::Registry::addScene("menuLogado", [](plat::Scene& s) { plat::ui::canvas(s); });
   }
   ~App() { plat::Registry::clear(); }
   std::string cena() {
@@ -82,15 +81,16 @@ TEST(LoginAntigo, RepliesToTheLogin) {
     std::string alerta;  // "" when the login enters
     int codZelto;
     std::string nomeUsuario;
+    std::string registro, livros;  // an accepted login: the record stored, the book ids
   };
   const Caso casos[] = {
-      {"record", pagina(kBruno), "", 1002, "Bruno Lima"},
-      {"record whose code is not a number", pagina("ab12*N*Ana*3*"), "", 0, "Ana"},
-      {"payload 0", pagina("0"), "Senha ou usuário incorreto", 0, ""},
-      {"payload of 3 characters", pagina("abc"), "Senha ou usuário incorreto", 0, ""},
-      {"status 400", R{.status = 400, .body = ScriptedTransport::page("0")}, "Senha ou usuário incorreto", 0, ""},
-      {"status 500", R{.status = 500}, "Sem conexão com a internet", 0, ""},
-      {"no answer", R{.noAnswer = true}, "Sem conexão com a internet", 0, ""},
+      {"record", pagina(kBruno), "", 1002, "Bruno Lima", kBruno, "51"},
+      {"record whose code is not a number", pagina("ab12*N*Ana*3*"), "", 0, "Ana", "ab12*N*Ana*3*", ""},
+      {"payload 0", pagina("0"), "Senha ou usuário incorreto", 0, "", "", ""},
+      {"payload of 3 characters", pagina("abc"), "Senha ou usuário incorreto", 0, "", "", ""},
+      {"status 400", R{.status = 400, .body = ScriptedTransport::page("0")}, "Senha ou usuário incorreto", 0, "", "", ""},
+      {"status 500", R{.status = 500}, "Sem conexão com a internet", 0, "", "", ""},
+      {"no answer", R{.noAnswer = true}, "Sem conexão com a internet", 0, "", "", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -106,19 +106,25 @@ TEST(LoginAntigo, RepliesToTheLogin) {
     EXPECT_EQ(a.app.net().count("login"), 1u);
     auto& p = plat::prefs();
     if (c.alerta.empty()) {
-      EXPECT_EQ(a.cena(), "principal");
+      EXPECT_EQ(a.cena(), "menuLogado");
       EXPECT_EQ(p.getString("usuarioMikos"), "bruno.lima");
       EXPECT_EQ(plat::secrets().get("senhaMikos").value_or(""), kSenha);
       EXPECT_EQ(p.getString("loginSalvo"), "sim");
       EXPECT_EQ(p.getInt("Cod_Zelto"), c.codZelto);
       EXPECT_EQ(p.getInt("logado"), 1);
       EXPECT_EQ(p.getString("Nome"), c.nomeUsuario);
+      // What the main menu reads: the record, the student code, the books.
+      EXPECT_EQ(p.getString("AlunoLogado"), c.registro);
+      EXPECT_EQ(p.getString("CodAluno"), c.registro.substr(0, c.registro.find('*')));
+      EXPECT_EQ(p.getString("IdLivrosCadastrados"), c.livros);
+      EXPECT_EQ(p.getString("tipoUsuario"), "N");
     } else {
       EXPECT_EQ(a.cena(), "login");
       EXPECT_TRUE(a.d.visible("Alerta"));
       EXPECT_EQ(a.d.text("Alerta"), c.alerta);
       EXPECT_FALSE(p.has("loginSalvo"));
       EXPECT_FALSE(p.has("Cod_Zelto"));
+      EXPECT_FALSE(p.has("AlunoLogado"));
       EXPECT_FALSE(plat::secrets().get("senhaMikos"));
     }
     for (const std::string& l : plat::logLines()) {
@@ -133,7 +139,7 @@ TEST(LoginAntigo, SavedLoginGoesOnWithoutARequestAndDiagnosticsHoldNoAddresses) 
   plat::prefs().setString("loginSalvo", "sim");
   a.app.load("login");
   a.app.runFrames(2);
-  EXPECT_EQ(a.cena(), "principal");
+  EXPECT_EQ(a.cena(), "menuLogado");
   EXPECT_EQ(a.app.net().log().size(), 0u);
   bool nics = false;
   for (const std::string& l : plat::logLines()) {

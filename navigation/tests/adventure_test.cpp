@@ -56,10 +56,11 @@ int logCount(const std::string& needle) {
   return n;
 }
 
-// The main menu as far as a stage needs it: its canvas "MainGUI" (switched off) and the HUD.
+// The main menu as far as a stage needs it: its canvas "MainGUI" with a button, and the HUD that
+// the book choice switched off.
 void menuBase(plat::Scene& s) {
   GameObject* canvas = plat::ui::canvas(s, "MainGUI");
-  canvas->get<plat::Canvas>()->setEnabled(false);
+  plat::ui::button(canvas, "BtnMenuBase", {0, 0, 1920, 1080}, "menu");
   GameObject* hud = plat::ui::node(canvas, "pnlHUD", {0, 470, 1920, 140});
   hud->setActive(false);
   ESTATICO::pnlHUD = hud;
@@ -183,8 +184,10 @@ TEST(Etapa, FirstEntryCreatesTheFlagsStoresTheStageAndShowsTheTitle) {
   EXPECT_EQ(prefInt("faseAtual" + m.suf()), 3);
   EXPECT_EQ(m.d.text("Leveltxt"), "STAGE: 3");
   EXPECT_EQ(m.obj("Portal"), nullptr);
-  EXPECT_TRUE(ESTATICO::pnlHUD->activeSelf()) << "the menu's HUD comes back";
-  EXPECT_TRUE(m.obj("MainGUI")->get<plat::Canvas>()->enabled());
+  EXPECT_FALSE(ESTATICO::pnlHUD->activeSelf()) << "the menu's HUD stays off";
+  EXPECT_FALSE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu is off under the stage";
+  EXPECT_FALSE(m.d.visible("BtnMenuBase"));
+  EXPECT_TRUE(m.d.tap("BT_Pulo")) << "the stage's own buttons take the taps";
   EXPECT_FALSE(m.d.visible("Canvas - Loading"));
   EXPECT_TRUE(Input::multiTouchEnabled());
   EXPECT_EQ(m.obj("BT_Pulo")->get<plat::Image>()->sprite, "btPuloAdvOrvi0");
@@ -271,24 +274,66 @@ TEST(Pedras, ADictationOpensFromTheZoneOnlyOnceIn6sAndClosesBackToTheStones) {
   EXPECT_EQ(m.obj("PedraA")->get<plat::SpriteRenderer>()->sprite, "Adventure/pedraDitadoFeito");
 }
 
-TEST(Pedras, AChallengeStoneOpensTheChallengeAndTheLockEnds6sAfterTheOpening) {
+TEST(Pedras, AChallengeClosedByItsOwnBackButtonBringsTheStageBackRebuilt) {
   Mapa m(52);
+  plat::prefs().setString("dicsCompletos" + m.suf(), flags({5}));  // stone B, dictation 6, passed
+  plat::prefs().setString("chasCompletos" + m.suf(), kN18);
   m.entra(4);  // stone A: challenge 2, stone B: dictation 6
   ASSERT_TRUE(m.andaAte(-1.5f));
+  const principalAdventure* antes = m.pa();
   ASSERT_TRUE(m.d.tap("PedraA"));
   ASSERT_TRUE(m.espera("CHALLENGE_52_2", 2.5));
   m.app.runFrames(2);
-  // Closed by its own back button (the name under "CenaChamada"), nothing else happened.
+  plat::prefs().setInt("acertosCalc", 9);
+  plat::prefs().setInt("errosCalc", 1);
+  ASSERT_TRUE(m.d.tap("BtnFim"));
+  EXPECT_EQ(m.obj("Portal"), nullptr) << "the stage under the challenge is still the old one";
+  // Closed by its own back button (the name under "CenaChamada"): the stage is loaded afresh.
   auto o = m.d.tap("BtnVoltarAtv");
   ASSERT_TRUE(o) << o.error;
-  m.app.runFrames(2);
+  m.app.runFrames(3);
   EXPECT_EQ(m.cenas(), "base adv1_4");
-  ASSERT_TRUE(m.d.tap("PedraB"));
-  m.app.advance(2.5);
-  EXPECT_EQ(m.app.eng().sceneByName("DICTATION_52_6"), nullptr) << "still within 6 s";
-  m.app.advance(1.5);
+  ASSERT_NE(m.pa(), nullptr);
+  EXPECT_NE(m.pa(), antes) << "a new stage controller";
+  EXPECT_EQ(pref("retornouDoDidatico" + m.suf()), "S");
+  EXPECT_NEAR(m.x(), m.obj("posiaAtividades")->position().x, 0.01) << "in front of the stones";
+  EXPECT_TRUE(Input::multiTouchEnabled());
+  EXPECT_TRUE(m.obj("audio-Fundo")->get<plat::AudioSource>()->enabled()) << "the music is on again";
+  EXPECT_EQ(m.obj("PedraA")->get<plat::SpriteRenderer>()->sprite, "Adventure/pedraDesafioFeito");
+  ASSERT_NE(m.obj("Portal"), nullptr) << "both stones passed";
+  m.app.advance(3.1);
+  EXPECT_EQ(m.obj("Portal")->position(), m.obj("posiPortalLiberado")->position());
+  EXPECT_FALSE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu stays off";
+  // The fresh stage opens the other stone at once.
   ASSERT_TRUE(m.d.tap("PedraB"));
   EXPECT_TRUE(m.espera("DICTATION_52_6", 2.5));
+}
+
+TEST(Pedras, TheStageComesBackOnlyOnceNothingLiesOnItAndAStageThatGoesGivesTheMenuBack) {
+  Mapa m(51);
+  plat::Registry::addScene("Placar", [](plat::Scene& s) { plat::ui::canvas(s, "CanvasPlacar", 30); });
+  m.entra(1);
+  ASSERT_TRUE(m.andaAte(-1.5f));
+  ASSERT_TRUE(m.d.tap("PedraB"));
+  ASSERT_TRUE(m.espera("DICTATION_51_2", 2.5));
+  m.app.runFrames(2);
+  // The activity hands over to a scene of its own: the stage waits under it.
+  const principalAdventure* antes = m.pa();
+  m.app.eng().unloadScene("DICTATION_51_2");
+  m.app.eng().loadScene("Placar", plat::LoadMode::Additive);
+  m.app.runFrames(3);
+  EXPECT_EQ(m.cenas(), "base adv1_1 Placar");
+  EXPECT_EQ(m.pa(), antes);
+  m.app.eng().unloadScene("Placar");
+  m.app.runFrames(3);
+  EXPECT_EQ(m.cenas(), "base adv1_1");
+  EXPECT_NE(m.pa(), antes);
+  // The stage unloaded with no other one after it: the menu is back.
+  ASSERT_FALSE(m.d.visible("BtnMenuBase"));
+  m.app.eng().unloadScene("adv1_1");
+  m.app.runFrames(2);
+  EXPECT_TRUE(m.d.visible("BtnMenuBase"));
+  EXPECT_TRUE(m.d.tap("BtnMenuBase"));
 }
 
 // ---------------------------------------------------------------- the character
@@ -454,6 +499,7 @@ TEST(Portais, AnOpenPortalLeadsToTheNextStageOnce) {
   EXPECT_EQ(prefInt("faseAtual" + m.suf()), 4);
   EXPECT_EQ(pref("retornouDoDidatico" + m.suf()), "N");
   EXPECT_NEAR(m.x(), m.obj("posiInicio")->position().x, 0.01);
+  EXPECT_FALSE(m.d.visible("BtnMenuBase")) << "the menu stays off from one stage to the next";
 }
 
 TEST(Portais, TheWayBackArrivesBesideTheEarlierStagesPortal) {
@@ -573,7 +619,7 @@ TEST(Intro, TheLastStageShowsItsTitleInTheLanguageOfTheJumpButton) {
   EXPECT_EQ(prefInt("faseAtual" + m.suf()), 13);
   EXPECT_EQ(m.d.text("Leveltxt"), "STAGE: 13");
   EXPECT_EQ(m.obj("BT_Pulo")->get<plat::Image>()->sprite, "btPuloAdvOrvi2");
-  EXPECT_TRUE(m.obj("MainGUI")->get<plat::Canvas>()->enabled());
+  EXPECT_FALSE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu is off under the last stage too";
 }
 
 // ---------------------------------------------------------------- shortcuts

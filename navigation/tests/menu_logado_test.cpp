@@ -224,11 +224,26 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Avatar,
     ::testing::Values(CasoAvatar{"9|Cap|2|0", "100|50|150", "300", "Cap", "150/300", "1", 0.5f, "PTS_EVOLUIR_BASE_1", true, true},
                       CasoAvatar{"9|Cap|2|4", "100|50|150", "0", "Cap", "150/0", "5", 0, "PTS_EVOLUIR_BASE_5", true, true},
+                      // Past the threshold the bar stays full, inside its frame.
+                      CasoAvatar{"9|Cap|2|0", "100|150|250", "100", "Cap", "250/100", "1", 1, "PTS_EVOLUIR_BASE_1", true, true},
                       CasoAvatar{"9|Cap|2|5", "100|50|150", "300", "Cap", "150/150", "6", 0, "", true, true},
                       CasoAvatar{"9|Cap|2|1", "100|50|150", "0|x", "Cap", "150", "2", 0, "PTS_EVOLUIR_BASE_2", true, true},
                       CasoAvatar{"9|Cap|2|1", "100|50", "300", "Cap", "", "", 0, "", true, true},
                       CasoAvatar{"0", "100|50|150", "300", "AnaLocal", "", "", 0, "", false, false},
                       CasoAvatar{"9|Cap|2|dois", "100|50|150", "300", "AnaLocal", "", "", 0, "", false, false}));
+
+TEST_F(Menu, TheExperienceBarNeverRunsOutOfItsFrame) {
+  for (const char* rank : {"100|150|250", "0|0|0", "50|50|100"}) {
+    SCOPED_TRACE(rank);
+    respostas("9|Cap|2|0", rank, "100", "0");
+    abre();
+    app.advance(0.5);  // the HUD has scaled in
+    const plat::Rect barra = objeto("Barra")->worldRect(), moldura = objeto("baseEXP")->worldRect();
+    EXPECT_GE(barra.x, moldura.x);
+    EXPECT_LE(barra.x + barra.w, moldura.x + moldura.w);
+    EXPECT_GE(barra.w, 0);
+  }
+}
 
 TEST_F(Menu, FailedAvatarShowsTheStoredNameAndAFailedThresholdStillChecksMessages) {
   app.net().reply("pega_avatar", {}, semResposta());

@@ -308,6 +308,38 @@ TEST_F(ServiceTest, StoredValuesComeBackInEachForm) {
             "4|12/03/2024 15:00:00|1001|Ana Souza|2001|12/03/2024 - Ana Souza wrote: \nObrigada, professora!|N*");
 }
 
+TEST_F(ServiceTest, RankPointsAreOneFigureForTheMenuTheLevelAndTheRankings) {
+  // Bruno (avatar 2, evolution 0) starts with 40 + 20 points; the school ranking of his unit.
+  auto naEscola = [this] {
+    for (const std::string& r : plat::text::split(payload("ranking_escola", {{"idEscola", "3"}, {"idAluno", "1002"}}), '*'))
+      if (r.rfind("1002|", 0) == 0) return plat::text::split(r, '|')[3];
+    return std::string("absent");
+  };
+  struct Passo {
+    const char* vlr;
+    const char* campo;  // pontosRankCha or pontosRankDic
+    const char* pontos;
+    const char* rank, *avatar;
+  };
+  const Passo passos[] = {
+      {"", "", "", "40|20|60", "2|BrunoBolt|1|0"},
+      {"cha_1002_51_1-3", "pontosRankCha", "100", "140|20|160", "2|BrunoBolt|1|1"},  // past 100: level 2
+      {"dic_1002_51_1", "pontosRankDic", "90", "140|110|250", "2|BrunoBolt|1|1"},
+      {"dic_1002_51_2", "pontosRankDic", "1500", "140|1610|1750", "2|BrunoBolt|1|5"},  // past the last threshold
+  };
+  for (const Passo& p : passos) {
+    SCOPED_TRACE(p.rank);
+    if (*p.vlr) {
+      EXPECT_EQ(payload("gravaDados", {{"vlr", p.vlr}, {"texto_gravar", "S"}, {p.campo, p.pontos}}), "1");
+    }
+    EXPECT_EQ(payload("pega_rank", {{"id_avatar", "2"}}), p.rank);
+    EXPECT_EQ(payload("pega_avatar", {{"id_aluno", "1002"}}), p.avatar);
+    EXPECT_EQ(naEscola(), plat::text::split(p.rank, '|')[2]) << "the ranking counts the same points";
+  }
+  // A stored evolution above what the points give stays (Clara, 1600 points, evolution 5).
+  EXPECT_EQ(payload("pega_avatar", {{"id_aluno", "1003"}}), "3|ClaraStar|3|5");
+}
+
 TEST_F(ServiceTest, ReportUploadShowsInTheWorkHistoryOfThatDay) {
   plat::setFixedNow({2024, 5, 20, 10, 4, 11});
   // Exactly the text the report upload places after "comando=".
