@@ -71,6 +71,9 @@ std::optional<plat::Vec2> tamanhoPng(const std::string& b) {
 }
 
 constexpr const char* kDataUri = "data:audio/wav;base64,";
+constexpr const char* kTagBotoes = "botoesAudio";
+constexpr int kBufferSegundos = 5;
+constexpr int kFrequencia = 44100;
 // The recordings whose file still waits for its upload, by file name ('|'-separated), oldest first.
 constexpr const char* kPendentes = "GravacoesPendentesLab";
 
@@ -88,9 +91,6 @@ struct Envio {
   Envio(const Envio&) = delete;
   Envio& operator=(const Envio&) = delete;
 };
-constexpr const char* kTagBotoes = "botoesAudio";
-constexpr int kBufferSegundos = 5;
-constexpr int kFrequencia = 44100;
 
 [[maybe_unused]] const bool kLabReset = plat::Statics::add([] {
   Lab::estaGravando = Lab::tocandoAudioEmSequencia = false;

@@ -75,7 +75,7 @@ constexpr const char* kIncerto = "?";
 
 // The work record as trabalho_aluno sends it, in the order of its parameters.
 account::Parametros trabalhoDe(const std::string& aluno, bool desafio, const std::string& titulo, const Registro& reg,
-                            const std::string& nivel) {
+                               const std::string& nivel) {
   return {{"id_aluno", aluno},
           {"trabalho", desafio ? "Zelto Challenge" : "Zelto Dictation"},
           {"livro", titulo},

@@ -250,7 +250,8 @@ TEST(ServiceSecretsTest, UnderDbusRunSessionWithGnomeKeyring) {
   std::string out = slurp(home + "/out.txt");
   EXPECT_EQ(rc, 0) << out;
   EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-  fs::remove_all(home);
+  std::error_code ec;  // the keyring daemon may still be taking its own files away
+  fs::remove_all(home, ec);
 }
 
 // Without a session bus the file vault is used, and the log says so.
