@@ -294,6 +294,7 @@ struct Runner::Impl {
       note("preferences were damaged and moved to " + prefs->setAside() + "; starting fresh");
     else if (!prefs->isOpen() && usable)
       note("cannot open " + dataDir + "/prefs.db; preferences last only for this run");
+    if (!prefs->notice().empty()) note(prefs->notice());
     plat::setPrefs(prefs.get());
     // Set aside before the store opens: a Secret Service would take the vault's entries over.
     if (std::string aside = plat::FileSecrets(dataDir + "/secrets").setAsideIfDamaged(); !aside.empty())

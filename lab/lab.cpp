@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "account/cliente_servidor.h"
 #include "navigation/livros_lab.h"
@@ -17,6 +18,7 @@
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
 #include "platform/text/base64.h"
+#include "platform/text/encoding.h"
 #include "platform/text/text.h"
 
 namespace lab {
@@ -72,6 +74,23 @@ constexpr const char* kDataUri = "data:audio/wav;base64,";
 constexpr const char* kTagBotoes = "botoesAudio";
 constexpr int kBufferSegundos = 5;
 constexpr int kFrequencia = 44100;
+// The recordings whose file still waits for its upload, by file name ('|'-separated), oldest first.
+constexpr const char* kPendentes = "GravacoesPendentesLab";
+
+// Names whose upload is on its way. Never destroyed: an upload's sequence may end after the
+// statics of this file have gone, at the program's exit.
+std::set<std::string>& enviando() {
+  static auto* s = new std::set<std::string>;
+  return *s;
+}
+// Holds a name as being uploaded for as long as the upload's sequence lives.
+struct Envio {
+  std::string nome;
+  explicit Envio(std::string n) : nome(std::move(n)) { enviando().insert(nome); }
+  ~Envio() { enviando().erase(nome); }
+  Envio(const Envio&) = delete;
+  Envio& operator=(const Envio&) = delete;
+};
 
 [[maybe_unused]] const bool kLabReset = plat::Statics::add([] {
   Lab::estaGravando = Lab::tocandoAudioEmSequencia = false;
@@ -87,6 +106,7 @@ constexpr int kFrequencia = 44100;
   Lab::numMaxLesson = Lab::numLessonSelecionada = 0;
   Lab::atualAtividadeCarregada = Lab::LAB = {};
   tamanhos().clear();
+  enviando().clear();
 });
 
 
@@ -142,6 +162,28 @@ std::string Lab::arquivoGravacao(const std::string& nome) {
   return out + ".wav";
 }
 
+// The upload text of the file that a recording name has now; "" when there is none.
+std::string dadosDoArquivo(const std::string& nome) {
+  std::optional<std::string> bytes = plat::files().read(Lab::arquivoGravacao(nome));
+  return bytes ? kDataUri + plat::base64Encode(*bytes) : "";
+}
+
+std::vector<std::string> pendentes() {
+  std::vector<std::string> out;
+  for (const std::string& arquivo : plat::text::split(plat::prefs().getString(kPendentes), '|'))
+    if (plat::text::endsWith(arquivo, ".wav")) out.push_back(plat::percentDecode(arquivo.substr(0, arquivo.size() - 4)));
+  return out;
+}
+
+void marcaPendente(const std::string& nome, bool pendente) {
+  const std::string arquivo = Lab::arquivoGravacao(nome);
+  std::vector<std::string> lista;
+  for (const std::string& a : plat::text::split(plat::prefs().getString(kPendentes), '|'))
+    if (!a.empty() && a != arquivo) lista.push_back(a);
+  if (pendente) lista.push_back(arquivo);
+  plat::prefs().setString(kPendentes, plat::text::join(lista, "|"));
+}
+
 // ---------------------------------------------------------------- lifecycle
 
 void Lab::Awake() { instance = handle<Lab>(); }
@@ -177,6 +219,7 @@ void Lab::Start() {
 
 void Lab::OnEnable() {
   plat::prefs().setString("HoraEntradaLab", horaAgora());
+  if (!pendentes().empty()) start(reenviaPendentes());
   if (GameObject* t = naCena(go(), "nomeLicao_text")) nomeLessonTxt = t->get<plat::Text>();
   if (GameObject* t = naCena(go(), "nomeLivro_text")) nomeLivroTxt = t->get<plat::Text>();
   int livro = plat::prefs().getInt("idLivroYuvens");
@@ -314,6 +357,7 @@ void Lab::PararAudioGravado() {
     std::string nome = nomeGravacao();
     std::string arquivo = arquivoGravacao(nome);
     std::vector<float> amostras = semSilencioNasPontas(clip.data());
+    marcaPendente(nome, true);
     if (!plat::files().write(arquivo, plat::encodeWav(amostras, clip.channels(), clip.frequency()))) {
       plat::log("Lab: could not save " + arquivo);
     } else if (std::optional<std::string> bytes = plat::files().read(arquivo)) {
@@ -329,18 +373,43 @@ void Lab::PararAudioGravado() {
 plat::Seq Lab::EnviaAudioZelto(std::string data) { return EnviaAudioZelto(std::move(data), nomeGravacao()); }
 
 plat::Seq Lab::EnviaAudioZelto(std::string data, std::string nome) {
+  // One upload of a name at a time, so that the newest recording of a name arrives last. One that
+  // waited goes only if the file still holds it: else a newer recording has taken its place.
+  if (enviando().count(nome)) {
+    while (enviando().count(nome)) co_await plat::nextFrame();
+    if (dadosDoArquivo(nome) != data) {
+      plat::log("Lab: " + nome + " changed while its upload waited; the newer recording goes instead");
+      co_return;
+    }
+  }
+  Envio envio(nome);
   std::string endereco = ClienteServidor::enderecoComando("gravaAudio", {{"nome", nome}});
   plat::HttpResult r = co_await ClienteServidor::enviaFormulario(endereco, "imageData", data);
   std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
-  if (!r.error.empty()) {
-    plat::log(r.error);
+  if (!r.error.empty() || payload.empty() || payload == "0") {
+    plat::log(!r.error.empty() ? r.error : "Lab: the service did not store " + nome);
+    plat::log("Lab: " + nome + " stays in its file and goes again when the Lab next opens");
     co_return;
   }
-  if (payload.empty() || payload == "0") {
-    plat::log("Lab: the service did not store " + nome + "; its file stays");
+  if (dadosDoArquivo(nome) != data) {
+    plat::log("Lab: a newer recording of " + nome + " waits for its upload");
     co_return;
   }
   plat::files().remove(arquivoGravacao(nome));
+  marcaPendente(nome, false);
+}
+
+plat::Seq Lab::reenviaPendentes() {
+  const std::vector<std::string> lista = pendentes();
+  for (const std::string& nome : lista) {
+    const std::string data = dadosDoArquivo(nome);
+    if (data.empty()) {
+      marcaPendente(nome, false);  // delivered or deleted meanwhile
+      continue;
+    }
+    plat::log("Lab: sending the recording " + nome + " again");
+    co_await EnviaAudioZelto(data, nome);
+  }
 }
 
 void Lab::DeletarAudioLocal() {

@@ -8,6 +8,9 @@
 //  - the student's recording: a beep, then the microphone into a 5-s buffer for `tempoMaxGrava`
 //    seconds; at its end the clip is saved as a WAV file in the private folder (silence at both ends
 //    dropped), uploaded as a base64 data URI, and the file is deleted once the service stored it;
+//    a recording whose upload failed stays pending (its name under "GravacoesPendentesLab") and is
+//    sent again each time the screen is shown, until the service stores it (uploads of one name
+//    go one at a time, so the newest recording of a name is the one the service keeps);
 //  - the stored recording, downloaded from the service and played (a file that is still waiting for
 //    its upload is played instead, with no request);
 //  - play all and record all over a page's list of sounds and recording slots.
@@ -101,6 +104,7 @@ class Lab : public plat::Component {
  private:
   plat::Seq fecharLicao();
   static plat::Seq timer();
+  plat::Seq reenviaPendentes();  // the recordings still pending, one after the other
   static void trocaTimer();     // the running timer (if any) ends; a new one is ready
   static void iniciaTimer();
   static void paraBarra();

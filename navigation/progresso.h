@@ -9,7 +9,8 @@
 //   flag string          18 values "S" or "N" joined by '|'; slot i of an activity is passed
 //   best score           prefix + kind + "_Comp" + n, raised only
 //   pending reports      prefix + kind + "_Rel": records "*book|n|score|dd/MM/yyyy|HH:mm:ss|HH:mm:ss"
-//                        in completion order, until the upload has delivered them
+//                        in completion order, until the upload has delivered them (a record the
+//                        upload could not confirm carries a seventh field "?")
 #include <optional>
 #include <string>
 #include <string_view>

@@ -14,6 +14,10 @@
 //  - when gravaDados fails the record stays whole and its trabalho_aluno is not sent;
 //  - a record leaves its pending key (the key is rewritten) as soon as its trabalho_aluno succeeded,
 //    so a run cut short resends at most the record that was in flight;
+//  - a trabalho_aluno that failed may still have been stored (the answer lost on its way back, an
+//    error page after the write): the record is marked (a seventh field "?") and, before it is sent
+//    again, looked up in the student's work history since its date (trabalhos_aluno); found there,
+//    it leaves the key unsent; when the history cannot be read, it waits for the next run;
 //  - one run at a time: a completion asking for a run while one goes on is sent by that run, which
 //    goes round once more before it ends.
 // Records that did not go out stay in the preference store for the run of the next completion.
@@ -29,13 +33,16 @@ namespace navigation::relatorio {
 // adventure map waits 0.2 s.
 enum class Comeco { Sonda, Espera };
 
-// One pending record as stored: book id, activity number, score, date, start and end time.
+// One pending record as stored: book id, activity number, score, date, start and end time, and
+// whether an earlier send of its history had an unknown outcome.
 struct Registro {
   std::string livro, atividade, nota, data, hini, hfim;
+  bool incerto = false;
 };
 
 // The record in one piece of a pending key (the text after a '*'), or nothing when the piece is
 // not a record: fewer than six fields, or a book, activity or score that is not a decimal number.
+// A seventh field "?" marks the record as perhaps stored already.
 std::optional<Registro> leRegistro(std::string_view peca);
 
 // The lesson range of a challenge number: "1" "1-3", "2" "4-6" … "6" "16-18"; anything else as it is.

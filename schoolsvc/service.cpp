@@ -408,22 +408,27 @@ std::string gravaDados(Db& db, const Req& r) {
   return "1";
 }
 
+// One work record. A request that repeats a stored record of the same day exactly (a client that
+// sent it again because the first answer never reached it, or a connection that replayed it) is
+// answered as stored and adds no row.
 std::string trabalhoAluno(Db& db, const Req& r) {
   std::string aluno = r.get("id_aluno");
   if (aluno.empty()) return "0";
   std::string hini = r.get("hini");
   if (hini.empty()) hini = plat::format(plat::now(), "HH:mm:ss");
-  db.prepare(
-        "INSERT INTO works(id_aluno, dia, hora, trabalho, saida, livro, score, nivel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-      .bind(aluno)
-      .bind(todayIso())
-      .bind(hini)
-      .bind(r.get("trabalho"))
-      .bind(r.get("hfim"))
-      .bind(r.get("livro"))
-      .bind(r.get("score"))
-      .bind(r.get("nivel"))
-      .run();
+  const std::string campos[] = {aluno,          todayIso(),      hini,           r.get("trabalho"),
+                                r.get("hfim"), r.get("livro"), r.get("score"), r.get("nivel")};
+  Transaction tx(db);
+  Stmt q = db.prepare(
+      "SELECT 1 FROM works WHERE id_aluno = ? AND dia = ? AND hora = ? AND trabalho = ? AND saida = ? AND livro = ? "
+      "AND score = ? AND nivel = ? LIMIT 1");
+  for (const std::string& c : campos) q.bind(c);
+  if (q.step()) return "1";
+  Stmt ins = db.prepare(
+      "INSERT INTO works(id_aluno, dia, hora, trabalho, saida, livro, score, nivel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const std::string& c : campos) ins.bind(c);
+  ins.run();
+  tx.commit();
   return "1";
 }
 

@@ -1,11 +1,13 @@
 // The zelto runner: commands in, plain lines out, on a small fixture scene.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <fstream>
 #include <sstream>
@@ -276,6 +278,57 @@ TEST(RunnerUsage, HelpOptionListsOptionsCommandsScenesAndData) {
                         " Fixture", "prefs.db", "scripts/run --fresh"})
     EXPECT_NE(u.find(s), std::string::npos) << s << "\n" << u;
   plat::Registry::clear();
+}
+
+// Data files that hold nothing of ours lose the saved login: each is said at start, once, and the
+// next start says nothing.
+TEST_F(RunnerTest, DataFilesThatHoldNothingOfOursAreSaidAtStart) {
+  const std::filesystem::path data = dir / "data";
+  struct Caso {
+    const char* nome;
+    std::function<void()> planta;
+    std::string nota;
+  };
+  const Caso casos[] = {
+      {"empty prefs.db", [&] { std::ofstream(data / "prefs.db", std::ios::trunc); },
+       "zelto: " + (data / "prefs.db").string() + " was empty; starting with none (sign in again)"},
+      {"prefs.db of another program",
+       [&] {
+         std::filesystem::remove(data / "prefs.db");
+         plat::SqlitePrefs((data / "prefs.db").string()).setInt("x", 1);
+         sqlite3* db = nullptr;
+         sqlite3_open((data / "prefs.db").string().c_str(), &db);
+         sqlite3_exec(db, "DROP TABLE prefs; CREATE TABLE notas(x);", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       "zelto: " + (data / "prefs.db").string() + " held no preferences; starting with none (sign in again)"},
+      {"prefs table with other columns",
+       [&] {
+         std::filesystem::remove(data / "prefs.db");
+         sqlite3* db = nullptr;
+         sqlite3_open((data / "prefs.db").string().c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE prefs(k, v);", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       },
+       "zelto: preferences were damaged and moved to " + (data / "prefs.db.damaged").string()},
+      {"vault.bin a folder", [&] { std::filesystem::create_directories(data / "secrets" / "vault.bin"); },
+       "zelto: the saved passwords were damaged and moved to " + (data / "secrets" / "vault.bin.damaged").string()},
+      {"secrets a file",
+       [&] {
+         std::filesystem::remove_all(data / "secrets");
+         std::ofstream(data / "secrets") << "x";
+       },
+       "zelto: the saved passwords were damaged and moved to " + (data / "secrets.damaged").string()},
+  };
+  run("quit\n");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    c.planta();
+    run("quit\n");
+    EXPECT_NE(notes.str().find(c.nota), std::string::npos) << notes.str();
+    run("quit\n");
+    EXPECT_EQ(notes.str(), "") << "the next start says nothing";
+  }
 }
 
 TEST_F(RunnerTest, MissingCaFileIsRefusedAtStart) {

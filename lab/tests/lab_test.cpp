@@ -407,6 +407,107 @@ TEST(LabFalhas, EachUploadDeletesOnlyTheFileItStartedWith) {
   ASSERT_TRUE(t.app.runUntil([&] { return !t.temArquivo(nome2()); }, 5));
 }
 
+// ---------------------------------------------------------------- recordings that wait for the service
+
+// The upload text of an item's local file, "" when there is none.
+std::string dadosLocais(const std::string& nome) {
+  auto bytes = plat::files().read(Lab::arquivoGravacao(nome));
+  return bytes ? "data:audio/wav;base64," + plat::base64Encode(*bytes) : "";
+}
+void sinal(float nivel) {
+  plat::Microphone::setSignal([nivel](double t) { return static_cast<float>(nivel + 0.2 * std::sin(6.2831853 * 220 * t)); });
+}
+
+// The teacher hears the recording the student made last: one the service refused goes again the
+// next time the Lab opens, and replaces the one stored before.
+TEST(LabServico, ARefusedUploadGoesAgainWhenTheLabNextOpens) {
+  const schoolsvc::Failure recusas[] = {schoolsvc::Failure::NoAnswer, schoolsvc::Failure::Status500,
+                                        schoolsvc::Failure::NoMarker, schoolsvc::Failure::BareZero};
+  const std::string pegaAudio = "/zeltoqesknew/ws/executa.aspx?comando=pegaAudio&nome=" + nome1();
+  for (schoolsvc::Failure recusa : recusas) {
+    SCOPED_TRACE(static_cast<int>(recusa));
+    TelaLab t;
+    schoolsvc::LocalService servico;
+    t.abre();
+    t.grava("BtnGravar1", 1.0);
+    ASSERT_TRUE(t.app.runUntil([&] { return !t.temArquivo(nome1()); }, 2));
+    const std::string antiga = servico.payload(pegaAudio);
+    ASSERT_EQ(antiga.substr(0, 22), "data:audio/wav;base64,");
+
+    servico.service().failCommand("gravaAudio", recusa);
+    sinal(-0.3f);
+    t.app.advance(0.3);
+    t.grava("BtnGravar1", 2.0);
+    ASSERT_TRUE(t.app.runUntil([&] { return conta(servico.service().requestLog(), "gravaAudio") == 2; }, 2));
+    t.app.advance(0.3);
+    ASSERT_TRUE(t.temArquivo(nome1()));
+    const std::string nova = dadosLocais(nome1());
+    EXPECT_EQ(servico.payload(pegaAudio), antiga);
+
+    servico.service().failCommand("gravaAudio", schoolsvc::Failure::None);
+    t.abre();  // the Lab opened again, the service well
+    ASSERT_TRUE(t.app.runUntil([&] { return conta(servico.service().requestLog(), "gravaAudio") == 3; }, 2));
+    t.app.advance(0.2);
+    EXPECT_EQ(servico.payload(pegaAudio), nova);
+    EXPECT_FALSE(t.temArquivo(nome1()));
+    EXPECT_EQ(plat::prefs().getString("GravacoesPendentesLab"), "");
+    t.abre();
+    t.app.advance(0.5);
+    EXPECT_EQ(conta(servico.service().requestLog(), "gravaAudio"), 3u) << "delivered once";
+  }
+}
+
+TEST(LabFalhas, TheNewestRecordingOfANameIsTheOneTheServiceKeeps) {
+  const R guardou{.body = ScriptedTransport::page("1"), .sticky = true};
+  auto formularios = [](const plat::ScriptedTransport& net) {
+    std::vector<std::string> out;
+    for (const auto& l : net.log())
+      if (l.command == "gravaAudio") out.push_back(l.params.empty() ? "" : l.params[0].second + " " + l.formValue);
+    return out;
+  };
+  {
+    SCOPED_TRACE("a second recording while the first one's upload is on its way");
+    TelaLab t;
+    t.app.net().reply("gravaAudio", {}, R{.body = ScriptedTransport::page("1"), .delaySeconds = 3});
+    t.app.net().reply("gravaAudio", {}, guardou);
+    t.abre();
+    t.grava("BtnGravar1", 1.0);
+    const std::string primeira = dadosLocais(nome1());
+    sinal(-0.3f);
+    t.app.advance(0.3);
+    t.grava("BtnGravar1", 1.5);
+    const std::string segunda = dadosLocais(nome1());
+    ASSERT_NE(primeira, segunda);
+    t.app.advance(0.5);
+    EXPECT_EQ(t.app.net().count("gravaAudio"), 1u) << "the second upload waits for the first to arrive";
+    ASSERT_TRUE(t.app.runUntil([&] { return !t.temArquivo(nome1()); }, 6));
+    EXPECT_EQ(formularios(t.app.net()), (std::vector<std::string>{nome1() + " " + primeira, nome1() + " " + segunda}));
+    EXPECT_EQ(plat::prefs().getString("GravacoesPendentesLab"), "");
+  }
+  {
+    SCOPED_TRACE("two refused recordings of one name and one of another, then the Lab again");
+    TelaLab t;
+    t.app.net().reply("gravaAudio", {}, R{.noAnswer = true, .times = 3});
+    t.app.net().reply("gravaAudio", {}, guardou);
+    t.abre();
+    t.grava("BtnGravar1", 1.0);
+    t.app.advance(0.3);
+    t.grava("BtnGravar2", 1.0);
+    t.app.advance(0.3);
+    sinal(-0.3f);
+    t.grava("BtnGravar1", 1.5);
+    t.app.advance(0.3);
+    ASSERT_EQ(t.app.net().count("gravaAudio"), 3u);
+    const std::string ultima1 = dadosLocais(nome1()), ultima2 = dadosLocais(nome2());
+    t.app.net().clearLog();
+    t.abre();
+    ASSERT_TRUE(t.app.runUntil([&] { return !t.temArquivo(nome1()) && !t.temArquivo(nome2()); }, 3));
+    EXPECT_EQ(formularios(t.app.net()), (std::vector<std::string>{nome2() + " " + ultima2, nome1() + " " + ultima1}))
+        << "oldest pending first, each name once, with its newest recording";
+    EXPECT_EQ(plat::prefs().getString("GravacoesPendentesLab"), "");
+  }
+}
+
 // ---------------------------------------------------------------- stop, pause, close
 
 TEST(LabControles, StopDuringModelAudioLeavesNoTimerToEndALaterRecording) {
@@ -477,6 +578,31 @@ TEST(LabControles, WithoutAMicrophoneNothingIsUploaded) {
 }
 
 // ---------------------------------------------------------------- names and files
+
+// What a recording's file keeps: everything between the first and the last sample that is not
+// exactly zero, the faintest sound and a silence inside included.
+TEST(LabArquivos, OnlySamplesOfExactlyZeroAtBothEndsAreDropped) {
+  TelaLab t;
+  t.app.net().reply("gravaAudio", {}, R{.noAnswer = true});
+  plat::Microphone::setSignal([](double tempo) {
+    const long long i = std::llround(tempo * 44100);
+    if (i < 22050 || i >= 79380) return 0.0f;                // 0.5 s before, and from 1.8 s on
+    if (i < 22060) return i % 2 ? 1e-7f : -1e-7f;            // fainter than the file's least step
+    if (i >= 44100 && i < 44200) return 0.0f;                // a silence inside
+    return 0.25f;
+  });
+  t.abre();
+  t.grava("BtnGravar1", 2.0);
+  t.app.advance(0.3);
+  auto bytes = plat::files().read(Lab::arquivoGravacao(nome1()));
+  ASSERT_TRUE(bytes);
+  auto wav = plat::decodeWav(*bytes);
+  ASSERT_TRUE(wav);
+  ASSERT_EQ(wav->samples.size(), 79380u - 22050u);
+  EXPECT_EQ(wav->samples.front(), 0.0f) << "kept, though the file cannot tell it from silence";
+  EXPECT_EQ(wav->samples[44100 - 22050], 0.0f);
+  EXPECT_NEAR(wav->samples.back(), 0.25f, 1e-4);
+}
 
 TEST(LabArquivos, RecordingNamesStayInsideThePrivateFolder) {
   EXPECT_EQ(Lab::arquivoGravacao("KR1-L2-A3-A-b1_1001"), "KR1-L2-A3-A-b1_1001.wav");

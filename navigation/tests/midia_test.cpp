@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "navigation/player.h"
 #include "navigation/scenes.h"
@@ -192,6 +193,19 @@ TEST(PlayerAudio, StopsTwoTenthsBeforeTheEndThenNextOrRepeat) {
   EXPECT_EQ(t.d.text("TextoAudio"), "1.wav") << "next on the last plays the first";
   t.tap("btAnterior");
   EXPECT_EQ(t.p()->tocando, "4.txt") << "previous on the first plays the last";
+}
+
+// Files that a killed download or write left in a module's folder are no tracks.
+TEST(PlayerAudio, TemporaryFilesAreNotListed) {
+  Tela t(48);
+  plat::prefs().setInt("baixado48", 1);
+  plat::files().mkdir("modulo48/A");
+  plat::files().write("modulo48/A/1.wav", wav(1));
+  for (const char* n : {"song4.wav.part", "song3.wav.tmp.777.0"})
+    std::ofstream(fs::path(plat::files().root()) / "modulo48/A" / n) << "RIFF";
+  t.tap("BtnAudios", 0.3);
+  t.tapItem("A");
+  EXPECT_EQ(t.lista(), (std::vector<std::string>{"1.wav"}));
 }
 
 TEST(PlayerAudio, TimeTextsAndNames) {

@@ -8,9 +8,14 @@
 #include "navigation/click_seleciona_didatico.h"
 #include "navigation/principal_adventure.h"
 #include "navigation/relatorio.h"
+#include "account/cliente_servidor.h"
+#include "platform/core/localtime.h"
 #include "platform/core/log.h"
+#include "platform/net/http.h"
 #include "platform/store/prefs.h"
 #include "platform/text/text.h"
+#include "schoolsvc/inprocess.h"
+#include "schoolsvc/service.h"
 #include "support/atividades.h"
 
 using fixture::Tela;
@@ -131,7 +136,7 @@ TEST(ReportUpload, FailedRequestsKeepTheirRecordsAndTheRunGoesOn) {
     e.app.net().reply("trabalho_aluno", {{"nivel", "Lessons 1-3"}}, R{.status = 500});
     plat::prefs().setString("511234CHALLENGE_Rel", r1 + r2);
     e.corre();
-    EXPECT_EQ(pref("511234CHALLENGE_Rel"), r1);
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), r1 + "|?") << "kept, marked as perhaps stored";
     EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), 2u);
     EXPECT_TRUE(plat::logContains("executa.aspx?comando=trabalho_aluno"));
     EXPECT_TRUE(plat::logContains(": Error: 500"));
@@ -149,6 +154,125 @@ TEST(ReportUpload, FailedRequestsKeepTheirRecordsAndTheRunGoesOn) {
     EXPECT_NE(h[0].find("Lessons%201-3"), std::string::npos);
     EXPECT_NE(h[1].find("Lessons%207-9"), std::string::npos);
   }
+}
+
+// A record whose history may have been stored (its answer was lost) is looked up in the work
+// history since its date before it goes again.
+TEST(ReportUpload, ARecordPerhapsStoredIsLookedUpBeforeItIsSentAgain) {
+  const std::string registro = "*51|2|75|02/03/2026|10:00:00|10:04:10|?";
+  const std::string linha = "02/03/2026|10:00:00|Zelto Challenge|10:04:10|New Orvik 1|75%|Lessons 4-6";
+  struct Caso {
+    const char* nome;
+    R historico;
+    size_t enviados;  // gravaDados and trabalho_aluno each
+    std::string depois;
+  };
+  const Caso casos[] = {
+      {"there", R{.body = ScriptedTransport::page("01/03/2026|08:00:00|Zelto Dictation|08:03:00|New Orvik 1|90%|Lesson 1*$" +
+                                                  linha + "*$")},
+       0, ""},
+      {"another score there", R{.body = ScriptedTransport::page(plat::text::replaceAll(linha, "75%", "76%") + "*$")}, 1, ""},
+      {"another start there", R{.body = ScriptedTransport::page(plat::text::replaceAll(linha, "|10:00:00|", "|10:00:01|") + "*$")},
+       1, ""},
+      {"no history", R{.body = ScriptedTransport::page("0")}, 1, ""},
+      {"history unanswered", R{.noAnswer = true}, 0, registro},
+      {"history refused", R{.status = 500}, 0, registro},
+      {"history without payload", R{.body = "<html>maintenance</html>"}, 0, registro},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Envio e;
+    e.app.net().reply("trabalhos_aluno", {}, c.historico);
+    plat::prefs().setString("511234CHALLENGE_Rel", registro);
+    e.corre();
+    const std::string hoje = plat::format(plat::now(), "dd/MM/yyyy");
+    EXPECT_EQ(enviados(e.app.net(), "trabalhos_aluno"),
+              std::vector<std::string>{"trabalhos_aluno&usuario=1234&data1=02/03/2026&data2=" + hoje});
+    EXPECT_EQ(enviados(e.app.net(), "gravaDados").size(), c.enviados);
+    EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), c.enviados);
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), c.depois);
+  }
+}
+
+// The stand-in service in-process behind a connection that loses answers: the service handles
+// every request, then the answer of each history upload is, in turn, delivered, cut off, turned
+// into a server error or held past the stall limit, and every third history lookup is cut off.
+class RespostasPerdidas : public plat::HttpTransport {
+ public:
+  explicit RespostasPerdidas(schoolsvc::Service& s) : dentro_(s) {}
+  void start(const plat::HttpRequestPtr& req) override {
+    dentro_.start(req);
+    vivos_.push_back(req);
+  }
+  void poll() override {
+    dentro_.poll();
+    for (const plat::HttpRequestPtr& req : vivos_)
+      if (req->done && perdendo) estraga(*req);
+    std::erase_if(vivos_, [](const plat::HttpRequestPtr& r) { return r->done; });
+  }
+  bool perdendo = true;
+
+ private:
+  static plat::HttpResult semResposta(const char* erro) {
+    plat::HttpResult r;
+    r.error = erro;
+    r.networkFailure = true;
+    return r;
+  }
+  void estraga(plat::HttpRequest& req) {
+    plat::HttpResult& r = req.result;
+    if (req.url.find("comando=trabalho_aluno&") != std::string::npos) {
+      switch (historicos_++ % 4) {
+        case 1: r = semResposta("Empty reply from server"); break;
+        case 2: r = {.error = plat::statusError(500), .body = "<html>error</html>", .status = 500}; break;
+        case 3: r = semResposta("Operation too slow"); break;
+        default: break;
+      }
+    } else if (req.url.find("comando=trabalhos_aluno&") != std::string::npos && consultas_++ % 3 == 2) {
+      r = semResposta("Empty reply from server");
+    }
+  }
+  schoolsvc::InProcessTransport dentro_;
+  std::vector<plat::HttpRequestPtr> vivos_;
+  int historicos_ = 0, consultas_ = 0;
+};
+
+TEST(ReportUpload, AnswersLostAfterTheServiceStoredThemLeaveOneRowPerCompletion) {
+  Tela t;
+  schoolsvc::LocalService servico;
+  auto* rede = new RespostasPerdidas(servico.service());
+  plat::HttpClient cliente{std::unique_ptr<plat::HttpTransport>(rede)};
+  plat::setHttp(&cliente);
+  account::ClienteServidor::configuraSonda(account::ClienteServidor::URL_Executa());
+  t.abreMenu();
+  constexpr int kConclusoes = 50;
+  for (int i = 0; i < kConclusoes; ++i) {
+    SCOPED_TRACE(i);
+    const int n = i % 6 + 1;
+    plat::setFixedNow({2026, 3, 2, 8 + i / 20, (i % 20) * 3, 0});
+    t.abre("BtnCha" + std::to_string(n), "CHALLENGE_52_" + std::to_string(n));
+    plat::advanceFixed(100 + i);
+    t.joga(60 + i % 40);
+    t.app.advance(0.5);
+    ASSERT_TRUE(t.d.tap("BtnVoltarAtv"));
+    ASSERT_TRUE(t.app.runUntil([] { return !navigation::relatorio::emAndamento(); }, 5));
+  }
+  // The connection mends; the next run clears what is left.
+  rede->perdendo = false;
+  t.menu()->start(t.menu()->GravaRelatorioSemAdv());
+  ASSERT_TRUE(t.app.runUntil([] { return !navigation::relatorio::emAndamento(); }, 5));
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), "");
+
+  const std::string dia =
+      servico.payload("/zeltoqesknew/ws/executa.aspx?comando=trabalhos_aluno&usuario=1001&data1=02/03/2026&data2=02/03/2026");
+  std::vector<std::string> linhas = plat::text::split(dia, '$');
+  linhas.pop_back();
+  EXPECT_EQ(linhas.size(), static_cast<size_t>(kConclusoes)) << dia;
+  size_t envios = 0;
+  for (const auto& c : servico.service().requestLog()) envios += c.command == "trabalho_aluno";
+  EXPECT_EQ(envios, static_cast<size_t>(kConclusoes)) << "a record found in the history is not sent again";
+  EXPECT_TRUE(plat::logContains("is in the work history already"));
+  EXPECT_TRUE(plat::logContains("could not be read"));
 }
 
 TEST(ReportUpload, TwoCompletionsATenthApartSendEachRecordOnceInOrder) {

@@ -8,10 +8,14 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/front/png_check.h"
+#include "platform/store/fileio.h"
 #include "platform/media/media.h"
 #include "platform/store/assets.h"
 #include "platform/ui/animation.h"
@@ -28,6 +32,14 @@ constexpr int64_t kTextKeepFrames = 30;
 constexpr size_t kTextsKept = 400;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
+
+// What is wrong with a file that begins as a PNG; "" for a whole one and for any other file (the
+// decoder says what those are).
+std::string pngFileDamage(const std::string& path) {
+  std::optional<std::string> bytes = fileio::readAll(path);
+  if (!bytes || bytes->compare(0, 4, "\x89PNG") != 0) return "";
+  return pngDamage(*bytes);
+}
 SDL_Color sdlColor(Color c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
 
 // The rect of `o` in its own space, origin at the pivot.
@@ -82,6 +94,9 @@ const Renderer::Picture* Renderer::picture(const std::string& name) {
       std::error_code ec;
       if (!std::filesystem::exists(path, ec)) {
         logOnce("picture " + name, "front: no picture file " + path);
+      } else if (std::string damage = pngFileDamage(path); !damage.empty()) {
+        // Never handed to the decoder, whose own report names no file.
+        logOnce("picture " + name, "front: " + path + " is a damaged PNG (" + damage + "); a plain rectangle instead");
       } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
         p.tex = SDL_CreateTextureFromSurface(r_, s);
         p.texW = p.w = s->w;

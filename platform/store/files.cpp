@@ -58,6 +58,34 @@ FileStore::FileStore(const std::string& root) {
   root_ = trimSlash(p.string());
   fs::path real = fs::weakly_canonical(p, ec);
   realRoot_ = ec ? root_ : trimSlash(real.string());
+  // No writer of this store is open yet: every temporary file is one that a killed process left.
+  std::vector<fs::path> stale;
+  for (auto it = fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code e2;
+    if (!it->is_symlink(e2) && it->is_regular_file(e2) && isTemporaryName(it->path().filename().string()))
+      stale.push_back(it->path());
+  }
+  for (const fs::path& f : stale)
+    if (fs::remove(f, ec)) log("files: removed the temporary file " + f.string() + " left by an earlier run");
+}
+
+bool FileStore::isTemporaryName(std::string_view name) {
+  auto endsWith = [&name](std::string_view s) {
+    return name.size() > s.size() && name.substr(name.size() - s.size()) == s;
+  };
+  if (endsWith(".part")) return true;
+  // NAME.tmp.PID.N
+  auto digitsBefore = [&name](size_t end, size_t& start) {
+    start = end;
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
+    return start < end;
+  };
+  size_t n, pid;
+  if (!digitsBefore(name.size(), n) || n < 1 || name[n - 1] != '.') return false;
+  if (!digitsBefore(n - 1, pid)) return false;
+  constexpr std::string_view tmp = ".tmp.";
+  return pid > tmp.size() && name.substr(pid - tmp.size(), tmp.size()) == tmp;
 }
 
 std::optional<std::string> FileStore::resolve(std::string_view rel) const {
@@ -166,7 +194,8 @@ std::vector<std::string> FileStore::list(std::string_view rel, bool dirs) const 
   if (!p || !fs::is_directory(*p, ec)) return out;
   for (const auto& e : fs::directory_iterator(*p, ec)) {
     std::error_code e2;
-    if (dirs ? e.is_directory(e2) : e.is_regular_file(e2)) out.push_back(e.path().filename().string());
+    std::string name = e.path().filename().string();
+    if (dirs ? e.is_directory(e2) : e.is_regular_file(e2) && !isTemporaryName(name)) out.push_back(std::move(name));
   }
   std::sort(out.begin(), out.end());
   return out;

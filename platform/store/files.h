@@ -33,8 +33,13 @@ class FileWriter {
 
 class FileStore {
  public:
-  // Makes `root` (and its parents) when missing.
+  // Makes `root` (and its parents) when missing. Temporary files that a killed process left behind
+  // anywhere below the root are removed (one log line each).
   explicit FileStore(const std::string& root);
+
+  // The names of this store's temporary files: "NAME.part" (a writer's) and "NAME.tmp.PID.N" (a
+  // whole-file write's). They are never listed.
+  static bool isTemporaryName(std::string_view name);
 
   bool exists(std::string_view rel) const;
   bool isDir(std::string_view rel) const;
@@ -44,7 +49,8 @@ class FileStore {
   std::optional<std::string> read(std::string_view rel) const;
   // A writer that replaces the file when committed (the folder must exist); nothing on a bad path.
   std::unique_ptr<FileWriter> openWriter(std::string_view rel);
-  // Names (not paths) in the folder, sorted; empty when it is missing. "" is the root.
+  // Names (not paths) in the folder, sorted, without temporary files; empty when it is missing. ""
+  // is the root.
   std::vector<std::string> listFiles(std::string_view rel) const;
   std::vector<std::string> listDirs(std::string_view rel) const;
   // Deletes a file, or a folder with everything in it; false when nothing was there. Never the root.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/core/log.h"
@@ -72,10 +73,13 @@ static_assert(std::is_same_v<std::variant_alternative_t<kInt, Prefs::Value>, int
 }  // namespace
 
 SqlitePrefs::SqlitePrefs(const std::string& path) {
+  struct stat st;
+  const bool existed = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  const bool empty = existed && st.st_size == 0;
   bool ok = open(path);
   if (!ok && db_) {
     const int code = sqlite3_errcode(db_) & 0xff;
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) {
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || otherTable_) {
       // A damaged file would leave the store in memory for good: put it aside and start afresh.
       log("prefs: " + path + " is damaged, moved to " + path + ".damaged");
       close();
@@ -90,6 +94,10 @@ SqlitePrefs::SqlitePrefs(const std::string& path) {
     log(std::string("prefs: cannot use ") + path + " (" + (db_ ? sqlite3_errmsg(db_) : "no handle") +
         "), keeping values in memory only");
     close();
+  } else if (existed && noTable_ && setAside_.empty()) {
+    // A file of ours always has the table: whatever it held is gone, the saved login with it.
+    notice_ = path + (empty ? " was empty" : " held no preferences") + "; starting with none (sign in again)";
+    log("prefs: " + notice_);
   }
 }
 
@@ -104,6 +112,22 @@ bool SqlitePrefs::open(const std::string& path) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return false;
   sqlite3_busy_timeout(db_, 2000);
+  // The table as an earlier run made it, or none; one with other columns is no store of ours.
+  sqlite3_stmt* columns = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs')", -1, &columns, nullptr) != SQLITE_OK)
+    return false;
+  int found = 0, rows = 0, rc;
+  while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
+    ++rows;
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
+    for (const char* want : {"key", "kind", "value"})
+      if (name && std::string_view(name) == want) ++found;
+  }
+  sqlite3_finalize(columns);
+  if (rc != SQLITE_DONE) return false;
+  noTable_ = rows == 0;
+  otherTable_ = rows > 0 && found < 3;
+  if (otherTable_) return false;
   // WAL with synchronous=NORMAL: a commit is in the operating system's hands (write() done) when
   // the statement returns, which is what a crash of this process needs; fsync waits for checkpoints,
   // which keep the file whole on a power loss. Small pages (new files only) keep each commit's WAL
@@ -126,7 +150,6 @@ bool SqlitePrefs::open(const std::string& path) {
     return p ? std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(all, col)))
              : std::string();
   };
-  int rc;
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
     switch (sqlite3_column_int(all, 1)) {
       case kInt: cache_[text(0)] = static_cast<int32_t>(sqlite3_column_int(all, 2)); break;

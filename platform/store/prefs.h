@@ -63,8 +63,12 @@ class SqlitePrefs : public Prefs {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
   bool isOpen() const { return db_ != nullptr; }
-  // Where a damaged file was moved at opening ("" when it opened as it was).
+  // Where a damaged file was moved at opening ("" when it opened as it was). A file whose table
+  // lacks the store's columns counts as damaged.
   const std::string& setAside() const { return setAside_; }
+  // What the person should know when a file that was there held no preferences at all (empty, or
+  // a database without the table): "" otherwise.
+  const std::string& notice() const { return notice_; }
 
  protected:
   void stored(const std::string& key, const Value& v) override;
@@ -79,6 +83,9 @@ class SqlitePrefs : public Prefs {
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
   std::string setAside_;
+  std::string notice_;
+  bool noTable_ = false;     // the file had no preferences table
+  bool otherTable_ = false;  // it had one without the store's columns
 };
 
 // The process-wide current store; nullptr goes back to the default (a static MemoryPrefs).

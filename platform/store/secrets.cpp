@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
@@ -71,6 +72,9 @@ using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 FileSecrets::FileSecrets(std::string folder) : folder_(std::move(folder)) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(folder_).parent_path(), ec);
+  // Something else where the vault folder belongs would keep every password from being saved.
+  struct stat st;
+  if (::stat(folder_.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) setAsideNamed(folder_);
   if ((::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) || ::chmod(folder_.c_str(), 0700) != 0)
     log("secrets: cannot make the vault folder " + folder_);
   // A process killed while writing leaves its temporary copy (a whole sealed vault, perhaps holding
@@ -107,7 +111,22 @@ bool FileSecrets::key(std::string& out) {
   return true;
 }
 
+void FileSecrets::setAsideNamed(const std::string& path) {
+  const std::string aside = path + ".damaged";
+  std::error_code ec;
+  std::filesystem::remove_all(aside, ec);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    log("secrets: " + path + " is in the vault's way and cannot be moved; passwords are not saved");
+    return;
+  }
+  log("secrets: " + path + " was no vault; moved to " + aside);
+  setAside_ = aside;
+}
+
 std::string FileSecrets::setAsideIfDamaged() {
+  std::error_code ec;
+  if (std::filesystem::is_directory(vaultPath(), ec)) setAsideNamed(vaultPath());
+  if (!setAside_.empty()) return std::exchange(setAside_, "");
   if (!fileio::readAll(vaultPath())) return "";
   bool readable = true;
   Entries e = load(&readable);

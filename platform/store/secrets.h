@@ -45,7 +45,9 @@ class FileSecrets : public Secrets {
   // Removes the vault and its key.
   void eraseAll();
   // A vault file that does not open is moved to "vault.bin.damaged" (so that it is not silently
-  // overwritten); gives that path, or "" when the vault is readable or absent.
+  // overwritten); gives that path, or "" when the vault is readable or absent. A folder named
+  // "vault.bin", or a file where the vault's folder belongs (moved aside when the vault is made),
+  // counts as a damaged vault.
   std::string setAsideIfDamaged();
   std::string vaultPath() const { return folder_ + "/vault.bin"; }
   std::string keyPath() const { return folder_ + "/vault.key"; }
@@ -55,7 +57,10 @@ class FileSecrets : public Secrets {
   bool key(std::string& out);
   Entries load(bool* readable = nullptr);
   bool save(const Entries& entries);
+  // Moves `path` to `path`.damaged, one log line.
+  void setAsideNamed(const std::string& path);
   std::string folder_;
+  std::string setAside_;  // what was moved aside and not reported yet
 };
 
 // Secrets kept by the desktop's Secret Service (libsecret), in its default collection, under the

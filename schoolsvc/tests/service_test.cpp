@@ -353,6 +353,31 @@ TEST_F(ServiceTest, ReportUploadShowsInTheWorkHistoryOfThatDay) {
             "07/03/2024|09:00:00|Zelto Challenge|09:12:00|New Orvik 1|65%|Lessons 1-3*$");
 }
 
+// A work record sent again (its first answer lost, or the request replayed by a connection) is
+// stored once; a record that differs in any field, or comes on another day, is a record of its own.
+TEST_F(ServiceTest, AnExactRepeatOfAWorkRecordIsStoredOnce) {
+  plat::setFixedNow({2024, 5, 20, 10, 4, 11});
+  const Params registro{{"id_aluno", "1002"}, {"trabalho", "Zelto Challenge"}, {"livro", "New Orvik 1"},
+                        {"score", "75%"},     {"hini", "10:00:00"},            {"hfim", "10:04:10"},
+                        {"nivel", "Lessons 4-6"}};
+  const Params dia{{"usuario", "1002"}, {"data1", "20/05/2024"}, {"data2", "21/05/2024"}};
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(payload("trabalho_aluno", registro), "1");
+  EXPECT_EQ(payload("trabalhos_aluno", dia), "20/05/2024|10:00:00|Zelto Challenge|10:04:10|New Orvik 1|75%|Lessons 4-6*$");
+  size_t linhas = 1;
+  for (const char* campo : {"id_aluno", "trabalho", "livro", "score", "hini", "hfim", "nivel"}) {
+    SCOPED_TRACE(campo);
+    Params outro = registro;
+    for (auto& [k, v] : outro)
+      if (k == campo) v += "9";
+    ASSERT_EQ(payload("trabalho_aluno", outro), "1");
+    if (std::string(campo) != "id_aluno") ++linhas;
+    EXPECT_EQ(plat::text::split(payload("trabalhos_aluno", dia), '$').size() - 1, linhas);
+  }
+  plat::setFixedNow({2024, 5, 21, 10, 4, 11});
+  ASSERT_EQ(payload("trabalho_aluno", registro), "1");
+  EXPECT_EQ(plat::text::split(payload("trabalhos_aluno", dia), '$').size() - 1, linhas + 1) << "another day";
+}
+
 TEST_F(ServiceTest, LabWorkCountsForTheOrvikBookTheSeedMapGivesIt) {
   const Params davi52{{"id_aluno", "1004"}, {"id_livro", "52"}};
   EXPECT_EQ(payload("pega_dados_trabalho_aluno", davi52),

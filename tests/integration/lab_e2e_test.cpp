@@ -91,3 +91,46 @@ TEST(LabEndToEnd, FromTheBookScreenToALessonAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recording made while the service is down waits in the private folder; the next time the Lab
+// opens, the service back, it gets the new recording in place of the one it held.
+TEST(LabEndToEnd, ARecordingMadeWhileTheServiceIsDownReachesItWhenTheLabNextOpens) {
+  std::filesystem::path dir = e2e::tempDir("lab-pending-e2e");
+  const std::string nome = "KR1-L1-A1-A-a2_1004";
+  const std::string licao = "tap Livro10\nwait 1\ntap btLesson1\nwait 2\n";
+  // The stored recording's length, and what the length of a file's upload text is.
+  auto guardada = [&](int port) { return e2e::pergunta(dir, port, "comando=pegaAudio&nome=" + nome).size(); };
+  auto texto = [](size_t bytes) { return std::string("data:audio/wav;base64,").size() + 4 * ((bytes + 2) / 3); };
+  const std::filesystem::path arquivo = dir / "app" / "files" / (nome + ".wav");
+  size_t antiga = 0, nova = 0;
+  {
+    e2e::Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    e2e::Zelto z(dir, svc.port());
+    std::string out = z(e2e::entra("davi.nunes", "lab-davi") + "wait 3\n" + licao + "tap BtnGravar\nwait 6.5\n");
+    antiga = guardada(svc.port());
+    EXPECT_GT(antiga, texto(44 + 2 * 200000)) << out;  // the whole 5 s
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    svc.stop();
+    out = z("tap BtnGravar\nwait 2.5\ntap Stop_btn\nwait 1\nprefs GravacoesPendentesLab\n");
+    EXPECT_NE(out.find("GravacoesPendentesLab = \"" + nome + ".wav\""), std::string::npos) << out;
+    ASSERT_TRUE(std::filesystem::exists(arquivo)) << out;
+    nova = texto(std::filesystem::file_size(arquivo));
+    EXPECT_LT(nova, antiga);
+  }
+  {
+    e2e::Service svc(dir);  // its data as it was, on another port
+    ASSERT_GT(svc.port(), 0);
+    EXPECT_EQ(guardada(svc.port()), antiga);
+    std::string out = e2e::zelto(dir, svc.port(), "wait 10\n" + licao + "wait 2\nhttp 10\nprefs GravacoesPendentesLab\nquit\n");
+    EXPECT_NE(out.find("comando=gravaAudio&nome=" + nome), std::string::npos) << out;
+    EXPECT_EQ(guardada(svc.port()), nova) << out;
+    EXPECT_FALSE(std::filesystem::exists(arquivo)) << out;
+    EXPECT_NE(out.find("GravacoesPendentesLab = \"\""), std::string::npos) << out;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -4,15 +4,22 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/media/media.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/ui_build.h"
+#include "platform/front/png_check.h"
 #include "platform/front/shot.h"
 #include "platform/store/assets.h"
 #include "platform/ui/ui.h"
@@ -116,6 +123,109 @@ TEST_F(Render, ThePictureShowsWhenItsFileIsAPngElseAPlaceholderAndOneLogLine) {
       EXPECT_EQ(logCount(c.logged), 1);  // however many frames and shots ask
     }
   }
+  std::filesystem::remove_all(dir);
+}
+
+// PNG bytes made here: an RGBA picture of `w`×`h` (interlaced or not) whose rows are all filter 0.
+std::string chunk(const std::string& type, const std::string& body) {
+  auto u32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(type.data()), 4);
+  crc = crc32(crc, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  return u32(static_cast<uint32_t>(body.size())) + type + body + u32(static_cast<uint32_t>(crc));
+}
+std::string png(uint32_t w, uint32_t h, bool interlaced, std::string rows = "") {
+  if (rows.empty()) {
+    auto add = [&](uint32_t pw, uint32_t ph) {
+      if (pw && ph)
+        for (uint32_t y = 0; y < ph; ++y) rows += '\0' + std::string(pw * 4, '\x40');
+    };
+    if (!interlaced) add(w, h);
+    else {
+      const uint32_t p[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+      for (const auto& q : p) add(w > q[0] ? (w - q[0] + q[2] - 1) / q[2] : 0, h > q[1] ? (h - q[1] + q[3] - 1) / q[3] : 0);
+    }
+  }
+  std::string z(compressBound(static_cast<uLong>(rows.size())), '\0');
+  uLongf zn = static_cast<uLongf>(z.size());
+  compress(reinterpret_cast<Bytef*>(z.data()), &zn, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()));
+  z.resize(zn);
+  std::string ihdr = chunk("IHDR", std::string{0, 0, 0, static_cast<char>(w), 0, 0, 0, static_cast<char>(h), 8, 6, 0, 0,
+                                               static_cast<char>(interlaced ? 1 : 0)});
+  return std::string("\x89PNG\r\n\x1a\n", 8) + ihdr + chunk("IDAT", z) + chunk("IEND", "");
+}
+
+TEST(PngCheck, WholeFilesPassAndEachDamageIsNamed) {
+  const std::string whole = png(13, 7, false), laced = png(13, 7, true);
+  const size_t idat = whole.find("IDAT") - 4, iend = whole.find("IEND") - 4;
+  std::string flipped = whole;
+  flipped[idat + 10] ^= 0x01;
+  const std::string extraRow = png(13, 7, false, std::string(8 * (1 + 13 * 4), '\0'));
+  std::string badFilter(7 * (1 + 13 * 4), '\0');
+  badFilter[1 + 13 * 4] = 9;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* damage;  // part of the description, "" for a whole file
+  };
+  const Case cases[] = {
+      {"whole", whole, ""},
+      {"interlaced", laced, ""},
+      {"one pixel interlaced", png(1, 1, true), ""},
+      {"cut inside the image data", whole.substr(0, idat + 20), "cut short at byte"},
+      {"cut before the end chunk", whole.substr(0, iend), "no end chunk"},
+      {"cut in the signature", whole.substr(0, 5), "no PNG signature"},
+      {"a flipped byte", flipped, "the chunk IDAT at byte"},
+      {"a row too many", extraRow, "more image data than its size"},
+      {"a row too few", png(13, 7, false, std::string(6 * (1 + 13 * 4), '\0')), "cut short"},
+      {"an unknown row filter", png(13, 7, false, badFilter), "row filter 9"},
+      {"no header", std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IEND", ""), "no header chunk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string d = front::pngDamage(c.bytes);
+    if (*c.damage == 0)
+      EXPECT_EQ(d, "");
+    else
+      EXPECT_NE(d.find(c.damage), std::string::npos) << d;
+    if (*c.damage == 0) {  // the decoder takes the whole ones
+      SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size())), 1);
+      EXPECT_TRUE(s) << IMG_GetError();
+      SDL_FreeSurface(s);
+    }
+  }
+}
+
+// A damaged picture file is said once, by its name, and the decoder's own nameless lines never
+// reach standard error.
+TEST_F(Render, ADamagedPngIsNamedInOneLineAndNothingElseIsPrinted) {
+  auto dir = std::filesystem::temp_directory_path() / ("zelto-front-cut-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "pics");
+  front::setAssetFolder(dir.string());
+  const std::string whole = png(4, 4, false);
+  std::ofstream(dir / "pics/cortada.png", std::ios::binary) << whole.substr(0, whole.size() - 30);
+  assets().addPicture("pics/cortada", 4, 4);
+  engine().find("Painel")->get<Image>()->sprite = "pics/cortada";
+  engine().find("Painel")->get<Image>()->color = Color::white();
+  clearLog();
+  const std::string err = (dir / "stderr.txt").string();
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int to = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(to, 2);
+  front::Frame f = frame();
+  frame(480, 270);
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  ::close(to);
+  std::ifstream in(err);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(printed.find("libpng"), std::string::npos) << printed;
+  EXPECT_EQ(logCount((dir / "pics/cortada.png").string() + " is a damaged PNG (cut short at byte"), 1);
+  EXPECT_TRUE(near(pixel(f, centre("Painel")), 0xffffffff)) << hex(pixel(f, centre("Painel")));
   std::filesystem::remove_all(dir);
 }
 

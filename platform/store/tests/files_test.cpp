@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -109,6 +110,40 @@ TEST_F(FileStoreTest, ReadsFileUrlsInsideTheRootOnly) {
     SCOPED_TRACE(c.url);
     EXPECT_EQ(store.readUrl(c.url), c.want);
   }
+}
+
+// What a killed process leaves mid-write ("NAME.part" of a download, "NAME.tmp.PID.N" of a whole
+// write) is gone at the next start and is never listed meanwhile; names that only look alike stay.
+TEST_F(FileStoreTest, TemporaryFilesOfAnEarlierRunAreRemovedAndNeverListed) {
+  const Names temporarios = {"song4.wav.part", "song3.wav.tmp.777.0", "a.tmp.1.22"};
+  const Names outros = {"a.tmp.wav", "notes.partial", "part", "song.wav", "x.tmp.1", "y.tmp..1", "z.tmp.a.1"};
+  ASSERT_TRUE(store.mkdir("modulo47/Unit1"));
+  for (const Names* lista : {&temporarios, &outros})
+    for (const std::string& n : *lista) {
+      std::ofstream(base / "private/modulo47/Unit1" / n) << "x";
+      std::ofstream(base / "private" / n) << "x";
+    }
+  Names esperados = outros;
+  std::sort(esperados.begin(), esperados.end());
+  EXPECT_EQ(store.listFiles("modulo47/Unit1"), esperados);
+  for (const std::string& n : temporarios) EXPECT_TRUE(plat::FileStore::isTemporaryName(n)) << n;
+  for (const std::string& n : outros) EXPECT_FALSE(plat::FileStore::isTemporaryName(n)) << n;
+
+  {
+    auto w = store.openWriter("modulo47/Unit1/song5.wav");
+    ASSERT_TRUE(w && w->append("half"));
+    EXPECT_EQ(store.listFiles("modulo47/Unit1"), esperados) << "a download on its way is no file yet";
+  }
+
+  plat::FileStore again((base / "private").string());  // the next start
+  for (const std::string& n : temporarios) {
+    EXPECT_FALSE(fs::exists(base / "private/modulo47/Unit1" / n)) << n;
+    EXPECT_FALSE(fs::exists(base / "private" / n)) << n;
+  }
+  for (const std::string& n : outros) EXPECT_TRUE(fs::exists(base / "private/modulo47/Unit1" / n)) << n;
+  int linhas = 0;
+  for (const std::string& l : plat::logLines()) linhas += l.find("removed the temporary file") != std::string::npos;
+  EXPECT_EQ(linhas, 6);
 }
 
 TEST(FilesCurrent, DefaultIsATemporaryFolderAndResetEmptiesIt) {

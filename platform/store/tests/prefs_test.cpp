@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/log.h"
 #include "platform/core/statics.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +149,55 @@ TEST_F(SqlitePrefsFile, DamagedFileIsPutAsideAndStoreStartsAfresh) {
   }
   EXPECT_TRUE(fs::exists(path + ".damaged"));
   EXPECT_EQ(plat::SqlitePrefs(path).getInt("x"), 3);
+}
+
+// Files that hold no store of ours: one whose table has other columns is set aside like a
+// damaged one; one that held nothing (empty, or a database without the table) is said once, since
+// the saved login it should have held is gone.
+TEST_F(SqlitePrefsFile, FilesWithoutTheStoresTableAreSetAsideOrSaid) {
+  auto database = [this](const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void()> planta;
+    bool posto;               // set aside as .damaged
+    const char* aviso;        // part of the notice, "" for none
+  };
+  const Caso casos[] = {
+      {"other columns", [&] { database("CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('a', 'b');"); },
+       true, ""},
+      {"two of the columns", [&] { database("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"); }, true, ""},
+      {"empty file", [&] { std::ofstream(path, std::ios::trunc); }, false, "prefs.db was empty; starting with none"},
+      {"no table", [&] { database("CREATE TABLE outra(x); INSERT INTO outra VALUES(1);"); }, false,
+       "prefs.db held no preferences; starting with none"},
+      {"no file", [] {}, false, ""},
+      {"a store of ours", [&] { plat::SqlitePrefs(path).setInt("x", 1); }, false, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    c.planta();
+    plat::clearLog();
+    {
+      plat::SqlitePrefs p(path);
+      ASSERT_TRUE(p.isOpen());
+      EXPECT_EQ(p.setAside(), c.posto ? path + ".damaged" : "");
+      EXPECT_EQ(fs::exists(path + ".damaged"), c.posto);
+      EXPECT_NE(p.notice().find(c.aviso), std::string::npos) << p.notice();
+      EXPECT_EQ(p.notice().empty(), std::string(c.aviso).empty()) << p.notice();
+      EXPECT_EQ(plat::logContains("starting with none"), !std::string(c.aviso).empty());
+      p.setInt("y", 2);
+    }
+    plat::SqlitePrefs again(path);
+    EXPECT_EQ(again.getInt("y"), 2) << "the store works on from here";
+    EXPECT_EQ(again.notice(), "");
+    EXPECT_EQ(again.setAside(), "");
+  }
 }
 
 std::string valueFor(int i) { return "valor-" + std::to_string(i) + std::string(i % 50, 'z'); }

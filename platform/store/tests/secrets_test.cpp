@@ -113,6 +113,44 @@ TEST_F(FileSecretsTest, DamagedVaultReadsAbsentAndNextPutStartsFresh) {
   }
 }
 
+// Something other than the vault where it belongs would keep every password from being saved, with
+// nothing said: it is moved aside, said once, and the vault works.
+TEST_F(FileSecretsTest, SomethingElseWhereTheVaultBelongsIsSetAsideAndSaid) {
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+    std::string aside;
+  } cases[] = {
+      {"vault.bin a folder",
+       [this] {
+         fs::create_directories(folder + "/vault.bin");
+         spill(folder + "/vault.bin/x", "x");
+       },
+       folder + "/vault.bin.damaged"},
+      {"the vault's folder a file",
+       [this] {
+         fs::create_directories(fs::path(folder).parent_path());
+         spill(folder, "x");
+       },
+       folder + ".damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(base / "private");
+    c.plant();
+    plat::clearLog();
+    plat::FileSecrets s(folder);
+    EXPECT_EQ(s.setAsideIfDamaged(), c.aside);
+    EXPECT_EQ(s.setAsideIfDamaged(), "") << "said once";
+    EXPECT_TRUE(fs::exists(c.aside));
+    EXPECT_TRUE(plat::logContains("was no vault; moved to " + c.aside));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(modeOf(folder), 0700u);
+    ASSERT_TRUE(s.put("senha", "abc"));
+    EXPECT_EQ(plat::FileSecrets(folder).get("senha"), "abc");
+  }
+}
+
 TEST_F(FileSecretsTest, ReplacedKeyReadsAbsent) {
   plat::FileSecrets s(folder);
   ASSERT_TRUE(s.put("senha", "abc"));
@@ -212,7 +250,8 @@ TEST(ServiceSecretsTest, UnderDbusRunSessionWithGnomeKeyring) {
   std::string out = slurp(home + "/out.txt");
   EXPECT_EQ(rc, 0) << out;
   EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
-  fs::remove_all(home);
+  std::error_code ec;  // the keyring daemon may still be taking its own files away
+  fs::remove_all(home, ec);
 }
 
 // Without a session bus the file vault is used, and the log says so.
