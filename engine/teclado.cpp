@@ -44,7 +44,10 @@ bool android() { return plat::Device::platform() == plat::RuntimePlatform::Andro
 void Teclado::Abre(GameObject* onde, plat::InputField* este) {
   clicado = true;
   Texto = este;
-  if (aberto) return;
+  if (aberto) {
+    if (TecladoFuncoes* f = g_tec ? g_tec->get<TecladoFuncoes>() : nullptr) f->afastaDoAlvo();
+    return;
+  }
   aberto = true;
   // Without an instance (no template, no place) the keyboard still counts as open until it closes.
   g_tec = plat::Obj(teclado.empty() ? nullptr : plat::engine().instantiate(teclado, onde));
@@ -156,7 +159,10 @@ void TecladoKVY::liga() {
     auto* tr = o.get<plat::EventTrigger>();
     if (!tr) tr = o.add<plat::EventTrigger>();
     tr->add(plat::EventTriggerType::PointerClick, [h, campo](plat::PointerEvent&) {
-      if (h && campo) h->Seleciona(campo.get());
+      if (!campo) return;
+      // The component that wired the field may have gone with its scene: another one serves.
+      TecladoKVY* k = h ? h.get() : plat::engine().findObjectOfType<TecladoKVY>();
+      if (k) k->Seleciona(campo.get());
     });
   });
 }
@@ -164,8 +170,13 @@ void TecladoKVY::liga() {
 void TecladoKVY::Seleciona(plat::InputField* field) { Teclado::Abre(&go(), field); }
 
 void TecladoKVY::Update() {
-  if (!android()) return;
-  if (plat::Input::getMouseButtonUp(0)) start(ConfereFechar());
+  // Whatever the device, a tap elsewhere closes the keyboard (a desktop has no other way but its
+  // close key). One check per release, however many scenes carry a TecladoKVY: the check consumes
+  // the flag that the tap on a key or a field raised.
+  static int64_t ultimaSoltura = -1;
+  if (!plat::Input::getMouseButtonUp(0) || ultimaSoltura == plat::engine().frameCount()) return;
+  ultimaSoltura = plat::engine().frameCount();
+  start(ConfereFechar());
 }
 
 plat::Seq TecladoKVY::ConfereFechar() {
@@ -206,6 +217,19 @@ void TecladoFuncoes::ClicouTecla(GameObject* mim) {
 void TecladoFuncoes::ClicouKey() {
   if (Tecladinho) Tecladinho->setActive(false);
   if (Tecladao) Tecladao->setActive(true);
+  afastaDoAlvo();
+}
+
+void TecladoFuncoes::afastaDoAlvo() {
+  plat::InputField* alvo = Teclado::Texto.get();
+  if (!alvo || !Tecladao || !Tecladao->activeInHierarchy()) return;
+  const plat::Rect campo = alvo->go().worldRect();
+  if (!Tecladao->worldRect().overlaps(campo)) return;
+  // Mirrored about the middle of the keyboard's canvas, when the field is clear of it there.
+  const float meio = go().parent() ? go().parent()->position().y : 0;
+  const plat::Vec3 antes = Tecladao->position();
+  Tecladao->setPosition({antes.x, 2 * meio - antes.y, antes.z});
+  if (Tecladao->worldRect().overlaps(campo)) Tecladao->setPosition(antes);
 }
 
 void TecladoFuncoes::ClicouFundao() { Teclado::clicado = true; }
@@ -328,14 +352,9 @@ void buildTemplateTeclado(GameObject& raiz) {
   raiz.tf().isRect = true;
   raiz.setSizeDelta({1920, 520});
   raiz.setLocalPosition({0, -280, 0});
-  auto* fundo = raiz.add<plat::Image>();
-  fundo->color = {0, 0, 0, 0.01f};
+  // The root takes no tap: the screen under the small form's key stays in reach.
   auto* f = raiz.add<TecladoFuncoes>();
-  auto* botaoFundo = raiz.add<plat::Button>();
   plat::Comp<TecladoFuncoes> h = f;
-  botaoFundo->onClick.add([h] {
-    if (h) h->ClicouFundao();
-  });
 
   plat::Button* mini = ui::button(&raiz, "Tecladinho", {800, 0, 200, 120}, "⌨");
   // A tap on the small form is a tap on the keyboard: it keeps the keyboard open.
@@ -352,6 +371,10 @@ void buildTemplateTeclado(GameObject& raiz) {
   });
   arrasta->add(plat::EventTriggerType::EndDrag, [h](plat::PointerEvent&) {
     if (h) h->gravaPos();
+  });
+  // A tap on the panel between the keys is a tap on the keyboard's background.
+  arrasta->add(plat::EventTriggerType::PointerClick, [h](plat::PointerEvent&) {
+    if (h) h->ClicouFundao();
   });
   auto tecla = [&](const std::string& nome, plat::Rect r, const std::string& rotulo) {
     plat::Button* b = ui::button(painel, nome, r, rotulo);
@@ -371,6 +394,12 @@ void buildTemplateTeclado(GameObject& raiz) {
   painel->setActive(false);
   f->Tecladinho = &mini->go();
   f->Tecladao = painel;
+}
+
+TecladoKVY* poeTeclado(plat::Scene& s) {
+  // Drawn over the activity canvases (order 20) and the sync overlay.
+  GameObject* controle = plat::ui::canvas(s, kControleTeclado, 90);
+  return controle->add<TecladoKVY>();
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@
 //
 // One scan sequence runs per TecladoKVY, every 0.1 s while its object exists; a scene load restarts
 // it. A field is wired once: the wiring marks its object with the empty component Nada.
+//
+// A scene with typed answers gets the keyboard with one call, `poeTeclado(scene)`: the object
+// "ControleTeclado", a canvas of its own drawn over the scene's, carrying the TecladoKVY. A tap that
+// lands on neither a key, the keyboard's panel nor a field closes the keyboard.
 #include <array>
 #include <string>
 
@@ -84,6 +88,8 @@ class TecladoFuncoes : public plat::Component {
   void gravaPos();
   void AdicionaTeclas(bool Minusculo);
   bool minusculas() const { return upper; }
+  // The full panel moves to the other half of the screen when it stands over the target field.
+  void afastaDoAlvo();
 
  private:
   plat::Obj Tecla;  // not used
@@ -135,6 +141,11 @@ class InputFieldWithoutKeyboard : public plat::InputField {
  public:
   void Start() override;
 };
+
+inline constexpr const char* kControleTeclado = "ControleTeclado";
+// Adds the keyboard's object "ControleTeclado" (a canvas over every activity canvas, with the
+// TecladoKVY) to a scene with typed answers.
+TecladoKVY* poeTeclado(plat::Scene& s);
 
 // The keyboard template "Teclado": the collapsed key "Tecladinho", the full panel "Tecladao" with
 // the keys "t0".."t35" and the function keys "►", "↑", "└┘", "←" (objects "TeclaFecha",

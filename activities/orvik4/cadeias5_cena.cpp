@@ -12,6 +12,7 @@
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/telas5.h"
 #include "engine/grava_didaticos.h"
+#include "engine/teclado.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -406,6 +407,7 @@ void montaDesafio(plat::Scene& s, int numero, const std::vector<TelaDaCadeia>& t
   d.placarDono->setAsLastSibling();
   if (!feitas.empty()) feitas.front().tela->setActive(true);
   kit::camadaDaTela(*d.canvas);
+  engine::poeTeclado(s);
 }
 
 void registerDesafios5() {
