@@ -24,7 +24,8 @@ bool Teclado::clicado = false;
 
 namespace {
 
-plat::Obj g_tec;  // the keyboard instance shown now
+plat::Obj g_tec;              // the keyboard instance shown now
+int64_t g_ultimaSoltura = -1;  // the frame of the last release that started a close check
 
 const bool registrado = plat::Statics::add([] {
   Teclado::teclado.clear();
@@ -33,6 +34,7 @@ const bool registrado = plat::Statics::add([] {
   Teclado::Ativo = false;
   Teclado::clicado = false;
   g_tec = plat::Obj();
+  g_ultimaSoltura = -1;
 });
 
 bool android() { return plat::Device::platform() == plat::RuntimePlatform::Android; }
@@ -173,15 +175,18 @@ void TecladoKVY::Update() {
   // Whatever the device, a tap elsewhere closes the keyboard (a desktop has no other way but its
   // close key). One check per release, however many scenes carry a TecladoKVY: the check consumes
   // the flag that the tap on a key or a field raised.
-  static int64_t ultimaSoltura = -1;
-  if (!plat::Input::getMouseButtonUp(0) || ultimaSoltura == plat::engine().frameCount()) return;
-  ultimaSoltura = plat::engine().frameCount();
-  start(ConfereFechar());
+  if (!plat::Input::getMouseButtonUp(0) || g_ultimaSoltura == plat::engine().frameCount()) return;
+  g_ultimaSoltura = plat::engine().frameCount();
+  // The tap that ended now has already reached the keys and fields: whether it was theirs is taken
+  // now, so that quick taps one after another each keep their own answer.
+  const bool doTeclado = Teclado::clicado;
+  Teclado::clicado = false;
+  start(ConfereFechar(doTeclado));
 }
 
-plat::Seq TecladoKVY::ConfereFechar() {
+plat::Seq TecladoKVY::ConfereFechar(bool doTeclado) {
   co_await plat::wait(0.2);
-  if (!Teclado::TemFocoEmInput()) Teclado::Fecha();
+  if (!Teclado::TemFocoEmInput() && !doTeclado) Teclado::Fecha();
 }
 
 // ---------------------------------------------------------------- TecladoFuncoes
@@ -224,12 +229,16 @@ void TecladoFuncoes::afastaDoAlvo() {
   plat::InputField* alvo = Teclado::Texto.get();
   if (!alvo || !Tecladao || !Tecladao->activeInHierarchy()) return;
   const plat::Rect campo = alvo->go().worldRect();
-  if (!Tecladao->worldRect().overlaps(campo)) return;
-  // Mirrored about the middle of the keyboard's canvas, when the field is clear of it there.
-  const float meio = go().parent() ? go().parent()->position().y : 0;
-  const plat::Vec3 antes = Tecladao->position();
-  Tecladao->setPosition({antes.x, 2 * meio - antes.y, antes.z});
-  if (Tecladao->worldRect().overlaps(campo)) Tecladao->setPosition(antes);
+  const plat::Rect painel = Tecladao->worldRect();
+  if (!painel.overlaps(campo) || !go().parent()) return;
+  // Just under the field when the screen has room there, else just over it (y grows upwards).
+  const plat::Rect tela = go().parent()->worldRect();
+  constexpr float folga = 8;
+  float base = campo.y - folga - painel.h;
+  if (base < tela.y) base = campo.y + campo.h + folga;
+  if (base + painel.h > tela.y + tela.h) return;
+  const plat::Vec3 p = Tecladao->position();
+  Tecladao->setPosition({p.x, p.y + base - painel.y, p.z});
 }
 
 void TecladoFuncoes::ClicouFundao() { Teclado::clicado = true; }
@@ -363,7 +372,8 @@ void buildTemplateTeclado(GameObject& raiz) {
     h->ClicouFundao();
     h->ClicouKey();
   });
-  GameObject* painel = &ui::image(&raiz, "Tecladao", {0, 0, 1800, 500}, "tecladoFundo", {0.9f, 0.9f, 0.9f, 1})->go();
+  // The full panel stands along the bottom of the screen, clear of the middle where fields sit.
+  GameObject* painel = &ui::image(&raiz, "Tecladao", {0, -72, 1400, 370}, "tecladoFundo", {0.9f, 0.9f, 0.9f, 1})->go();
   auto* arrasta = painel->add<plat::EventTrigger>();
   plat::Obj p = painel;
   arrasta->add(plat::EventTriggerType::Drag, [p](plat::PointerEvent& e) {
@@ -386,11 +396,11 @@ void buildTemplateTeclado(GameObject& raiz) {
   int i = 0;
   for (int linha = 0; linha < 4; ++linha)
     for (int c = 0; c < porLinha[linha]; ++c, ++i)
-      tecla("t" + std::to_string(i), {-720.0f + 40 * linha + 150 * c, 180.0f - 110 * linha, 140, 100}, f->listaTeclas[static_cast<size_t>(i)]);
-  tecla("TeclaShift", {-800, -150, 140, 100}, "↑");
-  tecla("TeclaApaga", {800, -150, 140, 100}, "←");
-  tecla("TeclaEspaco", {0, -260, 600, 80}, "└┘");
-  tecla("TeclaFecha", {800, 180, 140, 100}, "►");
+      tecla("t" + std::to_string(i), {-495.0f + 20 * linha + 110 * c, 135.0f - 80 * linha, 100, 70}, f->listaTeclas[static_cast<size_t>(i)]);
+  tecla("TeclaShift", {-620, -105, 110, 70}, "↑");
+  tecla("TeclaApaga", {620, -105, 110, 70}, "←");
+  tecla("TeclaEspaco", {0, -160, 500, 44}, "└┘");
+  tecla("TeclaFecha", {620, 135, 110, 70}, "►");
   painel->setActive(false);
   f->Tecladinho = &mini->go();
   f->Tecladao = painel;

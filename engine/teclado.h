@@ -66,7 +66,7 @@ class TecladoKVY : public plat::Component {
 
  private:
   plat::Seq Varredura();
-  plat::Seq ConfereFechar();
+  plat::Seq ConfereFechar(bool doTeclado);
   void recomecaVarredura();
   uint64_t varredura_ = 0;
   bool varrendo_ = false;
