@@ -16,6 +16,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/ui/events.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
@@ -509,6 +510,36 @@ TEST_F(BaseCtrlTest, TapsShowTheirMarkerAndOutlineAndARightAnswerChangesItsPictu
   EXPECT_EQ(mostradas, esperadas);
   jogaCertoAteOFim();
   EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|1|3");
+}
+
+// With the re-deal during play, the next answer may land on the slot whose picture the last right
+// answer faded: every slot dealt to shows its picture again, so the child can see the answer.
+TEST_F(BaseCtrlTest, AReDealDuringPlayShowsEverySlotItDealsToAgain) {
+  ajuste = [](plat::Scene&, VarPadraoObj& vp) {
+    vp.PadraoPerguntas.SumirObjResp = true;
+    vp.PadraoPerguntas.EhEmbaralharRespNoJogo = true;
+  };
+  auto figura = [&](int i) { return d.find("Resposta" + std::to_string(i))->get<plat::RawImage>(); };
+  int noSlotApagado = 0;  // re-deals that put the answer where the last right one was faded
+  for (uint32_t semente = 1; semente <= 8; ++semente) {
+    SCOPED_TRACE("seed " + std::to_string(semente));
+    plat::seedRandom(semente);
+    plat::prefs().eraseAll();
+    abre();
+    for (int q = 1; q <= 2; ++q) {  // the two re-deals of turn 1
+      const std::string certo = slotPara(true);
+      toca(certo);
+      ASSERT_EQ(ctrl()->NumQuestao, q);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(figura(i)->alpha(), 1) << "Resposta" << i;
+      const std::string proximo = slotPara(true);
+      ASSERT_FALSE(proximo.empty());
+      if (proximo == certo) ++noSlotApagado;
+      EXPECT_TRUE(d.visible(proximo));
+    }
+    jogaCertoAteOFim();
+    EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|0|3");
+  }
+  EXPECT_GT(noSlotApagado, 0) << "the seeds must meet the faded slot";
 }
 
 TEST_F(BaseCtrlTest, TheScoreIsKeptOnlyOnceTheClosingAnimationHasPlayed) {
