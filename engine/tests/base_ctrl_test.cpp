@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/scenes.h"
+#include "engine/tests/support/toque_pergunta.h"
 #include "engine/uteis.h"
 #include "engine/uteis_mono.h"
 #include "platform/media/audio.h"
@@ -510,6 +511,23 @@ TEST_F(BaseCtrlTest, TapsShowTheirMarkerAndOutlineAndARightAnswerChangesItsPictu
   EXPECT_EQ(mostradas, esperadas);
   jogaCertoAteOFim();
   EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|1|3");
+}
+
+// A tap on a question object plays the word that the object shows (not the word asked now) and
+// answers nothing; with TocarSomNoObjPerg off it plays nothing.
+TEST_F(BaseCtrlTest, ATapOnAQuestionObjectPlaysTheWordItShowsAndAnswersNothing) {
+  for (bool tocaNoObjeto : {true, false}) {
+    SCOPED_TRACE(tocaNoObjeto ? "TocarSomNoObjPerg on" : "TocarSomNoObjPerg off");
+    ajuste = [tocaNoObjeto](plat::Scene&, VarPadraoObj& vp) { vp.PadraoPerguntas.TocarSomNoObjPerg = tocaNoObjeto; };
+    abre();
+    const std::string perguntada = ctrl()->entradaAtual()->Resposta;
+    int outras = 0;
+    for (const auto& t : toque_pergunta::tocaPerguntas(app, d, &ctrl, [this] { esperaLivre(); })) {
+      EXPECT_EQ(t.tocado, tocaNoObjeto ? "Sons/f/" + t.palavra : "") << t.objeto;
+      outras += t.palavra != perguntada;
+    }
+    EXPECT_EQ(outras, 2);
+  }
 }
 
 // With the re-deal during play, the next answer may land on the slot whose picture the last right
