@@ -448,6 +448,9 @@ TEST_F(BaseCtrlTest, SampleScenesOpenOnTheirPanelWhoseButtonPlaysTheFirstWord) {
     app.advance(0.1);
     EXPECT_EQ(d.find(engine::UteisMono::kNomeFundoEspera), nullptr);
     esperaLivre();
+    // A tap on a question picture says that picture's own word.
+    for (const auto& q : toque_pergunta::tocaPerguntas(app, d, &ctrl, [this] { esperaLivre(); }))
+      EXPECT_EQ(q.tocado, "Sons/sample/" + q.palavra) << q.objeto;
     toca(slotPara(true));
     EXPECT_EQ(ctrl()->Acertos, 1);
     EXPECT_EQ(linhasCom(""), 0) << todasAsLinhas();  // every picture and clip is in the manifest
