@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "app/registry.h"
-#include "navigation/mapa_grendo.h"
+#include "navigation/tests/support/estrada_grendo.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
-#include "platform/ui/camera.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
 
@@ -22,21 +21,9 @@ class ResultadoGrendo : public ::testing::Test {
  protected:
   void SetUp() override {
     app::registerAll();
-    // What the login stored for the demo student.
-    auto& p = plat::prefs();
-    p.setString("AlunoLogado", "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana.souza@example.com*#52|New Orvik 2#47|Grendo 1");
-    p.setString("CodAluno", "1001");
-    p.setString("usuarioMikos", "ana.souza");
-    p.setString("IdLivrosCadastrados", "52|47");
+    estrada_grendo::alunoDaDemo(plat::prefs());
   }
   void TearDown() override { plat::Registry::clear(); }
-  plat::GameObject* achado(const std::string& nome) {
-    plat::GameObject* o = nullptr;
-    app.eng().visitAll([&](plat::GameObject& g) {
-      if (!o && g.name() == nome) o = &g;
-    });
-    return o;
-  }
   // Taps as soon as the object can be reached (a waiting panel or a clip may hold it a while).
   bool tocaQuandoPuder(const std::string& nome, double limite = 10) {
     return app.runUntil([&] { return static_cast<bool>(d.tap(nome)); }, limite);
@@ -54,18 +41,7 @@ class ResultadoGrendo : public ::testing::Test {
 };
 
 TEST_F(ResultadoGrendo, Lesson1WonFromTheMapEndsInTheAlbumAndSendsNothing) {
-  app.load("menuLogado");
-  app.advance(2.2);
-  ASSERT_TRUE(d.tap("Livro47"));
-  ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6));
-  app.advance(0.2);
-  ASSERT_TRUE(d.tap("BtnAtividades"));
-  ASSERT_TRUE(d.tap("BtnComAdventure"));
-  ASSERT_TRUE(app.runUntil([&] { plat::GameObject* a = achado("Adventure"); return a && a->activeSelf(); }, 15));
-  app.advance(3.5);
-  plat::GameObject* marca = achado("MarcadorCha1");
-  d.tapAt(plat::Camera::main()->worldToScreen(marca->position() - plat::Vec3{0, 0.8f, 0}).xy());
-  ASSERT_TRUE(app.runUntil([&] { return navigation::movimentacao::ParaCaminhada; }, 6));
+  ASSERT_TRUE(estrada_grendo::ateOPrimeiroMarcador(app, d));
   ASSERT_TRUE(d.tap("MarcadorCha1"));
   ASSERT_TRUE(d.tap("BtnJogar"));
   app.advance(0.1);
