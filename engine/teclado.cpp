@@ -173,8 +173,7 @@ void TecladoKVY::Seleciona(plat::InputField* field) { Teclado::Abre(&go(), field
 
 void TecladoKVY::Update() {
   // Whatever the device, a tap elsewhere closes the keyboard (a desktop has no other way but its
-  // close key). One check per release, however many scenes carry a TecladoKVY: the check consumes
-  // the flag that the tap on a key or a field raised.
+  // close key). One check per release, however many scenes carry a TecladoKVY.
   if (!plat::Input::getMouseButtonUp(0) || g_ultimaSoltura == plat::engine().frameCount()) return;
   g_ultimaSoltura = plat::engine().frameCount();
   // The tap that ended now has already reached the keys and fields: whether it was theirs is taken

@@ -88,7 +88,8 @@ class TecladoFuncoes : public plat::Component {
   void gravaPos();
   void AdicionaTeclas(bool Minusculo);
   bool minusculas() const { return upper; }
-  // The full panel moves to the other half of the screen when it stands over the target field.
+  // When the full panel stands over the target field, it moves just under the field, or just over
+  // it when the screen has no room below.
   void afastaDoAlvo();
 
  private:
