@@ -9,6 +9,7 @@
 #include "account/sincroniza_banco.h"
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
+#include "engine/teclado.h"
 #include "platform/ui/ui_build.h"
 
 namespace account {
@@ -183,6 +184,7 @@ void buildMenu(plat::Scene& s) {
   acoes->btLogin = entrar;
   acoes->Alerta = &alerta->go();
   buildPaineisCadastro(canvas, anim, acoes);
+  engine::poeTeclado(s);
 }
 
 void buildLoginAntigo(plat::Scene& s) {
@@ -201,6 +203,7 @@ void buildLoginAntigo(plat::Scene& s) {
   l->txtLogPassword = senha;
   l->btLogin = botao;
   l->Alerta = &alerta->go();
+  engine::poeTeclado(s);
 }
 
 void buildInicio(plat::Scene& s) {

@@ -134,12 +134,12 @@ void BaseCtrl::guardaFiguras() {
   figurasIniciais_.clear();
   for (int32_t i = 0; i < configPerguntas()->QuantDePerguntas; ++i)
     if (plat::GameObject* o = Uteis::AcharSlot("Resposta" + std::to_string(i)))
-      if (const plat::Graphic* g = figuraPropria(o)) figurasIniciais_.push_back({o->handle(), g->color, figuraDe(g)});
+      if (const plat::Graphic* g = figuraPropria(o)) figurasIniciais_.push_back({o->handle(), i, g->color, figuraDe(g)});
 }
 
-void BaseCtrl::restauraFiguras() {
+void BaseCtrl::restauraFiguras(int32_t ate) {
   for (const FiguraDoSlot& f : figurasIniciais_) {
-    if (!f.slot) continue;
+    if (!f.slot || f.indice >= ate) continue;
     if (plat::Graphic* g = figuraPropria(f.slot.get())) {
       g->color = f.cor;
       poeFigura(g, f.figura);
@@ -418,6 +418,10 @@ plat::Seq BaseCtrl::acertoImediato(plat::Obj objClicado) {
   }
   if (configPerguntas()->EhEmbaralharRespNoJogo) {
     liberarTodos();
+    // The fresh answers may land on slots that a right answer faded (SumirObjResp) or marked
+    // (ImagemRespondida): every slot dealt to shows its own picture again before it is dealt.
+    const auto banco = static_cast<int32_t>(configPerguntas()->ListaPerguntas.size());
+    restauraFiguras(std::min(quantNoTurno(), banco));
     Uteis::EmbaralharPosicoesResp(NumQuestao, ListaPergEmJogo, *configPerguntas(), quantNoTurno());
   }
   t = audioPergunta();

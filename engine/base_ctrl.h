@@ -152,12 +152,14 @@ class BaseCtrl : public plat::Component {
   plat::Seq checagemCerta(bool comAudioResposta);
   plat::Seq fimDeJogo();
   void guardaFiguras();
-  void restauraFiguras();
+  // Puts back what answer slots 0 .. ate-1 showed of their own when the game started.
+  void restauraFiguras(int32_t ate = INT32_MAX);
 
   // What each answer slot showed of its own when the game started; a new turn puts it back, so a
   // picture hidden (SumirObjResp) or replaced (ImagemRespondida) in one turn does not carry over.
   struct FiguraDoSlot {
     plat::Obj slot;
+    int32_t indice = 0;  // "Resposta<indice>"
     plat::Color cor;
     Imagem figura;
   };

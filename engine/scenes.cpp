@@ -259,6 +259,7 @@ VarPadraoObj* montaCompletar(plat::Scene& s) {
   });
   botaoSom(c);
   montaTopo(c, true);
+  poeTeclado(s);
 
   IVarPadrao& p = c.vp->Padrao;
   p.TiposJogos = IVarPadrao::TipoJogos::INPUT;

@@ -24,7 +24,8 @@ bool Teclado::clicado = false;
 
 namespace {
 
-plat::Obj g_tec;  // the keyboard instance shown now
+plat::Obj g_tec;              // the keyboard instance shown now
+int64_t g_ultimaSoltura = -1;  // the frame of the last release that started a close check
 
 const bool registrado = plat::Statics::add([] {
   Teclado::teclado.clear();
@@ -33,6 +34,7 @@ const bool registrado = plat::Statics::add([] {
   Teclado::Ativo = false;
   Teclado::clicado = false;
   g_tec = plat::Obj();
+  g_ultimaSoltura = -1;
 });
 
 bool android() { return plat::Device::platform() == plat::RuntimePlatform::Android; }
@@ -44,7 +46,10 @@ bool android() { return plat::Device::platform() == plat::RuntimePlatform::Andro
 void Teclado::Abre(GameObject* onde, plat::InputField* este) {
   clicado = true;
   Texto = este;
-  if (aberto) return;
+  if (aberto) {
+    if (TecladoFuncoes* f = g_tec ? g_tec->get<TecladoFuncoes>() : nullptr) f->afastaDoAlvo();
+    return;
+  }
   aberto = true;
   // Without an instance (no template, no place) the keyboard still counts as open until it closes.
   g_tec = plat::Obj(teclado.empty() ? nullptr : plat::engine().instantiate(teclado, onde));
@@ -156,7 +161,10 @@ void TecladoKVY::liga() {
     auto* tr = o.get<plat::EventTrigger>();
     if (!tr) tr = o.add<plat::EventTrigger>();
     tr->add(plat::EventTriggerType::PointerClick, [h, campo](plat::PointerEvent&) {
-      if (h && campo) h->Seleciona(campo.get());
+      if (!campo) return;
+      // The component that wired the field may have gone with its scene: another one serves.
+      TecladoKVY* k = h ? h.get() : plat::engine().findObjectOfType<TecladoKVY>();
+      if (k) k->Seleciona(campo.get());
     });
   });
 }
@@ -164,13 +172,20 @@ void TecladoKVY::liga() {
 void TecladoKVY::Seleciona(plat::InputField* field) { Teclado::Abre(&go(), field); }
 
 void TecladoKVY::Update() {
-  if (!android()) return;
-  if (plat::Input::getMouseButtonUp(0)) start(ConfereFechar());
+  // Whatever the device, a tap elsewhere closes the keyboard (a desktop has no other way but its
+  // close key). One check per release, however many scenes carry a TecladoKVY.
+  if (!plat::Input::getMouseButtonUp(0) || g_ultimaSoltura == plat::engine().frameCount()) return;
+  g_ultimaSoltura = plat::engine().frameCount();
+  // The tap that ended now has already reached the keys and fields: whether it was theirs is taken
+  // now, so that quick taps one after another each keep their own answer.
+  const bool doTeclado = Teclado::clicado;
+  Teclado::clicado = false;
+  start(ConfereFechar(doTeclado));
 }
 
-plat::Seq TecladoKVY::ConfereFechar() {
+plat::Seq TecladoKVY::ConfereFechar(bool doTeclado) {
   co_await plat::wait(0.2);
-  if (!Teclado::TemFocoEmInput()) Teclado::Fecha();
+  if (!Teclado::TemFocoEmInput() && !doTeclado) Teclado::Fecha();
 }
 
 // ---------------------------------------------------------------- TecladoFuncoes
@@ -206,6 +221,23 @@ void TecladoFuncoes::ClicouTecla(GameObject* mim) {
 void TecladoFuncoes::ClicouKey() {
   if (Tecladinho) Tecladinho->setActive(false);
   if (Tecladao) Tecladao->setActive(true);
+  afastaDoAlvo();
+}
+
+void TecladoFuncoes::afastaDoAlvo() {
+  plat::InputField* alvo = Teclado::Texto.get();
+  if (!alvo || !Tecladao || !Tecladao->activeInHierarchy()) return;
+  const plat::Rect campo = alvo->go().worldRect();
+  const plat::Rect painel = Tecladao->worldRect();
+  if (!painel.overlaps(campo) || !go().parent()) return;
+  // Just under the field when the screen has room there, else just over it (y grows upwards).
+  const plat::Rect tela = go().parent()->worldRect();
+  constexpr float folga = 8;
+  float base = campo.y - folga - painel.h;
+  if (base < tela.y) base = campo.y + campo.h + folga;
+  if (base + painel.h > tela.y + tela.h) return;
+  const plat::Vec3 p = Tecladao->position();
+  Tecladao->setPosition({p.x, p.y + base - painel.y, p.z});
 }
 
 void TecladoFuncoes::ClicouFundao() { Teclado::clicado = true; }
@@ -328,14 +360,9 @@ void buildTemplateTeclado(GameObject& raiz) {
   raiz.tf().isRect = true;
   raiz.setSizeDelta({1920, 520});
   raiz.setLocalPosition({0, -280, 0});
-  auto* fundo = raiz.add<plat::Image>();
-  fundo->color = {0, 0, 0, 0.01f};
+  // The root takes no tap: the screen under the small form's key stays in reach.
   auto* f = raiz.add<TecladoFuncoes>();
-  auto* botaoFundo = raiz.add<plat::Button>();
   plat::Comp<TecladoFuncoes> h = f;
-  botaoFundo->onClick.add([h] {
-    if (h) h->ClicouFundao();
-  });
 
   plat::Button* mini = ui::button(&raiz, "Tecladinho", {800, 0, 200, 120}, "⌨");
   // A tap on the small form is a tap on the keyboard: it keeps the keyboard open.
@@ -344,7 +371,8 @@ void buildTemplateTeclado(GameObject& raiz) {
     h->ClicouFundao();
     h->ClicouKey();
   });
-  GameObject* painel = &ui::image(&raiz, "Tecladao", {0, 0, 1800, 500}, "tecladoFundo", {0.9f, 0.9f, 0.9f, 1})->go();
+  // The full panel stands along the bottom of the screen, clear of the middle where fields sit.
+  GameObject* painel = &ui::image(&raiz, "Tecladao", {0, -72, 1400, 370}, "tecladoFundo", {0.9f, 0.9f, 0.9f, 1})->go();
   auto* arrasta = painel->add<plat::EventTrigger>();
   plat::Obj p = painel;
   arrasta->add(plat::EventTriggerType::Drag, [p](plat::PointerEvent& e) {
@@ -352,6 +380,10 @@ void buildTemplateTeclado(GameObject& raiz) {
   });
   arrasta->add(plat::EventTriggerType::EndDrag, [h](plat::PointerEvent&) {
     if (h) h->gravaPos();
+  });
+  // A tap on the panel between the keys is a tap on the keyboard's background.
+  arrasta->add(plat::EventTriggerType::PointerClick, [h](plat::PointerEvent&) {
+    if (h) h->ClicouFundao();
   });
   auto tecla = [&](const std::string& nome, plat::Rect r, const std::string& rotulo) {
     plat::Button* b = ui::button(painel, nome, r, rotulo);
@@ -363,14 +395,20 @@ void buildTemplateTeclado(GameObject& raiz) {
   int i = 0;
   for (int linha = 0; linha < 4; ++linha)
     for (int c = 0; c < porLinha[linha]; ++c, ++i)
-      tecla("t" + std::to_string(i), {-720.0f + 40 * linha + 150 * c, 180.0f - 110 * linha, 140, 100}, f->listaTeclas[static_cast<size_t>(i)]);
-  tecla("TeclaShift", {-800, -150, 140, 100}, "↑");
-  tecla("TeclaApaga", {800, -150, 140, 100}, "←");
-  tecla("TeclaEspaco", {0, -260, 600, 80}, "└┘");
-  tecla("TeclaFecha", {800, 180, 140, 100}, "►");
+      tecla("t" + std::to_string(i), {-495.0f + 20 * linha + 110 * c, 135.0f - 80 * linha, 100, 70}, f->listaTeclas[static_cast<size_t>(i)]);
+  tecla("TeclaShift", {-620, -105, 110, 70}, "↑");
+  tecla("TeclaApaga", {620, -105, 110, 70}, "←");
+  tecla("TeclaEspaco", {0, -160, 500, 44}, "└┘");
+  tecla("TeclaFecha", {620, 135, 110, 70}, "►");
   painel->setActive(false);
   f->Tecladinho = &mini->go();
   f->Tecladao = painel;
+}
+
+TecladoKVY* poeTeclado(plat::Scene& s) {
+  // Drawn over the activity canvases (order 20) and the sync overlay.
+  GameObject* controle = plat::ui::canvas(s, kControleTeclado, 90);
+  return controle->add<TecladoKVY>();
 }
 
 }  // namespace engine

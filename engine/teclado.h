@@ -12,6 +12,10 @@
 //
 // One scan sequence runs per TecladoKVY, every 0.1 s while its object exists; a scene load restarts
 // it. A field is wired once: the wiring marks its object with the empty component Nada.
+//
+// A scene with typed answers gets the keyboard with one call, `poeTeclado(scene)`: the object
+// "ControleTeclado", a canvas of its own drawn over the scene's, carrying the TecladoKVY. A tap that
+// lands on neither a key, the keyboard's panel nor a field closes the keyboard.
 #include <array>
 #include <string>
 
@@ -62,7 +66,7 @@ class TecladoKVY : public plat::Component {
 
  private:
   plat::Seq Varredura();
-  plat::Seq ConfereFechar();
+  plat::Seq ConfereFechar(bool doTeclado);
   void recomecaVarredura();
   uint64_t varredura_ = 0;
   bool varrendo_ = false;
@@ -84,6 +88,9 @@ class TecladoFuncoes : public plat::Component {
   void gravaPos();
   void AdicionaTeclas(bool Minusculo);
   bool minusculas() const { return upper; }
+  // When the full panel stands over the target field, it moves just under the field, or just over
+  // it when the screen has no room below.
+  void afastaDoAlvo();
 
  private:
   plat::Obj Tecla;  // not used
@@ -135,6 +142,11 @@ class InputFieldWithoutKeyboard : public plat::InputField {
  public:
   void Start() override;
 };
+
+inline constexpr const char* kControleTeclado = "ControleTeclado";
+// Adds the keyboard's object "ControleTeclado" (a canvas over every activity canvas, with the
+// TecladoKVY) to a scene with typed answers.
+TecladoKVY* poeTeclado(plat::Scene& s);
 
 // The keyboard template "Teclado": the collapsed key "Tecladinho", the full panel "Tecladao" with
 // the keys "t0".."t35" and the function keys "►", "↑", "└┘", "←" (objects "TeclaFecha",

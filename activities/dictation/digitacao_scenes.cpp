@@ -10,6 +10,7 @@
 #include "activities/dictation/textos_orvik3.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
+#include "engine/teclado.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/events.h"
 #include "platform/ui/ui_build.h"
@@ -64,6 +65,7 @@ template <class Tela>
 Tela* quadro(plat::Scene& s, plat::Color fundo = {0.8f, 0.9f, 1, 1}) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", fundo);
+  engine::poeTeclado(s);
   return canvas->add<Tela>();
 }
 

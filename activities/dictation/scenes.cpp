@@ -5,6 +5,7 @@
 #include "activities/kit/camada.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
+#include "engine/teclado.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -99,6 +100,7 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   tela->fechamento = fim->handle<kit::Fechamento>();
   // Played over an adventure stage, the boxes and targets meet only each other.
   kit::camadaDaTela(*canvas);
+  engine::poeTeclado(s);
 }
 
 void buildDictation51_1(plat::Scene& s) { buildDictation(s, &telaDe<Dic4_16>, 1); }

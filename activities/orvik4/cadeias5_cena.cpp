@@ -11,6 +11,7 @@
 #include "activities/orvik4/preenche_letras.h"
 #include "activities/orvik4/telas5.h"
 #include "engine/grava_didaticos.h"
+#include "engine/teclado.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -385,6 +386,7 @@ void montaDesafio(plat::Scene& s, int numero, const std::vector<TelaDaCadeia>& t
   d.placarDono->setAsLastSibling();
   if (!feitas.empty()) feitas.front().tela->setActive(true);
   kit::camadaDaTela(*d.canvas);
+  engine::poeTeclado(s);
 }
 
 void registerDesafios5() {

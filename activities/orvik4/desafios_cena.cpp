@@ -18,6 +18,7 @@
 #include "activities/orvik4/seletores.h"
 #include "activities/orvik4/tabuleiro.h"
 #include "engine/grava_didaticos.h"
+#include "engine/teclado.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/ui_build.h"
@@ -479,6 +480,7 @@ void montaCadeia(plat::Scene& s, int numero, const std::vector<Entrada>& entrada
     if (o.get<PecaEscuta>()) o.setLayer(kCamadaPecas);
   });
   kit::camadaEncontra(kCamadaPecas, {kit::kCamadaTela});
+  engine::poeTeclado(s);
 }
 
 }  // namespace

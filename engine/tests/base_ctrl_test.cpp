@@ -10,12 +10,14 @@
 #include <set>
 
 #include "engine/scenes.h"
+#include "engine/tests/support/toque_pergunta.h"
 #include "engine/uteis.h"
 #include "engine/uteis_mono.h"
 #include "platform/media/audio.h"
 #include "platform/testkit/driver.h"
 #include "platform/ui/events.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
@@ -446,6 +448,9 @@ TEST_F(BaseCtrlTest, SampleScenesOpenOnTheirPanelWhoseButtonPlaysTheFirstWord) {
     app.advance(0.1);
     EXPECT_EQ(d.find(engine::UteisMono::kNomeFundoEspera), nullptr);
     esperaLivre();
+    // A tap on a question picture says that picture's own word.
+    for (const auto& q : toque_pergunta::tocaPerguntas(app, d, &ctrl, [this] { esperaLivre(); }))
+      EXPECT_EQ(q.tocado, "Sons/sample/" + q.palavra) << q.objeto;
     toca(slotPara(true));
     EXPECT_EQ(ctrl()->Acertos, 1);
     EXPECT_EQ(linhasCom(""), 0) << todasAsLinhas();  // every picture and clip is in the manifest
@@ -509,6 +514,53 @@ TEST_F(BaseCtrlTest, TapsShowTheirMarkerAndOutlineAndARightAnswerChangesItsPictu
   EXPECT_EQ(mostradas, esperadas);
   jogaCertoAteOFim();
   EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|1|3");
+}
+
+// A tap on a question object plays the word that the object shows (not the word asked now) and
+// answers nothing; with TocarSomNoObjPerg off it plays nothing.
+TEST_F(BaseCtrlTest, ATapOnAQuestionObjectPlaysTheWordItShowsAndAnswersNothing) {
+  for (bool tocaNoObjeto : {true, false}) {
+    SCOPED_TRACE(tocaNoObjeto ? "TocarSomNoObjPerg on" : "TocarSomNoObjPerg off");
+    ajuste = [tocaNoObjeto](plat::Scene&, VarPadraoObj& vp) { vp.PadraoPerguntas.TocarSomNoObjPerg = tocaNoObjeto; };
+    abre();
+    const std::string perguntada = ctrl()->entradaAtual()->Resposta;
+    int outras = 0;
+    for (const auto& t : toque_pergunta::tocaPerguntas(app, d, &ctrl, [this] { esperaLivre(); })) {
+      EXPECT_EQ(t.tocado, tocaNoObjeto ? "Sons/f/" + t.palavra : "") << t.objeto;
+      outras += t.palavra != perguntada;
+    }
+    EXPECT_EQ(outras, 2);
+  }
+}
+
+// With the re-deal during play, the next answer may land on the slot whose picture the last right
+// answer faded: every slot dealt to shows its picture again, so the child can see the answer.
+TEST_F(BaseCtrlTest, AReDealDuringPlayShowsEverySlotItDealsToAgain) {
+  ajuste = [](plat::Scene&, VarPadraoObj& vp) {
+    vp.PadraoPerguntas.SumirObjResp = true;
+    vp.PadraoPerguntas.EhEmbaralharRespNoJogo = true;
+  };
+  auto figura = [&](int i) { return d.find("Resposta" + std::to_string(i))->get<plat::RawImage>(); };
+  int noSlotApagado = 0;  // re-deals that put the answer where the last right one was faded
+  for (uint32_t semente = 1; semente <= 8; ++semente) {
+    SCOPED_TRACE("seed " + std::to_string(semente));
+    plat::seedRandom(semente);
+    plat::prefs().eraseAll();
+    abre();
+    for (int q = 1; q <= 2; ++q) {  // the two re-deals of turn 1
+      const std::string certo = slotPara(true);
+      toca(certo);
+      ASSERT_EQ(ctrl()->NumQuestao, q);
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(figura(i)->alpha(), 1) << "Resposta" << i;
+      const std::string proximo = slotPara(true);
+      ASSERT_FALSE(proximo.empty());
+      if (proximo == certo) ++noSlotApagado;
+      EXPECT_TRUE(d.visible(proximo));
+    }
+    jogaCertoAteOFim();
+    EXPECT_EQ(plat::prefs().getString("PontosGuardados"), "6|0|3");
+  }
+  EXPECT_GT(noSlotApagado, 0) << "the seeds must meet the faded slot";
 }
 
 TEST_F(BaseCtrlTest, TheScoreIsKeptOnlyOnceTheClosingAnimationHasPlayed) {

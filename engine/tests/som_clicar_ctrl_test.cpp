@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/scenes.h"
+#include "engine/tests/support/toque_pergunta.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -137,6 +138,27 @@ TEST_F(SomClicarCtrlTest, ErrorLimitsTwoAndZero) {
   toca(true);
   EXPECT_TRUE(ctrl()->fimIniciado());
   EXPECT_EQ(ctrl()->Acertos, 1);
+}
+
+// A tap on a question object plays the word that the object shows and answers nothing, also with
+// the questions chosen at random and placed shuffled; with TocarSomNoObjPerg off it plays nothing.
+TEST_F(SomClicarCtrlTest, ATapOnAQuestionObjectPlaysTheWordItShowsAndAnswersNothing) {
+  for (bool tocaNoObjeto : {true, false}) {
+    SCOPED_TRACE(tocaNoObjeto ? "TocarSomNoObjPerg on" : "TocarSomNoObjPerg off");
+    ajuste = [tocaNoObjeto](VarPadraoObj& vp) {
+      vp.PadraoPerguntas.TocarSomNoObjPerg = tocaNoObjeto;
+      vp.PadraoPerguntas.EhEmbaralharPerg = true;
+    };
+    abre();
+    const std::string perguntada = ctrl()->entradaAtual()->Resposta;
+    int outras = 0;
+    auto controle = []() -> engine::BaseCtrl* { return ctrl(); };
+    for (const auto& t : toque_pergunta::tocaPerguntas(app, d, controle, [this] { esperaLivre(); })) {
+      EXPECT_EQ(t.tocado, tocaNoObjeto ? "Sons/f/" + t.palavra : "") << t.objeto;
+      outras += t.palavra != perguntada;
+    }
+    EXPECT_EQ(outras, 2);
+  }
 }
 
 TEST_F(SomClicarCtrlTest, ChoiceFollowsOnlyTheShuffleFlagsAndBackZeroesTheBestScore) {

@@ -121,6 +121,29 @@ TEST(Teclado, SceneLoadsCloseItUnlessMenuIsActiveAndOneScanRuns) {
   EXPECT_NE(Teclado::instancia(), nullptr) << "a new instance after the close";
 }
 
+// A field wired by the keyboard of a scene that has gone since opens the keyboard of a scene still
+// loaded, and a scene adds its keyboard with one call.
+TEST(Teclado, AFieldOutlivingTheKeyboardThatWiredItOpensAnotherOne) {
+  Tela t;
+  plat::Registry::addScene("Campos", [](plat::Scene& s) {
+    plat::ui::inputField(plat::ui::canvas(s, "CanvasCampos"), "Sobrevivente", {0, -100, 400, 70});
+  });
+  plat::Registry::addScene("ComTeclado", [](plat::Scene& s) { engine::poeTeclado(s); });
+  t.app.eng().loadScene("Campos", plat::LoadMode::Additive);
+  t.app.advance(0.3);  // wired by the keyboard of "Ditado"
+  t.app.eng().loadScene("ComTeclado", plat::LoadMode::Additive);
+  t.app.advance(0.3);
+  t.app.eng().unloadScene("Ditado");
+  t.app.advance(0.1);
+  t.tap("Sobrevivente");
+  ASSERT_NE(Teclado::instancia(), nullptr);
+  EXPECT_EQ(Teclado::instancia()->parent()->name(), engine::kControleTeclado);
+  EXPECT_EQ(Teclado::Texto.get(), t.campo("Sobrevivente"));
+  t.tap("Tecladinho");
+  t.tap("t20");
+  EXPECT_EQ(t.campo("Sobrevivente")->text(), "a");
+}
+
 TEST(Teclado, WhileTheMessageScreenIsOpenNothingIsWired) {
   Tela t(true);
   EXPECT_EQ(t.campo("Campo1")->keyboardType, 0);

@@ -195,6 +195,28 @@ TEST_F(Caminhada, TwoTapsOnTheAlligatorWithinItsJumpMakeOneJump) {
   EXPECT_EQ(colisao().posAtual, 2) << "the jump is no mishap";
 }
 
+// Where each jump lands, and where the jump figures of both sides stand after it.
+TEST_F(Caminhada, TheAlligatorJumpsLandOnTheFarBankAndBackOnTheNearOne) {
+  abreMapa();
+  colocaNaSecao(2, {18, 3.6f});
+  struct Pulo {
+    int lado;
+    Vec2 alvo;
+  };
+  for (const Pulo& p : {Pulo{2, {28, 2.9f}}, Pulo{1, {18, 3.6f}}}) {
+    SCOPED_TRACE(p.lado);
+    ASSERT_TRUE(d.tap("ClicadoJ"));
+    EXPECT_EQ(jacare().lado, p.lado);
+    app.advance(1.0);  // the 1 s glide: it ends on the target
+    EXPECT_TRUE(perto(local(), p.alvo, 0.01f)) << local().x << " " << local().y;
+    EXPECT_TRUE(jacare().pulando);
+    app.advance(0.5);
+    EXPECT_FALSE(jacare().pulando);
+    EXPECT_TRUE(perto(objeto("Pulo1")->localPosition().xy(), {19.23f, 3.64f}, 0.001f));
+    EXPECT_TRUE(perto(objeto("Pulo2")->localPosition().xy(), {26.16f, 3.59f}, 0.001f));
+  }
+}
+
 TEST_F(Caminhada, TheMouthCycleOpensForTwoSecondsAtRandomIntervals) {
   plat::seedRandom(17);
   abreMapa();

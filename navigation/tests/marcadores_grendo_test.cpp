@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account/scenes.h"
+#include "navigation/tests/support/estrada_grendo.h"
 #include "navigation/tests/support/mapa_grendo.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
@@ -232,21 +233,10 @@ class EstradaGrendo : public ::testing::Test {
     plat::Registry::addScene("menu", [](plat::Scene& s) { s.create("ScriptsMenu"); });
     plat::Registry::addScene("CHALLENGE_47_1", &licao);
     plat::Registry::addScene("GameScore", &recompensa);
-    // What the login stored for the demo student.
-    app.prefs().setString("AlunoLogado",
-                          "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana.souza@example.com*#52|New Orvik 2#47|Grendo 1");
-    app.prefs().setString("CodAluno", "1001");
-    app.prefs().setString("usuarioMikos", "ana.souza");
-    app.prefs().setString("IdLivrosCadastrados", "52|47");
+    estrada_grendo::alunoDaDemo(app.prefs());
   }
   void TearDown() override { plat::Registry::clear(); }
-  plat::GameObject* achado(const std::string& nome) {
-    plat::GameObject* o = nullptr;
-    app.eng().visitAll([&](plat::GameObject& g) {
-      if (!o && g.name() == nome) o = &g;
-    });
-    return o;
-  }
+  plat::GameObject* achado(const std::string& nome) { return estrada_grendo::achado(app, nome); }
 
   plat::TestApp app;
   plat::Driver d{app};
@@ -254,23 +244,11 @@ class EstradaGrendo : public ::testing::Test {
 };
 
 TEST_F(EstradaGrendo, TheDemoStudentChoosesGrendo1WalksToAMarkerPlaysAndComesBackAtTheSameStop) {
-  app.load("menuLogado");
-  app.advance(2.2);
-  ASSERT_TRUE(d.tap("Livro47"));
-  ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6));
-  app.advance(0.2);
-  ASSERT_TRUE(d.tap("BtnAtividades"));
-  ASSERT_TRUE(d.tap("BtnComAdventure"));
-  ASSERT_TRUE(app.runUntil([&] { plat::GameObject* a = achado("Adventure"); return a && a->activeSelf(); }, 15));
+  ASSERT_TRUE(estrada_grendo::ateOPrimeiroMarcador(app, d));
   EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"}) << "the router left the main menu alone";
   EXPECT_GE(servico.service().requestLog().size(), 2u);
-  app.advance(3.5);
-
-  // Walk toward the ground just under the first challenge's marker: the marker stops the character.
   plat::GameObject* marca = achado("MarcadorCha1");
   plat::GameObject* p = achado("Personagem");
-  d.tapAt(plat::Camera::main()->worldToScreen(marca->position() - plat::Vec3{0, 0.8f, 0}).xy());
-  ASSERT_TRUE(app.runUntil([&] { return navigation::movimentacao::ParaCaminhada; }, 6));
   EXPECT_LT((p->position() - marca->position()).length(), 1.5f);
   const plat::Vec3 parado = p->position();
 

@@ -144,13 +144,15 @@ TEST_F(Navegacao, WithoutGameThePanelOnlyAnimates) {
   GameObject* logo = loading->LogoZelto.get();
   GameObject* borda = loading->LoadBorda.get();
   GameObject* barra = loading->LoadBarra.get();
-  GameObject* nuvem3 = loading->ListaNuvens.at(3).get();
+  std::vector<GameObject*> nuvens;
+  for (size_t i = 0; i < 4; ++i) nuvens.push_back(loading->ListaNuvens.at(i).get());
   const Micros t0 = iniciaLoading();
   EXPECT_FALSE(borda->activeSelf());
 
-  // Moves without a delay start at the first frame after the call.
+  // Moves without a delay start at the first frame after the call; each cloud drifts to its place.
   ate(t0, 0.52);
-  EXPECT_EQ(nuvem3->localPosition(), Vec3(-544, -175, 0));
+  const Vec3 destinos[4] = {{487, 288, 0}, {-717, 221, 0}, {375, -309, 0}, {-544, -175, 0}};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(nuvens[i]->localPosition(), destinos[i]) << "cloud " << i;
   ate(t0, 2.02);
   EXPECT_EQ(logo->localScale(), Vec3::one());
   ate(t0, 2.08);

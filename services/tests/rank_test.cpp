@@ -145,6 +145,34 @@ TEST_F(Rank, AStudentStartsNationalAndEachChoiceSendsItsCommand) {
   EXPECT_EQ(fundo(1), (plat::Color32{217, 0, 0, 255}));
 }
 
+// Outside the class rankings the grey rows are 233: rows alternate white and grey from the first,
+// whoever is logged in, and only the user's own row is red.
+TEST_F(Rank, OutsideTheClassRankingsEveryOtherRowIsGrey233) {
+  const plat::Color32 branco{255, 255, 255, 255}, cinza{233, 233, 233, 255}, vermelho{217, 0, 0, 255};
+  struct Caso {
+    const char* codigo;
+    const char* nome;
+    std::vector<plat::Color32> nacional;  // Bia 500, Ana 300, Caio 100
+    std::vector<plat::Color32> escola;    // unit 7: Bia, Ana
+  };
+  const Caso casos[] = {
+      {"601", "Zé", {branco, cinza, branco}, {branco, cinza}},
+      {"603", "Caio", {branco, cinza, vermelho}, {branco, cinza}},
+      {"602", "Bia", {vermelho, cinza, branco}, {vermelho, cinza}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    abre(c.codigo, "N", c.nome);
+    ASSERT_EQ(pedidos("ranking").back().command, "ranking_nacional");
+    ASSERT_EQ(linhas().size(), c.nacional.size());
+    for (size_t i = 0; i < c.nacional.size(); ++i) EXPECT_EQ(fundo(static_cast<int>(i)), c.nacional[i]) << i;
+    escolhe("dropPais", "My School");
+    ASSERT_EQ(pedidos("ranking").back().command, "ranking_escola");
+    ASSERT_EQ(linhas().size(), c.escola.size());
+    for (size_t i = 0; i < c.escola.size(); ++i) EXPECT_EQ(fundo(static_cast<int>(i)), c.escola[i]) << i;
+  }
+}
+
 TEST_F(Rank, AStudentsClassesAndTheClassRanking) {
   abre("601", "N", "Zé");
   auto s = pedidos("select_lista");
