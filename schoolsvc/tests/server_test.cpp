@@ -279,12 +279,32 @@ TEST_F(ServerTest, CutOffUploadIsRefusedAndTheRecordingStays) {
       EXPECT_EQ(payloadOf(answer), "0");
     }
   }
-  {
+  // Too large: refused with 413 before the body is read, whether the client waits to be told
+  // (Expect: 100-continue) or sends at once.
+  for (const char* expect : {"", "Expect: 100-continue\r\n"}) {
+    SCOPED_TRACE(expect);
     testutil::RawTls huge(port_, *certDir_ + "/ca.pem");
     ASSERT_TRUE(huge.ok());
-    huge.send(head + "Content-Length: " + std::to_string(65 << 20) + "\r\n\r\nimageData=");
+    huge.send(head + expect + "Content-Length: " + std::to_string(65 << 20) + "\r\n\r\n" + (*expect ? "" : "imageData="));
     std::string answer = huge.readAll(5);
-    EXPECT_EQ(testutil::statusOf(answer), 413) << answer.substr(0, 200);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413 ", 0), 0u) << answer.substr(0, 200);
+    EXPECT_EQ(payloadOf(answer), "0");
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer.substr(0, 300);
+  }
+  // Within the limit, a client that asks first is told to go on and is answered.
+  {
+    testutil::RawTls asks(port_, *certDir_ + "/ca.pem");
+    ASSERT_TRUE(asks.ok());
+    const std::string body = "imageData=" + plat::percentEncode(good);
+    asks.send(head + "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+    std::string first;
+    for (int i = 0; i < 50 && first.find("\r\n\r\n") == std::string::npos; ++i) first += asks.readAll(0.1);
+    EXPECT_EQ(first.rfind("HTTP/1.1 100 ", 0), 0u) << first.substr(0, 200);
+    asks.send(body);
+    asks.shutdownWrite(true);
+    std::string answer = asks.readAll(5);
+    EXPECT_NE(answer.find("HTTP/1.1 200 "), std::string::npos) << answer.substr(0, 300);
+    EXPECT_EQ(payloadOf(answer.substr(answer.find("HTTP/1.1 200 "))), "1");
   }
   auto back = client()->Get(cmd("pegaAudio", "&nome=lab3_item1_1002"));
   ASSERT_TRUE(back);
