@@ -321,7 +321,7 @@ TEST(SchoolsvcProgram, ServesUntilTerminated) {
   std::string dir = tempDir();
   ASSERT_EQ(std::system((exe + " make-cert " + dir + "/cert >/dev/null").c_str()), 0);
 
-  testutil::Program program(dir + "/data", dir + "/cert");
+  testutil::Program program(exe, dir + "/data", dir + "/cert");
   ASSERT_NE(program.port(), 0);
   httplib::SSLClient c("127.0.0.1", program.port());
   c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());
@@ -350,7 +350,7 @@ TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
   std::mutex ackedMu;
   size_t answered = 0;
   for (int round = 0; round < kKills; ++round) {
-    testutil::Program program(dir + "/data", dir + "/cert");
+    testutil::Program program(exe, dir + "/data", dir + "/cert");
     ASSERT_NE(program.port(), 0) << round;
     std::atomic<bool> stop{false};
     std::vector<std::thread> clients;
@@ -379,7 +379,7 @@ TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
     for (auto& t : clients) t.join();
   }
   // A last start, to read everything back.
-  testutil::Program program(dir + "/data", dir + "/cert");
+  testutil::Program program(exe, dir + "/data", dir + "/cert");
   ASSERT_NE(program.port(), 0);
   httplib::SSLClient c("127.0.0.1", program.port());
   c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());

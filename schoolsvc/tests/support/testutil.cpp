@@ -110,8 +110,7 @@ int statusOf(const std::string& answer) {
   return std::atoi(answer.substr(9, 3).c_str());
 }
 
-Program::Program(const std::string& dataDir, const std::string& certDir) {
-  const std::string exe = std::string(ZELTO_BIN_DIR) + "/schoolsvc";
+Program::Program(const std::string& exe, const std::string& dataDir, const std::string& certDir) {
   int out[2];
   if (::pipe(out) != 0) return;
   pid_ = ::fork();

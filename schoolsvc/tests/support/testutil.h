@@ -49,11 +49,12 @@ class RawTls {
 // The status code of an HTTP answer ("HTTP/1.1 413 ..."), 0 when there is none.
 int statusOf(const std::string& answer);
 
-// The schoolsvc executable serving `dataDir` with the certificates of `certDir` on a free port, as
-// a child process; port() is 0 when it did not start. The destructor ends it (SIGTERM) if still up.
+// The schoolsvc executable `exe` serving `dataDir` with the certificates of `certDir` on a free
+// port, as a child process; port() is 0 when it did not start. The destructor ends it (SIGTERM)
+// if still up.
 class Program {
  public:
-  Program(const std::string& dataDir, const std::string& certDir);
+  Program(const std::string& exe, const std::string& dataDir, const std::string& certDir);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
