@@ -101,7 +101,6 @@ class Service {
   // Commands run side by side: each on a connection of its own, writes one at a time.
   std::unique_ptr<Connections> db_;
   mutable std::mutex mu_;  // guards the log and the failure table
-
   std::vector<LoggedCall> log_;
   std::map<std::string, Failure> failures_;
 };
