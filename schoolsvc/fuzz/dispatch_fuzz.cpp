@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "schoolsvc/service.h"
 
@@ -22,14 +25,25 @@ const char* const kCommands[] = {
     "pegaalunos", "grava_mensagem", "pega_pasta", "gravaAudio", "pegaAudio"};
 constexpr size_t kCount = sizeof kCommands / sizeof kCommands[0];
 
+// The demo service in a folder of its own, removed when the run ends.
+struct Served {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zelto-fuzz-dispatch-" + std::to_string(::getpid()));
+  std::unique_ptr<schoolsvc::Service> service;
+  Served() {
+    std::filesystem::remove_all(dir);
+    service = std::make_unique<schoolsvc::Service>(dir.string(), ZELTO_SEED_DIR);
+  }
+  ~Served() {
+    service.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
 schoolsvc::Service& service() {
-  static std::unique_ptr<schoolsvc::Service> s = [] {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("zelto-fuzz-dispatch-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    return std::make_unique<schoolsvc::Service>(dir.string(), ZELTO_SEED_DIR);
-  }();
-  return *s;
+  static Served s;
+  return *s.service;
 }
 
 }  // namespace
