@@ -399,6 +399,7 @@ TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
     if (!there) ++lost;
     ++answered;
   }
+  ::testing::Test::RecordProperty("acknowledged", static_cast<int>(answered));
   EXPECT_GT(answered, 100u);
   EXPECT_EQ(lost, 0u) << "of " << answered;
   fs::remove_all(dir);
