@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace schoolsvc {
 namespace fs = std::filesystem;
@@ -69,7 +70,7 @@ bool Stmt::isNull(int col) const { return sqlite3_column_type(st_, col) == SQLIT
 
 // ---------- database ----------
 
-Db::Db(const std::string& path) {
+Db::Db(const std::string& path, Access access) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -79,6 +80,7 @@ Db::Db(const std::string& path) {
   sqlite3_busy_timeout(db_, 5000);
   execFixed("PRAGMA journal_mode=WAL");
   execFixed("PRAGMA synchronous=NORMAL");
+  if (access == Access::ReadOnly) execFixed("PRAGMA query_only=ON");
 }
 
 Db::~Db() { sqlite3_close(db_); }
@@ -135,11 +137,79 @@ CREATE VIEW IF NOT EXISTS rank_points(id_aluno, cha, dic) AS
     FROM scores)
   GROUP BY id_aluno;
 )sql");
+  // What the commands look up in the tables that grow: work history by student (and its dates,
+  // in the order the history is listed), messages by sender and recipient, report points by
+  // student; and the small tables' other keys.
+  execFixed(R"sql(
+CREATE INDEX IF NOT EXISTS works_aluno ON works(id_aluno, dia, hora);
+CREATE INDEX IF NOT EXISTS messages_de ON messages(de, para);
+CREATE INDEX IF NOT EXISTS messages_para ON messages(para);
+CREATE INDEX IF NOT EXISTS scores_aluno ON scores(id_aluno);
+CREATE INDEX IF NOT EXISTS group_members_aluno ON group_members(id_aluno);
+CREATE INDEX IF NOT EXISTS groups_professor ON groups_(professor);
+CREATE INDEX IF NOT EXISTS books_id ON books(id);
+)sql");
   Stmt q = prepare("SELECT v FROM meta WHERE k = 'seeded'");
   return !q.step();
 }
 
 void Db::markSeeded() { prepare("INSERT OR REPLACE INTO meta(k, v) VALUES ('seeded', '1')").run(); }
+
+// ---------- connections ----------
+
+Connections::Connections(std::string path) : path_(std::move(path)), writer_(std::make_unique<Db>(path_)) {}
+
+Connections::~Connections() = default;
+
+Connections::Lease::Lease(Connections* owner, Db* db, std::unique_ptr<Db> reader)
+    : owner_(owner), db_(db), reader_(std::move(reader)) {}
+
+Connections::Lease::Lease(Lease&& other) noexcept
+    : owner_(std::exchange(other.owner_, nullptr)), db_(other.db_), reader_(std::move(other.reader_)) {}
+
+Connections::Lease::~Lease() {
+  if (!owner_) return;
+  if (reader_) owner_->giveBack(std::move(reader_));
+  else owner_->writeMu_.unlock();
+}
+
+Connections::Lease Connections::write() {
+  writeMu_.lock();
+  return Lease(this, writer_.get(), nullptr);
+}
+
+Connections::Lease Connections::read() {
+  std::unique_lock<std::mutex> lock(mu_);
+  freed_.wait(lock, [this] { return !idle_.empty() || open_ < kMaxReaders; });
+  std::unique_ptr<Db> db;
+  if (!idle_.empty()) {
+    db = std::move(idle_.back());
+    idle_.pop_back();
+  } else {
+    ++open_;
+    lock.unlock();
+    try {
+      db = std::make_unique<Db>(path_, Db::Access::ReadOnly);
+    } catch (...) {
+      lock.lock();
+      --open_;
+      freed_.notify_one();
+      throw;
+    }
+  }
+  Db* raw = db.get();
+  return Lease(this, raw, std::move(db));
+}
+
+void Connections::giveBack(std::unique_ptr<Db> reader) {
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    if (idle_.size() < kKeptReaders) idle_.push_back(std::move(reader));
+    else --open_;
+  }
+  freed_.notify_one();
+  // A reader not kept closes here, outside the lock.
+}
 
 Transaction::Transaction(Db& db) : db_(db) { db_.execFixed("BEGIN IMMEDIATE"); }
 

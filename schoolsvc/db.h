@@ -1,7 +1,10 @@
 #pragma once
 // The service's storage: a thin layer over SQLite (every statement prepared, every value bound),
 // the schema, the first-start seeding from the seed folder, and the salted password hashes.
+#include <condition_variable>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +44,10 @@ class Stmt {
 
 class Db {
  public:
-  explicit Db(const std::string& path);
+  // A read-only connection refuses every write (PRAGMA query_only), so a command that writes on
+  // one fails loudly instead of writing beside the writer.
+  enum class Access { ReadWrite, ReadOnly };
+  explicit Db(const std::string& path, Access access = Access::ReadWrite);
   ~Db();
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
@@ -58,6 +64,53 @@ class Db {
 
  private:
   sqlite3* db_ = nullptr;
+};
+
+// The connections of the running service to its database (WAL): one writer, which one caller
+// holds at a time from its first read to its last write, so a write never meets a snapshot made
+// stale by another writer; and read-only connections, one per caller reading at that moment (up
+// to kMaxReaders, then a reader waits for one), kept for the next callers (up to kKeptReaders).
+// Readers see every committed write and never wait for the writer.
+class Connections {
+ public:
+  static constexpr size_t kMaxReaders = 64;
+  static constexpr size_t kKeptReaders = 16;
+
+  explicit Connections(std::string path);
+  ~Connections();
+  Connections(const Connections&) = delete;
+  Connections& operator=(const Connections&) = delete;
+
+  // A connection held until the lease ends.
+  class Lease {
+   public:
+    Lease(Lease&& other) noexcept;
+    Lease& operator=(Lease&&) = delete;
+    ~Lease();
+    Db& operator*() const { return *db_; }
+    Db* operator->() const { return db_; }
+
+   private:
+    friend class Connections;
+    Lease(Connections* owner, Db* db, std::unique_ptr<Db> reader);
+    Connections* owner_;
+    Db* db_;
+    std::unique_ptr<Db> reader_;  // empty for the writer
+  };
+
+  Lease write();
+  Lease read();
+
+ private:
+  void giveBack(std::unique_ptr<Db> reader);
+
+  const std::string path_;
+  std::mutex writeMu_;
+  std::unique_ptr<Db> writer_;
+  std::mutex mu_;  // the readers below
+  std::condition_variable freed_;
+  std::vector<std::unique_ptr<Db>> idle_;
+  size_t open_ = 0;  // readers open, idle or leased
 };
 
 // RAII transaction: commits in commit(), rolls back when left otherwise.

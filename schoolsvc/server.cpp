@@ -201,6 +201,14 @@ bool uploadTooLarge(const httplib::Request& req) {
   }
 }
 
+// An upload refused with `status` and the payload "0"; the connection closes rather than read
+// whatever of the body follows.
+void refuseUpload(httplib::Response& res, int status) {
+  res.status = status;
+  res.set_header("Connection", "close");
+  res.set_content(replyPage("0"), "text/html");
+}
+
 void answer(const httplib::Request& req, httplib::Response& res, const Reply& reply) {
   if (reply.status == 0) {
     // No answer at all: cut the connection before anything is written.
@@ -238,9 +246,12 @@ int Server::start(int port, const std::string& certDir) {
   deadlines->attach(http->ssl_context());
   Deadlines* dl = deadlines.get();
   http->set_logger([dl](const httplib::Request& req, const httplib::Response&) { dl->answered(req); });
-  // A client that asks first is told before it sends an upload that is too large.
-  http->set_expect_100_continue_handler([](const httplib::Request& req, httplib::Response&) {
-    return uploadTooLarge(req) ? 413 : 100;
+  // A client that asks first is told before it sends an upload that is too large: the answer is
+  // the same refusal as for one that sends at once (httplib writes the response as it stands).
+  http->set_expect_100_continue_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (!uploadTooLarge(req)) return 100;
+    refuseUpload(res, 413);
+    return 413;
   });
   // httplib's default also sets SO_REUSEPORT, which would let a second server share the port.
   http->set_socket_options([](socket_t sock) {
@@ -261,10 +272,7 @@ int Server::start(int port, const std::string& certDir) {
   http->Post("/zeltoqesknew/+ws/executa\\.aspx",
              [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                if (uploadTooLarge(req)) {
-                 // Refused unread; the connection closes rather than read what follows.
-                 res.status = 413;
-                 res.set_header("Connection", "close");
-                 res.set_content(replyPage("0"), "text/html");
+                 refuseUpload(res, 413);  // unread
                  return;
                }
                Call call = toCall(req);
@@ -278,9 +286,7 @@ int Server::start(int port, const std::string& certDir) {
                if (whole && !length.empty() && length != std::to_string(call.body.size())) whole = false;
                if (tooLarge || !whole) {
                  // A body cut short is no recording: the stored one stays.
-                 res.status = tooLarge ? 413 : 400;
-                 res.set_header("Connection", "close");
-                 res.set_content(replyPage("0"), "text/html");
+                 refuseUpload(res, tooLarge ? 413 : 400);
                  return;
                }
                answer(req, res, service_.handle(call));

@@ -199,6 +199,14 @@ constexpr size_t kSelectLimit = 1000;
 
 std::string todayIso() { return plat::format(plat::now(), "yyyy-MM-dd"); }
 
+// The commands that store something: they run on the writer, one at a time. Every other command
+// runs on a read-only connection, where a write fails.
+bool writes(const std::string& command) {
+  static const char* const kWrites[] = {"cadastra",       "cadastra_avatar", "gravaDados", "trabalho_aluno",
+                                        "mensagem_lida", "grava_mensagem",  "gravaAudio"};
+  return std::any_of(std::begin(kWrites), std::end(kWrites), [&](const char* w) { return command == w; });
+}
+
 // ---- commands that need nothing but the database ----
 
 // A student's challenge and dictation rank points (0 and 0 without any).
@@ -729,9 +737,14 @@ Service::Service(const std::string& dataDir, const std::string& seedDir) : dataD
   // The database holds password hashes: a folder made here is for its owner only.
   if (fs::create_directories(dataDir_, ec)) fs::permissions(dataDir_, fs::perms::owner_all, ec);
   if (!fs::is_directory(dataDir_)) throw std::runtime_error("cannot create data folder " + dataDir_);
-  db_ = std::make_unique<Db>((fs::path(dataDir_) / "schoolsvc.db").string());
-  if (db_->ensureSchema()) {
-    seedDatabase(*db_, seedDir);
+  db_ = std::make_unique<Connections>((fs::path(dataDir_) / "schoolsvc.db").string());
+  bool fresh = false;
+  {
+    Connections::Lease db = db_->write();
+    fresh = db->ensureSchema();
+    if (fresh) seedDatabase(*db, seedDir);
+  }
+  if (fresh) {
     fs::path seedFiles = fs::path(seedDir) / "files";
     if (fs::is_directory(seedFiles)) {
       fs::copy(seedFiles, filesDir(), fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
@@ -774,29 +787,32 @@ Reply Service::handle(const Call& call) {
   std::string path = plat::percentDecode(target.substr(0, q));
   std::string_view query = q == std::string_view::npos ? std::string_view() : target.substr(q + 1);
 
-  std::unique_lock<std::mutex> lock(mu_);
   LoggedCall entry;
   entry.method = call.method;
+  // The log and the failure table are held only for a moment: commands run side by side.
+  auto done = [this, &entry](Reply rep) {
+    entry.status = rep.status;
+    std::lock_guard<std::mutex> lock(mu_);
+    record(std::move(entry));
+    return rep;
+  };
+  auto failure = [this](const std::string& name) {
+    std::lock_guard<std::mutex> lock(mu_);
+    auto f = failures_.find(name);
+    return f == failures_.end() ? Failure::None : f->second;
+  };
 
   if (path.compare(0, kRoot.size(), kRoot) != 0) {
     entry.path = path;
-    Reply rep = errorPage(404);
-    entry.status = rep.status;
-    record(std::move(entry));
-    return rep;
+    return done(errorPage(404));
   }
   std::string rel = path.substr(kRoot.size());
   rel.erase(0, rel.find_first_not_of('/'));
 
   if (rel != kCommandPage) {
     entry.path = rel;
-    auto f = failures_.find(kFiles);
-    Reply rep = f != failures_.end() ? failureReply(f->second)
-                : call.method == "GET" ? files(rel)
-                                       : errorPage(405);
-    entry.status = rep.status;
-    record(std::move(entry));
-    return rep;
+    const Failure f = failure(kFiles);
+    return done(f != Failure::None ? failureReply(f) : call.method == "GET" ? files(rel) : errorPage(405));
   }
 
   Req r;
@@ -809,15 +825,17 @@ Reply Service::handle(const Call& call) {
   for (const auto& [k, v] : r.form) entry.params.emplace_back(k, loggedValue(k, v));
 
   Reply rep;
-  if (auto f = failures_.find(r.command); f != failures_.end()) {
-    rep = failureReply(f->second);
+  if (const Failure f = failure(r.command); f != Failure::None) {
+    rep = failureReply(f);
   } else {
     try {
       int status = 200;
       std::string payload;
       const std::string& c = r.command;
-      Db& db = *db_;
-      if (c == "login") payload = login(r, status, lock);
+      // The writer for the commands that store, one at a time; a reader of its own for the others.
+      Connections::Lease lease = writes(c) ? db_->write() : db_->read();
+      Db& db = *lease;
+      if (c == "login") payload = login(db, r, status);
       else if (c == "pega_avatar") payload = pegaAvatar(db, r);
       else if (c == "pega_rank") payload = pegaRank(db, r);
       else if (c == "existe") payload = existe(db, r);
@@ -845,7 +863,7 @@ Reply Service::handle(const Call& call) {
       else if (c == "pegaalunos") payload = professoresUnidade(db, r);
       else if (c == "grava_mensagem") payload = gravaMensagem(db, r);
       else if (c == "pega_pasta") payload = pegaPasta(r);
-      else if (c == "gravaAudio") payload = gravaAudio(r);
+      else if (c == "gravaAudio") payload = gravaAudio(db, r);
       else if (c == "pegaAudio") payload = pegaAudio(db, r);
       else payload = "0";
       rep = page(payload, status);
@@ -853,16 +871,14 @@ Reply Service::handle(const Call& call) {
       rep = errorPage(500);
     }
   }
-  entry.status = rep.status;
-  record(std::move(entry));
-  return rep;
+  return done(std::move(rep));
 }
 
 // The login record: code*kind*name*unit*user name*country*birth date*sex*level*sharing*e-mail*, then
 // one "#id|title" section per book.
-std::string Service::login(const Req& r, int& status, std::unique_lock<std::mutex>& lock) {
+std::string Service::login(Db& db, const Req& r, int& status) {
   status = 400;
-  Stmt q = db_->prepare(
+  Stmt q = db.prepare(
       "SELECT salt, hash, iterations, codigo, tipo, nome, unidade, usuario, pais, nascimento, sexo, nivel, "
       "compartilhar, email FROM accounts WHERE usuario = ?");
   q.bind(r.get("usuario"));
@@ -872,14 +888,9 @@ std::string Service::login(const Req& r, int& status, std::unique_lock<std::mute
   for (int col = 3; col <= 13; ++col) record += (col == 8 ? std::to_string(q.integer(col)) : q.text(col)) + "*";
   std::string codigo = q.text(3);
 
-  // Hashing is the slow part; other calls go on meanwhile.
-  std::string senha = r.get("senha");
-  lock.unlock();
-  bool ok = verifyPassword(senha, stored);
-  lock.lock();
-  if (!ok) return "0";
+  if (!verifyPassword(r.get("senha"), stored)) return "0";
 
-  Stmt b = db_->prepare("SELECT id, nome FROM books WHERE codigo = ? ORDER BY pos");
+  Stmt b = db.prepare("SELECT id, nome FROM books WHERE codigo = ? ORDER BY pos");
   b.bind(codigo);
   while (b.step()) record += "#" + std::to_string(b.integer(0)) + "|" + b.text(1);
   status = 200;
@@ -930,10 +941,10 @@ std::string Service::pegaPasta(const Req& r) {
 }
 
 // The recording upload: the name in the query, the data in the one form field of the body.
-std::string Service::gravaAudio(const Req& r) {
+std::string Service::gravaAudio(Db& db, const Req& r) {
   std::string nome = r.get("nome");
   if (nome.empty() || r.method != "POST" || r.form.empty()) return "0";
-  db_->prepare("INSERT INTO recordings(nome, dados) VALUES (?, ?) ON CONFLICT(nome) DO UPDATE SET dados = excluded.dados")
+  db.prepare("INSERT INTO recordings(nome, dados) VALUES (?, ?) ON CONFLICT(nome) DO UPDATE SET dados = excluded.dados")
       .bind(nome)
       .bind(r.form.front().second)
       .run();

@@ -63,6 +63,7 @@ std::string reasonPhrase(int status);
 std::string replyPage(std::string_view payload);
 
 class Db;
+class Connections;
 namespace detail {
 struct Req;
 }
@@ -91,14 +92,15 @@ class Service {
 
  private:
   Reply files(const std::string& relPath);
-  std::string login(const detail::Req& r, int& status, std::unique_lock<std::mutex>& lock);
+  std::string login(Db& db, const detail::Req& r, int& status);
   std::string pegaPasta(const detail::Req& r);
-  std::string gravaAudio(const detail::Req& r);
+  std::string gravaAudio(Db& db, const detail::Req& r);
   void record(LoggedCall entry);
 
   std::string dataDir_;
-  mutable std::mutex mu_;  // guards the database, the log and the failure table
-  std::unique_ptr<Db> db_;
+  // Commands run side by side: each on a connection of its own, writes one at a time.
+  std::unique_ptr<Connections> db_;
+  mutable std::mutex mu_;  // guards the log and the failure table
   std::vector<LoggedCall> log_;
   std::map<std::string, Failure> failures_;
 };

@@ -314,6 +314,7 @@ TEST(LabFalhas, ModelAudioThatCannotBePlayedGivesTheButtonsBackAfterATenth) {
       {"missing", R{.status = 404, .body = "<html>404</html>", .sticky = true}},
       {"unanswered", R{.noAnswer = true, .sticky = true}},
       {"not MP3", R{.body = "<html>not a sound</html>", .sticky = true}},
+      {"cut inside its first frame", R{.body = plat::silentMp3(1.0).substr(0, 100), .sticky = true}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -321,6 +322,7 @@ TEST(LabFalhas, ModelAudioThatCannotBePlayedGivesTheButtonsBackAfterATenth) {
     t.app.net().replyPath("sounds/" + kModelo + ".mp3", c.resposta);
     t.abre();
     plat::clearAudioLog();
+    plat::clearLog();
     ASSERT_TRUE(t.d.tap("BtnModelo"));
     t.app.runFrames(2);
     EXPECT_FALSE(t.botoesLivres());
@@ -328,6 +330,13 @@ TEST(LabFalhas, ModelAudioThatCannotBePlayedGivesTheButtonsBackAfterATenth) {
     EXPECT_TRUE(t.botoesLivres());
     EXPECT_EQ(TelaLab::tocou(kModelo), 0);
     EXPECT_FALSE(t.barraVisivel());
+    if (c.resposta.status == 200 && !c.resposta.noAnswer) {
+      // A file that arrived but is no sound: one line naming it (beside the request's own lines).
+      int naming = 0;
+      for (const std::string& l : plat::logLines())
+        naming += !l.starts_with("http ") && l.find(kModelo + ".mp3") != std::string::npos;
+      EXPECT_EQ(naming, 1);
+    }
   }
 }
 

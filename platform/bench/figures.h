@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,13 +91,17 @@ inline void print(const Recorder& rec, const std::vector<Figure>& figures) {
   std::fflush(stdout);
 }
 
-// The whole main() of a bench program.
-inline int run(int argc, char** argv, const std::vector<Figure>& figures) {
+// The whole main() of a bench program. `measure`, when given, runs after the benchmarks and puts
+// figures measured otherwise (a soak's latencies, say) into the recorder's `seen` under names the
+// figures then use.
+inline int run(int argc, char** argv, const std::vector<Figure>& figures,
+               const std::function<void(Recorder&)>& measure = {}) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Recorder rec;
   benchmark::RunSpecifiedBenchmarks(&rec);
   benchmark::Shutdown();
+  if (measure) measure(rec);
   print(rec, figures);
   return 0;
 }

@@ -62,7 +62,7 @@ std::optional<uint32_t> xingFrames(std::string_view b, size_t pos, const Frame& 
   if (f.sideInfo == 0 || x + 12 > b.size()) return std::nullopt;
   std::string_view tag = b.substr(x, 4);
   if (tag != "Xing" && tag != "Info") return std::nullopt;
-  if (!(be32(b, x + 4) & 1)) return std::nullopt;
+  if (!(be32(b, x + 4) & 1) || be32(b, x + 8) == 0) return std::nullopt;  // no count, or none to trust
   return be32(b, x + 8);
 }
 
@@ -80,8 +80,13 @@ std::optional<double> mp3Length(std::string_view b) {
   for (; pos + 4 <= b.size(); ++pos) {
     first = header(b, pos);
     if (!first) continue;
+    // A frame that runs past the end of the data is no first frame (a file cut inside it).
     size_t next = pos + static_cast<size_t>(first->bytes);
-    if (next == b.size() || (next < b.size() && header(b, next)) || b.substr(next, 3) == "TAG") break;
+    if (next > b.size()) {
+      first.reset();
+      continue;
+    }
+    if (next == b.size() || header(b, next) || b.substr(next, 3) == "TAG") break;
     first.reset();
   }
   if (!first) return std::nullopt;

@@ -1,11 +1,16 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
 // loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
 // answering a fixed page; the login round trip; and the national ranking over 10,000 accounts,
-// beside a bare read of the same rows.
+// beside a bare read of the same rows; and a soak of 16 clients over TLS on loopback sending the app's
+// mix of commands while the work history and the messages grow, its 99th percentile at the end
+// beside the one at the start.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <chrono>
 #include <fstream>
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include <vector>
 
 #include "platform/bench/figures.h"
+#include "platform/core/localtime.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
 #include "schoolsvc/certs.h"
@@ -232,6 +238,178 @@ void BM_RankingBareRead(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingBareRead)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
+// ---- the soak: latency as the data grows ----
+
+// Students, teachers with a group of 40 students each, and the students' avatars, put straight
+// into the database after the first start, as the ranking fixture does.
+constexpr int kSoakStudents = 2000, kSoakTeachers = 50, kGroupSize = 40;
+std::string studentCode(int i) { return std::to_string(200000 + i); }
+std::string teacherCode(int i) { return std::to_string(300000 + i); }
+
+void fillSoakDatabase(const fs::path& dbFile) {
+  schoolsvc::Db db(dbFile.string());
+  schoolsvc::Transaction tx(db);
+  const std::vector<unsigned char> blob(32, 7);
+  auto account = [&](const std::string& codigo, const char* tipo) {
+    db.prepare("INSERT INTO accounts(codigo, usuario, salt, hash, iterations, tipo, nome, unidade, pais, sexo, "
+               "email) VALUES (?, ?, ?, ?, 1, ?, ?, '1', 1, '1', ?)")
+        .bind(codigo)
+        .bind("u" + codigo)
+        .bindBlob(blob)
+        .bindBlob(blob)
+        .bind(tipo)
+        .bind("Name " + codigo)
+        .bind(codigo + "@example.com")
+        .run();
+  };
+  for (int i = 0; i < kSoakStudents; ++i) {
+    account(studentCode(i), "N");
+    db.prepare("INSERT INTO avatars(id_aluno, nome, classe, evolucao) VALUES (?, ?, 1, 0)")
+        .bind(studentCode(i))
+        .bind("Avatar" + studentCode(i))
+        .run();
+  }
+  for (int t = 0; t < kSoakTeachers; ++t) {
+    account(teacherCode(t), "S");
+    db.prepare("INSERT INTO groups_(id, nome, professor, unidade) VALUES (?, ?, ?, '1')")
+        .bind(1000 + t)
+        .bind("Group " + std::to_string(t))
+        .bind(teacherCode(t))
+        .run();
+    for (int k = 0; k < kGroupSize; ++k)
+      db.prepare("INSERT INTO group_members(grupo, id_aluno) VALUES (?, ?)")
+          .bind(1000 + t)
+          .bind(studentCode(t * kGroupSize + k))
+          .run();
+  }
+  tx.commit();
+}
+
+struct Sample {
+  double at;       // seconds since the soak began
+  double seconds;  // the request's round trip
+};
+
+// One client of the soak: a kept-alive TLS connection sending the app's mix of commands for the
+// students and teachers of the soak database, one every kSoakPeriod (at once when late), until
+// `end`. A quarter of them store something.
+constexpr auto kSoakPeriod = std::chrono::microseconds(4000);
+void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::steady_clock::time_point begin,
+                std::chrono::steady_clock::time_point end, std::vector<Sample>& out, size_t& failures) {
+  httplib::SSLClient c("127.0.0.1", port);
+  c.set_ca_cert_path(ca.c_str());
+  c.enable_server_certificate_verification(true);
+  c.set_keep_alive(true);
+  c.set_tcp_nodelay(true);
+  c.set_read_timeout(30, 0);
+  std::mt19937 rng(seed);
+  const std::string base = "/zeltoqesknew/ws/executa.aspx?comando=";
+  const std::string today = plat::format(plat::now(), "dd/MM/yyyy");
+  int n = 0;
+  auto next = begin;
+  while (std::chrono::steady_clock::now() < end) {
+    next = std::max(next + kSoakPeriod, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(next);
+    const int s = static_cast<int>(rng() % kSoakStudents), pick = static_cast<int>(rng() % 100);
+    const std::string aluno = studentCode(s);
+    std::string target;
+    if (pick < 15) {
+      target = base + "trabalho_aluno&id_aluno=" + aluno + "&trabalho=Unit%201%20Challenge&livro=New%20Orvik%201" +
+               "&score=" + std::to_string(pick) + "&hini=10:00:" + std::to_string(10 + n % 50) + "&hfim=10:05:00&nivel=1";
+    } else if (pick < 35) {
+      target = base + "trabalhos_aluno&usuario=" + aluno + "&data1=" + today + "&data2=" + today;
+    } else if (pick < 50) {
+      target = base + "pega_mensagens_recebidas&codigo=" + aluno;
+    } else if (pick < 53) {
+      // A teacher writes to a student of its group.
+      const int t = s / kGroupSize;
+      if (t >= kSoakTeachers) continue;
+      target = base + "grava_mensagem&dequem=" + teacherCode(t) + "&paraquem=" + aluno + "&mensagem=Hello%20" +
+               std::to_string(n) + "&data=x&todos=&dequemnome=x";
+    } else if (pick < 58) {
+      target = base + "gravaDados&vlr=cha_" + aluno + "_" + std::to_string(n) + "&texto_gravar=1&pontosRankCha=5";
+    } else if (pick < 78) {
+      target = base + "pega_rank&id_avatar=" + std::to_string(s + 1);
+    } else {
+      target = base + "pegaDados&vlr=521001CHALLENGE_Comp" + aluno;
+    }
+    ++n;
+    const auto t0 = std::chrono::steady_clock::now();
+    auto res = c.Get(target);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (!res || res->status != 200) {
+      ++failures;
+      continue;
+    }
+    out.push_back({std::chrono::duration<double>(t0 - begin).count(), std::chrono::duration<double>(t1 - t0).count()});
+  }
+}
+
+double p99(std::vector<double> v) {
+  if (v.empty()) return 0;
+  const size_t at = std::min(v.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(v.size())));
+  std::nth_element(v.begin(), v.begin() + static_cast<long>(at), v.end());
+  return v[at];
+}
+
+// Clients on loopback for ZELTO_SOAK_SECONDS (20 unless set; 0 skips) against a service whose
+// history grows as they go: the 99th percentile of the round trips in the first and in the last
+// tenth of the time.
+void soak(zbench::Recorder& rec) {
+  const char* env = std::getenv("ZELTO_SOAK_SECONDS");
+  const double seconds = env ? std::atof(env) : 20;
+  if (seconds <= 0) return;
+  const fs::path dir = fs::temp_directory_path() / ("zelto-bench-soak-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "seed");
+  std::ofstream(dir / "seed" / "accounts.json") << "[]";
+  schoolsvc::makeCertificates((dir / "cert").string());
+  schoolsvc::Service((dir / "data").string(), (dir / "seed").string());
+  fillSoakDatabase(dir / "data" / "schoolsvc.db");
+  size_t failures = 0, requests = 0, works = 0;
+  double wal = 0;  // MiB
+  std::vector<double> first, last;
+  {
+    schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
+    schoolsvc::Server server(service);
+    const int port = server.start(0, (dir / "cert").string());
+    constexpr int kClients = 16;
+    std::vector<std::vector<Sample>> samples(kClients);
+    std::vector<size_t> failed(kClients, 0);
+    const auto begin = std::chrono::steady_clock::now();
+    const auto end = begin + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i)
+      clients.emplace_back(soakClient, port, (dir / "cert" / "ca.pem").string(), 1000u + static_cast<unsigned>(i), begin,
+                           end, std::ref(samples[static_cast<size_t>(i)]), std::ref(failed[static_cast<size_t>(i)]));
+    for (auto& t : clients) t.join();
+    server.stop();
+    std::error_code ec;
+    wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
+    for (int i = 0; i < kClients; ++i) {
+      failures += failed[static_cast<size_t>(i)];
+      for (const Sample& x : samples[static_cast<size_t>(i)]) {
+        ++requests;
+        if (x.at < seconds / 10) first.push_back(x.seconds);
+        else if (x.at >= seconds * 9 / 10) last.push_back(x.seconds);
+      }
+    }
+    service.clearRequestLog();
+  }
+  {
+    schoolsvc::Db db((dir / "data" / "schoolsvc.db").string());
+    schoolsvc::Stmt q = db.prepare("SELECT COUNT(*) FROM works");
+    if (q.step()) works = static_cast<size_t>(q.integer(0));
+  }
+  fs::remove_all(dir);
+  std::printf("SOAK %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f MiB; "
+              "p99 first tenth %s, last tenth %s\n",
+              seconds, requests, failures, works, wal, zbench::time(p99(first)).c_str(), zbench::time(p99(last)).c_str());
+  if (failures || first.empty() || last.empty()) return;
+  rec.seen["soak/first"] = {p99(first), 0};
+  rec.seen["soak/last"] = {p99(last), 0};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,5 +419,8 @@ int main(int argc, char** argv) {
                       {"schoolsvc commands, 1 in flight", "BM_HttpSchoolsvc/1", "a bare TLS handler",
                        "BM_HttpBareTls/1", true, 0.6},
                       {"ranking_nacional over 10,000 accounts (median)", "BM_RankingNacional",
-                       "a bare read of the same rows", "BM_RankingBareRead", false, 2}});
+                       "a bare read of the same rows", "BM_RankingBareRead", false, 2},
+                      {"soak p99 in its last tenth, as the history grows", "soak/last", "its first tenth",
+                       "soak/first", false, 1.5}},
+                     soak);
 }

@@ -11,12 +11,15 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/core/localtime.h"
 #include "platform/text/encoding.h"
 #include "schoolsvc/certs.h"
 #include "schoolsvc/server.h"
@@ -279,12 +282,32 @@ TEST_F(ServerTest, CutOffUploadIsRefusedAndTheRecordingStays) {
       EXPECT_EQ(payloadOf(answer), "0");
     }
   }
-  {
+  // Too large: refused with 413 before the body is read, whether the client waits to be told
+  // (Expect: 100-continue) or sends at once.
+  for (const char* expect : {"", "Expect: 100-continue\r\n"}) {
+    SCOPED_TRACE(expect);
     testutil::RawTls huge(port_, *certDir_ + "/ca.pem");
     ASSERT_TRUE(huge.ok());
-    huge.send(head + "Content-Length: " + std::to_string(65 << 20) + "\r\n\r\nimageData=");
+    huge.send(head + expect + "Content-Length: " + std::to_string(65 << 20) + "\r\n\r\n" + (*expect ? "" : "imageData="));
     std::string answer = huge.readAll(5);
-    EXPECT_EQ(testutil::statusOf(answer), 413) << answer.substr(0, 200);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 413 ", 0), 0u) << answer.substr(0, 200);
+    EXPECT_EQ(payloadOf(answer), "0");
+    EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer.substr(0, 300);
+  }
+  // Within the limit, a client that asks first is told to go on and is answered.
+  {
+    testutil::RawTls asks(port_, *certDir_ + "/ca.pem");
+    ASSERT_TRUE(asks.ok());
+    const std::string body = "imageData=" + plat::percentEncode(good);
+    asks.send(head + "Expect: 100-continue\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+    std::string first;
+    for (int i = 0; i < 50 && first.find("\r\n\r\n") == std::string::npos; ++i) first += asks.readAll(0.1);
+    EXPECT_EQ(first.rfind("HTTP/1.1 100 ", 0), 0u) << first.substr(0, 200);
+    asks.send(body);
+    asks.shutdownWrite(true);
+    std::string answer = asks.readAll(5);
+    EXPECT_NE(answer.find("HTTP/1.1 200 "), std::string::npos) << answer.substr(0, 300);
+    EXPECT_EQ(payloadOf(answer.substr(answer.find("HTTP/1.1 200 "))), "1");
   }
   auto back = client()->Get(cmd("pegaAudio", "&nome=lab3_item1_1002"));
   ASSERT_TRUE(back);
@@ -298,28 +321,9 @@ TEST(SchoolsvcProgram, ServesUntilTerminated) {
   std::string dir = tempDir();
   ASSERT_EQ(std::system((exe + " make-cert " + dir + "/cert >/dev/null").c_str()), 0);
 
-  int out[2];
-  ASSERT_EQ(::pipe(out), 0);
-  pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::dup2(out[1], 1);
-    ::close(out[0]);
-    ::close(out[1]);
-    std::string data = dir + "/data", cert = dir + "/cert";
-    ::execl(exe.c_str(), exe.c_str(), "serve", "--data", data.c_str(), "--port", "0", "--cert", cert.c_str(),
-            static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(out[1]);
-  FILE* f = ::fdopen(out[0], "r");
-  char line[256] = {};
-  bool got = std::fgets(line, sizeof line, f) != nullptr;
-  std::string first = got ? line : "";
-  int port = 0;
-  ASSERT_EQ(std::sscanf(first.c_str(), "listening on 127.0.0.1:%d", &port), 1) << first;
-
-  httplib::SSLClient c("127.0.0.1", port);
+  testutil::Program program(exe, dir + "/data", dir + "/cert");
+  ASSERT_NE(program.port(), 0);
+  httplib::SSLClient c("127.0.0.1", program.port());
   c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());
   c.enable_server_certificate_verification(true);
   auto res = c.Get(cmd("login", "&usuario=clara.melo&senha=grendo-clara"));
@@ -327,14 +331,77 @@ TEST(SchoolsvcProgram, ServesUntilTerminated) {
   EXPECT_EQ(payloadOf(res->body).substr(0, 5), "1003*");
   c.stop();
 
-  ::kill(pid, SIGTERM);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  int status = program.stop(SIGTERM);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  std::string rest;
-  while (std::fgets(line, sizeof line, f)) rest += line;
-  std::fclose(f);
-  EXPECT_EQ(rest.find("grendo-clara"), std::string::npos);  // no password on the output
+  EXPECT_EQ(program.rest().find("grendo-clara"), std::string::npos);  // no password on the output
+  fs::remove_all(dir);
+}
+
+// Clients storing work records and report values side by side while the service is killed
+// (SIGKILL) again and again: after each start every write it acknowledged is there.
+TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
+  std::string exe = std::string(ZELTO_BIN_DIR) + "/schoolsvc";
+  if (!fs::exists(exe)) GTEST_SKIP() << "schoolsvc not built";
+  std::string dir = tempDir();
+  ASSERT_EQ(std::system((exe + " make-cert " + dir + "/cert >/dev/null").c_str()), 0);
+  std::signal(SIGPIPE, SIG_IGN);  // clients write to connections the kill has broken
+  constexpr int kKills = 4, kClients = 6;
+  std::vector<std::string> acked;  // "w<tag>" work records, "d<tag>" report values
+  std::mutex ackedMu;
+  size_t answered = 0;
+  for (int round = 0; round < kKills; ++round) {
+    testutil::Program program(exe, dir + "/data", dir + "/cert");
+    ASSERT_NE(program.port(), 0) << round;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> clients;
+    for (int k = 0; k < kClients; ++k)
+      clients.emplace_back([&, k] {
+        httplib::SSLClient c("127.0.0.1", program.port());
+        c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());
+        c.enable_server_certificate_verification(true);
+        c.set_read_timeout(5, 0);
+        for (int i = 0; !stop; ++i) {
+          const std::string tag = std::to_string(round) + "-" + std::to_string(k) + "-" + std::to_string(i);
+          const bool work = i % 2 == 0;
+          auto res = c.Get(work ? cmd("trabalho_aluno", "&id_aluno=1004&trabalho=K" + tag +
+                                                            "&livro=Kestrio%201&score=1&hini=09:00:00&hfim=09:01:00&nivel=1")
+                                : cmd("gravaDados", "&vlr=kill_" + tag + "&texto_gravar=" + tag));
+          if (res && res->status == 200 && payloadOf(res->body) == "1") {
+            std::lock_guard<std::mutex> lock(ackedMu);
+            acked.push_back((work ? "w" : "d") + tag);
+          }
+        }
+      });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    int status = program.stop(SIGKILL);
+    EXPECT_TRUE(WIFSIGNALED(status)) << status;
+    stop = true;
+    for (auto& t : clients) t.join();
+  }
+  // A last start, to read everything back.
+  testutil::Program program(exe, dir + "/data", dir + "/cert");
+  ASSERT_NE(program.port(), 0);
+  httplib::SSLClient c("127.0.0.1", program.port());
+  c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());
+  c.enable_server_certificate_verification(true);
+  const std::string today = plat::format(plat::now(), "dd/MM/yyyy");
+  auto history = c.Get(cmd("trabalhos_aluno", "&usuario=1004&data1=" + today + "&data2=" + today));
+  ASSERT_TRUE(history);
+  size_t lost = 0;
+  for (const std::string& a : acked) {
+    bool there = false;
+    if (a[0] == 'w') {
+      there = history->body.find("|K" + a.substr(1) + "|") != std::string::npos;
+    } else {
+      auto v = c.Get(cmd("pegaDados", "&vlr=kill_" + a.substr(1)));
+      there = v && payloadOf(v->body) == a.substr(1);
+    }
+    if (!there) ++lost;
+    ++answered;
+  }
+  ::testing::Test::RecordProperty("acknowledged", static_cast<int>(answered));
+  EXPECT_GT(answered, 100u);
+  EXPECT_EQ(lost, 0u) << "of " << answered;
   fs::remove_all(dir);
 }
 

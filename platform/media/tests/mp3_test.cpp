@@ -1,6 +1,7 @@
 // Lengths of MPEG audio streams read from their frame headers.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/media/mp3.h"
@@ -32,6 +33,10 @@ TEST(Mp3, LengthFromFramesXingCountAndTags) {
   std::string xing = quadro('\x00');
   xing.replace(4 + 32, 12, std::string("Xing\0\0\0\x01\0\0\x03\xE8", 12));  // 1000 frames
   EXPECT_NEAR(*mp3Length(xing + quadro('\x00')), 1000 * porQuadro, 1e-9);
+  // A count of no frames is not believed: the frames are counted.
+  std::string xing0 = quadro('\x00');
+  xing0.replace(4 + 32, 12, std::string("Xing\0\0\0\x01\0\0\0\0", 12));
+  EXPECT_NEAR(*mp3Length(xing0 + quadro('\x00')), 2 * porQuadro, 1e-9);
   // A cut-off last frame does not count; an ID3v1 tag at the end is fine.
   EXPECT_NEAR(*mp3Length(quadro() + quadro() + quadro().substr(0, 100)), 2 * porQuadro, 1e-9);
   EXPECT_NEAR(*mp3Length(quadro() + "TAG" + std::string(125, ' ')), porQuadro, 1e-9);
@@ -50,8 +55,29 @@ TEST(Mp3, NoValidFrameGivesNothing) {
       std::string("\xFF\xFB\x9C\xC0", 4) + std::string(400, '\0'),  // sample-rate index 3
       std::string("\xFF\xF9\x90\xC0", 4) + std::string(400, '\0'),  // layer 0 (reserved)
       "ID3\x03\x00\x00\x7F\x7F\x7F\x7F",                 // a tag longer than the data
+      quadro().substr(0, 100),                           // a file cut inside its first frame
+      quadro().substr(0, 416),
+      std::string("ID3\x03\x00\x00\x00\x00\x00\x02xx", 12) + quadro().substr(0, 5),
   };
   for (const std::string& c : casos) EXPECT_FALSE(mp3Length(c)) << c.size();
+}
+
+// A download or a copy cut anywhere: never a fault, and never longer than the whole file.
+TEST(Mp3, EveryCutOfAFileGivesNothingOrLess) {
+  std::string xing = quadro('\x00');
+  xing.replace(4 + 32, 12, std::string("Xing\0\0\0\x01\0\0\x00\x03", 12));  // 3 frames
+  const std::string id3 = std::string("ID3\x03\x00\x00\x00\x00\x00\x04", 10) + "abcd";
+  for (const std::string& whole : {id3 + quadro() + quadro() + quadro(), xing + quadro('\x00') + quadro('\x00')}) {
+    const double full = mp3Length(whole).value_or(-1);
+    ASSERT_GT(full, 0);
+    for (size_t n = 0; n < whole.size(); ++n) {
+      std::optional<double> part;
+      ASSERT_NO_THROW(part = mp3Length(std::string_view(whole).substr(0, n))) << n;
+      if (part) {
+        EXPECT_LE(*part, full) << n;
+      }
+    }
+  }
 }
 
 }  // namespace

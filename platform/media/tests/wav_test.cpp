@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -76,6 +79,27 @@ TEST(Wav, RefusesBadFiles) {
   for (const auto& c : cases) EXPECT_FALSE(plat::decodeWav(c.bytes).has_value()) << c.name;
   EXPECT_EQ(plat::encodeWav({0.1f}, 0, 8000), "");
   EXPECT_EQ(plat::encodeWav({0.1f}, 1, 0), "");
+}
+
+// A recording cut anywhere (a broken upload, a full disk): never a fault; what reads is the
+// whole frames before the cut, as written.
+TEST(Wav, EveryCutOfAFileGivesNothingOrItsWholeFramesBeforeTheCut) {
+  std::vector<float> in;
+  for (int i = 0; i < 24; ++i) in.push_back(static_cast<float>(i - 12) / 16.0f);
+  const std::string whole = plat::encodeWav(in, 2, 8000);
+  const auto all = plat::decodeWav(whole);
+  ASSERT_TRUE(all.has_value());
+  for (size_t n = 0; n < whole.size(); ++n) {
+    std::optional<plat::WavData> part;
+    ASSERT_NO_THROW(part = plat::decodeWav(std::string_view(whole).substr(0, n))) << n;
+    if (n < 44) {
+      EXPECT_FALSE(part.has_value()) << n;
+      continue;
+    }
+    ASSERT_TRUE(part.has_value()) << n;
+    EXPECT_EQ(part->samples.size(), (n - 44) / 4 * 2) << n;
+    EXPECT_TRUE(std::equal(part->samples.begin(), part->samples.end(), all->samples.begin())) << n;
+  }
 }
 
 }  // namespace

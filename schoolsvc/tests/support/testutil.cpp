@@ -32,6 +32,9 @@ std::string tempDir(const std::string& tag) {
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
 
 namespace schoolsvc::testutil {
 
@@ -105,6 +108,47 @@ bool RawTls::closedWithin(double seconds) {
 int statusOf(const std::string& answer) {
   if (answer.compare(0, 5, "HTTP/") != 0 || answer.size() < 12) return 0;
   return std::atoi(answer.substr(9, 3).c_str());
+}
+
+Program::Program(const std::string& exe, const std::string& dataDir, const std::string& certDir) {
+  int out[2];
+  if (::pipe(out) != 0) return;
+  pid_ = ::fork();
+  if (pid_ < 0) return;
+  if (pid_ == 0) {
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::execl(exe.c_str(), exe.c_str(), "serve", "--data", dataDir.c_str(), "--port", "0", "--cert", certDir.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  out_ = ::fdopen(out[0], "r");
+  char line[256] = {};
+  if (out_ && std::fgets(line, sizeof line, out_) && std::sscanf(line, "listening on 127.0.0.1:%d", &port_) != 1)
+    port_ = 0;
+}
+
+Program::~Program() {
+  if (pid_ > 0) stop(SIGTERM);
+  if (out_) std::fclose(out_);
+}
+
+int Program::stop(int signal) {
+  if (pid_ <= 0) return -1;
+  ::kill(pid_, signal);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return status;
+}
+
+std::string Program::rest() {
+  std::string text;
+  char line[256];
+  while (out_ && std::fgets(line, sizeof line, out_)) text += line;
+  return text;
 }
 
 }  // namespace schoolsvc::testutil

@@ -13,6 +13,7 @@ std::string tempDir(const std::string& tag);
 
 }  // namespace schoolsvc::testutil
 
+#include <cstdio>
 #include <memory>
 
 typedef struct ssl_st SSL;
@@ -47,5 +48,26 @@ class RawTls {
 
 // The status code of an HTTP answer ("HTTP/1.1 413 ..."), 0 when there is none.
 int statusOf(const std::string& answer);
+
+// The schoolsvc executable `exe` serving `dataDir` with the certificates of `certDir` on a free
+// port, as a child process; port() is 0 when it did not start. The destructor ends it (SIGTERM)
+// if still up.
+class Program {
+ public:
+  Program(const std::string& exe, const std::string& dataDir, const std::string& certDir);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  int port() const { return port_; }
+  // Sends the signal and waits for the end: the exit status (as waitpid gives it).
+  int stop(int signal);
+  // What the program printed after its first line, once it has ended.
+  std::string rest();
+
+ private:
+  int pid_ = -1;
+  int port_ = 0;
+  FILE* out_ = nullptr;
+};
 
 }  // namespace schoolsvc::testutil

@@ -1,0 +1,184 @@
+// The service's storage under concurrent callers: readers side by side and beside the writer,
+// writers one at a time, read-only connections that refuse writes, the lookups of the growing
+// tables on an index, and commands from many threads at once keeping every stored record.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/localtime.h"
+#include "platform/text/encoding.h"
+#include "platform/text/text.h"
+#include "schoolsvc/db.h"
+#include "schoolsvc/service.h"
+#include "schoolsvc/tests/support/testutil.h"
+
+namespace schoolsvc {
+namespace {
+namespace fs = std::filesystem;
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testutil::tempDir("storage");
+    conns_ = std::make_unique<Connections>(dir_ + "/t.db");
+    auto w = conns_->write();
+    w->execFixed("CREATE TABLE t(k TEXT PRIMARY KEY, n INTEGER NOT NULL)");
+    w->prepare("INSERT INTO t(k, n) VALUES ('a', 0)").run();
+  }
+  void TearDown() override {
+    conns_.reset();
+    fs::remove_all(dir_);
+  }
+  static long long count(Db& db) {
+    Stmt q = db.prepare("SELECT n FROM t WHERE k = 'a'");
+    return q.step() ? q.integer(0) : -1;
+  }
+  std::string dir_;
+  std::unique_ptr<Connections> conns_;
+};
+
+TEST_F(StorageTest, ReadersRunBesideEachOtherAndBesideTheWriter) {
+  auto r1 = conns_->read();
+  auto r2 = conns_->read();
+  Stmt open = r1->prepare("SELECT n FROM t");  // a read in progress on the first reader
+  ASSERT_TRUE(open.step());
+  {
+    auto w = conns_->write();
+    w->prepare("UPDATE t SET n = 5 WHERE k = 'a'").run();
+  }
+  // The read in progress keeps its snapshot; every read begun after the commit sees it.
+  EXPECT_EQ(open.integer(0), 0);
+  EXPECT_EQ(count(*r2), 5);
+  EXPECT_EQ(count(*conns_->read()), 5);
+}
+
+TEST_F(StorageTest, AReaderRefusesToWrite) {
+  auto r = conns_->read();
+  EXPECT_THROW(r->prepare("UPDATE t SET n = 1").run(), std::runtime_error);
+  EXPECT_THROW(r->execFixed("CREATE TABLE u(x)"), std::runtime_error);
+  EXPECT_EQ(count(*r), 0);
+}
+
+// A read and then a write of what was read, with no transaction of its own, from many threads at
+// once: no update is lost and none fails.
+TEST_F(StorageTest, WritersTakeTurnsFromTheirFirstReadToTheirLastWrite) {
+  constexpr int kThreads = 8, kEach = 100;
+  std::atomic<int> failures{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < kEach; ++i) {
+        try {
+          auto w = conns_->write();
+          const long long n = count(*w);
+          w->prepare("UPDATE t SET n = ? WHERE k = 'a'").bind(n + 1).run();
+          count(*conns_->read());  // readers meanwhile
+        } catch (const std::exception&) {
+          ++failures;
+        }
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(count(*conns_->read()), kThreads * kEach);
+}
+
+TEST_F(StorageTest, ReadersPastTheCapWaitForOneToBeFree) {
+  std::vector<Connections::Lease> held;
+  for (size_t i = 0; i < Connections::kMaxReaders; ++i) held.push_back(conns_->read());
+  auto late = std::async(std::launch::async, [&] { return count(*conns_->read()); });
+  EXPECT_EQ(late.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  held.pop_back();
+  ASSERT_EQ(late.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(late.get(), 0);
+}
+
+// What the commands look up in the tables that grow with use is found through an index, never by
+// reading the whole table.
+TEST(ServiceSchema, LookupsOfTheGrowingTablesUseAnIndex) {
+  const std::string dir = testutil::tempDir("schema");
+  { Service seeded(dir, testutil::seedDir()); }
+  Db db(dir + "/schoolsvc.db");
+  const char* lookups[] = {
+      "SELECT * FROM works WHERE id_aluno = ? AND dia >= ? AND dia <= ? ORDER BY dia, hora, id",
+      "SELECT * FROM works WHERE id_aluno = ? ORDER BY dia, hora, id",
+      "SELECT * FROM messages WHERE para = ? ORDER BY id",
+      "SELECT * FROM messages WHERE de = ? ORDER BY id",
+      "SELECT 1 FROM messages WHERE de = ? AND para = ?",
+      "SELECT SUM(pontos) FROM scores WHERE id_aluno = ?",
+      "SELECT * FROM group_members WHERE id_aluno = ?",
+      "SELECT * FROM groups_ WHERE professor = ?",
+  };
+  for (const char* sql : lookups) {
+    Stmt plan = db.prepare(std::string("EXPLAIN QUERY PLAN ") + sql);
+    std::string steps;
+    while (plan.step()) steps += plan.text(3) + "; ";
+    EXPECT_NE(steps.find("USING"), std::string::npos) << sql << ": " << steps;
+    EXPECT_EQ(steps.find("SCAN"), std::string::npos) << sql << ": " << steps;
+  }
+  fs::remove_all(dir);
+}
+
+std::string target(const std::string& command, const Params& params) {
+  std::string t = "/zeltoqesknew/ws/executa.aspx?comando=" + command;
+  for (const auto& [k, v] : params) t += "&" + k + "=" + plat::percentEncode(v);
+  return t;
+}
+
+// Students saving work and reports, reading their history, and logging in, from many threads at
+// once: every call is answered, every stored record is there at the end, and each thread reads
+// back what it has just stored.
+TEST(ServiceConcurrency, CommandsFromManyThreadsKeepEveryStoredRecord) {
+  const std::string dir = testutil::tempDir("concurrent");
+  Service svc(dir, testutil::seedDir());
+  auto ask = [&svc](const std::string& command, const Params& params) {
+    Reply r = svc.handle({"GET", target(command, params), "", ""});
+    return std::make_pair(r.status, testutil::payloadOf(r.body));
+  };
+  const std::string today = plat::format(plat::now(), "dd/MM/yyyy");
+  auto history = [&] {
+    return ask("trabalhos_aluno", {{"usuario", "1002"}, {"data1", today}, {"data2", today}}).second;
+  };
+  const std::string before = history();
+  constexpr int kThreads = 8, kEach = 60;
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i) {
+        const std::string tag = std::to_string(t) + "-" + std::to_string(i);
+        const bool login = i % 20 == 0;
+        auto a = login ? ask("login", {{"usuario", "bruno.lima"}, {"senha", "orvik-bruno"}})
+                       : ask("trabalho_aluno", {{"id_aluno", "1002"}, {"trabalho", "Work " + tag}, {"livro", "Orvik 3"},
+                                                {"score", "90"}, {"hini", "10:00:00"}, {"hfim", "10:01:00"}, {"nivel", "1"}});
+        auto b = ask("gravaDados", {{"vlr", "soak_" + tag}, {"texto_gravar", "v" + tag}});
+        auto c = ask("pegaDados", {{"vlr", "soak_" + tag}});
+        auto d = ask("trabalhos_aluno", {{"usuario", "1002"}, {"data1", today}, {"data2", today}});
+        const bool ok = a.first == 200 && (login ? a.second.starts_with("1002*") : a.second == "1") &&
+                        b == std::make_pair(200, std::string("1")) && c == std::make_pair(200, "v" + tag) &&
+                        d.first == 200 && (login || d.second.find("|Work " + tag + "|") != std::string::npos);
+        if (!ok) ++wrong;
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  const std::string after = history();
+  for (int t = 0; t < kThreads; ++t)
+    for (int i = 0; i < kEach; ++i)
+      if (i % 20 != 0) {
+        EXPECT_NE(after.find("|Work " + std::to_string(t) + "-" + std::to_string(i) + "|"), std::string::npos) << t << "-" << i;
+      }
+  EXPECT_EQ(plat::text::split(after, '$').size() - plat::text::split(before == "0" ? "" : before, '$').size(),
+            static_cast<size_t>(kThreads * (kEach - kEach / 20)));
+  for (const LoggedCall& c : svc.requestLog()) EXPECT_EQ(c.status, 200) << c.command;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace schoolsvc
