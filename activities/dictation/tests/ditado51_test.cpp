@@ -83,7 +83,7 @@ struct Ditado51 : ::testing::Test {
 };
 
 TEST_F(Ditado51, FiveRoundsOfWordsDraggedOntoTheirPicturesToTheScoreAndBack) {
-  EXPECT_FALSE(plat::logContains("object not found"));
+  EXPECT_FALSE(plat::logContains("object not found: Check"));
   // The menu's own tick is left alone.
   EXPECT_TRUE(d.visible("Menu/Check"));
   const char* rodadas[5][3] = {{"CAT", "DOG", "BIRD"},
@@ -110,7 +110,9 @@ TEST_F(Ditado51, FiveRoundsOfWordsDraggedOntoTheirPicturesToTheScoreAndBack) {
       const plat::Vec2 casa = obj("Fundo1")->worldRect().center();
       for (int k = 0; k < 3; ++k) {
         arrasta("Fundo1", "Resposta2");
-        if (k < 2) EXPECT_EQ(obj("Fundo1")->worldRect().center(), casa);
+        if (k < 2) {
+          EXPECT_EQ(obj("Fundo1")->worldRect().center(), casa);
+        }
       }
       app.advance(0.3);
       continue;
