@@ -523,8 +523,8 @@ std::string commandHelp() {
   std::ostringstream out;
   out << "commands:\n";
   for (const auto& c : commands()) out << row(std::string(c.name) + (*c.args ? " " : "") + c.args, c.summary);
-  out << "NAME is an object's name or its path, whole or its tail (Alvos/1): of several, the one shown that a "
-         "tap reaches; TEXT is the rest of the line.\n"
+  out << "NAME is an object's name or its path, whole or its tail (Alvos/1); of several, the one shown\n"
+         "that a tap reaches. TEXT is the rest of the line.\n"
       << "keys (any case; also enter, esc, up, down, left, right): " << keyNames() << "\n";
   return out.str();
 }
@@ -552,7 +552,9 @@ const std::vector<Command>& commands() {
       {"clear", "NAME", "empty a field", &cmdClear},
       {"key", "KEY", "press and release a key", &cmdKey},
       {"wait", "SECONDS", "let time run (simulated unless --realtime; every action also runs 0.1 s)", &cmdWait},
-      {"shot", "FILE.png [W H]", "the current frame drawn off screen and written as PNG (no display needed)",
+      {"shot", "FILE.png [W H]",
+       "the current frame drawn off screen and written as PNG (no display needed; the name must end in "
+       ".png)",
        &cmdShot},
       {"prefs", "[KEY]", "stored preferences, or one of them", &cmdPrefs},
       {"http", "[N]", "the last N requests (20 unless given), passwords masked", &cmdHttp},
