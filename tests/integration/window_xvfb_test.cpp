@@ -100,7 +100,7 @@ TEST(WindowUnderXvfb, NoSoundDeviceIsOneLineAndTheLibrariesKeepQuiet) {
   std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
   auto run = [&](const std::string& audio) {
     const fs::path err = dir / "err.txt";
-    std::string cmd = "LSAN_OPTIONS=suppressions='" + (dir / "lsan.supp").string() + "' " + audio +
+    std::string cmd = "LSAN_OPTIONS=print_suppressions=0:suppressions='" + (dir / "lsan.supp").string() + "' " + audio +
                       " timeout -k 10 120 xvfb-run -a -s '-screen 0 1280x720x24' '" + ZELTO_BIN_DIR +
                       "/zelto' --window --data '" + (dir / "app").string() + "' --script '" +
                       (dir / "script.txt").string() + "' </dev/null >/dev/null 2>'" + err.string() + "'";
