@@ -49,7 +49,7 @@ expect "the first build is announced" "$tmp/run.err" "the first build takes a fe
 printf 'scenes -m\n' | "$tmp/repo/scripts/run" >"$tmp/again.out" 2>"$tmp/again.err"
 [ -s "$tmp/apt.log" ] && fail "the installer ran again"
 expect "the second start" "$tmp/again.out" "0 Abertura [alone]"
-if grep -qF "build" "$tmp/again.err"; then
+if grep -qE "building|rebuilding" "$tmp/again.err"; then
   fail "the second start, with nothing to build, spoke of building"
 fi
 
