@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     std::cout << app::usage();
     return 0;
   }
-  if (!app::checkOptions(opts, error)) {
+  app::registerAll();
+  if (!app::checkOptions(opts, error) || !app::checkScene(opts, error)) {
     std::cerr << "zelto: " << error << "\n";
     return 2;
   }

@@ -32,7 +32,9 @@
 #include "platform/store/secrets.h"
 #include "platform/testkit/driver.h"
 #include "platform/text/text.h"
+#include "platform/ui/events.h"
 #include "platform/ui/input.h"
+#include "platform/ui/ui.h"
 
 namespace app {
 
@@ -242,10 +244,34 @@ struct Runner::Impl {
     if (msg.rfind(missing, 0) == 0) {
       std::string name = msg.substr(missing.size());
       bool hidden = false;
-      engine->visitAll([&](plat::GameObject& o) { hidden = hidden || o.name() == name; });
-      msg += hidden ? " shown now (there is one, switched off)" : didYouMean(name, driver->names());
+      engine->visitAll([&](plat::GameObject& o) { hidden = hidden || pathTail(o, name) == name; });
+      msg += hidden ? " shown now (there is one, switched off)" : didYouMean(name, tails(name));
     }
     error(out, msg);
+  }
+  // The last parts of the object's path, as many as `like` has ("Alvos/1" for "Zona/9").
+  static std::string pathTail(const plat::GameObject& o, const std::string& like) {
+    const std::string path = o.path();
+    size_t parts = static_cast<size_t>(std::count(like.begin(), like.end(), '/')) + 1, at = path.size();
+    while (parts-- > 0 && at != std::string::npos) at = at == 0 ? std::string::npos : path.rfind('/', at - 1);
+    return at == std::string::npos ? path : path.substr(at + 1);
+  }
+  // What a name like `like` could have meant: the active objects' names, or their paths' tails.
+  std::vector<std::string> tails(const std::string& like) const {
+    if (like.find('/') == std::string::npos) return driver->names();
+    std::vector<std::string> out;
+    std::set<std::string> seen;
+    engine->visitAll([&](plat::GameObject& o) {
+      if (o.activeInHierarchy() && seen.insert(pathTail(o, like)).second) out.push_back(pathTail(o, like));
+    });
+    return out;
+  }
+  // The switched-off control a tap on the object would meet (the object's own, or the one it is
+  // part of), or null.
+  static const plat::GameObject* switchedOff(const plat::GameObject* o) {
+    for (; o; o = o->parent())
+      if (auto* s = o->get<plat::Selectable>()) return s->isInteractable() ? nullptr : o;
+    return nullptr;
   }
   void note(const std::string& line) { *notes << "zelto: " << printable(line) << std::endl; }
 
@@ -258,6 +284,9 @@ struct Runner::Impl {
     for (size_t i = h.history().size() - fresh; i < h.history().size(); ++i) {
       const auto& e = h.history()[i];
       if (e.error.empty() || e.error == "cancelled") continue;
+      // The service answers a refusal (a wrong password, a code already used) with 400 and its
+      // page, which the screen reads and shows: an answer, not a failure to act on.
+      if (e.status == 400 && e.bytes > 0) continue;
       if (causesShown.insert(causeKey(e.error)).second)
         note("a request failed: " + e.error + " (" + e.method + " " +
              shortened(e.url.substr(0, e.url.find('?')), 120) + "; `http` and `log` tell more)");
@@ -324,7 +353,9 @@ void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
     if (a != "-r") return m.error(out, "screen takes only -r (rectangles)");
     rects = true;
   }
-  auto items = m.driver->screen();
+  // Sprites are drawn under the UI: the scene objects that take taps come first.
+  auto items = m.driver->sceneColliders();
+  for (auto& it : m.driver->screen()) items.push_back(std::move(it));
   if (items.empty()) out << "(nothing visible)\n";
   for (auto& it : items) out << it.line(rects) << "\n";
 }
@@ -345,14 +376,24 @@ void cmdScenes(Impl& m, const Line& l, std::ostream& out) {
   }
 }
 
+// tap X Y takes a shot's pixels (from the top left, y down), as `screen -r` gives rectangles.
 void cmdTap(Impl& m, const Line& l, std::ostream& out) {
   double x, y;
-  if (l.args.size() == 2 && toDouble(l.args[0], x) && toDouble(l.args[1], y))
-    m.report(out, m.driver->tapAt({static_cast<float>(x), static_cast<float>(y)}));
-  else if (!l.args.empty())
-    m.report(out, m.driver->tap(l.rest()));
-  else
-    m.error(out, "tap needs a name or X Y");
+  if (l.args.size() == 2 && toDouble(l.args[0], x) && toDouble(l.args[1], y)) {
+    const plat::Vec2 at = plat::Driver::fromShot({static_cast<float>(x), static_cast<float>(y)});
+    const plat::GameObject* off = Impl::switchedOff(plat::eventSystem().topmostAt(at, false));
+    const std::string name = off ? off->name() : "";
+    auto r = m.driver->tapAt(at);  // made either way: a screen may read the pointer itself
+    if (!r) return m.error(out, "nothing at " + l.args[0] + " " + l.args[1] + " takes a tap");
+    if (!name.empty()) return m.error(out, name + " is switched off");
+    out << "ok\n";
+    return;
+  }
+  if (l.args.empty()) return m.error(out, "tap needs a name or X Y");
+  const std::string name = l.rest();
+  if (plat::GameObject* o = m.driver->find(name); o && Impl::switchedOff(o))
+    return m.error(out, Impl::switchedOff(o)->name() + " is switched off");
+  m.report(out, m.driver->tap(name));
 }
 
 void cmdDrag(Impl& m, const Line& l, std::ostream& out) {
@@ -404,8 +445,11 @@ void cmdShot(Impl& m, const Line& l, std::ostream& out) {
   if (l.args.empty() || l.args.size() == 2 || l.args.size() > 3 ||
       (l.args.size() == 3 && (!toInt(l.args[1], w) || !toInt(l.args[2], h))))
     return m.error(out, "shot needs a file name (and a width and height)");
+  const std::string& file = l.args[0];
+  if (file.size() < 5 || lowered(file.substr(file.size() - 4)) != ".png")
+    return m.error(out, "shot writes PNG pictures only: name the file NAME.png");
   std::string error;
-  if (!plat::front::saveShot(l.args[0], w, h, error)) return m.error(out, error);
+  if (!plat::front::saveShot(file, w, h, error)) return m.error(out, error);
   out << "ok\n";
 }
 
@@ -480,7 +524,8 @@ std::string commandHelp() {
   std::ostringstream out;
   out << "commands:\n";
   for (const auto& c : commands()) out << row(std::string(c.name) + (*c.args ? " " : "") + c.args, c.summary);
-  out << "NAME is an object's name (the first visible one) or its path; TEXT is the rest of the line.\n"
+  out << "NAME is an object's name or its path, whole or its tail (Alvos/1); of several, the one shown\n"
+         "that a tap reaches. TEXT is the rest of the line.\n"
       << "keys (any case; also enter, esc, up, down, left, right): " << keyNames() << "\n";
   return out.str();
 }
@@ -492,18 +537,25 @@ void cmdQuit(Impl& m, const Line&, std::ostream&) { m.quit = true; }
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
       {"screen", "[-r]",
-       "visible UI in draw order: path, kind, \"text\" (a picture's name), [off] when not interactable, "
-       "[covered by PATH] when a tap cannot reach it; -r adds each rectangle [x y w h]",
+       "what is shown, in draw order: scene objects that take taps (sprites with a collider, marked "
+       "[collider]), then the UI: path, kind, \"text\" (a picture's name), [off] when not interactable, "
+       "[covered by PATH] when a tap cannot reach it; -r adds each rectangle [x y w h] in a shot's "
+       "pixels (from the top left, y down)",
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
        "it was loaded alone, [added] when on top of the others", &cmdScenes},
-      {"tap", "NAME | X Y", "tap an object, or a point on the screen (pixels as screen -r shows them)", &cmdTap},
-      {"drag", "NAME NAME", "drag the first object onto the second", &cmdDrag},
+      {"tap", "NAME | X Y",
+       "tap an object, or a point: pixels of a shot, from the top left, y down (as screen -r shows "
+       "rectangles)",
+       &cmdTap},
+      {"drag", "NAME NAME", "drag the first object onto the second (wherever the first stands now)", &cmdDrag},
       {"type", "NAME TEXT", "tap a field and type TEXT into it, blanks as typed", &cmdType},
       {"clear", "NAME", "empty a field", &cmdClear},
       {"key", "KEY", "press and release a key", &cmdKey},
       {"wait", "SECONDS", "let time run (simulated unless --realtime; every action also runs 0.1 s)", &cmdWait},
-      {"shot", "FILE.png [W H]", "the current frame drawn off screen and written as PNG (no display needed)",
+      {"shot", "FILE.png [W H]",
+       "the current frame drawn off screen and written as PNG (no display needed; the name must end in "
+       ".png)",
        &cmdShot},
       {"prefs", "[KEY]", "stored preferences, or one of them", &cmdPrefs},
       {"http", "[N]", "the last N requests (20 unless given), passwords masked", &cmdHttp},
@@ -550,6 +602,13 @@ bool checkOptions(const RunnerOptions& o, std::string& error) {
     }
   }
   return true;
+}
+
+bool checkScene(const RunnerOptions& o, std::string& error) {
+  if (o.scene.empty() || plat::Registry::scene(o.scene)) return true;
+  error = "no scene named " + printable(o.scene) + didYouMean(o.scene, plat::Registry::sceneNames()) +
+          " (zelto --help lists the scenes)";
+  return false;
 }
 
 std::string keyNames() { return plat::text::join(keyList(), " "); }
@@ -655,9 +714,8 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   registerAll();
   std::string first = m.opts.scene.empty() ? kOpeningScene : m.opts.scene;
   if (!m.opts.scene.empty()) plat::prefs().setString("CenaChamada", m.opts.scene);
-  if (!plat::Registry::scene(first))
-    std::cout << "error: no scene named " << printable(first) << didYouMean(first, plat::Registry::sceneNames())
-              << " (zelto --help lists the scenes)" << std::endl;
+  if (std::string error; !checkScene(m.opts, error))
+    std::cout << "error: " << error << std::endl;
   else
     m.engine->loadSceneNow(first);
   m.logSeen = plat::logLines().size();

@@ -42,6 +42,8 @@ inline constexpr double kWaitLimit = 36000;
 bool parseOptions(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
 // What can only be checked against the machine (a --ca file that is not there); false with the reason.
 bool checkOptions(const RunnerOptions& opts, std::string& error);
+// Whether --scene names a registered scene (the registry filled); false with the closest names.
+bool checkScene(const RunnerOptions& opts, std::string& error);
 // `zelto --help`: options, commands, key names, the scenes --scene can open and where data lives.
 std::string usage();
 // The key names `key` accepts, separated by blanks.

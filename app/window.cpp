@@ -50,6 +50,7 @@ int runWindow(const RunnerOptions& opts) {
     }).detach();
   }
   Runner runner(opts);
+  if (!win.sound()) std::cerr << "zelto: no sound device; the app is silent" << std::endl;
   runner.setFrameHook([&win](double dt) {
     win.present(dt);
     win.pump();

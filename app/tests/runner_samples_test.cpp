@@ -8,11 +8,13 @@
 
 #include "app/runner.h"
 #include "platform/core/engine.h"
+#include "platform/core/random.h"
 #include "platform/core/statics.h"
 
 namespace {
 
-std::string roda(const std::string& cena, const std::string& script) {
+// `semente`, when not 0, seeds the shared random generator before the first frame (the deal).
+std::string roda(const std::string& cena, const std::string& script, uint32_t semente = 0) {
   auto dir = std::filesystem::temp_directory_path() / ("zelto-amostra-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   app::RunnerOptions o;
@@ -21,6 +23,7 @@ std::string roda(const std::string& cena, const std::string& script) {
   std::string out;
   {
     app::Runner r(o);
+    if (semente) plat::seedRandom(semente);
     std::istringstream in(script);
     std::ostringstream os;
     r.run(in, os);
@@ -67,6 +70,32 @@ TEST(RunnerSamples, ListenAndTypeToTheHut) {
   EXPECT_NE(out.find("Canvas/painelScore/pcent Text \"100%\""), std::string::npos) << out;
   EXPECT_NE(out.find("totalJogo = 100"), std::string::npos) << out;
   EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+}
+
+// Book 4's first challenge: its pieces and targets share names ("1" and "Alvos/1"); the short
+// names a person reads on screen reach the piece and its target.
+TEST(RunnerSamples, ShortNamesAndPathTailsReachThePieceAndItsTarget) {
+  const std::string out = roda("CHALLENGE_4_1", "wait 3\ndrag 1 Alvos/1\nwait 1.5\nscreen\ndrag 2 Alvos/9\n");
+  EXPECT_NE(out.find("ok\nok\nok\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Canvas/Game2_part1/ativa1 Image \"apple\""), std::string::npos) << "the piece took its place\n" << out;
+  EXPECT_EQ(out.find("Canvas/Game2_part1/Alvos/1 Image"), std::string::npos) << out;
+  EXPECT_NE(out.find("error: no object named Alvos/9; did you mean Alvos/2 or Alvos/3?"), std::string::npos) << out;
+}
+
+// Book 5's second challenge deals its word pieces as it starts: a drag sent before anything else
+// takes the piece named, wherever the deal put it. A wrong word flies home and the sentence stays
+// open; the right one closes it and counts.
+TEST(RunnerSamples, ADragInTheFirstFrameTakesTheNamedPieceAfterTheDeal) {
+  for (uint32_t semente : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE(semente);
+    const std::string errado =
+        roda("CHALLENGE_5_2", "drag Peca2 Lacuna\nwait 3\nprefs acertosCalc\nscreen\n", semente);
+    EXPECT_NE(errado.find("ok\nok\nacertosCalc = 0\n"), std::string::npos) << errado;
+    EXPECT_NE(errado.find("/Game2_part1/Resposta1 Text\n"), std::string::npos) << "the sentence stays open\n" << errado;
+    EXPECT_NE(errado.find("/Game2_part1/Peca2/Palavra2/Texto Text \"pizza\"\n"), std::string::npos) << errado;
+    const std::string certo = roda("CHALLENGE_5_2", "drag Peca1 Lacuna\nwait 3\nprefs acertosCalc\n", semente);
+    EXPECT_EQ(certo, "ok\nok\nacertosCalc = 1\n");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The zelto runner: commands in, plain lines out, on a small fixture scene.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -48,6 +50,7 @@ void buildFixture(plat::Scene& s) {
   auto* off = plat::ui::button(canvas, "BtnOff", {400, 0, 100, 50}, "Off");
   off->interactable = false;
   plat::ui::inputField(canvas, "Campo", {-500, 0, 300, 60}, "Nome");
+  plat::ui::image(canvas, "Marca", {-800, 400, 100, 100}, "", {1, 0, 0, 1});  // red, upper left
   auto* foto = canvas->scene()->createUI("Foto", canvas, {-500, 300, 100, 100});
   foto->add<plat::RawImage>()->texture = "Imagens/sample/apple";
   plat::ui::button(canvas, "BtnEscondido", {-500, -300, 100, 50}, "Escondido")->go().setActive(false);
@@ -183,6 +186,72 @@ TEST_F(RunnerTest, ScreenMarksCoveredPicturesAndRectangles) {
   std::string tapped = run("tap " + std::to_string(x + w / 2) + " " + std::to_string(y + h / 2) + "\nwait 1\nprefs contagem\n");
   EXPECT_TRUE(hasLine(tapped, "contagem = 1")) << tapped;
   EXPECT_EQ(run("screen\n", "Vazia"), "(nothing visible)\n");
+}
+
+// The rectangle `screen -r` shows for `path` ("Canvas/Marca"), as x y w h.
+std::vector<int> rectOf(const std::string& out, const std::string& path) {
+  for (auto& l : lines(out)) {
+    if (l.rfind(path + " ", 0) != 0) continue;
+    std::istringstream r(l.substr(l.rfind('[') + 1));
+    std::vector<int> v(4);
+    if (r >> v[0] >> v[1] >> v[2] >> v[3]) return v;
+  }
+  return {};
+}
+
+// The colour (0xRRGGBB) of a PNG's pixel, counted from the top left.
+uint32_t pixelOf(const std::string& png, int x, int y) {
+  SDL_Surface* raw = IMG_Load(png.c_str());
+  if (!raw) return 0xffffffffu;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return 0xffffffffu;
+  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  uint32_t c = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+  SDL_FreeSurface(s);
+  return c;
+}
+
+TEST_F(RunnerTest, RectanglesAndTapsAreInTheShotsPixels) {
+  std::filesystem::create_directories(dir);
+  const std::string png = (dir / "tela.png").string();
+  std::string out = run("screen -r\nshot " + png + "\n");
+  const std::vector<int> marca = rectOf(out, "Canvas/Marca"), mais = rectOf(out, "Canvas/BtnMais");
+  ASSERT_EQ(marca.size(), 4u) << out;
+  ASSERT_EQ(mais.size(), 4u) << out;
+  // The red square sits in the upper left: small x and y, counted from the top.
+  EXPECT_EQ(marca, (std::vector<int>{110, 90, 100, 100})) << out;
+  EXPECT_EQ(pixelOf(png, marca[0] + marca[2] / 2, marca[1] + marca[3] / 2), 0xff0000u) << "the shot shows it there";
+  EXPECT_NE(pixelOf(png, marca[0] + marca[2] / 2, 1080 - marca[1] - marca[3] / 2), 0xff0000u);
+  // A tap at the centre of a rectangle presses what it shows; the same point counted from the
+  // bottom does not.
+  std::string at = std::to_string(mais[0] + mais[2] / 2) + " " + std::to_string(mais[1] + mais[3] / 2);
+  EXPECT_EQ(run("tap " + at + "\nwait 1\nprefs contagem\n"), "ok\nok\ncontagem = 1\n");
+  const std::string centro = std::to_string(marca[0] + marca[2] / 2) + " ";
+  EXPECT_EQ(run("tap " + centro + std::to_string(1080 - marca[1] - marca[3] / 2) + "\n"),
+            "error: nothing at " + centro + std::to_string(1080 - marca[1] - marca[3] / 2) + " takes a tap\n");
+}
+
+TEST_F(RunnerTest, TapsOnSwitchedOffOrCoveredControlsSaySo) {
+  std::string out = run("screen -r\n");
+  const std::vector<int> off = rectOf(out, "Canvas/BtnOff");
+  ASSERT_EQ(off.size(), 4u) << out;
+  const std::string centro = std::to_string(off[0] + off[2] / 2) + " " + std::to_string(off[1] + off[3] / 2);
+  EXPECT_EQ(run("tap BtnOff\ntap BtnOff/Text\ntap " + centro + "\ntap BtnCoberto\n"),
+            "error: BtnOff is switched off\n"
+            "error: BtnOff is switched off\n"
+            "error: BtnOff is switched off\n"
+            "error: BtnCoberto is covered by Canvas/Tampa\n");
+}
+
+TEST_F(RunnerTest, ShotWritesPngFilesOnly) {
+  std::filesystem::create_directories(dir);
+  const std::string jpg = (dir / "x.jpg").string(), png = (dir / "x.PNG").string();
+  EXPECT_EQ(run("shot " + jpg + "\nshot " + png + "\nshot .png\n"),
+            "error: shot writes PNG pictures only: name the file NAME.png\nok\n"
+            "error: shot writes PNG pictures only: name the file NAME.png\n");
+  EXPECT_FALSE(std::filesystem::exists(jpg));
+  EXPECT_TRUE(std::filesystem::exists(png));
 }
 
 TEST_F(RunnerTest, TypeKeepsBlanksClearEmptiesAndBadUseIsRefused) {
@@ -329,6 +398,23 @@ TEST_F(RunnerTest, DataFilesThatHoldNothingOfOursAreSaidAtStart) {
     run("quit\n");
     EXPECT_EQ(notes.str(), "") << "the next start says nothing";
   }
+}
+
+TEST(RunnerOptions, AnUnknownSceneIsRefusedWithTheClosestNames) {
+  plat::Registry::addScene("Fixture", &buildFixture);
+  plat::Registry::addScene("Fixture2", &buildFixture);
+  app::RunnerOptions o;
+  std::string err;
+  EXPECT_TRUE(app::checkScene(o, err)) << "no --scene: the opening";
+  o.scene = "Fixture";
+  EXPECT_TRUE(app::checkScene(o, err));
+  o.scene = "fixture";
+  EXPECT_FALSE(app::checkScene(o, err));
+  EXPECT_EQ(err, "no scene named fixture; did you mean Fixture? (zelto --help lists the scenes)");
+  o.scene = "Nope";
+  EXPECT_FALSE(app::checkScene(o, err));
+  EXPECT_EQ(err, "no scene named Nope (zelto --help lists the scenes)");
+  plat::Registry::clear();
 }
 
 TEST_F(RunnerTest, MissingCaFileIsRefusedAtStart) {

@@ -12,16 +12,21 @@
 
 namespace {
 
+// A student with eight course books: the menu shows a button for each.
 void BM_MenuLogado_BuildAndLoad_EightBooks(benchmark::State& state) {
   plat::TestApp app;
   navigation::registerScenes();
-  app.prefs().setString("AlunoLogado", "2001*S*Marta Rocha*3*prof.marta*1*x*2*0*0*marta@example.com*");
-  app.prefs().setString("CodAluno", "2001");
+  app.prefs().setString("AlunoLogado", "1002*N*Bruno Lima*3*bruno.lima*1*x*1*0*0*bruno@example.com*");
+  app.prefs().setString("CodAluno", "1002");
+  app.prefs().setString("IdLivrosCadastrados", "69|51|52|4|5|47|48|49");
   for (auto _ : state) {
     app.load("menuLogado");
     app.runFrames(1);  // the start pass: the book list is built
   }
-  if (app.eng().find("Content")->childCount() != 8) state.SkipWithError("not eight book buttons");
+  int livros = 0;
+  if (plat::GameObject* content = app.eng().find("Content"))
+    for (size_t i = 0; i < content->childCount(); ++i) livros += content->child(i)->name().rfind("Livro", 0) == 0;
+  if (livros != 8) state.SkipWithError(("not eight book buttons but " + std::to_string(livros)).c_str());
   plat::Registry::clear();
 }
 BENCHMARK(BM_MenuLogado_BuildAndLoad_EightBooks)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 #include "platform/core/log.h"
@@ -68,6 +71,30 @@ std::string& assetFolder() {
   return dir;
 }
 }  // namespace
+
+void quietly(const std::function<void()>& fn) {
+  std::fflush(stderr);
+  FILE* caught = std::tmpfile();
+  const int saved = caught ? ::dup(STDERR_FILENO) : -1;
+  if (saved < 0 || ::dup2(::fileno(caught), STDERR_FILENO) < 0) {
+    if (saved >= 0) ::close(saved);
+    if (caught) std::fclose(caught);
+    fn();
+    return;
+  }
+  fn();
+  std::fflush(stderr);
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::rewind(caught);
+  char line[1024];
+  while (std::fgets(line, sizeof line, caught)) {
+    std::string l = line;
+    while (!l.empty() && (l.back() == '\n' || l.back() == '\r')) l.pop_back();
+    if (!l.empty()) log("front: " + l);
+  }
+  std::fclose(caught);
+}
 
 void logOnce(const std::string& key, const std::string& line) {
   (void)g_resets;

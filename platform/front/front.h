@@ -5,6 +5,7 @@
 //
 // The model's screen (Input::screenWidth × screenHeight, origin lower left) is fitted into the
 // output, centred, keeping its shape (the bands left over stay in the clear colour).
+#include <functional>
 #include <string>
 
 #include "platform/core/math.h"
@@ -28,6 +29,11 @@ struct View {
 bool initVideo();
 bool initAudio();
 bool initFonts();
+
+// Runs `fn` with standard error going to the debug log ("front: " before each line): the sound
+// system's libraries print their complaints there, many lines of them on a machine without a sound
+// card, where the app says so in one line of its own.
+void quietly(const std::function<void()>& fn);
 
 // Logs `line` the first time `key` is reported (until the statics are reset): a missing picture,
 // clip or font says so once, however many frames ask for it.

@@ -13,11 +13,12 @@ MicCapture* g_active = nullptr;  // the capture the model's signal reads
 }
 
 MicCapture::MicCapture() {
-  if (initAudio()) {
+  quietly([this] {
+    if (!initAudio()) return;
     int n = SDL_GetNumAudioDevices(1);
     for (int i = 0; i < n; ++i)
       if (const char* name = SDL_GetAudioDeviceName(i, 1)) names_.push_back(name);
-  }
+  });
   if (names_.empty()) log("front: no microphone");
   Microphone::setDevices(names_);
   g_active = this;
@@ -44,7 +45,7 @@ void MicCapture::open(const std::string& name) {
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 512;
-  dev_ = SDL_OpenAudioDevice(name.c_str(), 1, &want, &have, 0);
+  quietly([&] { dev_ = SDL_OpenAudioDevice(name.c_str(), 1, &want, &have, 0); });
   recording_ = name;
   heard_.clear();
   if (!dev_) {
@@ -55,7 +56,7 @@ void MicCapture::open(const std::string& name) {
 }
 
 void MicCapture::close() {
-  if (dev_) SDL_CloseAudioDevice(dev_);
+  if (dev_) quietly([this] { SDL_CloseAudioDevice(dev_); });
   dev_ = 0;
   recording_.clear();
 }

@@ -176,15 +176,18 @@ void Mixer::mix(double dt, std::vector<float>& out) {
 // ------------------------------------------------------------------ the device
 
 AudioOut::AudioOut() {
-  if (!initAudio()) return;
-  SDL_AudioSpec want{}, have{};
-  want.freq = Mixer::kRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = 512;
-  dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  bool up = false;
+  quietly([&] {
+    if (!(up = initAudio())) return;
+    SDL_AudioSpec want{}, have{};
+    want.freq = Mixer::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 512;
+    dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  });
   if (dev_ == 0) {
-    log(std::string("front: no audio device (") + SDL_GetError() + "); the app is silent");
+    log(std::string("front: no sound device (") + (up ? SDL_GetError() : "no audio") + "); the app is silent");
     return;
   }
   // A little silence ahead, so that a frame that comes a bit late does not leave a gap.
@@ -194,7 +197,7 @@ AudioOut::AudioOut() {
 }
 
 AudioOut::~AudioOut() {
-  if (dev_) SDL_CloseAudioDevice(dev_);
+  if (dev_) quietly([this] { SDL_CloseAudioDevice(dev_); });
 }
 
 void AudioOut::frame(double dt) {

@@ -37,6 +37,8 @@ class Window {
   // False when no window could be opened (no display): one log line says why.
   bool ok() const { return win_ != nullptr; }
   bool closed() const { return closed_; }
+  // Whether sound reaches a device (false: the app is silent, and the log says why).
+  bool sound() const { return audio_ && audio_->ok(); }
   // Reads the window's events into the model's input (to be applied in the next frame).
   void pump();
   // Draws the current frame and shows it; feeds `dt` seconds of sound to the speakers.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "platform/physics/physics.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
@@ -46,35 +48,67 @@ std::string whole(float v) { return std::to_string(static_cast<long>(std::lround
 
 }  // namespace
 
+Rect ScreenItem::shotRect() const {
+  return {rect.x, static_cast<float>(Input::screenHeight()) - rect.y - rect.h, rect.w, rect.h};
+}
+
+Vec2 Driver::fromShot(Vec2 shot) { return {shot.x, static_cast<float>(Input::screenHeight()) - shot.y}; }
+
 std::string ScreenItem::line(bool withRect) const {
   std::string s = path + " " + kind;
   if (!text.empty()) s += " \"" + text + "\"";
   if (!interactable) s += " [off]";
   if (!coveredBy.empty()) s += " [covered by " + coveredBy + "]";
-  if (withRect) s += " [" + whole(rect.x) + " " + whole(rect.y) + " " + whole(rect.w) + " " + whole(rect.h) + "]";
+  if (collider) s += " [collider]";
+  if (withRect) {
+    const Rect r = shotRect();
+    s += " [" + whole(r.x) + " " + whole(r.y) + " " + whole(r.w) + " " + whole(r.h) + "]";
+  }
   return s;
 }
 
-Driver::Driver(TestApp& app) : step_([&app](double s) { app.advance(s); }) {}
-Driver::Driver(std::function<void(double)> step) : step_(std::move(step)) {}
+Driver::Driver(TestApp& app) : Driver([&app](double s) { app.advance(s); }) {}
+Driver::Driver(std::function<void(double)> step)
+    : step_(std::move(step)), loadedAt_(std::make_shared<int64_t>(engine().frameCount())) {
+  engine().addLoadListener([at = loadedAt_](Scene&, LoadMode) { *at = engine().frameCount(); });
+}
+
+void Driver::settle() {
+  if (engine().frameCount() == *loadedAt_) step(0.02);
+}
 
 GameObject* Driver::find(const std::string& nameOrPath) const {
   Engine& eng = engine();
-  if (nameOrPath.find('/') != std::string::npos) {
-    if (GameObject* o = eng.find(nameOrPath)) return o;
-    // A path may start with the scene's name.
-    size_t slash = nameOrPath.find('/');
-    if (eng.sceneByName(nameOrPath.substr(0, slash))) return eng.find(nameOrPath.substr(slash + 1));
-    return nullptr;
+  std::vector<GameObject*> named;
+  if (nameOrPath.find('/') == std::string::npos) {
+    eng.visitAll([&](GameObject& o) {
+      if (o.activeInHierarchy() && o.name() == nameOrPath) named.push_back(&o);
+    });
+  } else {
+    // A path from a root ("/Canvas/..."), or its tail; it may also start with the scene's name.
+    const bool fromRoot = nameOrPath[0] == '/';
+    const size_t slash = nameOrPath.find('/');
+    const Scene* scene = fromRoot ? nullptr : eng.sceneByName(nameOrPath.substr(0, slash));
+    const std::string inScene = scene ? nameOrPath.substr(slash + 1) : "";
+    auto endsWith = [](const std::string& path, const std::string& tail) {
+      return !tail.empty() && path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+             (path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/');
+    };
+    eng.visitAll([&](GameObject& o) {
+      if (!o.activeInHierarchy()) return;
+      const std::string path = o.path();
+      if (fromRoot ? path == nameOrPath.substr(1) : endsWith(path, nameOrPath) || (scene == o.scene() && path == inScene))
+        named.push_back(&o);
+    });
   }
-  GameObject* first = nullptr;
+  if (named.size() <= 1) return named.empty() ? nullptr : named.front();
   GameObject* shown = nullptr;
-  eng.visitAll([&](GameObject& o) {
-    if (shown || !o.activeInHierarchy() || o.name() != nameOrPath) return;
-    if (!first) first = &o;
-    if (hasShownGraphic(o)) shown = &o;
-  });
-  return shown ? shown : first;
+  for (GameObject* o : named) {
+    if (!hasShownGraphic(*o)) continue;
+    if (reaches(o)) return o;
+    if (!shown) shown = o;
+  }
+  return shown ? shown : named.front();
 }
 
 bool Driver::visible(const std::string& nameOrPath) const {
@@ -97,6 +131,14 @@ Vec2 Driver::screenPoint(GameObject* o) const {
   return o->position().xy();
 }
 
+bool Driver::reaches(GameObject* o) const {
+  auto& es = eventSystem();
+  const Vec2 at = screenPoint(o);
+  GameObject* hit = es.topmostAt(at, false);
+  if (!hit && es.colliderHitTest) hit = es.colliderHitTest(at);
+  return hit && (hit->isChildOf(o) || o->isChildOf(hit));
+}
+
 Driver::Outcome Driver::reachable(GameObject* o, Vec2 at) const {
   auto& es = eventSystem();
   GameObject* top = es.topmostAt(at);
@@ -113,6 +155,7 @@ Driver::Outcome Driver::reachable(GameObject* o, Vec2 at) const {
 }
 
 Driver::Outcome Driver::tap(const std::string& nameOrPath) {
+  settle();
   GameObject* o = find(nameOrPath);
   if (!o) return {false, "no object named " + nameOrPath};
   Vec2 at = screenPoint(o);
@@ -135,14 +178,25 @@ Driver::Outcome Driver::tapAt(Vec2 screen) {
 }
 
 Driver::Outcome Driver::dragTo(const std::string& from, Vec2 to) {
+  settle();
   GameObject* o = find(from);
   if (!o) return {false, "no object named " + from};
   Vec2 a = screenPoint(o);
   Outcome r = reachable(o, a);
   if (!r) return r;
   auto& es = eventSystem();
+  Obj piece(o);
   es.pointerDown(a);
   step(0.02);
+  // The press must hold the piece named, not one that came to stand where it was.
+  GameObject* took = es.pointer().rawPointerPress.get();
+  if (!took) took = es.mouseTarget();
+  GameObject* held = piece.get();
+  if (!held || !took || !(took == held || took->isChildOf(held) || held->isChildOf(took))) {
+    es.pointerUp(a);
+    step(actionSeconds);
+    return {false, from + " moved away from the press"};
+  }
   constexpr int kSteps = 8;
   for (int i = 1; i <= kSteps; ++i) {
     es.pointerMove(Vec2::lerp(a, to, static_cast<float>(i) / kSteps));
@@ -154,6 +208,7 @@ Driver::Outcome Driver::dragTo(const std::string& from, Vec2 to) {
 }
 
 Driver::Outcome Driver::drag(const std::string& from, const std::string& to) {
+  settle();
   GameObject* target = find(to);
   if (!target) return {false, "no object named " + to};
   return dragTo(from, screenPoint(target));
@@ -256,6 +311,41 @@ std::vector<ScreenItem> Driver::screen() const {
     }
     out.push_back(std::move(it));
   }
+  return out;
+}
+
+std::vector<ScreenItem> Driver::sceneColliders() const {
+  std::vector<ScreenItem> out;
+  Camera* cam = Camera::main();
+  auto& es = eventSystem();
+  if (!cam || !es.colliderHitTest) return out;
+  const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
+  std::vector<std::pair<int, ScreenItem>> found;
+  engine().visitAll([&](GameObject& o) {
+    if (!o.activeInHierarchy() || o.tf().isRect) return;
+    const Collider2D* collider = nullptr;
+    for (const Collider2D* c : o.getAll<Collider2D>())
+      if (c->registered() && !collider) collider = c;
+    const SpriteRenderer* sprite = o.get<SpriteRenderer>();
+    if (!collider || !sprite || !sprite->isVisible() || sprite->color.a <= 0) return;
+    const Vec2 at = screenPoint(&o);
+    if (at.x < 0 || at.y < 0 || at.x > w || at.y > h) return;
+    ScreenItem it;
+    it.object = &o;
+    it.path = o.path();
+    it.kind = "Sprite";
+    it.text = sprite->sprite.substr(sprite->sprite.rfind('/') + 1);
+    it.collider = true;
+    const Rect b = collider->bounds();
+    const Vec2 lo = cam->worldToScreen(Vec3(b.x, b.y, 0)).xy(), hi = cam->worldToScreen(Vec3(b.x + b.w, b.y + b.h, 0)).xy();
+    it.rect = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+    GameObject* top = es.topmostAt(at, false);
+    if (!top) top = es.colliderHitTest(at);
+    if (top && !top->isChildOf(&o) && !o.isChildOf(top)) it.coveredBy = top->path();
+    found.push_back({sprite->sortingOrder, std::move(it)});
+  });
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [order, it] : found) out.push_back(std::move(it));
   return out;
 }
 

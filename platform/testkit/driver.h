@@ -3,6 +3,7 @@
 // reads what is on screen. A tap is a real hit test: it fails, saying what covers the target, when
 // another element would take the press.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,14 @@ struct ScreenItem {
   std::string text;  // the text shown (a button's or field's label; a picture's name)
   bool interactable = true;
   std::string coveredBy;  // path of what takes a tap at this element's centre, when not itself
-  Rect rect;              // on screen, in the pixels `tapAt` takes
+  Rect rect;              // on screen, in the pixels `tapAt` takes (origin at the bottom left)
+  bool collider = false;  // a scene object that takes taps through its 2D collider, not UI
   GameObject* object = nullptr;
+  // `rect` in a shot's pixels: origin at the top left, y down.
+  Rect shotRect() const;
   // `path kind "text"`, " [off]" when not interactable, " [covered by PATH]" when a tap cannot
-  // reach it; with `withRect`, " [x y w h]" last.
+  // reach it, " [collider]" for a scene object; with `withRect`, " [x y w h]" last, in a shot's
+  // pixels.
   std::string line(bool withRect = false) const;
 };
 
@@ -54,12 +59,19 @@ class Driver {
   Outcome choose(const std::string& dropdown, const std::string& option);
   Outcome toggle(const std::string& name);
 
-  // The first visible object with this name (or path), else the first active one.
+  // The object a person means by a name or a path's tail ("Alvos/1", also "Scene/Canvas/..."):
+  // among the active objects it names, the first shown one that a tap reaches, else the first
+  // shown one, else the first one.
   GameObject* find(const std::string& nameOrPath) const;
   bool visible(const std::string& nameOrPath) const;
   // The text of the object (a Text, an input field) or of the first Text among its children.
   std::string text(const std::string& nameOrPath) const;
   std::vector<ScreenItem> screen() const;
+  // The scene objects drawn as sprites, on screen, that take taps through a 2D collider (map
+  // markers and the like), in the order they are drawn; they lie under the UI.
+  std::vector<ScreenItem> sceneColliders() const;
+  // A point of a shot (pixels from the top left, y down) as the screen point `tapAt` takes.
+  static Vec2 fromShot(Vec2 shot);
   // Where a tap on the object lands: the centre of its rect, or of its collider on screen.
   Vec2 screenPoint(GameObject* o) const;
   // Every active object's name, once each, in scene order (for "did you mean" hints).
@@ -67,9 +79,15 @@ class Driver {
 
  private:
   Outcome reachable(GameObject* o, Vec2 at) const;
+  // Whether a tap at the object's point would reach it (read only: no hit filter is asked).
+  bool reaches(GameObject* o) const;
+  // Runs one frame when a scene came in since the last one: the new objects' Start (where a screen
+  // deals or shuffles its pieces) runs before an action reads where its target stands.
+  void settle();
   Outcome inputField(const std::string& field, InputField*& out) const;
   void step(double seconds) { step_(seconds); }
   std::function<void(double)> step_;
+  std::shared_ptr<int64_t> loadedAt_;  // the frame in which the last scene came in
 };
 
 }  // namespace plat

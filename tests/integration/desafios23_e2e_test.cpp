@@ -115,7 +115,9 @@ TEST(Challenges23EndToEnd, EachChallengeSceneOpensFromTheCommandLineAndPlaysThro
       EXPECT_EQ(jogadas.back(), c.ultima) << out;
       out += z("wait 3\nscreen\n");
       EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-      if (c.fecha) EXPECT_NE(out.find("painelScore/pcent Text \"100%\""), std::string::npos) << out;
+      if (c.fecha) {
+        EXPECT_NE(out.find("painelScore/pcent Text \"100%\""), std::string::npos) << out;
+      }
     }
   }
   fs::remove_all(dir);

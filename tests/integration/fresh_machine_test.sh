@@ -42,11 +42,15 @@ expect "scripts/run reports what is missing" "$tmp/run.err" "setup: missing pack
 expect "scripts/run runs the installer" "$tmp/apt.log" "install -y -q --no-install-recommends g++"
 expect "the installer gets the missing package" "$tmp/apt.log" "libcurl4-openssl-dev"
 expect "then builds and runs the app" "$tmp/run.out" "0 menu [alone]"
+expect "the first build is announced" "$tmp/run.err" "the first build takes a few minutes"
 
 # Now everything is there: the next start installs nothing.
 : >"$tmp/apt.log"
 printf 'scenes -m\n' | "$tmp/repo/scripts/run" >"$tmp/again.out" 2>"$tmp/again.err"
 [ -s "$tmp/apt.log" ] && fail "the installer ran again"
 expect "the second start" "$tmp/again.out" "0 Abertura [alone]"
+if grep -qE "building|rebuilding" "$tmp/again.err"; then
+  fail "the second start, with nothing to build, spoke of building"
+fi
 
 finish "fresh machine"

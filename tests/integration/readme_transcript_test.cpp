@@ -76,4 +76,72 @@ TEST(ReadmeTranscript, TheSampleSessionShowsWhatZeltoPrints) {
   fs::remove_all(dir);
 }
 
+// The demo accounts' table: each row's user signs in as its last column says (enters the main
+// menu, or is refused with the message quoted), with the books its fourth column lists.
+struct Conta {
+  std::string usuario, senha, livros, entrada;
+};
+
+std::vector<std::string> celulas(const std::string& linha) {
+  std::vector<std::string> out;
+  std::istringstream in(linha);
+  for (std::string c; std::getline(in, c, '|');) {
+    const size_t a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+    out.push_back(a == std::string::npos ? "" : c.substr(a, b - a + 1));
+  }
+  return out;  // out[0] is what precedes the first '|'
+}
+
+std::vector<Conta> contas(const std::string& readme) {
+  std::vector<Conta> v;
+  size_t at = readme.find("<!-- demo accounts");
+  if (at == std::string::npos) return v;
+  std::istringstream in(readme.substr(readme.find('\n', at) + 1));
+  std::string l;
+  std::getline(in, l);  // the header
+  std::getline(in, l);  // |---|
+  while (std::getline(in, l) && l.rfind("|", 0) == 0) {
+    const auto c = celulas(l);
+    if (c.size() < 6) continue;
+    auto semCrase = [](std::string t) { return t.size() > 2 && t.front() == '`' ? t.substr(1, t.size() - 2) : t; };
+    v.push_back({semCrase(c[1]), semCrase(c[2]), c[4], c[5]});
+  }
+  return v;
+}
+
+TEST(ReadmeTranscript, EveryDemoAccountSignsInAsTheTableSays) {
+  const std::vector<Conta> tabela = contas(e2e::slurp(fs::path(ZELTO_SOURCE_DIR) / "README.md"));
+  ASSERT_GE(tabela.size(), 5u) << "the README's demo accounts were not found";
+  fs::path dir = e2e::tempDir("readme-contas");
+  {
+    e2e::Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    for (const Conta& c : tabela) {
+      SCOPED_TRACE(c.usuario);
+      const std::string out = e2e::zelto(dir, svc.port(),
+                                         e2e::entra(c.usuario, c.senha) + "scenes\nscreen\nprefs IdLivrosCadastrados\n",
+                                         "app-" + c.usuario);
+      if (c.entrada.rfind("enters", 0) == 0) {
+        EXPECT_NE(out.find("\n0 menuLogado\n"), std::string::npos) << out;
+      } else {
+        ASSERT_EQ(c.entrada.rfind("refused: \"", 0), 0u) << c.entrada;
+        const std::string mensagem = c.entrada.substr(10, c.entrada.find('"', 10) - 10);
+        EXPECT_NE(out.find("Canvas/PnlLogin/Alerta Text \"" + mensagem + "\""), std::string::npos) << out;
+        EXPECT_EQ(out.find("menuLogado"), std::string::npos) << out;
+      }
+      // "52 New Orvik 2, 47 Grendo 1": the ids stored from the login record.
+      std::istringstream livros(c.livros);
+      for (std::string item; std::getline(livros, item, ',');) {
+        const std::string id = std::to_string(std::atoi(item.c_str()));
+        if (id == "0") continue;  // "—": staff
+        const size_t at = out.find("IdLivrosCadastrados = \"");
+        ASSERT_NE(at, std::string::npos) << out;
+        const std::string ids = "|" + out.substr(at + 23, out.find('"', at + 23) - at - 23) + "|";
+        EXPECT_NE(ids.find("|" + id + "|"), std::string::npos) << id << " in " << ids;
+      }
+    }
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -42,4 +42,30 @@ TEST(RunnerNotesEndToEnd, AFailedRequestShowsItsCauseOnceOnStandardError) {
   fs::remove_all(dir);
 }
 
+// A refused login is the service's answer, which the screen says; standard error stays for what the
+// person must act on.
+TEST(RunnerNotesEndToEnd, AWrongPasswordIsTheScreensToSayNotAFailedRequest) {
+  fs::path dir = e2e::tempDir("refused");
+  {
+    e2e::Service svc(dir);
+    ASSERT_GT(svc.port(), 0);
+    const std::string out = e2e::zelto(
+        dir, svc.port(), "wait 6\ntype TxtEmail ana.souza\ntype TxtSenha errada\ntap BtnEntrar\nwait 3\nscreen\nhttp 1\n");
+    EXPECT_NE(out.find("Canvas/PnlLogin/Alerta Text \"Senha ou usu\xc3\xa1rio incorreto.\""), std::string::npos) << out;
+    EXPECT_NE(out.find("comando=login&usuario=ana.souza&senha=*** 400"), std::string::npos) << "`http` shows it\n" << out;
+    EXPECT_EQ(out.find("zelto: "), std::string::npos) << out;
+  }
+  fs::remove_all(dir);
+}
+
+// A --scene that is not there stops the program at once, with the closest names.
+TEST(RunnerNotesEndToEnd, AnUnknownSceneEndsTheProgramWithTheClosestNames) {
+  fs::path dir = e2e::tempDir("scene");
+  const std::string base = "'" + e2e::kBin + "/zelto' --data '" + (dir / "app").string() + "' --scene ";
+  EXPECT_EQ(e2e::saidaDe(base + "challenge_5_2 </dev/null 2>&1; echo \"rc=$?\""),
+            "zelto: no scene named challenge_5_2; did you mean CHALLENGE_5_2? (zelto --help lists the scenes)\nrc=2\n");
+  EXPECT_EQ(e2e::saidaDe(base + "Nope </dev/null 2>/dev/null; echo \"rc=$?\""), "rc=2\n") << "nothing on standard output";
+  fs::remove_all(dir);
+}
+
 }  // namespace

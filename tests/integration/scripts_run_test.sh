@@ -23,6 +23,9 @@ expect "where data lives" "$tmp/first.err" "app data in $tmp/run/app (scripts/ru
 
 printf 'wait 10\nscenes -m\n' | run again
 expect "the saved login is kept" "$tmp/again.out" "0 menuLogado [alone]"
+if grep -qF "the first build takes" "$tmp/again.err"; then
+  fail "a run with the programs built spoke of the first build"
+fi
 
 printf 'wait 10\nscenes -m\n' | run fresh --fresh
 expect "--fresh says what it cleared" "$tmp/fresh.err" "cleared the saved login and preferences ($tmp/run/app)"

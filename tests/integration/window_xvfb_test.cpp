@@ -89,4 +89,33 @@ TEST(WindowUnderXvfb, ScriptsRunOpensTheWindowOnTheOpeningScene) {
   fs::remove_all(dir);
 }
 
+// On a machine without a sound card the window says so in one line; what the sound libraries
+// print about it stays out of the terminal. With a device there is no such line.
+TEST(WindowUnderXvfb, NoSoundDeviceIsOneLineAndTheLibrariesKeepQuiet) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  fs::path dir = fs::temp_directory_path() / ("zelto-xvfb-som-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.txt") << "wait 0.5\nquit\n";
+  std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
+  auto run = [&](const std::string& audio) {
+    const fs::path err = dir / "err.txt";
+    std::string cmd = "LSAN_OPTIONS=print_suppressions=0:suppressions='" + (dir / "lsan.supp").string() + "' " + audio +
+                      " timeout -k 10 120 xvfb-run -a -s '-screen 0 1280x720x24' '" + ZELTO_BIN_DIR +
+                      "/zelto' --window --data '" + (dir / "app").string() + "' --script '" +
+                      (dir / "script.txt").string() + "' </dev/null >/dev/null 2>'" + err.string() + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream f(err);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+  };
+  // ALSA asked for a card that is not there.
+  const std::string none = run("SDL_AUDIODRIVER=alsa ALSA_CARD=no_such_card");
+  EXPECT_EQ(none, "zelto: no sound device; the app is silent\n");
+  const std::string dummy = run("SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(dummy.find("sound"), std::string::npos) << dummy;
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -107,4 +107,58 @@ TEST(DriverTap, CoveredTargetFailsAndSaysWhatCoversIt) {
   Registry::clear();
 }
 
+
+// A screen that deals its pieces in Start: an action sent before the first frame still reaches the
+// piece it names, wherever the deal put it.
+struct Baralha : Component {
+  std::vector<Obj> pecas;
+  void Start() override {
+    Vec3 a = pecas[0]->position();
+    pecas[0]->setPosition(pecas[1]->position());
+    pecas[1]->setPosition(a);
+  }
+};
+struct Arrastavel : Component {
+  void OnDrag(PointerEvent& e) override { go().setPosition(go().position() + Vec3(e.delta)); }
+};
+
+TEST(DriverFirstFrame, DragAndTapReachTheNamedPieceAfterTheScreenDealtItsPieces) {
+  for (bool driverFirst : {true, false}) {
+    SCOPED_TRACE(driverFirst ? "driver made before the load" : "driver made after the load");
+    TestApp app;
+    std::vector<std::string> taps;
+    Registry::addScene("Baralho", [&taps](Scene& s) {
+      auto* c = ui::canvas(s);
+      ui::image(c, "Zona", {0, 300, 200, 200});
+      auto* baralha = c->add<Baralha>();
+      for (int i = 1; i <= 2; ++i) {
+        auto* p = ui::image(c, "Peca" + std::to_string(i), {-400.0f + 800 * static_cast<float>(i - 1), -200, 100, 100});
+        p->go().add<Arrastavel>();
+        baralha->pecas.push_back(Obj(&p->go()));
+      }
+      auto* trocaBotoes = c->add<Baralha>();
+      for (int i = 1; i <= 2; ++i) {
+        const std::string n = "Botao" + std::to_string(i);
+        auto* b = ui::button(c, n, {-400.0f + 800 * static_cast<float>(i - 1), 0, 100, 60}, n);
+        b->onClick.add([&taps, n] { taps.push_back(n); });
+        trocaBotoes->pecas.push_back(Obj(&b->go()));
+      }
+    });
+    std::unique_ptr<Driver> d;
+    if (driverFirst) d = std::make_unique<Driver>(app);
+    app.load("Baralho");
+    if (!driverFirst) d = std::make_unique<Driver>(app);
+    const Vec2 dealt1 = d->screenPoint(app.eng().find("Peca1"));
+    ASSERT_TRUE(d->drag("Peca2", "Zona"));
+    const Vec2 zona = d->screenPoint(app.eng().find("Zona"));
+    EXPECT_NEAR((d->screenPoint(app.eng().find("Peca2")) - zona).length(), 0, 1) << "the piece named was carried";
+    EXPECT_NE(d->screenPoint(app.eng().find("Peca1")).x, dealt1.x) << "the deal ran before the press";
+    EXPECT_GT((d->screenPoint(app.eng().find("Peca1")) - zona).length(), 100) << "the other piece stayed";
+    app.load("Baralho");
+    ASSERT_TRUE(d->tap("Botao2"));
+    EXPECT_EQ(taps, std::vector<std::string>{"Botao2"});
+    Registry::clear();
+  }
+}
+
 }  // namespace
