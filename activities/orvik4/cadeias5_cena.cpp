@@ -10,6 +10,7 @@
 #include "activities/orvik4/fechadoras.h"
 #include "activities/orvik4/preenche_letras.h"
 #include "activities/orvik4/telas5.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
 #include "platform/physics/physics.h"
@@ -198,8 +199,11 @@ TelaMontada thisThat(Desafio& d, const std::string& nome) {
   t->BotaoResposta2 = &aquilo->go();
   t->ImagemThis = &plat::ui::image(o, "ImagemThis", {-450, 0, 320, 320})->go();
   t->ImagemThat = &plat::ui::image(o, "ImagemThat", {450, 0, 320, 320})->go();
-  for (const char* n : {"pencil", "notebook", "eraser", "ruler", "pen", "pencil_case"}) t->Imagens.push_back(figura(n));
-  for (int i = 0; i < 6; ++i) t->Sons.push_back(som("isto_aquilo" + std::to_string(i)));
+  // The school objects and their "this ..." / "that ..." sentences, from the content table.
+  for (const engine::ItemConteudo& p : engine::conteudo().atividade(5, 1, "school_objects").palavras)
+    t->Imagens.push_back(p.figura);
+  for (const engine::ItemConteudo& f : engine::conteudo().atividade(5, 1, "this_that").frases)
+    t->Sons.push_back(plat::AudioClip::load(f.clip));
   t->Sons.push_back(som("acerto"));
   t->Sons.push_back(som("erro"));
   return fechadora(d, t, true);
@@ -246,10 +250,12 @@ TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
   }
   for (int i = 0; i < 5; ++i)
     t->BotoesSubstantivo.push_back(peca("Substantivo" + std::to_string(i), {-720.0f + 360 * i, -380, 170, 170}, false));
-  for (const char* n : {"pet", "hat", "fries", "beans", "uniform"}) t->ImagensSubstantivos.push_back(figura(n));
+  // The nouns (picture and clip of each) and the sentences built with them, from the content table.
+  const engine::AtividadeConteudo& nomes = engine::conteudo().atividade(5, 2, "nouns");
+  for (const engine::ItemConteudo& p : nomes.palavras) t->ImagensSubstantivos.push_back(p.figura);
   t->Sons = {som("festa"), som("erro")};
-  for (int s = 0; s < 5; ++s) t->Sons.push_back(som("sentenca" + std::to_string(s)));
-  for (int k = 0; k < 5; ++k) t->Sons.push_back(som("pergunta" + std::to_string(k)));
+  for (const engine::ItemConteudo& f : nomes.frases) t->Sons.push_back(plat::AudioClip::load(f.clip));
+  for (const engine::ItemConteudo& p : nomes.palavras) t->Sons.push_back(plat::AudioClip::load(p.clip));
   t->BloqueioBaixo = bloqueio(o);
   t->BloqueioBaixo->setName(nome + "BloqueioBaixo");
   return fechadora(d, t, true);

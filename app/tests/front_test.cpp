@@ -166,9 +166,11 @@ TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice
   ASSERT_EQ(played.size(), 1u);
   ASSERT_EQ(played[0].rfind("Sons/sample/", 0), 0u) << played[0];
 
+  // The clip's file, as the mixer finds it: <name>.wav or <name>.mp3.
   std::ifstream wav(plat::front::assetPath(played[0], ".wav"), std::ios::binary);
+  std::ifstream mp3(plat::front::assetPath(played[0], ".mp3"), std::ios::binary);
   std::stringstream ws;
-  ws << wav.rdbuf();
+  ws << (wav ? wav.rdbuf() : mp3.rdbuf());
   std::string why;
   auto clip = plat::front::decodeSound(ws.str(), why);
   ASSERT_TRUE(clip) << why;

@@ -104,8 +104,9 @@ void logOnce(const std::string& key, const std::string& line) {
 std::string assetPath(const std::string& name, const char* extension) { return assetFolder() + "/" + name + extension; }
 void setAssetFolder(std::string dir) { assetFolder() = dir.empty() ? ZELTO_SOURCE_DIR "/assets" : std::move(dir); }
 
+// The app's own typeface (Andika), shipped with the app: no font is read from the system.
 std::string defaultFont(bool bold) {
-  return bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf" : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  return bold ? ZELTO_SOURCE_DIR "/assets/fonts/Andika-Bold.ttf" : ZELTO_SOURCE_DIR "/assets/fonts/Andika-Regular.ttf";
 }
 
 }  // namespace plat::front

@@ -40,7 +40,8 @@ void quietly(const std::function<void()>& fn);
 void logOnce(const std::string& key, const std::string& line);
 
 // Files that come with the app: <asset folder>/<name><extension> (the folder is ZELTO_SOURCE_DIR
-// "/assets" unless a test sets another), and the font.
+// "/assets" unless a test sets another), and the app's typeface (its regular or bold face, from the
+// app's own assets/fonts).
 std::string assetPath(const std::string& name, const char* extension);
 void setAssetFolder(std::string dir);
 std::string defaultFont(bool bold);

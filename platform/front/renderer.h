@@ -25,8 +25,8 @@ namespace plat::front {
 class Renderer {
  public:
   struct Options {
-    std::string font;      // regular face; empty: DejaVu Sans
-    std::string boldFont;  // empty: DejaVu Sans Bold
+    std::string font;      // regular face; empty: the app's typeface (Andika)
+    std::string boldFont;  // empty: its bold face
   };
   explicit Renderer(SDL_Renderer* r) : Renderer(r, Options{}) {}
   Renderer(SDL_Renderer* r, Options opts);

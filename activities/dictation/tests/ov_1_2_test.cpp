@@ -6,17 +6,19 @@
 #include "navigation/tests/support/atividades.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
+#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 
 namespace {
 
-constexpr double kAcerto = 1.087;  // "Sons/sample/acerto"
+constexpr double kAcerto = 1.087;  // "Sons/sample/acerto", as the waits below have it (pinned in abre)
 
 struct Pares : ::testing::Test {
   fixture::Tela t;
   dictation::ParSomFigura* tela = nullptr;
   void abre(const std::string& cena) {
     dictation::registerScenesPares();
+    plat::assets().addClip("Sons/sample/acerto", kAcerto);
     t.app.load("EscolheDidaticos");
     t.app.runFrames(2);
     plat::prefs().setInt("acertosCalc", 5);

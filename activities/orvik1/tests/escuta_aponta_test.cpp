@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
+#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -17,7 +18,21 @@ namespace {
 const std::string kSons = "Sons/CHALLEMGE_ORVI1/";
 
 using cena::escondido;
-using Rodadas = cena::Desafio;
+
+// The rounds' timings below are written for these lengths of the spoken words and the song, not for
+// whatever the content pack's recordings last.
+struct Rodadas : cena::Desafio {
+  void SetUp() override {
+    plat::Assets& a = plat::assets();
+    for (int i = 0; i <= 8; ++i) {
+      a.addClip(kSons + "ORVI1-F5-A1-" + std::to_string(i), 1.2);
+      a.addClip(kSons + "ORVI1-F6-A1-" + std::to_string(i), 1.2);
+      a.addClip(kSons + "ORVI1-F4-A1-" + std::to_string(i), 1.0);
+      a.addClip(kSons + "ORVI1-F3-A4-" + std::to_string(i), 1.0);
+    }
+    a.addClip(kSons + "happybirthday", 6.5);
+  }
+};
 
 // A picture: a raw image with a button, named "f" + id.
 plat::GameObject* figura(plat::GameObject* pai, int id) {

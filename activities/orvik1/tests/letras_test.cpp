@@ -2,6 +2,7 @@
 #include "activities/orvik1/letras.h"
 
 #include "activities/orvik1/tests/cadeia.h"
+#include "platform/store/assets.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ using cadeia::Cadeia;
 struct CadeiaLetras : Cadeia {
   void SetUp() override {
     Cadeia::SetUp();
+    plat::assets().addClip("Sons/acerto3", 0.5);  // the waits are written for a right-answer sound this long
     abre("Game6");
   }
   orvik1::ValidaGame6* jogo() { return comp<orvik1::ValidaGame6>("Game6"); }

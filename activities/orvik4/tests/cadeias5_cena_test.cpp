@@ -17,6 +17,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
+#include "platform/store/assets.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ struct Desafio5 {
     plat::prefs().setString("CenaChamada", cena);
     plat::prefs().setInt("acertosCalc", 4);
     plat::prefs().setInt("errosCalc", 4);
+    // The waits below are written for a wrong-answer clip of this length, whatever the pack's lasts.
+    plat::assets().addClip("Sons/orvik4/erro", 1.255);
     app.load("menu");
     app.eng().loadScene(cena, plat::LoadMode::Additive);
     app.runFrames(3);

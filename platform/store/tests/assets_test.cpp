@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
 
@@ -20,8 +24,12 @@ size_t linesWith(const std::string& needle) {
 }
 
 TEST_F(AssetsTest, ShippedManifestLoadsOnFirstUse) {
-  EXPECT_EQ(plat::assets().clipLength("Sons/clique"), 0.25);
-  EXPECT_EQ(plat::assets().pictureSize("ui/fundo"), std::make_pair(64, 64));
+  // The values the shipped file holds (the content pack's generator writes them from the files).
+  std::ifstream in(ZELTO_SOURCE_DIR "/assets/manifest.json");
+  const nlohmann::json shipped = nlohmann::json::parse(in);
+  EXPECT_EQ(plat::assets().clipLength("Sons/clique"), shipped["clips"]["Sons/clique"]["length"].get<double>());
+  EXPECT_EQ(plat::assets().pictureSize("ui/fundo"),
+            std::make_pair(shipped["pictures"]["ui/fundo"]["width"].get<int>(), shipped["pictures"]["ui/fundo"]["height"].get<int>()));
   plat::assets().addClip("Sons/novo", 2.0);
   plat::Statics::resetAll();
   EXPECT_FALSE(plat::assets().clipLength("Sons/novo").has_value()) << "reset goes back to the file";

@@ -35,6 +35,8 @@ class JogosGrendo : public ::testing::Test {
  public:
   static constexpr double kPalavra = 0.8;   // every word clip
   static constexpr double kFigurinha = 1.5;  // every album clip
+  static constexpr double kAcerto = 0.5;     // the right-answer sound "Sons/acerto1"
+  static constexpr double kErro = 0.6;       // the wrong-answer sound "Sons/nao"
 
   void SetUp() override {
     grendo::registerScenes();
@@ -47,6 +49,8 @@ class JogosGrendo : public ::testing::Test {
       menu->AudiosParaParar.push_back(fundo->handle<plat::AudioSource>());
     });
     plat::Assets& a = plat::assets();
+    a.addClip("Sons/acerto1", kAcerto);
+    a.addClip("Sons/nao", kErro);
     for (int livro = 1; livro <= 3; ++livro)
       for (int l = 1; l <= 12; ++l)
         for (int n = 0; n <= 24; ++n) {

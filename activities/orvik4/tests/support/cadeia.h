@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -201,6 +202,8 @@ struct Cena {
     plat::Registry::addScene(nome, std::move(desafio));
     plat::prefs().setInt("acertosCalc", 0);
     plat::prefs().setInt("errosCalc", 0);
+    // The chains' waits are written for a spoken answer this long, whatever the pack's lasts.
+    plat::assets().addClip("Sons/sample/apple_resposta", 0.938);
     app.load("base");
     app.eng().loadScene(nome, plat::LoadMode::Additive);
     app.runFrames(3);

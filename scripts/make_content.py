@@ -1,0 +1,415 @@
+"""The content pack's maker, run by scripts/make-content.
+
+Reads every assets/content/*.json: its "clips" (name -> {"text": what is said, "sound": an effect made
+here instead of speech}) and "pictures" (name -> {"width", "height", "emoji": a Fluent Emoji flat name,
+"svg": one of our own drawings below, and that drawing's settings}). Writes assets/<clip>.mp3,
+assets/<picture>.png and assets/manifest.json.
+"""
+import argparse
+import json
+import math
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+import zlib
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(ROOT, "assets")
+TABLE = os.path.join(ASSETS, "content")
+RATE = 22050
+VOICE = "voice_cmu_us_slt_arctic_hts"
+
+# One palette for every drawing.
+INK = "#2b2d42"
+WHITE = "#ffffff"
+SHADOW = "#000000"
+SKY, GRASS, HILL, SUN, CLOUD = "#bfe6ff", "#7ccf6b", "#5cb85c", "#ffd34d", "#ffffff"
+RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE, PINK, BROWN = (
+    "#e8553f", "#f29b30", "#f2c530", "#3cb043", "#3f7fd6", "#7e5bd6", "#f08fb0", "#8a5a32")
+
+
+def load_table():
+    clips, pictures = {}, {}
+    for f in sorted(os.listdir(TABLE)):
+        if not f.endswith(".json"):
+            continue
+        with open(os.path.join(TABLE, f), encoding="utf-8") as fh:
+            doc = json.load(fh)
+        for kind, into in (("clips", clips), ("pictures", pictures)):
+            for name, entry in doc.get(kind, {}).items():
+                if name in into:
+                    sys.exit("make-content: %s %s is in the table twice (%s)" % (kind[:-1], name, f))
+                into[name] = entry
+    return clips, pictures
+
+
+# ------------------------------------------------------------------------------------------ sound
+
+def write_wav(path, samples):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32000)) for s in samples))
+
+
+def envelope(i, n, attack=0.005, release=0.05):
+    t, total = i / RATE, n / RATE
+    return min(1.0, t / attack if attack else 1.0, (total - t) / release if release else 1.0)
+
+
+def tone(freq, seconds, volume=0.6, shape="sine", release=0.05, bend=0.0):
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        f = freq * (1 + bend * i / n)
+        phase += 2 * math.pi * f / RATE
+        v = math.sin(phase)
+        if shape == "soft":
+            v = 0.7 * v + 0.3 * math.sin(2 * phase)
+        out.append(volume * v * max(0.0, envelope(i, n, release=release)))
+    return out
+
+
+def noise(seconds, volume, seed, bursts=0):
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    out, low = [], 0.0
+    for i in range(n):
+        low = 0.7 * low + 0.3 * rnd.uniform(-1, 1)
+        level = envelope(i, n, attack=0.05, release=0.2)
+        if bursts:
+            level *= 0.5 + 0.5 * abs(math.sin(math.pi * bursts * i / n + rnd.uniform(0, 0.3)))
+        out.append(volume * low * max(0.0, level))
+    return out
+
+
+def tune(seconds):
+    # A cheerful loop in C major: melody over a plucked bass, four notes a second.
+    notes = [0, 4, 7, 12, 7, 4, 5, 9, 12, 9, 5, 2, 7, 11, 14, 11, 7, 4, 0, 4, 7, 4, 2, 0]
+    bass = [0, 0, 5, 5, 7, 7, 0, 0]
+    step = 0.25
+    out = []
+    for k in range(int(seconds / step)):
+        f = 523.25 * 2 ** (notes[k % len(notes)] / 12)
+        b = 130.81 * 2 ** (bass[(k // 3) % len(bass)] / 12)
+        m, lo = tone(f, step, 0.35, "soft", release=0.12), tone(b, step, 0.25, "sine", release=0.2)
+        out += [x + y for x, y in zip(m, lo)]
+    return out
+
+
+SOUNDS = {
+    "click": lambda: tone(1800, 0.3, 0.7, release=0.27),
+    "click_low": lambda: tone(900, 0.3, 0.7, release=0.27),
+    "beep": lambda: tone(1000, 0.4, 0.6, release=0.05),
+    "boing": lambda: tone(220, 0.4, 0.7, "soft", release=0.3, bend=1.5),
+    "whoosh": lambda: noise(0.4, 0.8, seed=1),
+    "whirr": lambda: [a + b for a, b in zip(noise(0.8, 0.4, seed=2), tone(110, 0.8, 0.4, "soft"))],
+    "applause": lambda: noise(2.0, 0.9, seed=3, bursts=23),
+    "tune": lambda: tune(48.0),
+}
+
+
+def make_clip(name, entry, tmp):
+    out = os.path.join(ASSETS, name + ".mp3")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    wav = os.path.join(tmp, "clip.wav")
+    if entry.get("sound"):
+        write_wav(wav, SOUNDS[entry["sound"]]())
+    else:
+        text = os.path.join(tmp, "text.txt")
+        with open(text, "w", encoding="utf-8") as f:
+            f.write(entry["text"] + "\n")
+        spoken = os.path.join(tmp, "spoken.wav")
+        subprocess.run(["text2wave", "-eval", "(%s)" % VOICE, "-o", spoken, text], check=True,
+                       stdout=subprocess.DEVNULL)
+        # Mono at the pack's rate, the synthesiser's silence trimmed to a short breath either side,
+        # peak at -1 dB; no dither.
+        subprocess.run(["sox", "-R", "-D", spoken, "-r", str(RATE), "-c", "1", "-b", "16", wav,
+                        "silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse",
+                        "pad", "0.04", "0.08", "gain", "-n", "-1"], check=True)
+    subprocess.run(["lame", "--quiet", "-m", "m", "-b", "32", "--resample", "22.05", "--noreplaygain",
+                    wav, out], check=True)
+    # Old sample files of the same name (a clip is one file).
+    old = os.path.join(ASSETS, name + ".wav")
+    if os.path.exists(old):
+        os.remove(old)
+
+
+MP3_RATES = {3: [44100, 48000, 32000], 2: [22050, 24000, 16000], 0: [11025, 12000, 8000]}
+MP3_BITRATES = {1: [0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320],
+                2: [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160]}
+
+
+def mp3_length(path):
+    """Seconds of an MP3 layer III file: the Info/Xing frame count when present, else the frames."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, frames, first = 0, 0, True
+    while pos + 4 <= len(data):
+        h = int.from_bytes(data[pos:pos + 4], "big")
+        if (h >> 21) & 0x7FF != 0x7FF:
+            pos += 1
+            continue
+        version, bitrate_index, rate_index = (h >> 19) & 3, (h >> 12) & 15, (h >> 10) & 3
+        padding, mono = (h >> 9) & 1, ((h >> 6) & 3) == 3
+        rate = MP3_RATES[version][rate_index]
+        per_frame = 1152 if version == 3 else 576
+        bitrate = MP3_BITRATES[1 if version == 3 else 2][bitrate_index] * 1000
+        size = (144 if version == 3 else 72) * bitrate // rate + padding
+        if first:
+            side = (17 if mono else 32) if version == 3 else (9 if mono else 17)
+            tag = data[pos + 4 + side:pos + 8 + side]
+            if tag in (b"Xing", b"Info"):
+                flags = int.from_bytes(data[pos + 8 + side:pos + 12 + side], "big")
+                if flags & 1:
+                    count = int.from_bytes(data[pos + 12 + side:pos + 16 + side], "big")
+                    return count * per_frame / rate
+            first = False
+        frames += 1
+        pos += size
+    return frames * per_frame / rate
+
+
+# --------------------------------------------------------------------------------------- pictures
+
+class Emoji:
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as f:
+            doc = json.load(f)
+        self.icons, self.aliases = doc["icons"], doc.get("aliases", {})
+        self.size = doc.get("width", 32)
+
+    def body(self, name):
+        seen = 0
+        while name not in self.icons and name in self.aliases and seen < 8:
+            name, seen = self.aliases[name]["parent"], seen + 1
+        if name not in self.icons:
+            sys.exit("make-content: the emoji set has no picture %r" % name)
+        return self.icons[name]["body"]
+
+    def placed(self, name, x, y, size, turn=0):
+        """The emoji as a group filling the square at (x, y) of side size."""
+        s = size / self.size
+        rot = ' rotate(%g %g %g)' % (turn, self.size / 2, self.size / 2) if turn else ""
+        return '<g transform="translate(%g %g) scale(%g)%s">%s</g>' % (x, y, s, rot, self.body(name))
+
+
+def svg(w, h, inner):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+            % (w, h, w, h, inner))
+
+
+def shadowed(shape, dy=0.04, opacity=0.25):
+    """A shape with a soft drop shadow under it (things that can be tapped)."""
+    return ('<g transform="translate(0 %g)" opacity="%g" fill="%s">%s</g>%s'
+            % (dy, opacity, SHADOW, shape.replace('fill="', 'data-fill="'), shape))
+
+
+def unit(w, h, inner):
+    """A drawing on a 1 x 1 square, scaled to the picture."""
+    return svg(w, h, '<g transform="scale(%g %g)">%s</g>' % (w, h, inner))
+
+
+def die(cx, cy, s, n, turn):
+    pips = {4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+            6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}[n]
+    dots = "".join('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (px * s * 0.28, py * s * 0.28, s * 0.085, INK)
+                   for px, py in pips)
+    face = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="%g"/>' % (
+        -s / 2, -s / 2, s, s, s * 0.18, WHITE, INK, s * 0.04)
+    return '<g transform="translate(%g %g) rotate(%g)">%s%s</g>' % (cx, cy, turn, shadowed(face), dots)
+
+
+def sweets(count, x0, y0, step, per_row, r):
+    colours = [RED, GREEN, YELLOW, BLUE, PINK, ORANGE]
+    return "".join('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (x0 + step * (k % per_row), y0 - step * (k // per_row), r,
+                                                                  colours[k % len(colours)]) for k in range(count))
+
+
+def cloud(x, y, s):
+    return "".join('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (x + dx * s, y + dy * s, r * s, CLOUD)
+                   for dx, dy, r in ((0, 0, 50), (55, -20, 60), (115, 0, 48), (55, 15, 50)))
+
+
+def drawing(kind, p, emoji):
+    w, h = p["width"], p["height"]
+    colour = p.get("colour", BLUE)
+    if kind == "background":
+        hills = ('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (w * 0.25, h * 0.98, w * 0.45, h * 0.3, HILL) +
+                 '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (w * 0.8, h * 1.02, w * 0.5, h * 0.32, GRASS))
+        return svg(w, h, '<rect width="%d" height="%d" fill="%s"/>' % (w, h, colour) +
+                   '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (w * 0.87, h * 0.16, h * 0.09, SUN) +
+                   cloud(w * 0.12, h * 0.18, h / 900) + cloud(w * 0.55, h * 0.12, h / 1100) + hills)
+    if kind == "panel":
+        r = min(w, h) * 0.2
+        return svg(w, h, '<rect x="1" y="1" width="%g" height="%g" rx="%g" fill="%s" stroke="%s" stroke-width="2"/>'
+                   % (w - 2, h - 2, r, WHITE, "#d5dbe8"))
+    if kind == "button":
+        s = min(w, h)
+        face = '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (s / 2, s * 0.47, s * 0.44, colour)
+        return svg(w, h, shadowed(face, dy=s * 0.04) + emoji.placed(p["emoji"], s * 0.22, s * 0.19, s * 0.56))
+    if kind == "cover":
+        title = p["title"]
+        face = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"/>' % (8, 6, w - 16, h - 20, 24, colour)
+        band = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s" opacity="0.92"/>' % (
+            28, h - 116, w - 56, 76, 18, WHITE)
+        text = ('<text x="%g" y="%g" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="40" '
+                'fill="%s">%s</text>' % (w / 2, h - 64, INK, title))
+        spots = "".join('<circle cx="%g" cy="%g" r="%g" fill="%s" opacity="0.18"/>' % (x, y, r, WHITE)
+                        for x, y, r in ((50, 50, 30), (250, 90, 46), (70, 220, 22), (240, 230, 16)))
+        return svg(w, h, shadowed(face, dy=8) + spots + emoji.placed(p["emoji"], w / 2 - 85, 40, 170) + band + text)
+    if kind == "dot":
+        return unit(w, h, '<circle cx="0.5" cy="0.5" r="0.42" fill="%s" stroke="%s" stroke-width="0.08"/>' % (colour, WHITE))
+    if kind == "ring":
+        return unit(w, h, '<circle cx="0.5" cy="0.5" r="0.43" fill="none" stroke="%s" stroke-width="0.07"/>' % colour)
+    if kind == "bubble":
+        return unit(w, h, '<circle cx="0.5" cy="0.5" r="0.45" fill="#aad8f7" fill-opacity="0.75" stroke="#6fb6e8" '
+                          'stroke-width="0.03"/><ellipse cx="0.36" cy="0.33" rx="0.1" ry="0.06" fill="%s"/>' % WHITE)
+    if kind == "dice":
+        a, b = p["pips"]
+        turn = p.get("turn", 0)
+        if turn:
+            return unit(w, h, die(0.33, 0.38, 0.34, a, turn) + die(0.66, 0.63, 0.34, b, -turn))
+        return unit(w, h, die(0.27, 0.5, 0.38, a, 0) + die(0.73, 0.5, 0.38, b, 0))
+    if kind == "jar":
+        glass = ('<rect x="0.24" y="0.28" width="0.52" height="0.64" rx="0.08" fill="#d9eefc" stroke="#8cc4ea" '
+                 'stroke-width="0.02"/><rect x="0.27" y="0.18" width="0.46" height="0.1" rx="0.03" fill="%s"/>' % BROWN)
+        return unit(w, h, glass + sweets(p["sweets"], 0.32, 0.86, 0.088, 5, 0.036))
+    if kind == "sweets":
+        return unit(w, h, sweets(p["sweets"], 0.1, 0.88, 0.16, 6, 0.06))
+    if kind == "tail":
+        path = "M0.2 0.8 Q0.5 0.78 0.78 0.58" if p.get("turn") == 0 else "M0.2 0.8 Q0.4 0.5 0.66 0.18"
+        return unit(w, h, '<path d="%s" fill="none" stroke="%s" stroke-width="0.1" stroke-linecap="round"/>' % (path, BROWN))
+    if kind == "eraser":
+        return unit(w, h, '<g transform="rotate(-20 0.5 0.5)">' + shadowed(
+            '<rect x="0.2" y="0.35" width="0.6" height="0.3" rx="0.05" fill="%s"/>' % PINK, dy=0.03) +
+            '<rect x="0.2" y="0.35" width="0.22" height="0.3" rx="0.05" fill="%s"/></g>' % BLUE)
+    if kind == "pencil_case":
+        return unit(w, h, shadowed('<rect x="0.08" y="0.34" width="0.84" height="0.42" rx="0.2" fill="%s"/>' % RED, dy=0.03) +
+                    '<rect x="0.14" y="0.5" width="0.72" height="0.03" fill="%s"/>' % INK +
+                    '<circle cx="0.8" cy="0.515" r="0.045" fill="#c9ced8"/>')
+    if kind == "open_backpack":
+        return unit(w, h, '<rect x="0.1" y="0.1" width="0.8" height="0.8" rx="0.1" fill="#f6ecd8"/>' +
+                    emoji.placed("key", 0.16, 0.16, 0.3) + emoji.placed("peanuts", 0.54, 0.16, 0.3) +
+                    emoji.placed("kite", 0.16, 0.54, 0.3) + emoji.placed("light-bulb", 0.54, 0.54, 0.3))
+    sys.exit("make-content: no drawing %r" % kind)
+
+
+def picture_svg(name, p, emoji):
+    w, h = p["width"], p["height"]
+    if "svg" in p:
+        return drawing(p["svg"], p, emoji)
+    m = min(w, h) * 0.06  # a little room round the picture
+    s = min(w, h) - 2 * m
+    return svg(w, h, emoji.placed(p["emoji"], (w - s) / 2, (h - s) / 2, s, p.get("turn", 0)))
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    return struct.unpack(">II", head[16:24])
+
+
+def strip_png(path):
+    """Keeps only the chunks that draw the picture (no time or text chunks)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    out, pos = [data[:8]], 8
+    while pos < len(data):
+        length = struct.unpack(">I", data[pos:pos + 4])[0]
+        kind = data[pos + 4:pos + 8]
+        chunk = data[pos:pos + 12 + length]
+        if kind in (b"IHDR", b"PLTE", b"tRNS", b"IDAT", b"IEND"):
+            out.append(chunk)
+        pos += 12 + length
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
+
+
+def make_picture(name, p, emoji, tmp):
+    out = os.path.join(ASSETS, name + ".png")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    src = os.path.join(tmp, "picture.svg")
+    with open(src, "w", encoding="utf-8") as f:
+        f.write(picture_svg(name, p, emoji))
+    subprocess.run(["rsvg-convert", "-w", str(p["width"]), "-h", str(p["height"]), "-o", out, src], check=True)
+    strip_png(out)
+
+
+# --------------------------------------------------------------------------------------- manifest
+
+def write_manifest(clips, pictures):
+    lines = ["{", '  "clips": {']
+    entries = []
+    for name in sorted(clips):
+        path = os.path.join(ASSETS, name + ".mp3")
+        if not os.path.exists(path):
+            sys.exit("make-content: no file for clip %s" % name)
+        entries.append('    "%s": {"length": %.3f}' % (name, mp3_length(path)))
+    lines.append(",\n".join(entries))
+    lines += ["  },", '  "pictures": {']
+    entries = []
+    for name in sorted(pictures):
+        w, h = png_size(os.path.join(ASSETS, name + ".png"))
+        entries.append('    "%s": {"width": %d, "height": %d}' % (name, w, h))
+    lines.append(",\n".join(entries))
+    lines += ["  }", "}"]
+    with open(os.path.join(ASSETS, "manifest.json"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+FONTS = "/usr/share/fonts/truetype/andika"
+FONT_COPYRIGHT = "/usr/share/doc/fonts-sil-andika/copyright"
+
+
+def copy_fonts():
+    """The typeface of every text (regular and bold faces) with its licence, from the Debian package."""
+    folder = os.path.join(ASSETS, "fonts")
+    os.makedirs(folder, exist_ok=True)
+    for face in ("Andika-Regular.ttf", "Andika-Bold.ttf"):
+        shutil.copyfile(os.path.join(FONTS, face), os.path.join(folder, face))
+    # The licence text is the last paragraph of the package's copyright file.
+    with open(FONT_COPYRIGHT, encoding="utf-8") as f:
+        text = f.read()
+    body = text[text.rindex("License: OFL-1.1-RFN\n") + len("License: OFL-1.1-RFN\n"):]
+    lines = [("" if l.strip() == "." else l[1:]) for l in body.splitlines()]
+    with open(os.path.join(folder, "OFL.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines).strip() + "\n")
+
+
+def pack_size():
+    total = 0
+    for folder, _, files in os.walk(ASSETS):
+        total += sum(os.path.getsize(os.path.join(folder, f)) for f in files)
+    return total
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--emoji", required=True)
+    ap.add_argument("only", nargs="*")
+    args = ap.parse_args()
+    clips, pictures = load_table()
+    emoji = Emoji(args.emoji)
+    wanted = lambda n: not args.only or any(n.startswith(o) for o in args.only)
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in sorted(clips):
+            if wanted(name):
+                make_clip(name, clips[name], tmp)
+        for name in sorted(pictures):
+            if wanted(name):
+                make_picture(name, pictures[name], emoji, tmp)
+    write_manifest(clips, pictures)
+    copy_fonts()
+    print("make-content: %d clips, %d pictures; the pack (assets/) is %.2f MB"
+          % (len(clips), len(pictures), pack_size() / 1e6))
+
+
+if __name__ == "__main__":
+    main()
