@@ -187,27 +187,34 @@ Renderer::PxRect Renderer::toPx(const Rect& r) const {
   return {a.x, a.y, r.w * view_.scale, r.h * view_.scale};
 }
 
-// The intersection of the masks above `o` (a Mask on `o` itself clips only its children).
+// The intersection of the masks above `o` (a Mask on `o` itself clips only its children). Worked
+// out once a frame for each parent (siblings share theirs).
 bool Renderer::clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const {
   hideSelf = false;
   if (auto* m = o.get<Mask>(); m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
-  bool any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (const GameObject* p = o.parent(); p; p = p->parent()) {
-    auto* m = p->get<Mask>();
-    auto* m2 = p->get<RectMask2D>();
-    if (!((m && m->enabled()) || (m2 && m2->enabled()))) continue;
+  const MaskClip& c = masksAbove(o.parent());
+  if (c.any) clip = {c.x0, c.y0, std::max(0.0f, c.x1 - c.x0), std::max(0.0f, c.y1 - c.y0)};
+  return c.any;
+}
+
+// The masks on `p` and above it.
+const Renderer::MaskClip& Renderer::masksAbove(const GameObject* p) const {
+  static const MaskClip kNone;
+  if (!p) return kNone;
+  if (auto it = masks_.find(p); it != masks_.end()) return it->second;
+  MaskClip c = masksAbove(p->parent());
+  auto* m = p->get<Mask>();
+  auto* m2 = p->get<RectMask2D>();
+  if ((m && m->enabled()) || (m2 && m2->enabled())) {
     PxRect r = toPx(p->worldRect());
-    if (!any) {
-      x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
-      any = true;
+    if (!c.any) {
+      c = {true, r.x, r.y, r.x + r.w, r.y + r.h};
     } else {
-      x0 = std::max(x0, r.x), y0 = std::max(y0, r.y);
-      x1 = std::min(x1, r.x + r.w), y1 = std::min(y1, r.y + r.h);
+      c.x0 = std::max(c.x0, r.x), c.y0 = std::max(c.y0, r.y);
+      c.x1 = std::min(c.x1, r.x + r.w), c.y1 = std::min(c.y1, r.y + r.h);
     }
   }
-  if (any) clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  return any;
+  return masks_[p] = c;
 }
 
 // ------------------------------------------------------------------ the items
@@ -219,9 +226,18 @@ bool Renderer::record(SDL_Color& background) {
   if (Engine::exists())
     if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
   background = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
+  masks_.clear();
   if (!Engine::exists()) return false;
   bool covered = false;
   std::vector<Graphic*> order = eventSystem().drawOrder();
+  // The scene's sprites and video players, in one pass over its objects.
+  std::vector<SpriteRenderer*> sprites;
+  std::vector<VideoPlayer*> players;
+  engine().visitAll([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (SpriteRenderer* s : o.getAll<SpriteRenderer>()) sprites.push_back(s);
+    for (VideoPlayer* v : o.getAll<VideoPlayer>()) players.push_back(v);
+  });
   if (!order.empty())
     if (auto* img = dynamic_cast<Image*>(order.front());
         img && img->sprite.empty() && img->visibleAlpha() >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
@@ -229,11 +245,10 @@ bool Renderer::record(SDL_Color& background) {
       PxRect bare{};
       bool hide = false;
       covered = w.x <= 0 && w.y <= 0 && w.x + w.w >= view_.screenW && w.y + w.h >= view_.screenH &&
-                              !clipFor(img->go(), bare, hide) && !hide && !engine().findObjectOfType<SpriteRenderer>() &&
-                              !engine().findObjectOfType<VideoPlayer>();
+                              !clipFor(img->go(), bare, hide) && !hide && sprites.empty() && players.empty();
     }
 
-  drawSprites();
+  drawSprites(sprites);
 
   // Video players: on their object's rect when it has one (in its place in the draw order), else
   // over the whole screen below the UI.
@@ -243,7 +258,7 @@ bool Renderer::record(SDL_Color& background) {
     drawVideo(v);
     endItem();
   };
-  for (VideoPlayer* v : engine().findObjectsOfType<VideoPlayer>()) {
+  for (VideoPlayer* v : players) {
     if (!v->isActiveAndEnabled() || v->frame() < 0) continue;
     if (v->go().tf().isRect)
       videos[v->gameObject()] = v;
@@ -271,11 +286,12 @@ bool Renderer::record(SDL_Color& background) {
   return covered;
 }
 
-void Renderer::drawSprites() {
+void Renderer::drawSprites(const std::vector<SpriteRenderer*>& all) {
+  if (all.empty()) return;
   Camera* cam = Camera::main();
   if (!cam) return;
   std::vector<SpriteRenderer*> sprites;
-  for (SpriteRenderer* s : engine().findObjectsOfType<SpriteRenderer>())
+  for (SpriteRenderer* s : all)
     if (s->isVisible() && s->color.a > 0) sprites.push_back(s);
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });

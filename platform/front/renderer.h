@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/front/front.h"
@@ -28,6 +29,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace plat {
 class VideoPlayer;
+class SpriteRenderer;
 }
 
 namespace plat::front {
@@ -104,7 +106,7 @@ class Renderer {
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);
 
-  void drawSprites();
+  void drawSprites(const std::vector<SpriteRenderer*>& all);
   void drawVideo(VideoPlayer& v);
   void drawGraphic(Graphic& g);
   void drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv);
@@ -119,6 +121,12 @@ class Renderer {
   };
   PxRect toPx(const Rect& r) const;
   bool clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const;
+  struct MaskClip {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  const MaskClip& masksAbove(const GameObject* p) const;
+  mutable std::unordered_map<const GameObject*, MaskClip> masks_;  // this frame's, by parent
 
   SDL_Renderer* r_;
   Options opts_;
@@ -133,7 +141,10 @@ class Renderer {
     void operator()(List* l) const;
   };
   void initLists();
-  std::unique_ptr<List, ListGone> list_, last_;  // this frame's and the last one drawn
+  // This frame's list and the last one drawn. A texture the last list names must live until the
+  // next frame is compared with it (texts do: only those unused this frame are let go); code that
+  // destroys one sooner calls invalidate().
+  std::unique_ptr<List, ListGone> list_, last_;
   bool lastValid_ = false;
   bool alwaysWhole_ = false;
   bool software_ = true;

@@ -97,6 +97,10 @@ std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
       {"the title's text", [] { engine().find("Titulo")->get<Text>()->text = "Outro título"; }, true},
       {"the bar's fill", [image] { image("Barra")->fillAmount = 0.8f; }, true},
       {"the group's alpha", [] { engine().find("Grupo")->get<CanvasGroup>()->alpha = 0.9f; }, true},
+      {"a mask on the group", [] { engine().find("Grupo")->add<RectMask2D>(); }, true},
+      {"what the mask holds moved half out of it",
+       [] { engine().find("Meio")->setPosition(engine().find("Meio")->position() + Vec3{100, 50, 0}); },
+       true},
       {"the panel hidden", [] { engine().find("Painel")->setActive(false); }, true},
       {"the background's colour", [image] { image("Fundo")->color = kBotao; }, false},
   };
