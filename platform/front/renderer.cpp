@@ -273,7 +273,8 @@ bool Renderer::record(SDL_Color& background) {
       focusedText_ = f->textComponent->gameObject();
 
   for (Graphic* g : order) {
-    if (g->visibleAlpha() <= 0) continue;
+    shownAlpha_ = g->visibleAlpha();
+    if (shownAlpha_ <= 0) continue;
     if (!beginItem(g->gameObject())) continue;
     drawGraphic(*g);
     endItem();
@@ -359,7 +360,7 @@ Vec2 rayToEdge(const Rect& r, Vec2 c, float angle) {
 void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv) {
   GameObject& o = g.go();
   const Picture* p = picture(sprite);
-  float alpha = g.visibleAlpha() / std::max(g.color.a, 1e-6f);
+  float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
   SDL_Color col = sdlColor(g.color, alpha);
   Rect local = localRectOf(o);
   if (local.w == 0 || local.h == 0) return;
@@ -547,14 +548,14 @@ void Renderer::drawText(Text& t) {
       dst.y = r.y;
       dst.h = static_cast<float>(src.h);
     }
-    float alpha = t.visibleAlpha() / std::max(t.color.a, 1e-6f);
+    float alpha = shownAlpha_ / std::max(t.color.a, 1e-6f);
     auto blit = [&](Color c, float a, Vec2 off) {
       emitCopy(tex->tex, sdlColor(c, a), src, std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale),
                dst.w, dst.h, 0, 0);
     };
     for (Shadow* e : o.getAll<Shadow>()) {
       if (!e->enabled()) continue;
-      float a = e->useGraphicAlpha ? t.visibleAlpha() : 1;
+      float a = e->useGraphicAlpha ? shownAlpha_ : 1;
       Vec2 d = e->effectDistance;
       if (dynamic_cast<Outline*>(e)) {
         for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) blit(e->effectColor, a, off);
@@ -574,7 +575,7 @@ void Renderer::drawText(Text& t) {
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {
-  SDL_Color k = sdlColor(t.color, t.visibleAlpha() / std::max(t.color.a, 1e-6f));
+  SDL_Color k = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
   emitFill(x + 1, y + h * 0.1f, std::max(1.0f, 2 * view_.scale), h * 0.8f, k);
 }
 
@@ -585,7 +586,7 @@ void Renderer::drawMesh(Graphic& g) {
   if (m.indices().empty()) return;
   GameObject& o = g.go();
   const Picture* p = picture(g.mainTexture());
-  float extra = g.visibleAlpha() / std::max(g.color.a, 1e-6f);
+  float extra = shownAlpha_ / std::max(g.color.a, 1e-6f);
   std::vector<SDL_Vertex> vs;
   vs.reserve(m.vertices().size());
   for (const UIVertex& v : m.vertices()) {

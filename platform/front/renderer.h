@@ -150,6 +150,7 @@ class Renderer {
   bool software_ = true;
   FrameWork work_;
   GameObject* focusedText_ = nullptr;  // the text of the focused input field
+  float shownAlpha_ = 1;               // the visible alpha of the graphic being drawn
 };
 
 }  // namespace plat::front

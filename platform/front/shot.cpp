@@ -19,6 +19,10 @@ Offscreen::Offscreen(int w, int h, const Renderer::Options& opts, Kind kind) : w
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) ren_ = SDL_CreateSoftwareRenderer(surface_);
   } else if (initVideo()) {
+    // The GL library stays loaded from the first such output on, rather than be loaded again for
+    // each one and unloaded with its window (its driver's own allocations would then look lost).
+    static const bool gl = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)gl;
     win_ = SDL_CreateWindow("", 0, 0, w_, h_, SDL_WINDOW_HIDDEN);
     if (win_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     SDL_RendererInfo info;
