@@ -55,15 +55,6 @@ bool rotated(const GameObject& o) {
   return false;
 }
 
-// A filled rect; an opaque one is copied, not blended (much faster in software).
-void fill(SDL_Renderer* r, const SDL_FRect& dst, SDL_Color c) {
-  if (c.a == 0 || dst.w <= 0 || dst.h <= 0) return;
-  SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(r, &dst);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)) {
@@ -71,6 +62,7 @@ Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)
   if (opts_.boldFont.empty()) opts_.boldFont = defaultFont(true);
   initFonts();
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  initLists();
 }
 
 Renderer::~Renderer() {
@@ -175,6 +167,7 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
 }
 
 void Renderer::dropOldTexts() {
+  if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept) return;
   int64_t keep = kTextKeepFrames;
   if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
   for (auto it = texts_.begin(); it != texts_.end();) {
@@ -194,48 +187,57 @@ Renderer::PxRect Renderer::toPx(const Rect& r) const {
   return {a.x, a.y, r.w * view_.scale, r.h * view_.scale};
 }
 
-// The intersection of the masks above `o` (a Mask on `o` itself clips only its children).
+// The intersection of the masks above `o` (a Mask on `o` itself clips only its children). Worked
+// out once a frame for each parent (siblings share theirs).
 bool Renderer::clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const {
   hideSelf = false;
   if (auto* m = o.get<Mask>(); m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
-  bool any = false;
-  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  for (const GameObject* p = o.parent(); p; p = p->parent()) {
-    auto* m = p->get<Mask>();
-    auto* m2 = p->get<RectMask2D>();
-    if (!((m && m->enabled()) || (m2 && m2->enabled()))) continue;
-    PxRect r = toPx(p->worldRect());
-    if (!any) {
-      x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
-      any = true;
-    } else {
-      x0 = std::max(x0, r.x), y0 = std::max(y0, r.y);
-      x1 = std::min(x1, r.x + r.w), y1 = std::min(y1, r.y + r.h);
-    }
-  }
-  if (any) clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  return any;
+  const MaskClip& c = masksAbove(o.parent());
+  if (c.any) clip = {c.x0, c.y0, std::max(0.0f, c.x1 - c.x0), std::max(0.0f, c.y1 - c.y0)};
+  return c.any;
 }
 
-// ------------------------------------------------------------------ the frame
+// The masks on `p` and above it.
+const Renderer::MaskClip& Renderer::masksAbove(const GameObject* p) const {
+  static const MaskClip kNone;
+  if (!p) return kNone;
+  if (auto it = masks_.find(p); it != masks_.end()) return it->second;
+  MaskClip c = masksAbove(p->parent());
+  auto* m = p->get<Mask>();
+  auto* m2 = p->get<RectMask2D>();
+  if ((m && m->enabled()) || (m2 && m2->enabled())) {
+    PxRect r = toPx(p->worldRect());
+    if (!c.any) {
+      c = {true, r.x, r.y, r.x + r.w, r.y + r.h};
+    } else {
+      c.x0 = std::max(c.x0, r.x), c.y0 = std::max(c.y0, r.y);
+      c.x1 = std::min(c.x1, r.x + r.w), c.y1 = std::min(c.y1, r.y + r.h);
+    }
+  }
+  return masks_[p] = c;
+}
 
-void Renderer::draw(int outW, int outH) {
-  ++frame_;
-  drawn_ = 0;
-  view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
+// ------------------------------------------------------------------ the items
+
+// Writes the frame down: its items and the background; true when the first item hides the whole
+// screen (a plain opaque background), which spares clearing it: only the bands beside it are.
+bool Renderer::record(SDL_Color& background) {
   Color bg = Color::black();
   if (Engine::exists())
     if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  if (!Engine::exists()) {
-    SDL_RenderClear(r_);
-    return;
-  }
-  std::vector<Graphic*> order = eventSystem().drawOrder();
-  // A first graphic that hides the whole screen (a plain opaque background) spares clearing it:
-  // only the bands beside the screen are cleared.
+  background = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
+  masks_.clear();
+  if (!Engine::exists()) return false;
   bool covered = false;
+  std::vector<Graphic*> order = eventSystem().drawOrder();
+  // The scene's sprites and video players, in one pass over its objects.
+  std::vector<SpriteRenderer*> sprites;
+  std::vector<VideoPlayer*> players;
+  engine().visitAll([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (SpriteRenderer* s : o.getAll<SpriteRenderer>()) sprites.push_back(s);
+    for (VideoPlayer* v : o.getAll<VideoPlayer>()) players.push_back(v);
+  });
   if (!order.empty())
     if (auto* img = dynamic_cast<Image*>(order.front());
         img && img->sprite.empty() && img->visibleAlpha() >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
@@ -243,31 +245,25 @@ void Renderer::draw(int outW, int outH) {
       PxRect bare{};
       bool hide = false;
       covered = w.x <= 0 && w.y <= 0 && w.x + w.w >= view_.screenW && w.y + w.h >= view_.screenH &&
-                !clipFor(img->go(), bare, hide) && !hide && !engine().findObjectOfType<SpriteRenderer>() &&
-                !engine().findObjectOfType<VideoPlayer>();
+                              !clipFor(img->go(), bare, hide) && !hide && sprites.empty() && players.empty();
     }
-  if (!covered) {
-    SDL_RenderClear(r_);
-  } else {
-    float sw = view_.screenW * view_.scale, sh = view_.screenH * view_.scale;
-    SDL_Color c{byte(bg.r), byte(bg.g), byte(bg.b), 255};
-    fill(r_, {0, 0, static_cast<float>(view_.outW), view_.offY}, c);
-    fill(r_, {0, view_.offY + sh, static_cast<float>(view_.outW), view_.outH - view_.offY - sh}, c);
-    fill(r_, {0, 0, view_.offX, static_cast<float>(view_.outH)}, c);
-    fill(r_, {view_.offX + sw, 0, view_.outW - view_.offX - sw, static_cast<float>(view_.outH)}, c);
-  }
 
-  drawSprites();
+  drawSprites(sprites);
 
   // Video players: on their object's rect when it has one (in its place in the draw order), else
   // over the whole screen below the UI.
   std::unordered_map<const GameObject*, VideoPlayer*> videos;
-  for (VideoPlayer* v : engine().findObjectsOfType<VideoPlayer>()) {
+  auto video = [&](VideoPlayer& v) {
+    beginItem(nullptr);
+    drawVideo(v);
+    endItem();
+  };
+  for (VideoPlayer* v : players) {
     if (!v->isActiveAndEnabled() || v->frame() < 0) continue;
     if (v->go().tf().isRect)
       videos[v->gameObject()] = v;
     else
-      drawVideo(*v);
+      video(*v);
   }
 
   // The text shown by the focused input field gets a caret; a password field's shows dots.
@@ -277,73 +273,58 @@ void Renderer::draw(int outW, int outH) {
       focusedText_ = f->textComponent->gameObject();
 
   for (Graphic* g : order) {
-    if (g->visibleAlpha() <= 0) continue;
-    PxRect clip{};
-    bool hide = false;
-    bool clipped = clipFor(g->go(), clip, hide);
-    if (hide) continue;
-    if (clipped) {
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_Rect c{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
-                 static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
-      SDL_RenderSetClipRect(r_, &c);
-    }
+    shownAlpha_ = g->visibleAlpha();
+    if (shownAlpha_ <= 0) continue;
+    if (!beginItem(g->gameObject())) continue;
     drawGraphic(*g);
-    ++drawn_;
-    if (clipped) SDL_RenderSetClipRect(r_, nullptr);
+    endItem();
     if (auto it = videos.find(g->gameObject()); it != videos.end()) {
-      drawVideo(*it->second);
+      video(*it->second);
       videos.erase(it);
     }
   }
-  for (auto& [o, v] : videos) drawVideo(*v);
-  if (frame_ % kTextKeepFrames == 0 || texts_.size() > kTextsKept) dropOldTexts();
+  for (auto& [o, v] : videos) video(*v);
+  return covered;
 }
 
-void Renderer::drawSprites() {
+void Renderer::drawSprites(const std::vector<SpriteRenderer*>& all) {
+  if (all.empty()) return;
   Camera* cam = Camera::main();
   if (!cam) return;
   std::vector<SpriteRenderer*> sprites;
-  for (SpriteRenderer* s : engine().findObjectsOfType<SpriteRenderer>())
+  for (SpriteRenderer* s : all)
     if (s->isVisible() && s->color.a > 0) sprites.push_back(s);
   std::stable_sort(sprites.begin(), sprites.end(),
                    [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
   float k = cam->unitsPerPixel();
   if (k <= 0) return;
   for (SpriteRenderer* s : sprites) {
+    beginItem(nullptr);
     const Picture* p = picture(s->sprite);
     Vec3 sc = s->go().lossyScale();
     float wUnits = (p ? p->w / kPixelsPerUnit : 1) * std::fabs(sc.x);
     float hUnits = (p ? p->h / kPixelsPerUnit : 1) * std::fabs(sc.y);
     Vec2 c = view_.toOutput(cam->worldToScreen(s->go().position()).xy());
     float w = wUnits / k * view_.scale, h = hUnits / k * view_.scale;
-    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
     SDL_Color col = sdlColor(s->color, 1);
     if (p) {
-      SDL_SetTextureColorMod(p->tex, col.r, col.g, col.b);
-      SDL_SetTextureAlphaMod(p->tex, col.a);
       int flip = (s->flipX != (sc.x < 0) ? SDL_FLIP_HORIZONTAL : 0) | (s->flipY != (sc.y < 0) ? SDL_FLIP_VERTICAL : 0);
-      SDL_Rect src{p->sx, p->sy, p->w, p->h};
-      SDL_RenderCopyExF(r_, p->tex, &src, &dst, -s->go().rotationZ(), nullptr, static_cast<SDL_RendererFlip>(flip));
+      emitCopy(p->tex, col, {p->sx, p->sy, p->w, p->h}, c.x - w / 2, c.y - h / 2, w, h, -s->go().rotationZ(), flip);
     } else {
-      fill(r_, dst, col);
+      emitFill(c.x - w / 2, c.y - h / 2, w, h, col);
     }
-    ++drawn_;
+    endItem();
   }
 }
 
 void Renderer::drawVideo(VideoPlayer& v) {
   PxRect r = v.go().tf().isRect ? toPx(v.go().worldRect())
                                 : PxRect{view_.offX, view_.offY, view_.screenW * view_.scale, view_.screenH * view_.scale};
-  fill(r_, {r.x, r.y, r.w, r.h}, {20, 20, 26, 255});
+  emitFill(r.x, r.y, r.w, r.h, {20, 20, 26, 255});
   int px = std::clamp(static_cast<int>(std::min(r.h / 6, r.w / 8)), 6, 200);
-  if (const TextTex* t = textTexture("frame " + std::to_string(v.frame()), px, 0, 0, 1)) {
-    SDL_FRect d{r.x + (r.w - t->w) / 2, r.y + (r.h - t->h) / 2, static_cast<float>(t->w), static_cast<float>(t->h)};
-    SDL_SetTextureColorMod(t->tex, 220, 220, 220);
-    SDL_SetTextureAlphaMod(t->tex, 255);
-    SDL_RenderCopyF(r_, t->tex, nullptr, &d);
-  }
-  ++drawn_;
+  if (const TextTex* t = textTexture("frame " + std::to_string(v.frame()), px, 0, 0, 1))
+    emitCopy(t->tex, {220, 220, 220, 255}, {0, 0, t->w, t->h}, r.x + (r.w - t->w) / 2, r.y + (r.h - t->h) / 2,
+             static_cast<float>(t->w), static_cast<float>(t->h), 0, 0);
 }
 
 void Renderer::drawGraphic(Graphic& g) {
@@ -379,7 +360,7 @@ Vec2 rayToEdge(const Rect& r, Vec2 c, float angle) {
 void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv) {
   GameObject& o = g.go();
   const Picture* p = picture(sprite);
-  float alpha = g.visibleAlpha() / std::max(g.color.a, 1e-6f);
+  float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
   SDL_Color col = sdlColor(g.color, alpha);
   Rect local = localRectOf(o);
   if (local.w == 0 || local.h == 0) return;
@@ -418,12 +399,7 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
       idx.push_back(static_cast<int>(i));
       idx.push_back(static_cast<int>(i + 1));
     }
-    if (p) {
-      SDL_SetTextureColorMod(p->tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(p->tex, 255);
-    }
-    SDL_RenderGeometry(r_, p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    emitGeometry(p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), idx.data(), static_cast<int>(idx.size()));
   };
   // An axis-aligned piece: local rect `l` showing the texture part `t` (texture coords, y up).
   bool turned = rotated(o);
@@ -443,18 +419,13 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
     Vec2 b = view_.toOutput(o.localToWorld({l.x + l.w, l.y}));
     SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
     if (!p) {
-      fill(r_, dst, col);
+      emitFill(dst.x, dst.y, dst.w, dst.h, col);
       return;
     }
     SDL_Rect s{p->sx + static_cast<int>(std::lround(t.x * p->w)), p->sy + static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
                std::max(1, static_cast<int>(std::lround(t.w * p->w))), std::max(1, static_cast<int>(std::lround(t.h * p->h)))};
-    SDL_SetTextureColorMod(p->tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(p->tex, col.a);
     int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
-      SDL_RenderCopyExF(r_, p->tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    else
-      SDL_RenderCopyF(r_, p->tex, &s, &dst);
+    emitCopy(p->tex, col, s, dst.x, dst.y, dst.w, dst.h, 0, flip);
   };
 
   Image::Type type = img ? img->type : Image::Type::Simple;
@@ -577,17 +548,14 @@ void Renderer::drawText(Text& t) {
       dst.y = r.y;
       dst.h = static_cast<float>(src.h);
     }
-    float alpha = t.visibleAlpha() / std::max(t.color.a, 1e-6f);
+    float alpha = shownAlpha_ / std::max(t.color.a, 1e-6f);
     auto blit = [&](Color c, float a, Vec2 off) {
-      SDL_Color k = sdlColor(c, a);
-      SDL_SetTextureColorMod(tex->tex, k.r, k.g, k.b);
-      SDL_SetTextureAlphaMod(tex->tex, k.a);
-      SDL_FRect d{std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale), dst.w, dst.h};
-      SDL_RenderCopyF(r_, tex->tex, &src, &d);
+      emitCopy(tex->tex, sdlColor(c, a), src, std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale),
+               dst.w, dst.h, 0, 0);
     };
     for (Shadow* e : o.getAll<Shadow>()) {
       if (!e->enabled()) continue;
-      float a = e->useGraphicAlpha ? t.visibleAlpha() : 1;
+      float a = e->useGraphicAlpha ? shownAlpha_ : 1;
       Vec2 d = e->effectDistance;
       if (dynamic_cast<Outline*>(e)) {
         for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) blit(e->effectColor, a, off);
@@ -607,8 +575,8 @@ void Renderer::drawText(Text& t) {
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {
-  SDL_Color k = sdlColor(t.color, t.visibleAlpha() / std::max(t.color.a, 1e-6f));
-  fill(r_, {x + 1, y + h * 0.1f, std::max(1.0f, 2 * view_.scale), h * 0.8f}, k);
+  SDL_Color k = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
+  emitFill(x + 1, y + h * 0.1f, std::max(1.0f, 2 * view_.scale), h * 0.8f, k);
 }
 
 // ------------------------------------------------------------------ other graphics
@@ -618,7 +586,7 @@ void Renderer::drawMesh(Graphic& g) {
   if (m.indices().empty()) return;
   GameObject& o = g.go();
   const Picture* p = picture(g.mainTexture());
-  float extra = g.visibleAlpha() / std::max(g.color.a, 1e-6f);
+  float extra = shownAlpha_ / std::max(g.color.a, 1e-6f);
   std::vector<SDL_Vertex> vs;
   vs.reserve(m.vertices().size());
   for (const UIVertex& v : m.vertices()) {
@@ -628,12 +596,8 @@ void Renderer::drawMesh(Graphic& g) {
     if (p) uv = {(p->sx + v.uv0.x * p->w) / p->texW, (p->sy + (1 - v.uv0.y) * p->h) / p->texH};
     vs.push_back({{s.x, s.y}, c, uv});
   }
-  if (p) {
-    SDL_SetTextureColorMod(p->tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(p->tex, 255);
-  }
-  SDL_RenderGeometry(r_, p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), m.indices().data(),
-                     static_cast<int>(m.indices().size()));
+  emitGeometry(p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), m.indices().data(),
+               static_cast<int>(m.indices().size()));
 }
 
 }  // namespace plat::front

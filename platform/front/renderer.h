@@ -3,10 +3,18 @@
 // players, then the UI in the event system's draw order. Pictures come from the asset folder when
 // the manifest lists them; anything without a picture is a rectangle in its colour. Texts are set
 // with SDL2_ttf. Textures live as long as the Renderer (texts unused for a while are let go).
+//
+// A frame costs what changed: each frame is first written down as a list of items (one per sprite,
+// graphic or video, each its draw commands, mask clip and output bounds) and compared with the last
+// frame's list. Nothing different: nothing is drawn, the output still holds the last frame. Some
+// items different: only the rectangles they covered, before and after, are redrawn, each by every
+// item that touches it, clipped to it. The output must keep its pixels between frames (a window's
+// surface, a target texture); when it does not, say so with invalidate().
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/front/front.h"
@@ -14,10 +22,14 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Vertex;
+struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
 namespace plat {
 class VideoPlayer;
+class SpriteRenderer;
 }
 
 namespace plat::front {
@@ -34,11 +46,25 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the output (outW × outH pixels) and draws the frame; the caller presents it.
+  // Brings the output (outW × outH pixels) up to the current frame; the caller presents it.
   void draw(int outW, int outH);
   const View& view() const { return view_; }
-  // What the last frame drew (for benchmarks and tests).
+  // Sprites, graphics and videos in the last frame (drawn now or kept from before).
   int drawnGraphics() const { return drawn_; }
+  // What the last draw() did to the output.
+  struct FrameWork {
+    bool whole = false;  // repainted whole
+    int rects = 0;       // rectangles redrawn; 0: nothing changed, the output holds the last frame
+    int commands = 0;    // draw commands run (fills, copies, meshes)
+    int64_t pixels = 0;  // output pixels redrawn
+  };
+  const FrameWork& lastWork() const { return work_; }
+  // The output lost its pixels (a new surface, a reset device): the next frame is drawn whole.
+  void invalidate();
+  // Every frame drawn whole (a full repaint to compare a partial redraw with).
+  void setAlwaysWhole(bool on) { alwaysWhole_ = on; }
+  // Whether SDL draws on the processor (its software renderer).
+  bool software() const { return software_; }
 
  private:
   // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
@@ -63,14 +89,31 @@ class Renderer {
   TTF_Font* font(int px, bool bold);
   const TextTex* textTexture(const std::string& s, int px, int style, int wrap, int align);
 
-  void drawSprites();
+  // The frame written down (frame_list.cpp), and drawn.
+  struct Cmd;
+  struct Item;
+  struct List;
+  // An item begins: false when its masks hide it (nothing is to be emitted).
+  bool beginItem(const GameObject* clipOwner);
+  void endItem();
+  void emitFill(float x, float y, float w, float h, SDL_Color c);
+  void emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, float x, float y, float w, float h, double angle,
+                int flip);
+  void emitGeometry(SDL_Texture* tex, const SDL_Vertex* vs, int nv, const int* idx, int ni);
+  bool record(SDL_Color& background);
+  void setClip(const SDL_Rect* c);
+  void run(const List& l, const Item& it, const SDL_Rect* area);
+  void drawWhole();
+  void drawAreas(const std::vector<SDL_Rect>& areas);
+
+  void drawSprites(const std::vector<SpriteRenderer*>& all);
   void drawVideo(VideoPlayer& v);
   void drawGraphic(Graphic& g);
   void drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv);
   void drawText(Text& t);
   void drawMesh(Graphic& g);
   void drawCaret(Text& t, float x, float y, float h);
-  void dropOldTexts();
+  void dropOldTexts();  // now and then, and when there are many
 
   // Output-pixel rect of a model rect (no rotation).
   struct PxRect {
@@ -78,6 +121,12 @@ class Renderer {
   };
   PxRect toPx(const Rect& r) const;
   bool clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const;
+  struct MaskClip {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  const MaskClip& masksAbove(const GameObject* p) const;
+  mutable std::unordered_map<const GameObject*, MaskClip> masks_;  // this frame's, by parent
 
   SDL_Renderer* r_;
   Options opts_;
@@ -88,7 +137,20 @@ class Renderer {
   std::map<TextKey, TextTex> texts_;
   int64_t frame_ = 0;
   int drawn_ = 0;
+  struct ListGone {
+    void operator()(List* l) const;
+  };
+  void initLists();
+  // This frame's list and the last one drawn. A texture the last list names must live until the
+  // next frame is compared with it (texts do: only those unused this frame are let go); code that
+  // destroys one sooner calls invalidate().
+  std::unique_ptr<List, ListGone> list_, last_;
+  bool lastValid_ = false;
+  bool alwaysWhole_ = false;
+  bool software_ = true;
+  FrameWork work_;
   GameObject* focusedText_ = nullptr;  // the text of the focused input field
+  float shownAlpha_ = 1;               // the visible alpha of the graphic being drawn
 };
 
 }  // namespace plat::front

@@ -13,52 +13,54 @@ uint32_t Frame::at(int x, int y) const {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-namespace {
-// Draws into a new surface; null when SDL cannot make it.
-SDL_Surface* drawSurface(int w, int h, const Renderer::Options& opts) {
-  // ARGB8888: the format SDL's software blitters and fills are fastest on.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
-  if (!r) {
-    SDL_FreeSurface(s);
-    return nullptr;
+Offscreen::Offscreen(int w, int h, const Renderer::Options& opts, Kind kind) : w_(std::max(w, 1)), h_(std::max(h, 1)) {
+  if (kind == Kind::Software) {
+    // ARGB8888: the format SDL's software blitters and fills are fastest on.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) ren_ = SDL_CreateSoftwareRenderer(surface_);
+  } else if (initVideo()) {
+    // The GL library stays loaded from the first such output on, rather than be loaded again for
+    // each one and unloaded with its window (its driver's own allocations would then look lost).
+    static const bool gl = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)gl;
+    win_ = SDL_CreateWindow("", 0, 0, w_, h_, SDL_WINDOW_HIDDEN);
+    if (win_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info;
+    if (ren_ && SDL_GetRendererInfo(ren_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE))
+      target_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w_, h_);
+    if (!target_ || SDL_SetRenderTarget(ren_, target_) != 0) return;
   }
-  {
-    Renderer draw(r, opts);
-    draw.draw(s->w, s->h);
-    SDL_RenderFlush(r);
-  }
-  SDL_DestroyRenderer(r);
-  return s;
+  if (ren_) draw_ = std::make_unique<Renderer>(ren_, opts);
 }
-}  // namespace
 
-Frame renderFrame(int w, int h, const Renderer::Options& opts) {
+Offscreen::~Offscreen() {
+  draw_.reset();
+  if (target_) SDL_DestroyTexture(target_);
+  if (ren_) SDL_DestroyRenderer(ren_);
+  if (win_) SDL_DestroyWindow(win_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Offscreen::draw() {
+  if (!draw_) return;
+  draw_->draw(w_, h_);
+  SDL_RenderFlush(ren_);
+}
+
+Frame Offscreen::frame() const {
   Frame f;
-  SDL_Surface* drawn = drawSurface(w, h, opts);
-  if (!drawn) return f;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(drawn);
-  if (!s) return f;
-  f.w = s->w;
-  f.h = s->h;
+  if (!draw_) return f;
+  f.w = w_;
+  f.h = h_;
   f.rgba.resize(static_cast<size_t>(f.w) * f.h * 4);
-  SDL_LockSurface(s);
-  for (int y = 0; y < f.h; ++y)
-    std::memcpy(&f.rgba[static_cast<size_t>(y) * f.w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                static_cast<size_t>(f.w) * 4);
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
+  if (SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, f.rgba.data(), f.w * 4) != 0) return {};
   return f;
 }
 
-bool saveShot(const std::string& path, int w, int h, std::string& error, const Renderer::Options& opts) {
-  if (w < 1 || h < 1 || w > 8192 || h > 8192) {
-    error = "bad picture size";
-    return false;
-  }
-  SDL_Surface* s = drawSurface(w, h, opts);
+bool Offscreen::save(const std::string& path, std::string& error) const {
+  Frame f = frame();
+  SDL_Surface* s = f.w ? SDL_CreateRGBSurfaceWithFormatFrom(f.rgba.data(), f.w, f.h, 32, f.w * 4, SDL_PIXELFORMAT_RGBA32)
+                       : nullptr;
   if (!s) {
     error = std::string("cannot draw off screen: ") + SDL_GetError();
     return false;
@@ -70,6 +72,26 @@ bool saveShot(const std::string& path, int w, int h, std::string& error, const R
     return false;
   }
   return true;
+}
+
+Frame renderFrame(int w, int h, const Renderer::Options& opts) {
+  Offscreen out(w, h, opts);
+  out.draw();
+  return out.frame();
+}
+
+bool saveShot(const std::string& path, int w, int h, std::string& error, const Renderer::Options& opts) {
+  if (w < 1 || h < 1 || w > 8192 || h > 8192) {
+    error = "bad picture size";
+    return false;
+  }
+  Offscreen out(w, h, opts);
+  if (!out.ok()) {
+    error = std::string("cannot draw off screen: ") + SDL_GetError();
+    return false;
+  }
+  out.draw();
+  return out.save(path, error);
 }
 
 }  // namespace plat::front

@@ -2,10 +2,25 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/core/log.h"
 #include "platform/ui/input.h"
 
 namespace plat::front {
+
+namespace {
+// Whether the machine has a graphics device to draw with (a display server without one, such as
+// Xvfb, would only offer GL drawn on the processor: slower to start and heavier than SDL's own).
+bool graphicsDevice() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string n = e.path().filename().string();
+    if (n.rfind("renderD", 0) == 0 || n.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
+}  // namespace
 
 Window::Window(Options opts) : opts_(std::move(opts)) {
   if (!initVideo()) return;
@@ -16,9 +31,11 @@ Window::Window(Options opts) : opts_(std::move(opts)) {
     return;
   }
   SDL_SetWindowMinimumSize(win_, 1, 1);
-  // SDL's software renderer into the window, unless SDL_RENDER_DRIVER asks for another: the app's
-  // screens are light to draw, and a GL driver stack costs far more memory and start-up time.
-  if (!SDL_getenv("SDL_RENDER_DRIVER")) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
+  // An accelerated renderer where the machine has a graphics device (or SDL_RENDER_DRIVER names
+  // one), else SDL's software renderer into the window. Either draws the same picture.
+  if (SDL_getenv("SDL_RENDER_DRIVER") || graphicsDevice())
+    ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, SDL_RENDERER_SOFTWARE);
   if (!ren_) ren_ = SDL_CreateRenderer(win_, -1, 0);
   if (!ren_) {
     log(std::string("front: cannot draw in the window: ") + SDL_GetError());
@@ -36,6 +53,7 @@ Window::~Window() {
   mic_.reset();
   audio_.reset();
   draw_.reset();
+  if (target_) SDL_DestroyTexture(target_);
   if (ren_) SDL_DestroyRenderer(ren_);
   if (win_) SDL_DestroyWindow(win_);
 }
@@ -55,6 +73,11 @@ void Window::pump() {
       closed_ = true;
       continue;
     }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) draw_->invalidate();
+    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                      e.window.event == SDL_WINDOWEVENT_RESTORED))
+      shown_ = false;
+    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) draw_->invalidate();
     input_.handle(e, v);
   }
   input_.flush();
@@ -66,8 +89,29 @@ void Window::present(double dt) {
   if (!win_) return;
   int w = 1, h = 1;
   SDL_GetRendererOutputSize(ren_, &w, &h);
+  // The software renderer draws into the window's surface, which keeps its pixels between frames;
+  // an accelerated one into a texture of ours (its back buffers keep nothing once shown).
+  if (!draw_->software()) {
+    if (target_ && (targetW_ != w || targetH_ != h)) {
+      SDL_DestroyTexture(target_);
+      target_ = nullptr;
+    }
+    if (!target_) {
+      target_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+      targetW_ = w;
+      targetH_ = h;
+      draw_->invalidate();
+    }
+    if (!target_ || SDL_SetRenderTarget(ren_, target_) != 0) draw_->invalidate();
+  }
   draw_->draw(w, h);
-  SDL_RenderPresent(ren_);
+  if (target_) SDL_SetRenderTarget(ren_, nullptr);
+  // An unchanged frame is not shown again, unless the window was uncovered since.
+  if (draw_->lastWork().rects > 0 || !shown_) {
+    if (target_) SDL_RenderCopy(ren_, target_, nullptr, nullptr);
+    SDL_RenderPresent(ren_);
+    shown_ = true;
+  }
   ++frames_;
 }
 

@@ -17,6 +17,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace plat::front {
 
@@ -41,18 +42,22 @@ class Window {
   bool sound() const { return audio_ && audio_->ok(); }
   // Reads the window's events into the model's input (to be applied in the next frame).
   void pump();
-  // Draws the current frame and shows it; feeds `dt` seconds of sound to the speakers.
+  // Draws what changed in the current frame and shows it; feeds `dt` seconds of sound to the speakers.
   void present(double dt);
   // The model's screen in window coordinates.
   View view() const;
   SDL_Window* sdl() const { return win_; }
-  // Frames shown so far.
+  const Renderer* renderer() const { return draw_.get(); }
+  // Frames presented so far (an unchanged one counts, though it is not drawn again).
   int64_t frames() const { return frames_; }
 
  private:
   Options opts_;
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;
+  SDL_Texture* target_ = nullptr;  // what an accelerated renderer draws into, kept between frames
+  int targetW_ = 0, targetH_ = 0;
+  bool shown_ = false;  // the window shows the last frame drawn
   std::unique_ptr<Renderer> draw_;
   std::unique_ptr<AudioOut> audio_;
   std::unique_ptr<MicCapture> mic_;

@@ -116,6 +116,23 @@ TEST_F(WindowInput, TypedTextAndBackspaceReachTheFocusedField) {
   EXPECT_EQ(campo->text(), "ol");
 }
 
+// The window draws what changed: nothing when nothing did, the button's place when it changed
+// colour, the whole of it when its size changed.
+TEST_F(WindowInput, TheWindowRedrawsOnlyWhatChanged) {
+  frame();
+  frame();
+  const front::Renderer& r = *win->renderer();
+  EXPECT_EQ(r.lastWork().rects, 0);
+  engine().find("Btn")->get<Image>()->color = kPainel;
+  frame();
+  EXPECT_GT(r.lastWork().rects, 0);
+  EXPECT_FALSE(r.lastWork().whole);
+  EXPECT_LT(r.lastWork().pixels, 960 * 540 / 10);
+  SDL_SetWindowSize(win->sdl(), 800, 450);
+  frame();
+  EXPECT_TRUE(r.lastWork().whole);
+}
+
 TEST_F(WindowInput, AWindowResizedToOnePixelGoesOnDrawing) {
   SDL_SetWindowSize(win->sdl(), 1, 1);
   frame();

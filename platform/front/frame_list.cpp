@@ -1,0 +1,366 @@
+// The frame as a list of items, compared with the last frame's to draw only what changed.
+//
+// An item (a sprite, a graphic, a video) is its draw commands, the clip of the masks above it and
+// the output pixels it may touch. Two frames' lists are compared item by item, in order: where the
+// i-th items differ, the pixels either of them touched are redrawn; every other pixel is covered by
+// the same items, drawn the same way, in the same order, so it already holds what it would show.
+// A redrawn rectangle is cleared to the background and drawn over by every item that touches it,
+// clipped to it: SDL draws the pixels inside a clip as it draws them unclipped, scaled and turned
+// pictures too (the front end's frame tests cut such pictures and compare).
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/front/renderer.h"
+#include "platform/ui/input.h"
+
+namespace plat::front {
+
+namespace {
+
+constexpr size_t kMostAreas = 24;      // more changed rectangles than this: one around them all
+constexpr double kWholeShare = 0.6;  // changed rectangles covering more of the output: draw it whole
+
+bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+SDL_Rect meet(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &b, &r)) return {0, 0, 0, 0};
+  return r;
+}
+SDL_Rect join(const SDL_Rect& a, const SDL_Rect& b) {
+  if (empty(a)) return b;
+  if (empty(b)) return a;
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+// Whole pixels around a float rect, one more on each side for rounding and smoothing.
+SDL_Rect around(float x0, float y0, float x1, float y1) {
+  int a = static_cast<int>(std::floor(x0)) - 1, b = static_cast<int>(std::floor(y0)) - 1;
+  return {a, b, static_cast<int>(std::ceil(x1)) + 1 - a, static_cast<int>(std::ceil(y1)) + 1 - b};
+}
+bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y && sameColor(a.color, b.color) &&
+         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+// Adds `r` to a set of rectangles that do not overlap, merging it with those it overlaps.
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
+  if (empty(r)) return;
+  for (size_t i = 0; i < areas.size();) {
+    if (overlap(areas[i], r)) {
+      r = join(r, areas[i]);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  areas.push_back(r);
+  if (areas.size() > kMostAreas) {
+    SDL_Rect all = areas.front();
+    for (const SDL_Rect& a : areas) all = join(all, a);
+    areas.assign(1, all);
+  }
+}
+
+}  // namespace
+
+struct Renderer::Cmd {
+  enum class Kind : uint8_t { Fill, Copy, Geometry };
+  Kind kind = Kind::Fill;
+  SDL_Texture* tex = nullptr;
+  SDL_Color col{0, 0, 0, 0};  // a fill's colour, a copy's colour and alpha mod
+  SDL_Rect src{0, 0, 0, 0};
+  SDL_FRect dst{0, 0, 0, 0};
+  double angle = 0;
+  int flip = 0;
+  int v0 = 0, nv = 0, i0 = 0, ni = 0;  // a mesh's vertices and indices in its list
+};
+
+struct Renderer::Item {
+  int c0 = 0, nc = 0;  // its commands in the list
+  bool clipped = false;
+  SDL_Rect clip{0, 0, 0, 0};
+  SDL_Rect bounds{0, 0, 0, 0};  // the output pixels it may touch
+};
+
+struct Renderer::List {
+  std::vector<Cmd> cmds;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> idx;
+  std::vector<Item> items;
+  int outW = 0, outH = 0;
+  SDL_Color bg{0, 0, 0, 255};
+  bool coveredByFirst = false;  // the first item hides the whole screen: only the bands beside it are cleared
+  bool clipOn = false;          // the clip SDL has now
+  SDL_Rect clipNow{0, 0, 0, 0};
+
+  void clear() {
+    cmds.clear();
+    verts.clear();
+    idx.clear();
+    items.clear();
+    coveredByFirst = false;
+  }
+  bool same(const Item& a, const List& o, const Item& b) const {
+    if (a.nc != b.nc || a.clipped != b.clipped || (a.clipped && !sameRect(a.clip, b.clip))) return false;
+    for (int k = 0; k < a.nc; ++k) {
+      const Cmd& x = cmds[static_cast<size_t>(a.c0 + k)];
+      const Cmd& y = o.cmds[static_cast<size_t>(b.c0 + k)];
+      if (x.kind != y.kind || x.tex != y.tex || !sameColor(x.col, y.col) || !sameRect(x.src, y.src) ||
+          x.dst.x != y.dst.x || x.dst.y != y.dst.y || x.dst.w != y.dst.w || x.dst.h != y.dst.h || x.angle != y.angle ||
+          x.flip != y.flip || x.nv != y.nv || x.ni != y.ni)
+        return false;
+      for (int v = 0; v < x.nv; ++v)
+        if (!sameVertex(verts[static_cast<size_t>(x.v0 + v)], o.verts[static_cast<size_t>(y.v0 + v)])) return false;
+      if (!std::equal(idx.begin() + x.i0, idx.begin() + x.i0 + x.ni, o.idx.begin() + y.i0)) return false;
+    }
+    return true;
+  }
+};
+
+void Renderer::ListGone::operator()(List* l) const { delete l; }
+
+void Renderer::initLists() {
+  list_.reset(new List);
+  last_.reset(new List);
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Renderer::invalidate() { lastValid_ = false; }
+
+// ------------------------------------------------------------------ writing the frame down
+
+bool Renderer::beginItem(const GameObject* clipOwner) {
+  Item it;
+  it.c0 = static_cast<int>(list_->cmds.size());
+  if (clipOwner) {
+    PxRect clip{};
+    bool hide = false;
+    bool clipped = clipFor(*clipOwner, clip, hide);
+    if (hide) return false;
+    if (clipped) {
+      if (clip.w <= 0 || clip.h <= 0) return false;
+      it.clipped = true;
+      it.clip = {static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                 static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+    }
+  }
+  list_->items.push_back(it);
+  return true;
+}
+
+void Renderer::endItem() {
+  Item& it = list_->items.back();
+  it.nc = static_cast<int>(list_->cmds.size()) - it.c0;
+  SDL_Rect b{0, 0, 0, 0};
+  for (int k = 0; k < it.nc; ++k) {
+    const Cmd& c = list_->cmds[static_cast<size_t>(it.c0 + k)];
+    switch (c.kind) {
+      case Cmd::Kind::Fill:
+        b = join(b, around(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h));
+        break;
+      case Cmd::Kind::Copy:
+        if (c.angle != 0) {
+          float cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2, r = std::hypot(c.dst.w, c.dst.h) / 2;
+          b = join(b, around(cx - r, cy - r, cx + r, cy + r));
+        } else {
+          b = join(b, around(c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h));
+        }
+        break;
+      case Cmd::Kind::Geometry: {
+        if (c.nv == 0) break;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int v = 0; v < c.nv; ++v) {
+          const SDL_FPoint& p = list_->verts[static_cast<size_t>(c.v0 + v)].position;
+          x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        b = join(b, around(x0, y0, x1, y1));
+        break;
+      }
+    }
+  }
+  if (it.clipped) b = meet(b, it.clip);
+  it.bounds = meet(b, {0, 0, list_->outW, list_->outH});
+  ++drawn_;
+}
+
+void Renderer::emitFill(float x, float y, float w, float h, SDL_Color c) {
+  if (c.a == 0 || w <= 0 || h <= 0) return;
+  Cmd k;
+  k.kind = Cmd::Kind::Fill;
+  k.col = c;
+  k.dst = {x, y, w, h};
+  list_->cmds.push_back(k);
+}
+
+void Renderer::emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, float x, float y, float w, float h, double angle,
+                        int flip) {
+  if (!tex || mod.a == 0 || w == 0 || h == 0) return;
+  Cmd k;
+  k.kind = Cmd::Kind::Copy;
+  k.tex = tex;
+  k.col = mod;
+  k.src = src;
+  k.dst = {x, y, w, h};
+  k.angle = angle;
+  k.flip = flip;
+  list_->cmds.push_back(k);
+}
+
+void Renderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* vs, int nv, const int* idx, int ni) {
+  if (nv <= 0 || ni <= 0) return;
+  Cmd k;
+  k.kind = Cmd::Kind::Geometry;
+  k.tex = tex;
+  k.v0 = static_cast<int>(list_->verts.size());
+  k.nv = nv;
+  k.i0 = static_cast<int>(list_->idx.size());
+  k.ni = ni;
+  list_->verts.insert(list_->verts.end(), vs, vs + nv);
+  list_->idx.insert(list_->idx.end(), idx, idx + ni);
+  list_->cmds.push_back(k);
+}
+
+// ------------------------------------------------------------------ drawing it
+
+void Renderer::setClip(const SDL_Rect* c) {
+  List& l = *list_;
+  if (!c && !l.clipOn) return;
+  if (c && l.clipOn && sameRect(*c, l.clipNow)) return;
+  SDL_RenderSetClipRect(r_, c);
+  l.clipOn = c != nullptr;
+  if (c) l.clipNow = *c;
+}
+
+// Draws item `it` of `l`, within `area` when given.
+void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
+  if (it.nc == 0) return;
+  SDL_Rect c{0, 0, 0, 0};
+  const SDL_Rect* clip = nullptr;
+  if (area) {
+    if (!overlap(it.bounds, *area)) return;
+    c = it.clipped ? meet(it.clip, *area) : *area;
+    clip = &c;
+  } else if (it.clipped) {
+    c = it.clip;
+    clip = &c;
+  }
+  if (clip && empty(*clip)) return;
+  setClip(clip);
+  for (int k = 0; k < it.nc; ++k) {
+    const Cmd& m = l.cmds[static_cast<size_t>(it.c0 + k)];
+    ++work_.commands;
+    switch (m.kind) {
+      case Cmd::Kind::Fill:
+        // An opaque fill is copied, not blended (much faster in software).
+        if (m.col.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, m.col.r, m.col.g, m.col.b, m.col.a);
+        SDL_RenderFillRectF(r_, &m.dst);
+        if (m.col.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        break;
+      case Cmd::Kind::Copy:
+        SDL_SetTextureColorMod(m.tex, m.col.r, m.col.g, m.col.b);
+        SDL_SetTextureAlphaMod(m.tex, m.col.a);
+        if (m.angle != 0 || m.flip != 0)
+          SDL_RenderCopyExF(r_, m.tex, &m.src, &m.dst, m.angle, nullptr, static_cast<SDL_RendererFlip>(m.flip));
+        else
+          SDL_RenderCopyF(r_, m.tex, &m.src, &m.dst);
+        break;
+      case Cmd::Kind::Geometry:
+        if (m.tex) {
+          SDL_SetTextureColorMod(m.tex, 255, 255, 255);
+          SDL_SetTextureAlphaMod(m.tex, 255);
+        }
+        SDL_RenderGeometry(r_, m.tex, l.verts.data() + m.v0, m.nv, l.idx.data() + m.i0, m.ni);
+        break;
+    }
+  }
+}
+
+void Renderer::drawWhole() {
+  const List& l = *list_;
+  setClip(nullptr);
+  SDL_Color bg = l.bg;
+  SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+  if (!l.coveredByFirst) {
+    SDL_RenderClear(r_);
+  } else {
+    float sw = view_.screenW * view_.scale, sh = view_.screenH * view_.scale;
+    const SDL_FRect bands[] = {{0, 0, static_cast<float>(view_.outW), view_.offY},
+                               {0, view_.offY + sh, static_cast<float>(view_.outW), view_.outH - view_.offY - sh},
+                               {0, 0, view_.offX, static_cast<float>(view_.outH)},
+                               {view_.offX + sw, 0, view_.outW - view_.offX - sw, static_cast<float>(view_.outH)}};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    for (const SDL_FRect& b : bands)
+      if (b.w > 0 && b.h > 0) SDL_RenderFillRectF(r_, &b);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  }
+  for (const Item& it : l.items) run(l, it, nullptr);
+  work_.whole = true;
+  work_.rects = 1;
+  work_.pixels = static_cast<int64_t>(l.outW) * l.outH;
+}
+
+void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
+  const List& l = *list_;
+  for (const SDL_Rect& a : areas) {
+    setClip(&a);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, l.bg.r, l.bg.g, l.bg.b, 255);
+    SDL_RenderFillRect(r_, &a);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    for (const Item& it : l.items) run(l, it, &a);
+    work_.pixels += static_cast<int64_t>(a.w) * a.h;
+  }
+  work_.rects = static_cast<int>(areas.size());
+}
+
+void Renderer::draw(int outW, int outH) {
+  ++frame_;
+  drawn_ = 0;
+  work_ = {};
+  view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
+  List& now = *list_;
+  now.clear();
+  now.outW = outW;
+  now.outH = outH;
+  // A target switched since the last frame has no clip.
+  now.clipOn = true;
+  setClip(nullptr);
+  now.coveredByFirst = record(now.bg);
+
+  const List& was = *last_;
+  bool whole = alwaysWhole_ || !lastValid_ || was.outW != outW || was.outH != outH || !sameColor(was.bg, now.bg);
+  std::vector<SDL_Rect> areas;
+  if (!whole) {
+    size_t n = std::max(now.items.size(), was.items.size());
+    for (size_t i = 0; i < n; ++i) {
+      bool inNow = i < now.items.size(), inWas = i < was.items.size();
+      if (inNow && inWas && now.same(now.items[i], was, was.items[i])) continue;
+      if (inNow) addArea(areas, now.items[i].bounds);
+      if (inWas) addArea(areas, was.items[i].bounds);
+    }
+    int64_t changed = 0;
+    for (const SDL_Rect& a : areas) changed += static_cast<int64_t>(a.w) * a.h;
+    whole = changed > kWholeShare * outW * outH;
+  }
+  if (whole)
+    drawWhole();
+  else if (!areas.empty())
+    drawAreas(areas);
+  setClip(nullptr);
+  std::swap(list_, last_);
+  lastValid_ = Engine::exists();
+  dropOldTexts();
+}
+
+}  // namespace plat::front

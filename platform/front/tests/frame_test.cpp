@@ -1,0 +1,211 @@
+// A frame costs what changed: an output kept from frame to frame redraws only the rectangles whose
+// items changed, and ends up with the very pixels a whole repaint of the same frame gives; an
+// unchanged frame draws nothing; a shot is the whole current frame; an accelerated renderer draws
+// the same picture as the software one.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/front/shot.h"
+#include "platform/store/assets.h"
+#include "platform/ui/ui.h"
+#include "support/fixture.h"
+
+using namespace plat;
+using namespace fronttest;
+
+namespace {
+
+constexpr int kW = 960, kH = 540;
+
+// Pixels where two frames differ by more than `tol` in a channel; `first` the first of them.
+int differing(const front::Frame& a, const front::Frame& b, int tol, std::string& first) {
+  if (a.w != b.w || a.h != b.h) return a.w * a.h + 1;
+  int n = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x)
+      if (!near(a.at(x, y), b.at(x, y), tol)) {
+        if (n++ == 0) first = "at " + std::to_string(x) + "," + std::to_string(y) + ": " + hex(a.at(x, y)) + " not " + hex(b.at(x, y));
+      }
+  return n;
+}
+
+class Frames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerFixture();
+    app.load("FrontFixture");
+    app.runFrames(2);
+    dir = std::filesystem::temp_directory_path() / ("zelto-frames-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "pics");
+    front::setAssetFolder(dir.string());
+    // A 4 × 4 picture of sixteen colours: scaled up smoothly, a sample taken one source pixel off
+    // shows at once.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 16; ++i) {
+      SDL_Rect px{i % 4, i / 4, 1, 1};
+      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, static_cast<Uint8>(i * 16), static_cast<Uint8>(255 - i * 12),
+                                       static_cast<Uint8>((i * 97) % 256), 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/mosaico.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    assets().addPicture("pics/mosaico", 4, 4);
+  }
+  void TearDown() override {
+    front::setAssetFolder("");
+    std::filesystem::remove_all(dir);
+  }
+  Image* image(const char* name) { return engine().find(name)->get<Image>(); }
+
+  TestApp app;
+  std::filesystem::path dir;
+};
+
+// Changes made one after another on the same screen; after each, the kept output draws what
+// changed.
+struct Change {
+  const char* what;
+  std::function<void()> apply;
+  bool small;  // within a small part of the output
+};
+
+std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
+  return {
+      {"a picture on the panel",
+       [image] {
+         image("Painel")->sprite = "pics/mosaico";
+         image("Painel")->color = Color::white();
+       },
+       true},
+      {"a piece moved onto the picture's corner",
+       [] {
+         Rect p = engine().find("Painel")->worldRect();
+         engine().find("Peca")->setPosition({p.x + p.w, p.y, 0});
+       },
+       true},
+      // Its rectangle cuts the picture, scaled and then turned as well.
+      {"the piece's colour", [image] { image("Peca")->color = kBarra; }, true},
+      {"the picture turned", [] { engine().find("Painel")->setRotationZ(10); }, true},
+      {"the piece's colour again", [image] { image("Peca")->color = kBotao; }, true},
+      {"a button's colour", [image] { image("Btn")->color = kPainel; }, true},
+      {"the title's text", [] { engine().find("Titulo")->get<Text>()->text = "Outro título"; }, true},
+      {"the bar's fill", [image] { image("Barra")->fillAmount = 0.8f; }, true},
+      {"the group's alpha", [] { engine().find("Grupo")->get<CanvasGroup>()->alpha = 0.9f; }, true},
+      {"a mask on the group", [] { engine().find("Grupo")->add<RectMask2D>(); }, true},
+      {"what the mask holds moved half out of it",
+       [] { engine().find("Meio")->setPosition(engine().find("Meio")->position() + Vec3{100, 50, 0}); },
+       true},
+      {"the panel hidden", [] { engine().find("Painel")->setActive(false); }, true},
+      {"the background's colour", [image] { image("Fundo")->color = kBotao; }, false},
+  };
+}
+
+TEST_F(Frames, APartialRedrawLeavesThePixelsOfAWholeRepaint) {
+  front::Offscreen kept(kW, kH);
+  ASSERT_TRUE(kept.ok());
+  kept.draw();
+  EXPECT_TRUE(kept.renderer().lastWork().whole);  // the first frame
+  for (const Change& c : changes([this](const char* n) { return image(n); })) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    app.runFrames(1);
+    kept.draw();
+    const auto& work = kept.renderer().lastWork();
+    EXPECT_GT(work.rects, 0);
+    if (c.small) {
+      EXPECT_FALSE(work.whole);
+      EXPECT_LT(work.pixels, kW * kH / 4) << work.rects << " rectangles";
+    }
+    std::string first;
+    EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, first), 0) << first;
+  }
+}
+
+TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
+  front::Offscreen kept(kW, kH);
+  kept.draw();
+  front::Frame before = kept.frame();
+  app.runFrames(3);
+  kept.draw();
+  EXPECT_EQ(kept.renderer().lastWork().rects, 0);
+  EXPECT_EQ(kept.renderer().lastWork().commands, 0);
+  EXPECT_GT(kept.renderer().drawnGraphics(), 5);  // the frame still holds them all
+  std::string first;
+  EXPECT_EQ(differing(kept.frame(), before, 0, first), 0) << first;
+  // A fade under way changes every frame until it ends.
+  image("Painel")->crossFadeAlpha(0, 0.1);
+  app.runFrames(1);
+  kept.draw();
+  EXPECT_GT(kept.renderer().lastWork().rects, 0);
+  app.advance(0.5);
+  kept.draw();
+  app.runFrames(1);
+  kept.draw();
+  EXPECT_EQ(kept.renderer().lastWork().rects, 0);
+  // An output that lost its pixels is drawn whole.
+  kept.renderer().invalidate();
+  kept.draw();
+  EXPECT_TRUE(kept.renderer().lastWork().whole);
+}
+
+TEST_F(Frames, AShotIsTheWholeCurrentFrame) {
+  front::Offscreen kept(kW, kH);
+  kept.draw();
+  image("Btn")->color = kPainel;
+  app.runFrames(1);
+  kept.draw();
+  ASSERT_FALSE(kept.renderer().lastWork().whole);
+  std::string error;
+  const std::string file = (dir / "shot.png").string();
+  ASSERT_TRUE(front::saveShot(file, kW, kH, error)) << error;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_TRUE(s);
+  front::Frame shot;
+  shot.w = s->w;
+  shot.h = s->h;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    shot.rgba.insert(shot.rgba.end(), row, row + s->w * 4);
+  }
+  SDL_FreeSurface(s);
+  std::string first;
+  EXPECT_EQ(differing(shot, kept.frame(), 0, first), 0) << first;
+  EXPECT_TRUE(near(pixel(shot, centre("Btn")), rgba(kPainel)));
+  EXPECT_TRUE(near(pixel(shot, centre("Painel")), rgba(kPainel)));  // drawn before, not changed since
+}
+
+// Where the video driver offers no accelerated renderer (SDL's off-screen driver often does not),
+// the software output's partial redraw stands in for it beside the whole repaint.
+TEST_F(Frames, TheAcceleratedRendererDrawsTheSamePictureAsTheSoftwareOne) {
+  front::Offscreen gpu(kW, kH, {}, front::Offscreen::Kind::Accelerated);
+  const bool accelerated = gpu.ok();
+  if (!accelerated)
+    std::printf("note: no accelerated renderer with this video driver; a partial software redraw is compared instead\n");
+  front::Offscreen other(kW, kH, {}, accelerated ? front::Offscreen::Kind::Accelerated : front::Offscreen::Kind::Software);
+  ASSERT_TRUE(other.ok());
+  EXPECT_EQ(other.renderer().software(), !accelerated);
+  other.draw();
+  image("Painel")->sprite = "pics/mosaico";
+  image("Painel")->color = Color::white();
+  engine().find("Titulo")->get<Text>()->text = "Outro título";
+  app.runFrames(1);
+  other.draw();
+  EXPECT_FALSE(other.renderer().lastWork().whole);
+  front::Frame soft = front::renderFrame(kW, kH);
+  std::string first;
+  // A graphics card rounds its blending and smoothing its own way: a few levels, and the odd
+  // pixel at the edges of letters.
+  int off = differing(other.frame(), soft, accelerated ? 6 : 0, first);
+  EXPECT_LE(off, accelerated ? kW * kH / 200 : 0) << first;
+}
+
+}  // namespace
