@@ -169,6 +169,7 @@ void Mixer::mix(double dt, std::vector<float>& out) {
   carry_ -= static_cast<double>(n);
   out.assign(2 * n, 0.0f);
   if (!Engine::exists()) return;
+  ContentCache::shared().tick();  // lets go of the clips of scenes unloaded since they played
   std::vector<Voice> now;
   if (!AudioListener::paused())
     for (AudioSource* s : engine().findObjectsOfType<AudioSource>())

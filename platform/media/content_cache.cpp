@@ -63,7 +63,6 @@ void ContentCache::sync() {
     else
       ++it;
   }
-  fitBudget();
 }
 
 void ContentCache::tick() { sync(); }

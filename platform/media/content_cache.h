@@ -11,7 +11,7 @@
 // Every entry remembers the scenes that used it; once none of them is loaded, and the entry was
 // not used in this frame or the one before, it is released. The cache holds at most budget() bytes:
 // storing beyond that drops the least recently used entries, never one used in this frame (so a
-// frame that shows more than the budget goes over it until the next frame).
+// frame that shows more than the budget goes over it, until the next entry is stored).
 //
 // Frames are the engine's: an entry used twice in one engine frame (two draws) was used in that
 // frame. The owner of an entry (the renderer or mixer that made it) drops its entries when it goes,
