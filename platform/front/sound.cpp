@@ -131,8 +131,7 @@ const Pcm* Mixer::sound(const AudioClip& c, int scene) {
   // An encoded clip (an MP3 from the service) by its bytes, a manifest clip by its name: decoded
   // when it first sounds, kept in the content cache while it plays.
   const std::string& bytes = c.encodedBytes();
-  std::string key = bytes.empty() ? c.name()
-                                  : "\n" + c.name() + "\n" + std::to_string(std::hash<std::string>{}(bytes));
+  std::string key = bytes.empty() ? c.name() : c.name() + " #" + std::to_string(std::hash<std::string>{}(bytes));
   ContentCache& cache = ContentCache::shared();
   bool found = false;
   if (const Pcm* p = cache.find<Pcm>(this, key, scene, &found); p || found) return p;

@@ -43,7 +43,7 @@ void ContentCache::clear() {
 
 void ContentCache::sync() {
   if (!Engine::exists()) return;
-  const Engine& e = Engine::current();
+  Engine& e = Engine::current();
   if (&e == engine_ && e.frameCount() == engineFrame_) return;
   engine_ = &e;
   engineFrame_ = e.frameCount();
@@ -52,7 +52,6 @@ void ContentCache::sync() {
   std::vector<int> loaded;
   for (int i = 0; i < e.sceneCount(); ++i)
     if (Scene* s = e.sceneAt(i)) loaded.push_back(s->handle());
-  loaded.push_back(Engine::current().persistentScene().handle());
   for (auto it = entries_.begin(); it != entries_.end();) {
     const Entry& en = it->second;
     bool shown = en.scenes.empty() || std::any_of(en.scenes.begin(), en.scenes.end(), [&](int s) {

@@ -45,8 +45,8 @@ class ContentCache {
   int64_t stored() const { return stored_; }
   int64_t released() const { return released_; }
 
-  // The entry of `owner` under `name`, marked as used now by scene `scene` (a scene handle; 0 for
-  // none); null when there is none. An entry that holds nothing (a picture whose file is missing)
+  // The entry of `owner` under `name`, marked as used now by scene `scene` (a scene handle; 0, the
+  // scene kept across loads, or none: then only the budget lets it go); null when there is none. An entry that holds nothing (a picture whose file is missing)
   // is found with `found` set and gives null.
   template <class T>
   T* find(const void* owner, const std::string& name, int scene, bool* found = nullptr) {
