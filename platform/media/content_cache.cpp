@@ -112,6 +112,13 @@ void ContentCache::dropOwner(const void* owner) {
     it = it->first.first == owner ? erase(it) : std::next(it);
 }
 
+std::vector<std::string> ContentCache::names() const {
+  std::vector<std::string> out;
+  for (const auto& [key, e] : entries_) out.push_back(key.second);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 std::vector<std::string> ContentCache::releaseUnused() {
   sync();
   std::vector<std::string> names;

@@ -44,6 +44,8 @@ class ContentCache {
   // How many entries were stored (each one a decoding) and released since the start.
   int64_t stored() const { return stored_; }
   int64_t released() const { return released_; }
+  // The names of what it holds (of every owner), sorted.
+  std::vector<std::string> names() const;
 
   // The entry of `owner` under `name`, marked as used now by scene `scene` (a scene handle; 0, the
   // scene kept across loads, or none: then only the budget lets it go); null when there is none. An entry that holds nothing (a picture whose file is missing)
