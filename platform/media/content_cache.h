@@ -47,15 +47,16 @@ class ContentCache {
   // The names of what it holds (of every owner), sorted.
   std::vector<std::string> names() const;
 
-  // The entry of `owner` under `name`, marked as used now by scene `scene` (a scene handle; 0, the
-  // scene kept across loads, or none: then only the budget lets it go); null when there is none. An entry that holds nothing (a picture whose file is missing)
-  // is found with `found` set and gives null.
+  // The entry of `owner` under `name`, marked as used now by scene `scene` (a scene handle; 0 for
+  // the scene kept across loads or none: then only the budget lets it go); null when there is
+  // none. An entry that holds nothing (a picture whose file is missing) is found with `found` set
+  // and gives null.
   template <class T>
   T* find(const void* owner, const std::string& name, int scene, bool* found = nullptr) {
     return static_cast<T*>(lookup(owner, name, scene, typeid(T), found));
   }
   // Stores what was decoded (may be null: nothing to show, and nothing to try again) as `bytes`
-  // bytes; gives it back. Entries over the budget go first.
+  // bytes; gives it back. To make room, the least recently used entries not used in this frame go.
   template <class T>
   T* put(const void* owner, const std::string& name, std::shared_ptr<T> value, size_t bytes, int scene) {
     T* raw = value.get();
@@ -67,7 +68,8 @@ class ContentCache {
   // Drops every entry not used in this frame or the one before; gives their names, sorted.
   std::vector<std::string> releaseUnused();
   // Brings the cache to the current frame: releases what the unloaded scenes left. The renderer
-  // calls it each frame, so that a scene that draws no picture still lets go of the last one's.
+  // and the mixer call it each frame, so that a scene that draws or plays nothing still lets go of
+  // what the last one left.
   void tick();
   void clear();
 
