@@ -23,6 +23,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/shot.h"
+#include "platform/media/content_cache.h"
 #include "platform/store/fileio.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
@@ -154,6 +155,16 @@ const std::vector<Option>& options() {
        "mail domain of the developer's accounts: only they see the testers' shortcuts (F1 ends an "
        "activity at 100 %, the map's pirate button); none by default",
        [](RunnerOptions& o, const std::string& v, std::string&) { return o.developerDomain = v, true; }},
+      {"--cache-mb", "N",
+       "megabytes of decoded pictures and clips kept in memory; beyond them the least recently shown "
+       "go (64)",
+       [](RunnerOptions& o, const std::string& v, std::string& error) {
+         if (!toInt(v, o.cacheMegabytes) || o.cacheMegabytes < 1 || o.cacheMegabytes > 65536) {
+           error = "bad number of megabytes " + printable(v);
+           return false;
+         }
+         return true;
+       }},
       {"--verbose", nullptr, "echo the debug log to standard error as it is written",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.verbose = true, true; }},
       {"--help", nullptr, "print this text and leave (also -h)",
@@ -706,6 +717,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   account::ClienteServidor::configura(m.opts.host, m.opts.port);
   if (!m.opts.probe.empty()) account::ClienteServidor::configuraSonda(m.opts.probe);
   navigation::pirata::dominioDesenvolvedor = m.opts.developerDomain;
+  plat::ContentCache::shared().setBudget(static_cast<size_t>(m.opts.cacheMegabytes) << 20);
   m.engine->module<plat::NetModule>();
   m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
   m.driver = std::make_unique<plat::Driver>(m.stepper);

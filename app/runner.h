@@ -31,6 +31,7 @@ struct RunnerOptions {
   bool help = false;           // print the usage and leave
   bool window = false;         // show the app in a window, on the wall clock
   std::string developerDomain; // mail domain of the developer's accounts (testers' shortcuts); "" none
+  int cacheMegabytes = 64;     // decoded pictures and clips kept at most (the least recently used go)
 };
 
 // The private folder when --data is not given.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/runner.h"
@@ -19,6 +20,8 @@
 #include "platform/core/statics.h"
 #include "platform/front/front.h"
 #include "platform/front/sound.h"
+#include "platform/front/window.h"
+#include "platform/media/content_cache.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 
@@ -189,6 +192,54 @@ TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice
   double heard = static_cast<double>(loudFrames(stereo, 2, 0.01f)) / plat::front::Mixer::kRate;
   ASSERT_GT(heard, 0) << "the device played silence only";
   EXPECT_NEAR(heard, clipSeconds, 512.0 / 44100 + 0.01 * clipSeconds);
+}
+
+// The pictures drawn now: those of the images and raw images switched on and not faded out.
+std::set<std::string> picturesShown() {
+  std::set<std::string> names;
+  auto add = [&](const plat::Graphic& g, const std::string& picture) {
+    if (!picture.empty() && g.enabled() && g.visibleAlpha() > 0 &&
+        std::filesystem::exists(plat::front::assetPath(picture, ".png")))
+      names.insert(picture);
+  };
+  for (plat::Image* img : plat::engine().findObjectsOfType<plat::Image>()) add(*img, img->sprite);
+  for (plat::RawImage* raw : plat::engine().findObjectsOfType<plat::RawImage>()) add(*raw, raw->texture);
+  return names;
+}
+
+TEST_F(FrontApp, TheSampleActivityDecodesThePicturesItShowsAndTheQuestionsClipWhenItPlays) {
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "SampleOuvirClicar"}, o, err));
+  plat::ContentCache& cache = plat::ContentCache::shared();
+  {
+    plat::front::Window win({});  // off screen, the dummy sound device
+    ASSERT_TRUE(win.ok());
+    app::Runner r(o);
+    r.setFrameHook([&win](double dt) {
+      win.present(dt);
+      return true;
+    });
+    std::ostringstream out;
+    r.command("wait 0.5", out);
+    std::set<std::string> shown = picturesShown();
+    ASSERT_FALSE(shown.empty());
+    std::vector<std::string> held = cache.names();
+    EXPECT_EQ(std::set<std::string>(held.begin(), held.end()), shown) << "only what shows, nothing played yet";
+
+    plat::clearAudioLog();
+    r.command("tap BtnComecar", out);
+    r.command("wait 2", out);
+    std::vector<std::string> played;
+    for (const auto& e : plat::audioLog())
+      if (e.kind == plat::AudioEvent::Play || e.kind == plat::AudioEvent::OneShot) played.push_back(e.clip);
+    ASSERT_FALSE(played.empty());
+    held = cache.names();
+    for (const std::string& clip : played)
+      EXPECT_TRUE(std::binary_search(held.begin(), held.end(), clip)) << clip << " decoded when it played";
+  }
+  EXPECT_EQ(cache.size(), 0u) << "the window's textures and samples went with it";
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 TEST_F(FrontApp, WithoutADisplayTheWindowSaysSoAndNothingRuns) {

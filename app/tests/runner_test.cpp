@@ -20,6 +20,7 @@
 #include "platform/store/prefs.h"
 #include "platform/core/seq.h"
 #include "platform/core/statics.h"
+#include "platform/media/content_cache.h"
 #include "platform/ui/ui_build.h"
 
 namespace {
@@ -141,6 +142,19 @@ TEST_F(RunnerTest, BadCommandsAndNamesPrintOneErrorLineAndGoOn) {
   EXPECT_NE(errors[1].find("Ninguem"), std::string::npos);
   EXPECT_NE(errors[2].find("covered by Canvas/Tampa"), std::string::npos) << errors[2];
   EXPECT_NE(out.find("Canvas/Contador Text \"1\""), std::string::npos) << "the runner went on\n" << out;
+}
+
+TEST_F(RunnerTest, TheContentCacheGetsTheBudgetGiven) {
+  plat::Registry::addScene("Vazia", &buildEmpty);
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "Vazia", "--cache-mb", "8"}, o, err)) << err;
+  {
+    app::Runner r(o, true, &notes);
+    EXPECT_EQ(plat::ContentCache::shared().budget(), size_t{8} << 20);
+  }
+  plat::Statics::resetAll();
+  EXPECT_EQ(plat::ContentCache::shared().budget(), plat::ContentCache::kDefaultBudget);
 }
 
 TEST(RunnerOptions, ParsesAndRefuses) {
@@ -548,6 +562,19 @@ TEST(RunnerOptions, TimeOutsAndStore) {
     EXPECT_FALSE(app::parseOptions({"--stall-timeout", bad}, o, err));
   }
   EXPECT_FALSE(app::parseOptions({"--connect-timeout"}, o, err));
+}
+
+TEST(RunnerOptions, TheContentCacheBudgetIsAnOption) {
+  app::RunnerOptions o;
+  std::string err;
+  EXPECT_EQ(o.cacheMegabytes, 64);
+  EXPECT_TRUE(app::parseOptions({"--cache-mb", "8"}, o, err)) << err;
+  EXPECT_EQ(o.cacheMegabytes, 8);
+  for (const char* bad : {"0", "-3", "x", "99999999999"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(app::parseOptions({"--cache-mb", bad}, o, err));
+    EXPECT_NE(err.find("megabytes"), std::string::npos) << err;
+  }
 }
 
 }  // namespace

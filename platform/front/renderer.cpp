@@ -16,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/front/png_check.h"
 #include "platform/store/fileio.h"
+#include "platform/media/content_cache.h"
 #include "platform/media/media.h"
 #include "platform/store/assets.h"
 #include "platform/ui/animation.h"
@@ -68,49 +69,71 @@ Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)
 Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
-  for (auto& [k, p] : pictures_)
-    if (p.tex) SDL_DestroyTexture(p.tex);
+  ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
 
 // ------------------------------------------------------------------ resources
 
-const Renderer::Picture* Renderer::picture(const std::string& name) {
-  if (name.empty()) return nullptr;
-  auto it = pictures_.find(name);
-  if (it == pictures_.end()) {
-    Picture p;
-    if (const plat::Picture* entry = assets().picture(name)) {
-      std::string path = assetPath(name, ".png");
-      std::error_code ec;
-      if (!std::filesystem::exists(path, ec)) {
-        logOnce("picture " + name, "front: no picture file " + path);
-      } else if (std::string damage = pngFileDamage(path); !damage.empty()) {
-        // Never handed to the decoder, whose own report names no file.
-        logOnce("picture " + name, "front: " + path + " is a damaged PNG (" + damage + "); a plain rectangle instead");
-      } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
-        p.tex = SDL_CreateTextureFromSurface(r_, s);
-        p.texW = p.w = s->w;
-        p.texH = p.h = s->h;
-        // A picture that lies in a larger texture (the manifest says where, y up).
-        const PixelRect& r = entry->rect;
-        if (entry->textureWidth == s->w && entry->textureHeight == s->h && r.w > 0 && r.h > 0 && r.x >= 0 &&
-            r.y >= 0 && r.x + r.w <= s->w && r.y + r.h <= s->h) {
-          p.w = r.w;
-          p.h = r.h;
-          p.sx = r.x;
-          p.sy = s->h - r.y - r.h;
-        }
-        SDL_FreeSurface(s);
-        if (p.tex) SDL_SetTextureBlendMode(p.tex, SDL_BLENDMODE_BLEND);
-      } else {
-        logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
-      }
-    }
-    it = pictures_.emplace(name, p).first;
+// The picture's texture, decoded now; null when it has none (one log line says why).
+std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
+  const plat::Picture* entry = assets().picture(name);
+  if (!entry) return nullptr;
+  std::string path = assetPath(name, ".png");
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    logOnce("picture " + name, "front: no picture file " + path);
+    return nullptr;
   }
-  return it->second.tex ? &it->second : nullptr;
+  if (std::string damage = pngFileDamage(path); !damage.empty()) {
+    // Never handed to the decoder, whose own report names no file.
+    logOnce("picture " + name, "front: " + path + " is a damaged PNG (" + damage + "); a plain rectangle instead");
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
+    return nullptr;
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s);
+  if (!tex) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  // The last frame's list may name this texture: once it goes, the next frame is drawn whole.
+  std::shared_ptr<Picture> p(new Picture, [this](Picture* q) {
+    SDL_DestroyTexture(q->tex);
+    delete q;
+    invalidate();
+  });
+  p->tex = tex;
+  p->texW = p->w = s->w;
+  p->texH = p->h = s->h;
+  // A picture that lies in a larger texture (the manifest says where, y up).
+  const PixelRect& r = entry->rect;
+  if (entry->textureWidth == s->w && entry->textureHeight == s->h && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
+      r.x + r.w <= s->w && r.y + r.h <= s->h) {
+    p->w = r.w;
+    p->h = r.h;
+    p->sx = r.x;
+    p->sy = s->h - r.y - r.h;
+  }
+  SDL_FreeSurface(s);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  return p;
+}
+
+// Decoded the first time a scene draws it, kept in the content cache while it shows.
+const Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by) {
+  if (name.empty()) return nullptr;
+  ContentCache& cache = ContentCache::shared();
+  int scene = by.scene() ? by.scene()->handle() : 0;
+  bool found = false;
+  if (const Picture* p = cache.find<Picture>(this, name, scene, &found); p || found) return p;
+  std::shared_ptr<Picture> p = decode(name);
+  size_t bytes = p ? static_cast<size_t>(p->texW) * static_cast<size_t>(p->texH) * 4 : 0;
+  return cache.put(this, name, std::move(p), bytes, scene);
 }
 
 // One face per style, set to the size asked (sizes change every frame while a text scales).
@@ -228,6 +251,7 @@ bool Renderer::record(SDL_Color& background) {
   background = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
   masks_.clear();
   if (!Engine::exists()) return false;
+  ContentCache::shared().tick();  // lets go of what the scenes unloaded since showed
   bool covered = false;
   std::vector<Graphic*> order = eventSystem().drawOrder();
   // The scene's sprites and video players, in one pass over its objects.
@@ -300,7 +324,7 @@ void Renderer::drawSprites(const std::vector<SpriteRenderer*>& all) {
   if (k <= 0) return;
   for (SpriteRenderer* s : sprites) {
     beginItem(nullptr);
-    const Picture* p = picture(s->sprite);
+    const Picture* p = picture(s->sprite, s->go());
     Vec3 sc = s->go().lossyScale();
     float wUnits = (p ? p->w / kPixelsPerUnit : 1) * std::fabs(sc.x);
     float hUnits = (p ? p->h / kPixelsPerUnit : 1) * std::fabs(sc.y);
@@ -359,7 +383,7 @@ Vec2 rayToEdge(const Rect& r, Vec2 c, float angle) {
 
 void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv) {
   GameObject& o = g.go();
-  const Picture* p = picture(sprite);
+  const Picture* p = picture(sprite, o);
   float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
   SDL_Color col = sdlColor(g.color, alpha);
   Rect local = localRectOf(o);
@@ -585,7 +609,7 @@ void Renderer::drawMesh(Graphic& g) {
   const VertexHelper& m = g.mesh();
   if (m.indices().empty()) return;
   GameObject& o = g.go();
-  const Picture* p = picture(g.mainTexture());
+  const Picture* p = picture(g.mainTexture(), o);
   float extra = shownAlpha_ / std::max(g.color.a, 1e-6f);
   std::vector<SDL_Vertex> vs;
   vs.reserve(m.vertices().size());

@@ -2,7 +2,9 @@
 // Draws one frame of the loaded scenes on an SDL renderer: the main camera's sprites and video
 // players, then the UI in the event system's draw order. Pictures come from the asset folder when
 // the manifest lists them; anything without a picture is a rectangle in its colour. Texts are set
-// with SDL2_ttf. Textures live as long as the Renderer (texts unused for a while are let go).
+// with SDL2_ttf. A picture is decoded the first time a scene draws it and kept in the content
+// cache (plat::ContentCache) until its scenes go or the cache needs the room; texts unused for a
+// while are let go.
 //
 // A frame costs what changed: each frame is first written down as a list of items (one per sprite,
 // graphic or video, each its draw commands, mask clip and output bounds) and compared with the last
@@ -85,7 +87,9 @@ class Renderer {
     int lastLineW = 0;  // where a caret after the text goes
     int64_t used = 0;
   };
-  const Picture* picture(const std::string& name);
+  std::shared_ptr<Picture> decode(const std::string& name);
+  // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
+  const Picture* picture(const std::string& name, const GameObject& by);
   TTF_Font* font(int px, bool bold);
   const TextTex* textTexture(const std::string& s, int px, int style, int wrap, int align);
 
@@ -131,7 +135,6 @@ class Renderer {
   SDL_Renderer* r_;
   Options opts_;
   View view_;
-  std::map<std::string, Picture> pictures_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   bool fontMissing_ = false;
   std::map<TextKey, TextTex> texts_;

@@ -11,6 +11,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/front.h"
+#include "platform/media/content_cache.h"
 #include "platform/media/wav.h"
 
 namespace plat::front {
@@ -88,7 +89,37 @@ std::optional<Pcm> decodeSound(std::string_view bytes, std::string& error) {
 
 // ------------------------------------------------------------------ mixing
 
-const Pcm* Mixer::sound(const AudioClip& c) {
+Mixer::~Mixer() { ContentCache::shared().dropOwner(this); }
+
+namespace {
+// The sound of an encoded clip's bytes or of a manifest clip's file; nothing (one log line) without.
+std::shared_ptr<Pcm> decodeClip(const AudioClip& c, const std::string& key) {
+  const std::string& bytes = c.encodedBytes();
+  std::optional<Pcm> p;
+  std::string why = "no file";
+  if (!bytes.empty()) {
+    why.clear();
+    p = decodeSound(bytes, why);
+  }
+  for (const char* ext : {".wav", ".mp3"}) {
+    if (!bytes.empty()) break;
+    std::ifstream f(assetPath(c.name(), ext), std::ios::binary);
+    if (!f) continue;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    why.clear();
+    p = decodeSound(ss.str(), why);
+    break;
+  }
+  if (!p) {
+    logOnce("clip " + key, "front: clip \"" + c.name() + "\" is silent (" + why + ")");
+    return nullptr;
+  }
+  return std::make_shared<Pcm>(std::move(*p));
+}
+}  // namespace
+
+const Pcm* Mixer::sound(const AudioClip& c, int scene) {
   if (!c) return nullptr;
   if (!c.data().empty()) {
     // A clip that holds its samples (a recording): read as it is now.
@@ -97,32 +128,16 @@ const Pcm* Mixer::sound(const AudioClip& c) {
     recording_.samples = c.data();
     return &recording_;
   }
-  // An encoded clip (an MP3 from the service) by its bytes, a manifest clip by its name.
+  // An encoded clip (an MP3 from the service) by its bytes, a manifest clip by its name: decoded
+  // when it first sounds, kept in the content cache while it plays.
   const std::string& bytes = c.encodedBytes();
-  std::string key = bytes.empty() ? c.name()
-                                  : "\n" + c.name() + "\n" + std::to_string(std::hash<std::string>{}(bytes));
-  auto it = bank_.find(key);
-  if (it == bank_.end()) {
-    std::optional<Pcm> p;
-    std::string why = "no file";
-    if (!bytes.empty()) {
-      why.clear();
-      p = decodeSound(bytes, why);
-    }
-    for (const char* ext : {".wav", ".mp3"}) {
-      if (!bytes.empty()) break;
-      std::ifstream f(assetPath(c.name(), ext), std::ios::binary);
-      if (!f) continue;
-      std::stringstream ss;
-      ss << f.rdbuf();
-      why.clear();
-      p = decodeSound(ss.str(), why);
-      break;
-    }
-    if (!p) logOnce("clip " + key, "front: clip \"" + c.name() + "\" is silent (" + why + ")");
-    it = bank_.emplace(key, std::move(p)).first;
-  }
-  return it->second ? &*it->second : nullptr;
+  std::string key = bytes.empty() ? c.name() : c.name() + " #" + std::to_string(std::hash<std::string>{}(bytes));
+  ContentCache& cache = ContentCache::shared();
+  bool found = false;
+  if (const Pcm* p = cache.find<Pcm>(this, key, scene, &found); p || found) return p;
+  std::shared_ptr<Pcm> p = decodeClip(c, key);
+  size_t size = p ? p->samples.size() * sizeof(float) : 0;
+  return cache.put(this, key, std::move(p), size, scene);
 }
 
 // Adds the stretch of `p` that ends at `end` seconds and lasts `dt`, over the n output frames.
@@ -153,19 +168,21 @@ void Mixer::mix(double dt, std::vector<float>& out) {
   carry_ -= static_cast<double>(n);
   out.assign(2 * n, 0.0f);
   if (!Engine::exists()) return;
+  ContentCache::shared().tick();  // lets go of the clips of scenes unloaded since they played
   std::vector<Voice> now;
   if (!AudioListener::paused())
     for (AudioSource* s : engine().findObjectsOfType<AudioSource>())
-      for (auto& v : s->sounding()) now.push_back({s, v.clip, v.seconds, v.volume});
+      for (auto& v : s->sounding())
+        now.push_back({s, v.clip, v.seconds, v.volume, s->go().scene() ? s->go().scene()->handle() : 0});
   float master = AudioListener::volume();
   for (const Voice& v : now)
-    if (const Pcm* p = sound(v.clip)) add(*p, v.pos, dt, v.volume * master, out, n);
+    if (const Pcm* p = sound(v.clip, v.scene)) add(*p, v.pos, dt, v.volume * master, out, n);
   // A voice that ended during the frame: its last stretch.
   for (const Voice& v : last_) {
     bool goes = std::any_of(now.begin(), now.end(), [&](const Voice& w) { return w.source == v.source && w.clip == v.clip; });
     if (goes || AudioListener::paused()) continue;
     // Only a voice that reached its end (not one paused or stopped).
-    const Pcm* p = sound(v.clip);
+    const Pcm* p = sound(v.clip, v.scene);
     double len = v.clip.length();
     if (p && v.pos < len && v.pos + dt >= len - 1e-6) add(*p, v.pos + dt, dt, v.volume * master, out, n);
   }

@@ -31,10 +31,15 @@ std::optional<Pcm> decodeMp3(std::string_view bytes, std::string& error);
 class Mixer {
  public:
   static constexpr int kRate = 44100;
+  Mixer() = default;
+  ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
   // Stereo frames (interleaved L R) for the `dt` seconds of game time the last frame ran.
   void mix(double dt, std::vector<float>& out);
-  // The decoded sound of a clip; null when it has none.
-  const Pcm* sound(const AudioClip& c);
+  // The decoded sound of a clip, as played by scene `scene` (a handle; 0 none); null when it has
+  // none. A file's clip is decoded when it first sounds and kept in plat::ContentCache.
+  const Pcm* sound(const AudioClip& c, int scene = 0);
 
  private:
   struct Voice {
@@ -42,9 +47,9 @@ class Mixer {
     AudioClip clip;
     double pos;
     float volume;
+    int scene;
   };
   void add(const Pcm& p, double end, double dt, float volume, std::vector<float>& out, size_t n) const;
-  std::map<std::string, std::optional<Pcm>> bank_;
   Pcm recording_;
   std::vector<Voice> last_;
   double carry_ = 0;
