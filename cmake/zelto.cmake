@@ -53,7 +53,8 @@ endfunction()
 
 # Test programs that play through an audio device, which consumes sound at the wall clock's pace:
 # on a machine loaded by the other tests the device falls behind and the output drops sound (as it
-# should, live), so these run alone.
+# should, live), so these run alone (and scripts/test runs them, by their label, before it starts
+# anything beside the tests).
 set(ZELTO_RUN_ALONE platform_front_sound_test app_front_test)
 
 function(zelto_tests prefix)
@@ -79,7 +80,7 @@ function(zelto_tests_in dir prefix)
     zelto_test_settings(${exe} ${prefix} ${ARGN})
     set(props TIMEOUT 300)
     if(exe IN_LIST ZELTO_RUN_ALONE)
-      list(APPEND props RUN_SERIAL TRUE)
+      list(APPEND props RUN_SERIAL TRUE LABELS alone)
     endif()
     gtest_discover_tests(${exe} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES ${props})
   endforeach()
