@@ -1,15 +1,17 @@
 # Precompiled headers: the standard, test and engine headers nearly every file includes are parsed
 # once per library, and once per folder for its test programs (they share one, built with the same
 # flags), instead of once per file. GCC 12 forgets, for precompiled headers, that the standard
-# library's are system headers, and reports its known false -Warray-bounds inside basic_string as
-# ours; that warning is needed only at -O2, so with GCC 12 the headers are precompiled in the
-# sanitizer build (-O1) alone, unless ZELTO_PCH=ON asks for them (then without that warning).
+# library's are system headers, and reports its known false -Warray-bounds, -Wstringop-overread and
+# the like inside basic_string as ours. So with GCC 12 the headers are precompiled in the sanitizer
+# build alone (unless ZELTO_PCH=ON asks for them), without those warnings there: the plain build,
+# at -O2 where they are exact, still gives them.
 set(pch_default ON)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   if(NOT ZELTO_SANITIZE)
     set(pch_default OFF)
   endif()
-  set(ZELTO_PCH_FLAGS -Wno-array-bounds)
+  set(ZELTO_PCH_FLAGS -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow -Wno-restrict
+      -Wno-maybe-uninitialized)
 endif()
 option(ZELTO_PCH "Precompile the common headers" ${pch_default})
 set(ZELTO_PCH_COMMON <algorithm> <cstdint> <functional> <map> <memory> <set> <string> <vector>
