@@ -25,11 +25,7 @@ struct CadeiaN : ::testing::Test {
   plat::TestApp app;
   plat::Driver d{app};
   void SetUp() override {
-    orvik1::registerDesafios51();
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setInt("livroEscolhido", 51);
-    plat::prefs().setString("CodAluno", "1001");
-    plat::prefs().setString("ComAdventure", "N");
+    ::cena::menuDoLivro51();
     plat::prefs().setInt("acertosCalc", 5);
     plat::prefs().setInt("errosCalc", 5);
     app.load("menu");

@@ -10,6 +10,7 @@
 #include "activities/kit/parte.h"
 #include "activities/kit/tests/visivel.h"
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik1/tests/support/cena.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -34,12 +35,8 @@ struct Placar : ::testing::TestWithParam<Fecho> {
   std::string cena;
 
   void SetUp() override {
-    orvik1::registerDesafios51();
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
+    ::cena::menuDoLivro51();
     cena = "CHALLENGE_51_" + std::to_string(GetParam().cadeia);
-    plat::prefs().setInt("livroEscolhido", 51);
-    plat::prefs().setString("CodAluno", "1001");
-    plat::prefs().setString("ComAdventure", "N");
     plat::prefs().setString("CenaChamada", cena);
     app.load("menu");
     app.eng().loadScene(cena, plat::LoadMode::Additive);

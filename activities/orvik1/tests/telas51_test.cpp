@@ -7,6 +7,7 @@
 #include "activities/kit/parte.h"
 #include "activities/kit/tests/visivel.h"
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik1/tests/support/cena.h"
 #include "activities/orvik1/toca_figura.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "platform/core/engine.h"
@@ -23,11 +24,7 @@ struct Tela51 : ::testing::Test {
   std::string cena;
 
   void SetUp() override {
-    orvik1::registerDesafios51();
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setInt("livroEscolhido", 51);
-    plat::prefs().setString("CodAluno", "1001");
-    plat::prefs().setString("ComAdventure", "N");
+    ::cena::menuDoLivro51();
     app.load("menu");
   }
   void TearDown() override { plat::Registry::clear(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/orvik1/cadeias_cena.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
@@ -16,6 +17,16 @@
 #include "platform/ui/ui_build.h"
 
 namespace cena {
+
+// Book 51's challenge scenes and a plain menu under them, for a student of book 51 without the
+// adventure map, as the activity menu leaves things.
+inline void menuDoLivro51() {
+  orvik1::registerDesafios51();
+  plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
+  plat::prefs().setInt("livroEscolhido", 51);
+  plat::prefs().setString("CodAluno", "1001");
+  plat::prefs().setString("ComAdventure", "N");
+}
 
 inline std::function<void(plat::Scene&)>& construtor() {
   static std::function<void(plat::Scene&)> c;
