@@ -1,5 +1,7 @@
 #include "activities/kit/placar.h"
 
+#include "activities/kit/marca.h"
+
 #include "platform/ui/ui_build.h"
 
 namespace kit {
@@ -16,8 +18,6 @@ namespace {
 // The score block's colours: dark figures on a light card, over a dimmed screen.
 constexpr plat::Color kCartao{0.99f, 0.97f, 0.9f, 1};
 constexpr plat::Color kTinta{0.08f, 0.1f, 0.25f, 1};
-constexpr plat::Color kCerto{0.0f, 0.45f, 0.15f, 1};
-constexpr plat::Color kErrado{0.75f, 0.05f, 0.05f, 1};
 constexpr plat::Color kBotao{0.1f, 0.3f, 0.7f, 1};
 // Above every screen of an activity (their canvases sort at 30 at most).
 constexpr int kCamadaDoPlacar = 100;
@@ -60,9 +60,9 @@ void placarDe(Fechamento* fim, plat::GameObject* pai) {
   fim->congrat = faixaOculta(score, "congrat", "Congratulations!", {1, 0.86f, 0.35f, 1})->handle();
   fim->tryagain = faixaOculta(score, "tryagain", "Try again!", {0.85f, 0.9f, 1, 1})->handle();
   fim->pcent = rotulo(score, "pcent", {0, 90, 600, 180}, "", 140, kTinta);
-  rotulo(score, "marcaAcerto", {-250, -80, 100, 100}, "✓", 80, kCerto);
+  rotulo(score, "marcaAcerto", {-250, -80, 100, 100}, kSinalCerto, 80, kCorCerto);
   fim->acertouX = rotulo(score, "acertouX", {-120, -80, 150, 100}, "", 72, kTinta);
-  rotulo(score, "marcaErro", {110, -80, 100, 100}, "×", 80, kErrado);
+  rotulo(score, "marcaErro", {110, -80, 100, 100}, kSinalErrado, 80, kCorErrado);
   fim->errouX = rotulo(score, "errouX", {240, -80, 150, 100}, "", 72, kTinta);
   plat::Button* voltar = plat::ui::button(score, "BtnVoltar", {0, -270, 340, 100}, "Back");
   voltar->go().get<plat::Image>()->color = kBotao;
