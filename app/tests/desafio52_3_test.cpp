@@ -192,6 +192,8 @@ TEST(Desafios23, EachSceneGoesFromItsFirstScreenToItsLast) {
     EXPECT_EQ(plat::prefs().getInt("errosCalc"), 0) << "the chain starts from zero";
     if (l.fecha) {
       EXPECT_EQ(j.d.text("pcent"), "100%");
+      const auto problemas = plat::testkit::LayoutCheck{}.run();
+      EXPECT_TRUE(problemas.empty()) << "at the score panel:\n" << plat::testkit::report(problemas);
       EXPECT_TRUE(j.d.tap("BtnVoltar"));
       j.app.runFrames(2);
       EXPECT_EQ(j.app.eng().sceneByName(cena), nullptr);

@@ -1,6 +1,6 @@
 // The layout check over every scene and every screen template the app registers, as each first
 // shows: a scene loaded alone as a launcher opens it (a signed-in student of book 52), a template
-// made on an empty screen. One test per scene or template, so the failing ones are listed by name
+// made as the app makes it, over an empty screen. One test per scene or template, so the failing ones are listed by name
 // with their offending objects. Pictures count by their average colour, read from their files.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ struct Alvo {
   bool modelo = false;  // a screen template, not a scene
 };
 
+void PrintTo(const Alvo& a, std::ostream* os) { *os << (a.modelo ? "template " : "scene ") << a.nome; }
+
 std::vector<Alvo> alvos() {
   app::registerAll();
   std::vector<Alvo> out;
@@ -85,7 +88,13 @@ TEST_P(AoAbrir, ReadsAndReachesAsAPersonWould) {
   if (alvo.modelo) {
     plat::Registry::addScene("Tela vazia", [](plat::Scene& s) { plat::ui::canvas(s); });
     app.load("Tela vazia");
-    app.eng().instantiate(alvo.nome, app.eng().find("Canvas"));
+    // As the app makes it: at the root when it brings its own canvas, else on the screen's.
+    plat::GameObject* feito = app.eng().instantiate(alvo.nome);
+    ASSERT_NE(feito, nullptr);
+    if (!feito->get<plat::Canvas>() && !feito->getInChildren<plat::Canvas>(true)) {
+      app.eng().destroy(feito);
+      app.eng().instantiate(alvo.nome, app.eng().find("Canvas"));
+    }
   } else {
     p.setString("CenaChamada", alvo.nome);
     app.load(alvo.nome);
