@@ -51,7 +51,7 @@ struct Drawn {
 
 class Reading {
  public:
-  Reading(const LayoutCheck& check) : check_(check) {
+  explicit Reading(const LayoutCheck& check) : check_(check) {
     screen_ = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
     for (Graphic* g : eventSystem().drawOrder()) {
       if (!g->isActiveAndEnabled()) continue;
