@@ -1,7 +1,6 @@
 #include "activities/kit/arrasta_e_liga.h"
 
 #include "activities/kit/marca.h"
-
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

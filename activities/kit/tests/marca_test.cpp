@@ -1,11 +1,15 @@
 // The marks of right and wrong answers as a child sees them: a piece dragged onto the wrong target
-// and then onto its own, on the drag-and-match part.
+// and then onto its own, on the drag-and-match part (the part judges) and on the multi-drop part
+// (the piece judges).
 #include "activities/kit/marca.h"
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "activities/kit/arrasta_e_liga.h"
 #include "activities/kit/tests/visivel.h"
+#include "activities/kit/varios_alvos.h"
 #include "platform/physics/physics.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/layout_check.h"
@@ -14,10 +18,11 @@
 
 namespace {
 
+template <class Parte, class Peca>
 void cena(plat::Scene& s) {
   plat::GameObject* c = plat::ui::canvas(s);
   plat::ui::panel(c, "Fundo", {0.95f, 0.95f, 0.9f, 1})->raycastTarget = false;
-  plat::ui::node(c, "Parte", {0, 0, 10, 10})->add<kit::ArrastaELiga>();
+  plat::ui::node(c, "Parte", {0, 0, 10, 10})->add<Parte>();
   plat::GameObject* alvos = plat::ui::node(c, "Alvos", {0, 200, 800, 300});
   plat::GameObject* pecas = plat::ui::node(c, "Pecas", {0, -250, 800, 200});
   for (int i = 1; i <= 2; ++i) {
@@ -28,15 +33,17 @@ void cena(plat::Scene& s) {
     alvo->go().add<plat::BoxCollider2D>()->isTrigger = true;
     plat::Image* peca = plat::ui::image(pecas, n, {-400.0f + 400 * i, 0, 120, 120}, "", {0.9f, 0.8f, 0.4f, 1});
     peca->go().add<plat::BoxCollider2D>()->isTrigger = true;
-    peca->go().add<kit::PecaJulgada>()->nomeParte = "Parte";
+    auto* p = peca->go().add<Peca>();
+    p->nomeParte = "Parte";
+    if constexpr (std::is_same_v<Peca, kit::PecaAutoJulgada>) p->mantemAlvo = true;
   }
 }
 
-struct Marcas : ::testing::Test {
+struct Marcas : ::testing::TestWithParam<plat::SceneBuilder> {
   plat::TestApp app;
   plat::Driver d{app};
   void SetUp() override {
-    plat::Registry::addScene("Marcas", &cena);
+    plat::Registry::addScene("Marcas", GetParam());
     app.load("Marcas");
     app.runFrames(2);
   }
@@ -52,7 +59,7 @@ struct Marcas : ::testing::Test {
   std::string legivel() { return plat::testkit::report(plat::testkit::LayoutCheck{}.run()); }
 };
 
-TEST_F(Marcas, AWrongDropShowsARedCrossForAWhileAndARightOneAGreenTickThatStays) {
+TEST_P(Marcas, AWrongDropShowsARedCrossForAWhileAndARightOneAGreenTickThatStays) {
   ASSERT_TRUE(d.drag("Pecas/2", "Alvos/1"));
   app.advance(0.1);
   plat::Text* errado = marcaDe("Alvos/1");
@@ -81,5 +88,9 @@ TEST_F(Marcas, AWrongDropShowsARedCrossForAWhileAndARightOneAGreenTickThatStays)
   app.advance(kit::kMarcaDeErro + 1);
   EXPECT_NE(marcaDe("Alvos/1"), nullptr) << "a right answer stays marked";
 }
+
+INSTANTIATE_TEST_SUITE_P(Partes, Marcas,
+                         ::testing::Values(plat::SceneBuilder(&cena<kit::ArrastaELiga, kit::PecaJulgada>),
+                                           plat::SceneBuilder(&cena<kit::VariosAlvos, kit::PecaAutoJulgada>)));
 
 }  // namespace
