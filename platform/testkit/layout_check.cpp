@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/store/assets.h"
 #include "platform/testkit/legibility.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
@@ -144,6 +145,7 @@ class Reading {
     if (picture.empty()) return true;
     std::optional<Color> mean;
     if (check_.pictureColor) mean = check_.pictureColor(picture);
+    if (!mean && !assets().picture(picture)) return true;  // nothing to show: drawn as a plain rectangle
     if (!mean) return false;
     c = {c.r * mean->r, c.g * mean->g, c.b * mean->b, 1};
     alpha *= mean->a;

@@ -19,7 +19,8 @@
 //    of the text, of what is behind and of overlays drawn over it counted; an outline counts as
 //    behind. A text behind a layer over the whole screen (at least half opaque) is out of these
 //    checks: it is meant behind. Pictures count by their average colour when `pictureColor` knows
-//    it; where a picture of unknown colour shows through, contrast is not judged.
+//    it, one the asset manifest does not list as the plain rectangle a renderer draws instead;
+//    where a picture of unknown colour shows through, contrast is not judged.
 #include <functional>
 #include <optional>
 #include <string>

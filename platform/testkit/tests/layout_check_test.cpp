@@ -181,8 +181,17 @@ std::vector<Caso> casos() {
        },
        {}},
       {"a text on a picture of unknown colours is not judged",
-       [](Scene& s) { ui::text(&ui::image(fundo(s), "Foto", {0, 0, 400, 200}, "Imagens/cat")->go(), "Nome", {0, 0, 300, 60}, "cat"); },
+       [](Scene& s) {
+         ui::text(&ui::image(fundo(s), "Foto", {0, 0, 400, 200}, "FundoPar")->go(), "Nome", {0, 0, 300, 60}, "cat")
+             ->color = kDimGrey;
+       },
        {}},
+      {"a text on a picture the app does not have: the plain rectangle drawn instead",
+       [](Scene& s) {
+         Image* foto = ui::image(fundo(s), "Foto", {0, 0, 400, 200}, "Imagens/nenhuma", {0.2f, 0.2f, 0.25f, 1});
+         ui::text(&foto->go(), "Nome", {0, 0, 300, 60}, "cat")->color = kDimGrey;
+       },
+       {"Canvas/Fundo/Foto/Nome: faint"}},
       {"a text on a dark picture of known colour",
        [](Scene& s) {
          ui::text(&ui::image(fundo(s), "Foto", {0, 0, 400, 200}, "Imagens/night")->go(), "Nome", {0, 0, 300, 60}, "night")
