@@ -1,5 +1,6 @@
 #include "activities/kit/arrasta_e_liga.h"
 
+#include "activities/kit/marca.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -52,6 +53,7 @@ void ArrastaELiga::ConfereAcerto(plat::GameObject* colisor, plat::GameObject* bt
     return;
   }
   if (colisor->name() == btn->name()) {
+    marca(colisor, true);
     if (revelaEmCada || (!contou() && acerto < acertosPrecisos)) {
       revelaResposta(*btn);
       if (certoEmCada) TocaSom("certo");
@@ -59,6 +61,7 @@ void ArrastaELiga::ConfereAcerto(plat::GameObject* colisor, plat::GameObject* bt
     if (contaResposta(true) && !certoEmCada) TocaSom("certo");
     return;
   }
+  marca(colisor, false, kMarcaDeErro);
   TocaSom("errado");
   contaResposta(false);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/kit/marca.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
@@ -146,7 +147,8 @@ void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
   const bool naCamadaErrada = camadaErrada >= 0 && alvo.layer() == camadaErrada;
   if (naCamadaErrada || alvo.name() != go().name()) {
     if (camadaErrada >= 0 && !naCamadaErrada) return;
-    if (ParteDeArraste* p = achaParte(nomeParte, go().name())) p->ConfereAcerto(false);
+    if (ParteDeArraste* p = achaParte(nomeParte, go().name()); p && p->ConfereAcerto(false))
+      marca(&alvo, false, kMarcaDeErro);
     return;
   }
   ParteDeArraste* p = script ? parteDe(script.get()) : achaParte(nomeParte, go().name());
@@ -179,7 +181,10 @@ void PecaAutoJulgada::soltouSobre(plat::GameObject& alvo) {
     case Depois::Fica: break;
     case Depois::SobreOAlvo: go().setPosition(alvo.position()); break;
   }
-  if (!mantemAlvo && !alvoFicaLigado) alvo.setActive(false);
+  if (!mantemAlvo && !alvoFicaLigado)
+    alvo.setActive(false);
+  else
+    marca(&alvo, true);
   if (depois != Depois::Fica) VoltaInicio = false;
   if (contaPorUltimo) p->ConfereAcerto(true);
   aoAcertar(alvo);

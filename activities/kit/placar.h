@@ -1,7 +1,8 @@
 #pragma once
 // The score panel of an activity scene, built in code: the closing step on `dono`, with a hidden
-// "painelScore" holding "pcent", "acertouX", "errouX", the banners "congrat" and "tryagain" and a
-// "BtnVoltar" that unloads the scene under "CenaChamada".
+// "painelScore" holding "pcent", "acertouX" after the right mark "marcaAcerto", "errouX" after the
+// wrong mark "marcaErro", the banners "congrat" and "tryagain" and a "BtnVoltar" that unloads the
+// scene under "CenaChamada". It dims the whole screen and draws above the activity's screens.
 //
 //   tela->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
 #include <string>

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "app/registry.h"
+#include "activities/kit/tests/visivel.h"
 #include "app/tests/support/jogador23.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
+#include "platform/testkit/layout_check.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
 
@@ -94,6 +96,41 @@ TEST(Desafio52_3, PlayedFromTheMenuItClosesAsAChallengeAndTicksTheMenu) {
   EXPECT_EQ(j.app.eng().sceneNames(), (std::vector<std::string>{"EscolheDidaticos"}));
 }
 
+// Played to its end as a person would, the score panel lies over the last screen: the percentage,
+// both counts with their marks and Back are drawn, uncovered and legible, and Back takes the tap.
+TEST(Desafio52_3, PlayedToItsEndItsScorePanelIsReadableAndBackIsUncovered) {
+  Jogo j;
+  j.app.load("EscolheDidaticos");
+  j.app.runFrames(3);
+  ASSERT_TRUE(j.d.tap("BtnCha3"));
+  j.app.advance(2.5);
+  std::string saida;
+  j.joga({"CHA_Orvi2_3_2"}, &saida);
+  j.app.advance(1);
+  ASSERT_TRUE(j.d.visible("painelScore")) << saida;
+  EXPECT_EQ(j.d.text("pcent"), "89%");
+  EXPECT_EQ(j.d.text("acertouX"), "8");
+  EXPECT_EQ(j.d.text("errouX"), "1");
+  EXPECT_EQ(j.d.text("marcaAcerto"), "✓");
+  EXPECT_EQ(j.d.text("marcaErro"), "×");
+  EXPECT_GE(j.d.find("pcent")->get<plat::Text>()->fontSize, 100) << "the percentage is the largest figure";
+  for (const char* nome : {"pcent", "acertouX", "errouX", "marcaAcerto", "marcaErro", "congratTexto", "BtnVoltar"}) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(j.d.visible(nome));
+    EXPECT_EQ(kit::teste::descoberto(j.d, j.d.find(nome)), "");
+  }
+  for (const plat::ScreenItem& it : j.d.screen()) {
+    if (it.path.find("painelScore/") == std::string::npos) continue;
+    EXPECT_EQ(it.coveredBy, "") << it.line();
+  }
+  const auto problemas = plat::testkit::LayoutCheck{}.run();
+  EXPECT_TRUE(problemas.empty()) << plat::testkit::report(problemas);
+
+  ASSERT_TRUE(j.d.tap("BtnVoltar"));
+  j.app.runFrames(2);
+  EXPECT_EQ(j.app.eng().sceneNames(), (std::vector<std::string>{"EscolheDidaticos"}));
+}
+
 // Every scene from its first screen to its last, each screen won: the closer reports once (unit 2
 // of book 4 has none); the chain counters hold one won screen for each counting screen.
 // A sound button of a listen-and-pair screen says its word; the pair is then made on its picture.
@@ -155,6 +192,8 @@ TEST(Desafios23, EachSceneGoesFromItsFirstScreenToItsLast) {
     EXPECT_EQ(plat::prefs().getInt("errosCalc"), 0) << "the chain starts from zero";
     if (l.fecha) {
       EXPECT_EQ(j.d.text("pcent"), "100%");
+      const auto problemas = plat::testkit::LayoutCheck{}.run();
+      EXPECT_TRUE(problemas.empty()) << "at the score panel:\n" << plat::testkit::report(problemas);
       EXPECT_TRUE(j.d.tap("BtnVoltar"));
       j.app.runFrames(2);
       EXPECT_EQ(j.app.eng().sceneByName(cena), nullptr);

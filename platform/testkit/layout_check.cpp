@@ -1,0 +1,277 @@
+#include "platform/testkit/layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/store/assets.h"
+#include "platform/testkit/legibility.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/events.h"
+#include "platform/ui/input.h"
+#include "platform/ui/ui.h"
+
+namespace plat::testkit {
+
+namespace lg = plat::legibility;
+
+namespace {
+
+// The nearest enabled mask on the object or above: what clips it.
+const GameObject* maskOf(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if ((p->get<Mask>() && p->get<Mask>()->enabled()) || (p->get<RectMask2D>() && p->get<RectMask2D>()->enabled()))
+      return p;
+  return nullptr;
+}
+
+bool related(const GameObject* a, const GameObject* b) { return a == b || a->isChildOf(b) || b->isChildOf(a); }
+
+bool meet(const Rect& a, const Rect& b, Rect& out) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 - x0 <= lg::kSlack || y1 - y0 <= lg::kSlack) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+std::string ratio(double r) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%.1f:1", r);
+  return buf;
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t\n") == std::string::npos; }
+
+// One frame's graphics in draw order, with what the checks ask of each again and again.
+struct Drawn {
+  Graphic* g;
+  Rect rect;
+  float alpha;  // as seen: colour, render and canvas-group alphas
+};
+
+class Reading {
+ public:
+  explicit Reading(const LayoutCheck& check) : check_(check) {
+    screen_ = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+    for (Graphic* g : eventSystem().drawOrder()) {
+      if (!g->isActiveAndEnabled()) continue;
+      const Rect r = g->go().worldRect();
+      if (r.w <= 0 || r.h <= 0) continue;
+      if (const GameObject* m = maskOf(g->go()); m && m != g->gameObject()) {
+        Rect seen;
+        if (!meet(r, m->worldRect(), seen)) continue;  // scrolled out of its view
+      }
+      drawn_.push_back({g, r, g->visibleAlpha()});
+    }
+  }
+
+  std::vector<LayoutProblem> run() {
+    std::vector<size_t> texts;
+    std::vector<Rect> ink(drawn_.size());
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      auto* t = dynamic_cast<Text*>(drawn_[i].g);
+      if (!t || drawn_[i].alpha <= 0 || blank(t->plainText()) || behindLayer(i)) continue;
+      const lg::TextFit f = lg::fit(*t, drawn_[i].rect);
+      if (hidden(i, f.ink)) continue;
+      texts.push_back(i);
+      ink[i] = f.ink;
+      fits(i, f);
+    }
+    for (size_t a = 0; a < texts.size(); ++a)
+      for (size_t b = a + 1; b < texts.size(); ++b) overlap(texts[a], texts[b], ink[texts[a]], ink[texts[b]]);
+    for (size_t i : texts) legible(i, ink[i]);
+    controls();
+    return std::move(out_);
+  }
+
+ private:
+  void add(const GameObject& o, std::string what) { out_.push_back({o.path(), std::move(what)}); }
+
+  bool coversScreen(size_t i) const { return lg::inside(screen_, drawn_[i].rect); }
+
+  // Something drawn after `i`, at least half opaque, over the whole screen.
+  bool behindLayer(size_t i) const {
+    for (size_t j = i + 1; j < drawn_.size(); ++j)
+      if (drawn_[j].alpha >= check_.opaqueEnough && !dynamic_cast<Text*>(drawn_[j].g) && coversScreen(j)) return true;
+    return false;
+  }
+
+  // Something opaque drawn after `i` lies over the whole of `ink`.
+  bool hidden(size_t i, const Rect& ink) const {
+    for (size_t j = i + 1; j < drawn_.size(); ++j)
+      if (drawn_[j].alpha >= 0.99f && backdrop(j) && !drawn_[j].g->gameObject()->isChildOf(drawn_[i].g->gameObject()) &&
+          lg::inside(ink, drawn_[j].rect))
+        return true;
+    return false;
+  }
+
+  // The text's lines in its box, its parent's and the screen.
+  void fits(size_t i, const lg::TextFit& f) {
+    const auto& t = static_cast<const Text&>(*drawn_[i].g);
+    const GameObject& o = t.go();
+    if (f.overflows) {
+      add(o, "overflows its box (\"" + t.plainText() + "\" needs " + std::to_string(std::lround(f.block.width)) + "x" +
+                 std::to_string(std::lround(f.block.height)) + " at size " + std::to_string(f.fontSize) + ", has " +
+                 std::to_string(std::lround(drawn_[i].rect.w)) + "x" + std::to_string(std::lround(drawn_[i].rect.h)) + ")");
+    }
+    const GameObject* p = o.parent();
+    bool parentDraws = false;
+    if (p)
+      for (const Graphic* g : p->getAll<Graphic>()) parentDraws = parentDraws || g->isActiveAndEnabled();
+    if (parentDraws && !lg::inside(f.ink, p->worldRect())) add(o, "leaves its parent " + p->path());
+    if (!lg::inside(f.ink, screen_)) add(o, "leaves the screen");
+  }
+
+  void overlap(size_t lower, size_t upper, const Rect& a, const Rect& b) {
+    const GameObject* lo = drawn_[lower].g->gameObject();
+    const GameObject* up = drawn_[upper].g->gameObject();
+    Rect both;
+    if (related(lo, up) || !meet(a, b, both)) return;
+    for (size_t j = lower + 1; j < upper; ++j)
+      if (drawn_[j].alpha >= check_.opaqueEnough && !dynamic_cast<Text*>(drawn_[j].g) &&
+          !dynamic_cast<LineGraphic*>(drawn_[j].g) && lg::inside(both, drawn_[j].rect))
+        return;  // the upper one lies on something put over the lower one
+    add(*up, "overlaps " + lo->path());
+  }
+
+  // What graphic `j` adds where it lies: its colour over what is there. False when that is not
+  // known (a picture of unknown colour).
+  bool paint(size_t j, Color& c, float& alpha) const {
+    const Graphic& g = *drawn_[j].g;
+    c = g.color;
+    alpha = drawn_[j].alpha;
+    const std::string picture = g.mainTexture();
+    if (picture.empty()) return true;
+    std::optional<Color> mean;
+    if (check_.pictureColor) mean = check_.pictureColor(picture);
+    if (!mean && !assets().picture(picture)) return true;  // nothing to show: drawn as a plain rectangle
+    if (!mean) return false;
+    c = {c.r * mean->r, c.g * mean->g, c.b * mean->b, 1};
+    alpha *= mean->a;
+    return true;
+  }
+
+  // Thin or partial graphics that do not make a background.
+  bool backdrop(size_t j) const {
+    const Graphic* g = drawn_[j].g;
+    if (dynamic_cast<const Text*>(g) || dynamic_cast<const LineGraphic*>(g)) return false;
+    if (auto* img = dynamic_cast<const Image*>(g); img && img->type == Image::Type::Filled && img->fillAmount < 1)
+      return false;
+    return drawn_[j].alpha > 0;
+  }
+
+  void legible(size_t i, const Rect& ink) {
+    const auto& t = static_cast<const Text&>(*drawn_[i].g);
+    Rect seen;
+    if (!meet(ink, drawn_[i].rect, seen)) seen = drawn_[i].rect;
+    const Vec2 at = seen.center();
+    Color bg = Color::black();
+    if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
+    bool known = true;
+    const Graphic* under = nullptr;
+    for (size_t j = 0; j < i; ++j) {
+      if (!backdrop(j) || !drawn_[j].rect.contains(at)) continue;
+      Color c;
+      float a = 0;
+      if (paint(j, c, a)) {
+        bg = lg::over(bg, c, a);
+        if (a >= 0.99f) known = true;
+      } else {
+        known = false;
+      }
+      under = drawn_[j].g;
+    }
+    Color ink_ = lg::over(bg, t.color, drawn_[i].alpha);
+    std::optional<Color> rim;
+    for (const Outline* o : t.go().getAll<Outline>())
+      if (o->isActiveAndEnabled() && o->effectColor.a >= check_.opaqueEnough)
+        rim = lg::over(bg, o->effectColor, o->effectColor.a * (o->useGraphicAlpha ? drawn_[i].alpha : 1));
+    const Graphic* veil = nullptr;
+    for (size_t j = i + 1; j < drawn_.size(); ++j) {
+      if (!backdrop(j) || !drawn_[j].rect.contains(at) || drawn_[j].g->gameObject()->isChildOf(t.gameObject())) continue;
+      Color c;
+      float a = 0;
+      if (!paint(j, c, a)) return;  // a picture of unknown colour over it
+      if (a >= check_.opaqueEnough) veil = drawn_[j].g;
+      bg = lg::over(bg, c, a);
+      ink_ = lg::over(ink_, c, a);
+      if (rim) rim = lg::over(*rim, c, a);
+    }
+    if (!known) return;
+    double r = lg::contrast(ink_, bg);
+    if (rim) r = std::max(r, lg::contrast(ink_, *rim));
+    if (r >= lg::kMinContrast) return;
+    if (veil)
+      add(t.go(), "faint: " + ratio(r) + " under " + veil->go().path());
+    else
+      add(t.go(), "faint: " + ratio(r) + " against " + (under ? under->go().path() : std::string("the background")));
+  }
+
+  // A layer over the whole screen drawn after control `i` (and not part of it): a blocker that
+  // takes the taps, or something at least half opaque. Whatever lies over the control is then
+  // there on purpose: the screen is showing something else.
+  bool underLayer(size_t i) const {
+    const GameObject* o = drawn_[i].g->gameObject();
+    for (size_t j = i + 1; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      if (related(d.g->gameObject(), o) || !coversScreen(j)) continue;
+      if (d.g->raycastTarget || d.alpha >= check_.opaqueEnough) return true;
+    }
+    return false;
+  }
+
+  // A sheet laid over the whole control to keep taps off it for a while: it takes taps, shows no
+  // picture and lets the control show through.
+  bool blocker(const GameObject* cover, const Rect& control) const {
+    for (const Drawn& d : drawn_)
+      if (d.g->gameObject() == cover && d.g->raycastTarget && d.g->mainTexture().empty() && d.alpha < 1 &&
+          lg::inside(control, d.rect))
+        return true;
+    return false;
+  }
+
+  void controls() {
+    std::vector<const GameObject*> seen;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      GameObject* o = drawn_[i].g->gameObject();
+      const Selectable* s = o->get<Selectable>();
+      if (!s || !s->isActiveAndEnabled() || !s->isInteractable()) continue;
+      if (std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
+      seen.push_back(o);
+      const Vec2 at = drawn_[i].rect.center();
+      if (!screen_.contains(at)) continue;
+      if (const GameObject* m = maskOf(*o); m && !m->worldRect().contains(at)) continue;
+      const GameObject* cover = nullptr;
+      GameObject* top = eventSystem().topmostAt(at, false);
+      if (!top) {
+        add(*o, "takes no tap at its centre");
+        continue;
+      }
+      if (!related(top, o)) cover = top;
+      for (size_t j = i + 1; j < drawn_.size() && !cover; ++j) {
+        const GameObject* g = drawn_[j].g->gameObject();
+        if (related(g, o) || dynamic_cast<Text*>(drawn_[j].g) || drawn_[j].alpha < check_.opaqueEnough) continue;
+        if (drawn_[j].rect.contains(at)) cover = g;
+      }
+      if (cover && !blocker(cover, drawn_[i].rect) && !underLayer(i)) add(*o, "covered by " + cover->path());
+    }
+  }
+
+  const LayoutCheck& check_;
+  Rect screen_;
+  std::vector<Drawn> drawn_;
+  std::vector<LayoutProblem> out_;
+};
+
+}  // namespace
+
+std::vector<LayoutProblem> LayoutCheck::run() const { return Reading(*this).run(); }
+
+std::string report(const std::vector<LayoutProblem>& problems) {
+  std::string s;
+  for (const LayoutProblem& p : problems) s += p.line() + "\n";
+  return s;
+}
+
+}  // namespace plat::testkit

@@ -1,0 +1,52 @@
+#pragma once
+// The layout check: reads the loaded scenes as a person would and lists what cannot be read or
+// reached, by the offending object's path.
+//
+//   const auto problems = plat::testkit::LayoutCheck{}.run();
+//   EXPECT_TRUE(problems.empty()) << plat::testkit::report(problems);
+//
+// What it asks of the visible UI (graphics with some alpha, on screen, not clipped away by a mask):
+//  - every text fits its rectangle (wrapped between words, at its best-fit size), and its lines lie
+//    inside its parent's rectangle (when the parent draws a graphic) and on the screen;
+//  - no two texts overlap, unless something drawn between them (an image, a panel, a card) covers
+//    where they meet: then the upper one is put over the other on purpose;
+//  - every interactable control (button, toggle, field, dropdown) takes a tap at its centre and
+//    nothing drawn after it (at least half opaque, or taking the tap) lies over that centre, unless
+//    it is covered on purpose: by a layer over the whole screen drawn after it (a blocker, a
+//    dialog's dimmer, a start panel, a later screen), or by a blocking sheet laid over the whole of
+//    it (takes taps, no picture, see-through);
+//  - every text stands out from what is drawn behind it by the contrast figure (4.5:1), the alphas
+//    of the text, of what is behind and of overlays drawn over it counted; an outline counts as
+//    behind. A text behind a layer over the whole screen (at least half opaque) is out of these
+//    checks: it is meant behind. Pictures count by their average colour when `pictureColor` knows
+//    it, one the asset manifest does not list as the plain rectangle a renderer draws instead;
+//    where a picture of unknown colour shows through, contrast is not judged.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace plat::testkit {
+
+struct LayoutProblem {
+  std::string path;  // the offending object
+  std::string what;  // "overflows its box", "overlaps PATH", "covered by PATH", "faint: 2.1:1 ..."
+  std::string line() const { return path + ": " + what; }
+};
+
+class LayoutCheck {
+ public:
+  // A picture's average colour (alpha: how much of its rectangle it covers); empty: unknown.
+  std::function<std::optional<Color>(const std::string& picture)> pictureColor;
+  // Least alpha for something drawn to count as covering or as a layer.
+  float opaqueEnough = 0.5f;
+
+  std::vector<LayoutProblem> run() const;
+};
+
+// One line per problem; "" when there is none.
+std::string report(const std::vector<LayoutProblem>& problems);
+
+}  // namespace plat::testkit
