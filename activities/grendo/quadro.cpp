@@ -7,6 +7,17 @@ namespace grendo {
 
 namespace {
 constexpr int kOrdemCanvas = 20;  // above the map
+const char* const kVeu = "Imagens/Grendo/espera";
+const char* const kPainelInicio = "Imagens/Grendo/painel_inicio";
+const char* const kCartaoInicio = "Imagens/Grendo/cartao_inicio";
+const char* const kBotao = "Imagens/Grendo/botao";
+const char* const kBotaoClaro = "Imagens/Grendo/botao_voltar";
+
+plat::Image* painel(plat::GameObject* pai, const std::string& nome, const char* figura) {
+  plat::Image* img = plat::ui::panel(pai, nome, plat::Color::white());
+  img->sprite = figura;
+  return img;
+}
 }  // namespace
 
 Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo) {
@@ -23,6 +34,37 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
       fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
   plat::ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, imagem)->raycastTarget = false;
   return q;
+}
+
+plat::Image* veu(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kVeu); }
+
+plat::Image* painelInicio(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kPainelInicio); }
+
+plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo) {
+  return plat::ui::button(pai, nome, {0, 0, 400, 160}, rotulo, kBotao);
+}
+
+plat::Button* cartaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo) {
+  return plat::ui::button(pai, nome, {0, 0, 720, 440}, rotulo, kCartaoInicio);
+}
+
+plat::Button* botaoClaro(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
+  return plat::ui::button(pai, nome, r, rotulo, kBotaoClaro);
+}
+
+plat::Button* botaoVoltar(plat::GameObject* pai, const std::string& nome) {
+  return botaoClaro(pai, nome, {-800, 440, 220, 110}, "Voltar");
+}
+
+const std::vector<engine::ItemConteudo>& palavrasLicao(int livro, int numero) {
+  const std::string nome = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
+  return engine::conteudo().atividade(livro, numero, nome).palavras;
+}
+
+std::vector<std::string> figurasLicao(int livro, int numero) {
+  std::vector<std::string> out;
+  for (const engine::ItemConteudo& p : palavrasLicao(livro, numero)) out.push_back(p.figura);
+  return out;
 }
 
 }  // namespace grendo
