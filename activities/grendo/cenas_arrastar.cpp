@@ -42,6 +42,13 @@ void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
 // A target: a trigger box over the object's rect.
 void gatilho(GameObject* o) { o->add<plat::BoxCollider2D>()->isTrigger = true; }
 
+// What a target looks like (it takes no tap: the piece dropped on it does).
+void desenho(GameObject* o, const std::string& figura) {
+  auto* img = o->add<plat::Image>();
+  img->sprite = figura;
+  img->raycastTarget = false;
+}
+
 template <class P>
 P* peca(GameObject* o, ArrastaOuve* jogo) {
   o->add<plat::BoxCollider2D>();
@@ -144,9 +151,11 @@ void buildCha12(plat::Scene& s) {
   GameObject* prato = ui::node(objetos, "prato", {-300, 250, 500, 300});
   prato->setLayer(kCamadaPecas);
   gatilho(prato);
+  desenho(prato, "Imagens/GV3/l12/prato");
   GameObject* lixo = ui::node(objetos, "lixo", {400, 250, 300, 300});
   lixo->setLayer(kCamadaPecas + 1);
   gatilho(lixo);
+  desenho(lixo, "Imagens/GV3/l12/lixo");
   kit::camadaEncontra(kCamadaPecas, {kCamadaPecas, kCamadaPecas + 1});
   kit::camadaEncontra(kCamadaPecas + 1, {kCamadaPecas});
   int id = 0;
@@ -183,6 +192,7 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
     GameObject* col = ui::node(quebra, num("col", n), {-150.0f + 150.0f * static_cast<float>(i % 3),
                                                        300.0f - 150.0f * static_cast<float>(i / 3), 140, 140});
     gatilho(col);
+    desenho(col, "Imagens/Grendo/lugar");
   }
   for (int n = 1; n <= pecas; ++n) {
     const int i = n - 1;

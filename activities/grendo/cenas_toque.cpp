@@ -15,6 +15,7 @@
 #include "engine/ui_line_renderer.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/store/assets.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/ui_build.h"
@@ -301,13 +302,22 @@ GameObject* parteTocavel(plat::Scene& s, GameObject* pai, const std::string& nom
 }
 
 void buildLesson8(plat::Scene& s) {
-  Quadro q = quadroLicao(s, 47, 8, ComSom::Sim);
+  Quadro q = quadroLicao(s, 47, 8, ComSom::Sim, "", FundoEm::Cena);
   GameObject* camera = s.create("CameraLicao8");
   camera->setTag("MainCamera");
   camera->setLocalPosition({kLonge, 0, -10});
   auto* cam = camera->add<plat::Camera>();
   cam->orthographicSize = 5.4f;
   cam->depth = 10;
+  // The background behind the buckets and the drawing, filling the camera's view (1920 x 1080 screen
+  // pixels at a hundred a unit, as the orthographic size says).
+  GameObject* fundo = s.create("Fundo");
+  fundo->setLocalPosition({kLonge, 0, 0});
+  auto* pintura = fundo->add<plat::SpriteRenderer>();
+  pintura->sprite = q.fundo;
+  pintura->sortingOrder = -10;
+  if (auto tam = plat::assets().pictureSize(q.fundo))
+    fundo->setLocalScale({1920.0f / static_cast<float>(tam->first), 1080.0f / static_cast<float>(tam->second), 1});
   auto* jogo = controlador<scriptPrincipalLesson8>(q);
   const std::string p = pasta(47, 8);
   const auto& cores = palavrasLicao(47, 8);  // the six paint colours, in the buckets' order
@@ -328,7 +338,8 @@ void buildLesson8(plat::Scene& s) {
       img->raycastTarget = false;
       img->go().setTag(tag);
     }
-    parteTocavel(s, parte1, "BaldeToque" + std::to_string(n), {x, -1, 0}, "", n, jogo)->setTag(tag);
+    parteTocavel(s, parte1, "BaldeToque" + std::to_string(n), {x, -1, 0}, p + "lata_" + cores[static_cast<size_t>(n - 1)].texto, n,
+                 jogo)->setTag(tag);
     plat::Image* circ = ui::image(canvas1, "Circulo" + std::to_string(n), {x * 100, 150, 120, 120}, "Imagens/Grendo/certo");
     circ->raycastTarget = false;
     jogo->circulos.push_back(oculto(&circ->go())->handle());

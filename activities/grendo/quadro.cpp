@@ -20,7 +20,7 @@ plat::Image* painel(plat::GameObject* pai, const std::string& nome, const char* 
 }
 }  // namespace
 
-Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo) {
+Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo, FundoEm onde) {
   Quadro q;
   q.controle = s.create("controle");
   auto* gd = q.controle->add<engine::gravaDidaticos>();
@@ -30,9 +30,8 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
   q.gravaD = gd->handle<engine::gravaDidaticos>();
   if (som == ComSom::Sim) q.controle->add<plat::AudioSource>()->playOnAwake = false;
   q.canvas = plat::ui::canvas(s, "Canvas", kOrdemCanvas);
-  const std::string imagem =
-      fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
-  plat::ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, imagem)->raycastTarget = false;
+  q.fundo = fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
+  if (onde == FundoEm::Canvas) plat::ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, q.fundo)->raycastTarget = false;
   return q;
 }
 

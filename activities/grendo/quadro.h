@@ -18,11 +18,16 @@ struct Quadro {
   plat::GameObject* controle = nullptr;
   plat::GameObject* canvas = nullptr;
   plat::Comp<engine::gravaDidaticos> gravaD;
+  std::string fundo;  // the background's picture
 };
 
 enum class ComSom { Nao, Sim };
+// Where the background goes: on the canvas, or left to the scene (a game of scene sprites, which
+// every canvas would cover, draws it as a sprite behind them).
+enum class FundoEm { Canvas, Cena };
 
-Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo = "");
+Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo = "",
+                   FundoEm onde = FundoEm::Canvas);
 
 // Full screen and see-through: it takes the taps while a game speaks or waits.
 plat::Image* veu(plat::GameObject* pai, const std::string& nome);

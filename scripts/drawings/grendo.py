@@ -66,12 +66,12 @@ def _grendo_scene(p, emoji):
                            [w * k / 12 for k in range(1, 12)]))
         out.append(rect(0, h * 0.78, w, h * 0.22, "#d9b98c"))
         out.append(rect(0, h * 0.775, w, h * 0.02, "#c49a66"))
-        # a window with sky and a cloud
-        wx, wy, ww, wh = w * 0.7, h * 0.12, w * 0.2, h * 0.3
-        out.append(rect(wx - 8, wy - 8, ww + 16, wh + 16, WHITE, 12))
-        out.append(rect(wx, wy, ww, wh, SKY, 6))
-        out.append(cloud(wx + ww * 0.2, wy + wh * 0.45, h / 2200))
-        out.append(rect(wx + ww / 2 - 4, wy, 8, wh, WHITE) + rect(wx, wy + wh / 2 - 4, ww, 8, WHITE))
+        if p.get("window"):  # a window with sky and a cloud, where the game leaves the wall free
+            wx, wy, ww, wh = w * 0.7, h * 0.12, w * 0.2, h * 0.3
+            out.append(rect(wx - 8, wy - 8, ww + 16, wh + 16, WHITE, 12))
+            out.append(rect(wx, wy, ww, wh, SKY, 6))
+            out.append(cloud(wx + ww * 0.2, wy + wh * 0.45, h / 2200))
+            out.append(rect(wx + ww / 2 - 4, wy, 8, wh, WHITE) + rect(wx, wy + wh / 2 - 4, ww, 8, WHITE))
     else:
         sky = {"sea": "#c4ecff", "farm": "#cfeeff", "garden": "#d6f1ff"}.get(kind, SKY)
         out.append(rect(0, 0, w, h, sky))
@@ -255,7 +255,11 @@ def _grendo_bucket(p, emoji):
     body = ('<path d="M0.18 0.32 L0.26 0.88 Q0.5 0.96 0.74 0.88 L0.82 0.32 Z" fill="#f4f4f4" stroke="%s" stroke-width="0.025"/>' % INK)
     rim = '<ellipse cx="0.5" cy="0.32" rx="0.32" ry="0.08" fill="#dcdcdc" stroke="%s" stroke-width="0.025"/>' % INK
     handle = '<path d="M0.2 0.34 Q0.5 -0.08 0.8 0.34" fill="none" stroke="%s" stroke-width="0.025"/>' % INK
-    return unit(w, h, handle + body + rim)
+    label = ""
+    if p.get("label"):  # the tin as it stands before it is chosen: its colour on a band and a drip
+        label = ('<path d="M0.215 0.52 L0.785 0.52 L0.765 0.68 L0.235 0.68 Z" fill="%s"/>' % p["label"] +
+                 '<ellipse cx="0.5" cy="0.32" rx="0.26" ry="0.055" fill="%s"/>' % p["label"])
+    return unit(w, h, handle + body + rim + label)
 
 
 SHAPES = {
@@ -274,6 +278,16 @@ SHAPES = {
 def _grendo_shape(p, emoji):
     """A white shape with an ink outline, to be painted by the colouring game."""
     return unit(p["width"], p["height"], SHAPES[p["shape"]]())
+
+
+@draws("grendo_plate")
+def _grendo_plate(p, emoji):
+    """A plate seen from the side on a place mat, where food is put."""
+    w, h = p["width"], p["height"]
+    mat = rect(w * 0.03, h * 0.3, w * 0.94, h * 0.62, "#f7d6a8", h * 0.1, 'stroke="%s" stroke-width="%g"' % (ORANGE, h * 0.02))
+    plate = ('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="%g"/>' % (w / 2, h * 0.6, w * 0.4, h * 0.24, WHITE, "#c9ced8", h * 0.015) +
+             '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="none" stroke="%s" stroke-width="%g"/>' % (w / 2, h * 0.6, w * 0.28, h * 0.15, "#dfe3ea", h * 0.012))
+    return svg(w, h, shadowed(mat, dy=h * 0.02) + plate)
 
 
 @draws("grendo_spinning_top")
@@ -371,10 +385,7 @@ def _grendo_game1(p, emoji):
                                                                       hx + hw + w * 0.04, hy + h * 0.04, RED))
         out.append(rect(hx, hy, hw, hh, "#f6d7a7", 10))
         out.append(rect(w * 0.7, h * 0.02, w * 0.06, h * 0.14, BROWN))
-    else:
-        out.append('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (w / 2, h * 0.95, w * 0.55, h * 0.18, GRASS))
-        out.append(circle(w * 0.8, h * 0.2, h * 0.1, SUN))
-        out.append(cloud(w * 0.55, h * 0.18, h / 1400))
+    # "field": the lesson's park is the background itself; only the places show
     for (x, y, s), name in zip(p["places"], p["parts"]):
         if whole:
             out.append(emoji.placed(name, x - s / 2, y - s / 2, s))
