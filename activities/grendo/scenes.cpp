@@ -129,7 +129,8 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
   const float passo = 1500.0f / static_cast<float>(figuras);
   for (int i = 0; i < figuras; ++i) {
     const float x = -750.0f + passo * (static_cast<float>(i) + 0.5f);
-    plat::Button* b = ui::button(l.canvas, numerado("Item", i), {x, -60, 300, 300});
+    // an empty place until the first round puts its pictures there
+    plat::Button* b = ui::button(l.canvas, numerado("Item", i), {x, -60, 300, 300}, "", "Imagens/Grendo/lugar");
     b->onClick.add([h = jogo->template handle<T>(), r = std::string(respostas[i])] {
       if (h) h->testaAcerto(r);
     });
