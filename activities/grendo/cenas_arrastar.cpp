@@ -32,13 +32,6 @@ const char* const kSom = "Imagens/Grendo/som";
 
 std::string num(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
 
-template <class T>
-void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
-  b->onClick.add([h = alvo->template handle<T>(), metodo] {
-    if (h) (h.get()->*metodo)();
-  });
-}
-
 // A target: a trigger box over the object's rect.
 void gatilho(GameObject* o) { o->add<plat::BoxCollider2D>()->isTrigger = true; }
 
@@ -63,7 +56,7 @@ GameObject* moldura(Quadro& q, ArrastaOuve* jogo) {
   objetos->setActive(false);
   jogo->objetosJogo = objetos;
   jogo->fundoEspera = &veu(q.canvas, "fundoEspera")->go();
-  plat::Button* comeca = cartaoInicio(q.canvas, "btStart", "Start");
+  plat::Button* comeca = cartaoInicio(q, "btStart", "Start");
   aoTocar(comeca, jogo, &ArrastaOuve::comeca);
   jogo->btStart = &comeca->go();
   aoTocar(botaoVoltar(q.canvas), jogo, &ArrastaOuve::BtnVoltar);
@@ -229,7 +222,7 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
     if (h && h->podeClicar) h->start(h->tocaSom(h->somPalavra, 0));
   });
   jogo->btSom = som->template handle<plat::Button>();
-  jogo->btnStartfundo = &painelInicio(q.canvas, "btnStartfundo")->go();
+  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
   plat::Button* comeca = botaoInicio(q.canvas, "btStart", "Start");
   aoTocar(comeca, static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::tiraBtStart);
   jogo->btStart = &comeca->go();
@@ -240,8 +233,8 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
 
 // An opening panel with its OK button, bound to `ok(panel)`.
 template <class F>
-void abertura(GameObject* canvas, const std::string& painel, const std::string& nomeBotao, F ok) {
-  GameObject* p = &painelInicio(canvas, painel)->go();
+void abertura(const Quadro& q, const std::string& painel, const std::string& nomeBotao, F ok) {
+  GameObject* p = &painelInicio(q, painel)->go();
   botaoInicio(p, nomeBotao, "OK")->onClick.add([ok, h = p->handle()] { ok(h.get()); });
 }
 
@@ -277,7 +270,7 @@ void buildGv1L2(plat::Scene& s) {
   GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  abertura(q.canvas, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
+  abertura(q, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
     if (h) h->PnlOk(p);
   });
   voltar(q.canvas);
@@ -312,7 +305,7 @@ void buildGv1L6(plat::Scene& s) {
   GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  abertura(q.canvas, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
+  abertura(q, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
     if (h) h->BtnStart(p);
   });
   aoTocar(botaoVoltar(q.canvas), jogo, &gv1_l6::btnVoltar);
@@ -353,7 +346,7 @@ void buildLicao5(plat::Scene& s) {
   plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", kSom);
   aoTocar(som, jogo, &Licao5::EventoBtnAudio);
   jogo->btnAudio = &som->go();
-  jogo->btnStartfundo = &painelInicio(q.canvas, "btnStartfundo")->go();
+  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
   plat::Button* comeca = botaoInicio(q.canvas, "btnStart", "Start");
   aoTocar(comeca, jogo, &Licao5::ComecarJogo);
   jogo->btnStart = &comeca->go();

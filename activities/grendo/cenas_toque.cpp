@@ -63,21 +63,19 @@ GameObject* oculto(GameObject* o) {
 
 GameObject* espera(GameObject* pai, const std::string& nome) { return &veu(pai, nome)->go(); }
 
-template <class T, class F>
-plat::Button* aoTocar(plat::Button* b, T* alvo, F f);
-
-template <class T, class F>
-plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo, F f,
-                    const std::string& sprite = "") {
-  return aoTocar(ui::button(pai, nome, r, rotulo, sprite), alvo, f);
-}
-
+// Binds a button to `f(game, button)`; nothing happens once the game is gone.
 template <class T, class F>
 plat::Button* aoTocar(plat::Button* b, T* alvo, F f) {
   b->onClick.add([h = alvo->template handle<T>(), f, o = b->go().handle()] {
     if (h) f(*h.get(), o.get());
   });
   return b;
+}
+
+template <class T, class F>
+plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo, F f,
+                    const std::string& sprite = "") {
+  return aoTocar(ui::button(pai, nome, r, rotulo, sprite), alvo, f);
 }
 
 template <class T>
@@ -87,8 +85,8 @@ void voltar(GameObject* canvas, T* jogo) {
 
 // The opening card that starts the game with `comeca()`.
 template <class T>
-plat::Obj cartao(GameObject* canvas, T* jogo) {
-  return aoTocar(cartaoInicio(canvas, "btStart", "Start"), jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
+plat::Obj cartao(const Quadro& q, T* jogo) {
+  return aoTocar(cartaoInicio(q, "btStart", "Start"), jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
 }
 
 std::string pasta(int livro, int numero) {
@@ -98,9 +96,7 @@ std::string pasta(int livro, int numero) {
 // ------------------------------------------------------------------ connect the dots
 
 template <class T>
-T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::string>& figuras,
-              const std::vector<int>& lugarBaixo, int primeiroId) {
-  Quadro q = quadroLicao(s, livro, numero, ComSom::Sim);
+T* ligaPontos(const Quadro& q, const std::vector<std::string>& figuras, const std::vector<int>& lugarBaixo, int primeiroId) {
   auto* jogo = controlador<T>(q);
   jogo->imagensPonto = {"Imagens/Grendo/ponto", "Imagens/Grendo/ponto_selecionado"};
   GameObject* painel = oculto(ui::node(q.canvas, "jogo", {0, 0, 1920, 1080}));
@@ -140,12 +136,13 @@ T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::stri
 template <class T>
 void ligaPontosDuasPartes(plat::Scene& s) {
   const std::vector<std::string> figuras = figurasLicao(48, 12);
-  auto* jogo = ligaPontos<T>(s, 48, 12, figuras, {0, 1, 2, 3}, 1);
+  const Quadro q = quadroLicao(s, 48, 12, ComSom::Sim);
+  auto* jogo = ligaPontos<T>(q, figuras, {0, 1, 2, 3}, 1);
   jogo->imagemAudio = kSom;
   jogo->imagensParte2.assign(figuras.begin() + std::min<std::ptrdiff_t>(4, std::ssize(figuras)), figuras.end());
   GameObject* canvas = jogo->jogo->parent();
   jogo->fundoEspera = espera(canvas, "fundoEspera");
-  jogo->btStart = cartao(canvas, jogo);
+  jogo->btStart = cartao(q, jogo);
   voltar(canvas, jogo);
 }
 
@@ -153,7 +150,8 @@ void buildCha11(plat::Scene& s) {
   // The lesson's first four words, each with its whole picture.
   const auto& palavras = palavrasLicao(49, 11);
   const std::vector<int> lugar = {2, 0, 3, 1};
-  auto* jogo = ligaPontos<cha11>(s, 49, 11, figurasLicao(49, 11), lugar, 4);
+  const Quadro q = quadroLicao(s, 49, 11, ComSom::Sim);
+  auto* jogo = ligaPontos<cha11>(q, figurasLicao(49, 11), lugar, 4);
   GameObject* painel = jogo->jogo.get();
   GameObject* canvas = painel->parent();
   const std::string p = pasta(49, 11);
@@ -173,7 +171,7 @@ void buildCha11(plat::Scene& s) {
   }
   botao(canvas, "BtnSom", {800, 440, 160, 160}, "", jogo, [](cha11& j, GameObject*) { j.tocarSom(); }, kSom);
   jogo->fundoEspera = espera(canvas, "fundoEspera");
-  jogo->btStart = cartao(canvas, jogo);
+  jogo->btStart = cartao(q, jogo);
   voltar(canvas, jogo);
 }
 
@@ -202,7 +200,7 @@ void buildGame7(plat::Scene& s) {
     });
   }
   jogo->PnlEspera = oculto(espera(q.canvas, "PnlEspera"));
-  GameObject* ok = &painelInicio(q.canvas, "PnlOK")->go();
+  GameObject* ok = &painelInicio(q, "PnlOK")->go();
   aoTocar(botaoInicio(ok, "BtnOk", "OK"), jogo, [p = ok->handle()](Game7& j, GameObject*) { j.btnOK(p.get()); });
   voltar(q.canvas, jogo);
 }
@@ -226,7 +224,7 @@ void buildGame10(plat::Scene& s) {
   }
   botao(q.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, [](Game10& j, GameObject*) { j.BtnSom(); }, kSom);
   jogo->PnlEspera = espera(q.canvas, "PnlEspera");
-  jogo->fundoStart = &painelInicio(q.canvas, "fundoStart")->go();
+  jogo->fundoStart = &painelInicio(q, "fundoStart")->go();
   aoTocar(botaoInicio(q.canvas, "BtnOk", "OK"), jogo, [](Game10& j, GameObject* o) { j.PnlOK(o); });
   voltar(q.canvas, jogo);
 }
@@ -247,7 +245,7 @@ void buildGame9(plat::Scene& s) {
     jogo->figuras.push_back(b->go().handle());
   }
   jogo->fundoEspera = oculto(espera(q.canvas, "fundoEspera"));
-  jogo->btStart = cartao(q.canvas, jogo);
+  jogo->btStart = cartao(q, jogo);
   voltar(q.canvas, jogo);
 }
 
@@ -279,7 +277,7 @@ void buildComida(plat::Scene& s) {
                             [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, kSom);
   jogo->btTocaSom = som->go().handle();
   jogo->fundoEspera = espera(q.canvas, "fundoEspera");
-  jogo->btStart = cartao(q.canvas, jogo);
+  jogo->btStart = cartao(q, jogo);
   voltar(q.canvas, jogo);
 }
 
@@ -361,7 +359,7 @@ void buildLesson8(plat::Scene& s) {
     b->go().get<plat::Image>()->color = jogo->colors[static_cast<size_t>(i)];
     jogo->baldes2.push_back(b->go().handle());
   }
-  jogo->btStartfundo = &painelInicio(q.canvas, "btStartfundo")->go();
+  jogo->btStartfundo = &painelInicio(q, "btStartfundo")->go();
   jogo->btStart = aoTocar(botaoInicio(q.canvas, "btStart", "Start"), jogo,
                           [](scriptPrincipalLesson8& j, GameObject*) { j.comecaJogo(); })->go().handle();
   aoTocar(botaoVoltar(q.canvas), jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.voltar(); });

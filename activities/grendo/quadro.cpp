@@ -1,5 +1,6 @@
 #include "activities/grendo/quadro.h"
 
+#include "engine/dlgs.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
 
@@ -18,6 +19,17 @@ plat::Image* painel(plat::GameObject* pai, const std::string& nome, const char* 
   img->sprite = figura;
   return img;
 }
+
+// The lesson's instruction in the interface's language (Portuguese until one is chosen).
+void instrucao(const Quadro& q, plat::GameObject* pai, plat::Rect r) {
+  if (q.instrucao.empty()) return;
+  const engine::Conteudo& c = engine::conteudo();
+  plat::Text* t = plat::ui::text(pai, "Instrucao", r, c.instrucao(q.instrucao, "pt"), 34);
+  t->raycastTarget = false;
+  t->color = {0.17f, 0.18f, 0.26f, 1};
+  t->go().add<engine::Dialogo>()->Textos = {c.instrucao(q.instrucao, "pt"), c.instrucao(q.instrucao, "en"),
+                                            c.instrucao(q.instrucao, "es")};
+}
 }  // namespace
 
 Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo, FundoEm onde) {
@@ -28,6 +40,9 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
   gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
   gd->siglaLivro = "gv" + std::to_string(livro - 46);
   q.gravaD = gd->handle<engine::gravaDidaticos>();
+  q.instrucao = engine::conteudo()
+                    .atividade(livro, numero, "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero))
+                    .instrucao;
   if (som == ComSom::Sim) q.controle->add<plat::AudioSource>()->playOnAwake = false;
   q.canvas = plat::ui::canvas(s, "Canvas", kOrdemCanvas);
   q.fundo = fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
@@ -37,14 +52,25 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
 
 plat::Image* veu(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kVeu); }
 
-plat::Image* painelInicio(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kPainelInicio); }
+plat::Image* painelInicio(const Quadro& q, const std::string& nome) {
+  plat::Image* img = painel(q.canvas, nome, kPainelInicio);
+  instrucao(q, &img->go(), {0, 170, 520, 110});
+  return img;
+}
 
 plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo) {
   return plat::ui::button(pai, nome, {0, 0, 400, 160}, rotulo, kBotao);
 }
 
-plat::Button* cartaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo) {
-  return plat::ui::button(pai, nome, {0, 0, 720, 440}, rotulo, kCartaoInicio);
+plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo) {
+  plat::Button* b = plat::ui::button(q.canvas, nome, {0, 0, 720, 440}, rotulo, kCartaoInicio);
+  if (plat::Text* t = b->go().getInChildren<plat::Text>()) {  // the label on the face drawn in the middle
+    plat::Transform& tf = t->go().tf();
+    tf.anchorMin = tf.anchorMax = {0.5f, 0.5f};
+    tf.sizeDelta = {400, 160};
+  }
+  instrucao(q, &b->go(), {0, 150, 520, 100});
+  return b;
 }
 
 plat::Button* botaoClaro(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {

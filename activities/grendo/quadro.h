@@ -18,7 +18,8 @@ struct Quadro {
   plat::GameObject* controle = nullptr;
   plat::GameObject* canvas = nullptr;
   plat::Comp<engine::gravaDidaticos> gravaD;
-  std::string fundo;  // the background's picture
+  std::string fundo;      // the background's picture
+  std::string instrucao;  // the key of the lesson's instruction in the table ("" none)
 };
 
 enum class ComSom { Nao, Sim };
@@ -31,16 +32,26 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
 
 // Full screen and see-through: it takes the taps while a game speaks or waits.
 plat::Image* veu(plat::GameObject* pai, const std::string& nome);
-// Full screen: the game behind a paper wash, a picture-book card in the middle for its button.
-plat::Image* painelInicio(plat::GameObject* pai, const std::string& nome);
+// Full screen on the canvas: the game behind a paper wash, a picture-book card in the middle with
+// the lesson's instruction, for its button.
+plat::Image* painelInicio(const Quadro& q, const std::string& nome);
 // The button that stands on the opening panel's card (at the screen's centre).
 plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo);
-// The opening card of a game with no panel: the card is itself the button, its face drawn on it.
-plat::Button* cartaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo);
+// The opening card of a game with no panel, on the canvas: the card is itself the button, its face
+// drawn on it under its label, the lesson's instruction above.
+plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo);
 // A small light button (the back button's look) anywhere.
 plat::Button* botaoClaro(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo);
 // "Voltar" at the top left.
 plat::Button* botaoVoltar(plat::GameObject* pai, const std::string& nome = "BtnVoltar");
+
+// Binds a button to a member of a game; nothing happens once the game is gone.
+template <class T>
+void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
+  b->onClick.add([h = alvo->template handle<T>(), metodo] {
+    if (h) (h.get()->*metodo)();
+  });
+}
 
 // The lesson's words in the table's order (activity "CHALLENGE_<book>_<lesson>"), and their pictures.
 const std::vector<engine::ItemConteudo>& palavrasLicao(int livro, int numero);

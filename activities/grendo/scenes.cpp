@@ -49,13 +49,6 @@ plat::AudioSource* fonte(GameObject* o) {
 }
 
 template <class T>
-void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
-  b->onClick.add([h = alvo->template handle<T>(), metodo] {
-    if (h) (h.get()->*metodo)();
-  });
-}
-
-template <class T>
 void botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo,
            void (T::*metodo)(), const std::string& sprite = "") {
   aoTocar(ui::button(pai, nome, r, rotulo, sprite), alvo, metodo);
@@ -148,7 +141,7 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
     jogo->btSom = oculto(&som->go());
   }
   jogo->fundoEspera = &veu(l.canvas, "fundoEspera")->go();
-  plat::Button* comeca = cartaoInicio(l.canvas, "btStart", "Start");
+  plat::Button* comeca = cartaoInicio(l, "btStart", "Start");
   comeca->onClick.add([h = jogo->template handle<T>()] {
     if (h) h->ComecaJogo();
   });
@@ -198,7 +191,7 @@ void rodadasSom(plat::Scene& s, int livro, int numero) {
   if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) l.canvas->add<Script_cha_botoes_Game9>();
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom, kSom);
   jogo->imgEspera = oculto(&veu(l.canvas, "imgEspera")->go());
-  GameObject* janela = &painelInicio(l.canvas, "janStart")->go();
+  GameObject* janela = &painelInicio(l, "janStart")->go();
   aoTocar(botaoInicio(janela, "BtnStart", "Start"), static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
   aoTocar(botaoVoltar(l.canvas), static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
@@ -240,7 +233,7 @@ void buildGame1(plat::Scene& s) {
   }
   botao(l.canvas, "BtnSom", {0, 440, 160, 160}, "", jogo, &Game1::TocarSomSubQuestao, kSom);
   jogo->PnlEspera = oculto(&veu(l.canvas, "PnlEspera")->go());
-  GameObject* abertura = &painelInicio(l.canvas, "PnlInicio")->go();
+  GameObject* abertura = &painelInicio(l, "PnlInicio")->go();
   botaoInicio(abertura, "BtnOk", "OK")->onClick.add([h = jogo->handle<Game1>(), p = abertura->handle()] {
     if (h) h->pnlBtnOk(p.get());
   });
@@ -276,7 +269,7 @@ void buildGv1L12(plat::Scene& s) {
   }
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, &gv1_l12::BtnTocarSom, kSom);
   jogo->pnlEspera = oculto(&veu(l.canvas, "pnlEspera")->go());
-  GameObject* abertura = &painelInicio(l.canvas, "PnlInicio")->go();
+  GameObject* abertura = &painelInicio(l, "PnlInicio")->go();
   botaoInicio(abertura, "BtnOk", "OK")->onClick.add([h = jogo->handle<gv1_l12>(), p = abertura->handle()] {
     if (h) h->PnlOk(p.get());
   });

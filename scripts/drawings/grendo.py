@@ -106,9 +106,9 @@ def _grendo_scene(p, emoji):
 
 def card(x, y, w, h, colour):
     face = rect(x, y, w, h, PAPER, min(w, h) * 0.12, 'stroke="%s" stroke-width="%g"' % (colour, min(w, h) * 0.03))
-    corners = "".join(star(cx, cy, min(w, h) * 0.07, colour, 'opacity="0.85"') for cx, cy in
-                      ((x + w * 0.09, y + h * 0.16), (x + w * 0.91, y + h * 0.16), (x + w * 0.09, y + h * 0.84),
-                       (x + w * 0.91, y + h * 0.84)))
+    corners = "".join(star(cx, cy, min(w, h) * 0.06, colour, 'opacity="0.85"') for cx, cy in
+                      ((x + w * 0.06, y + h * 0.1), (x + w * 0.94, y + h * 0.1), (x + w * 0.06, y + h * 0.9),
+                       (x + w * 0.94, y + h * 0.9)))
     return shadowed(face, dy=min(w, h) * 0.035) + corners
 
 
