@@ -92,6 +92,9 @@ void buildGarra(plat::Scene& s) {
   GameObject* canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
   enfeite(canvas, "Fundo", {0, 0, 1920, 1080}, "Imagens/GV3/Dictation/fundoGarra");
   GameObject* garra = ui::node(canvas, "Garra", {0, 200, 400, 600});
+  auto* desenho = garra->add<plat::Image>();  // the claw itself, behind what it holds
+  desenho->sprite = "Imagens/GV3/Dictation/garra";
+  desenho->raycastTarget = false;
   auto* som = fonte(garra);
   som->clip = plat::AudioClip::load("Sons/GV3/garra");
   auto* claw = garra->add<chamaAnimacao>();

@@ -463,3 +463,17 @@ def _grendo_claw(p, emoji):
     out.append(rect(w * 0.33, h * 0.76, w * 0.34, h * 0.12, "#5a3fb0", 18))
     out.append(circle(w * 0.42, h * 0.82, h * 0.035, RED) + circle(w * 0.58, h * 0.82, h * 0.035, YELLOW))
     return svg(w, h, "".join(out))
+
+
+@draws("grendo_claw_arm")
+def _grendo_claw_arm(p, emoji):
+    """The claw on its cable, its prongs open round the sticker it holds (the sticker hangs in the
+    picture's lower third)."""
+    w, h = p["width"], p["height"]
+    metal, dark = "#c9ced8", "#8a93a6"
+    cable = rect(w * 0.47, 0, w * 0.06, h * 0.6, dark)
+    hub = rect(w * 0.3, h * 0.58, w * 0.4, h * 0.08, metal, h * 0.02, 'stroke="%s" stroke-width="%g"' % (dark, h * 0.006))
+    prongs = "".join('<path d="M%g %g Q%g %g %g %g" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round"/>'
+                     % (w * (0.5 + s * 0.16), h * 0.65, w * (0.5 + s * 0.48), h * 0.7, w * (0.5 + s * 0.4), h * 0.8,
+                        dark, w * 0.05) for s in (-1, 1))
+    return svg(w, h, cable + prongs + hub)
