@@ -418,9 +418,11 @@ def _grendo_album(p, emoji):
     w, h = p["width"], p["height"]
     colour = p.get("colour", BLUE)
     out = [rect(0, 0, w, h, p.get("back", "#dcefff"))]
-    out.append(shadowed(rect(w * 0.04, h * 0.06, w * 0.92, h * 0.88, colour, 40), dy=12))
-    out.append(rect(w * 0.06, h * 0.09, w * 0.435, h * 0.82, PAPER, 24) + rect(w * 0.505, h * 0.09, w * 0.435, h * 0.82, PAPER, 24))
-    out.append(rect(w * 0.495, h * 0.09, w * 0.01, h * 0.82, EDGE))
+    # the album lies below the back button (top right) and round the stickers' places
+    out.append(shadowed(rect(w * 0.012, h * 0.11, w * 0.976, h * 0.75, colour, 40), dy=12))
+    out.append(rect(w * 0.026, h * 0.128, w * 0.4665, h * 0.714, PAPER, 24) + rect(w * 0.5075, h * 0.128, w * 0.4665, h * 0.714, PAPER, 24))
+    out.append(rect(w * 0.4925, h * 0.128, w * 0.015, h * 0.714, EDGE))
+    out.append("".join(star(w * x, h * 0.93, h * 0.035, SUN, 'opacity="0.9"') for x in (0.4, 0.45, 0.5, 0.55, 0.6)))
     for i in range(12):
         cx = w / 2 - 750 * w / 1920 + 300 * w / 1920 * (i % 6)
         cy = h / 2 - (250 - 330 * (i // 6)) * h / 1080
