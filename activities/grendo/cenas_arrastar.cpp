@@ -1,6 +1,9 @@
 #include "activities/grendo/cenas_arrastar.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "activities/grendo/arrastar_lugar.h"
 #include "activities/grendo/arrastar_som.h"
@@ -8,6 +11,7 @@
 #include "activities/grendo/quadro.h"
 #include "activities/kit/camada.h"
 #include "activities/grendo/quebra_cabeca.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/kvy_tween.h"
 #include "platform/core/engine.h"
@@ -24,18 +28,19 @@ namespace {
 // cha12's pieces and plate share a layer and the bin has another (a drop there is wrong); both
 // stay clear of the adventure's ground and view layers, whose meetings the stages set.
 constexpr int kCamadaPecas = 14;
+const char* const kSom = "Imagens/Grendo/som";
 
 std::string num(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
 
-template <class T>
-void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
-  b->onClick.add([h = alvo->template handle<T>(), metodo] {
-    if (h) (h.get()->*metodo)();
-  });
-}
-
 // A target: a trigger box over the object's rect.
 void gatilho(GameObject* o) { o->add<plat::BoxCollider2D>()->isTrigger = true; }
+
+// What a target looks like (it takes no tap: the piece dropped on it does).
+void desenho(GameObject* o, const std::string& figura) {
+  auto* img = o->add<plat::Image>();
+  img->sprite = figura;
+  img->raycastTarget = false;
+}
 
 template <class P>
 P* peca(GameObject* o, ArrastaOuve* jogo) {
@@ -50,16 +55,16 @@ GameObject* moldura(Quadro& q, ArrastaOuve* jogo) {
   GameObject* objetos = ui::node(q.canvas, "objetosJogo", {0, 0, 1920, 1080});
   objetos->setActive(false);
   jogo->objetosJogo = objetos;
-  jogo->fundoEspera = &ui::panel(q.canvas, "fundoEspera", {0, 0, 0, 0.25f})->go();
-  plat::Button* comeca = ui::button(q.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  jogo->fundoEspera = &veu(q.canvas, "fundoEspera")->go();
+  plat::Button* comeca = cartaoInicio(q, "btStart", "Start");
   aoTocar(comeca, jogo, &ArrastaOuve::comeca);
   jogo->btStart = &comeca->go();
-  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &ArrastaOuve::BtnVoltar);
+  aoTocar(botaoVoltar(q.canvas), jogo, &ArrastaOuve::BtnVoltar);
   return objetos;
 }
 
 plat::Button* botaoDeSom(GameObject* pai, ArrastaOuve* jogo, int id, plat::Rect r) {
-  plat::Button* b = ui::button(pai, num("btSomCG2", id), r, "", "Imagens/Grendo/som");
+  plat::Button* b = ui::button(pai, num("btSomCG2", id), r, "", kSom);
   b->onClick.add([h = jogo->handle<ArrastaOuve>(), id] {
     if (h) h->ckickBt(id);
   });
@@ -78,16 +83,18 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
   GameObject* objetos = moldura(q, jogo);
-  for (int i = 0; i < 10; ++i) {
-    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 10), -250, 130, 130}, num(pasta, i))->go();
+  const std::vector<std::string> figuras = figurasLicao(livro, licao);
+  const int n = static_cast<int>(figuras.size());
+  for (int i = 0; i < n; ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, n), -250, 130, 130}, figuras[static_cast<size_t>(i)])->go();
     if (botoesArrastam)
       gatilho(img);
     else
       peca<P>(img, jogo);
     jogo->imgsResposta.push_back(img->handle());
   }
-  for (int i = 0; i < 10; ++i) {
-    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 10), 250, 130, 130});
+  for (int i = 0; i < n; ++i) {
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, n), 250, 130, 130});
     if (botoesArrastam) {
       peca<P>(&b->go(), jogo);
       jogo->btsDeSom.push_back(b->go().handle());
@@ -99,7 +106,7 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
   GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, pasta + "ajuda")->go();
   ajuda->setActive(false);
   jogo->imagemAjuda = ajuda;
-  aoTocar(ui::button(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+  aoTocar(botaoClaro(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
 }
 
 void buildCha10(plat::Scene& s) {
@@ -108,6 +115,7 @@ void buildCha10(plat::Scene& s) {
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
   GameObject* objetos = moldura(q, jogo);
+  const std::vector<std::string> figuras = figurasLicao(49, 10);
   for (int i = 0; i < 5; ++i) {
     plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 5), 250, 220, 220});
     gatilho(&b->go());
@@ -117,12 +125,12 @@ void buildCha10(plat::Scene& s) {
     cheia->setActive(false);
     jogo->imgsCompletas.push_back(cheia->handle());
   }
-  for (int i = 0; i < 5; ++i) {
-    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 5), -250, 200, 200}, num("Imagens/GV3/l10/", i))->go();
+  for (int i = 0; i < std::min(5, static_cast<int>(figuras.size())); ++i) {
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, 5), -250, 200, 200}, figuras[static_cast<size_t>(i)])->go();
     peca<drag_cha10>(img, jogo);
     jogo->imgsResposta.push_back(img->handle());
   }
-  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), static_cast<ArrastaOuve*>(jogo),
+  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", kSom), static_cast<ArrastaOuve*>(jogo),
           &ArrastaOuve::tocarAudio);
 }
 
@@ -136,9 +144,11 @@ void buildCha12(plat::Scene& s) {
   GameObject* prato = ui::node(objetos, "prato", {-300, 250, 500, 300});
   prato->setLayer(kCamadaPecas);
   gatilho(prato);
+  desenho(prato, "Imagens/GV3/l12/prato");
   GameObject* lixo = ui::node(objetos, "lixo", {400, 250, 300, 300});
   lixo->setLayer(kCamadaPecas + 1);
   gatilho(lixo);
+  desenho(lixo, "Imagens/GV3/l12/lixo");
   kit::camadaEncontra(kCamadaPecas, {kCamadaPecas, kCamadaPecas + 1});
   kit::camadaEncontra(kCamadaPecas + 1, {kCamadaPecas});
   int id = 0;
@@ -151,7 +161,7 @@ void buildCha12(plat::Scene& s) {
       peca<drag_cha12>(img, jogo);
       jogo->imgsResposta.push_back(img->handle());
     }
-  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), static_cast<ArrastaOuve*>(jogo),
+  aoTocar(ui::button(objetos, "btSom", {0, 440, 160, 110}, "", kSom), static_cast<ArrastaOuve*>(jogo),
           &ArrastaOuve::tocarAudio);
 }
 
@@ -175,6 +185,7 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
     GameObject* col = ui::node(quebra, num("col", n), {-150.0f + 150.0f * static_cast<float>(i % 3),
                                                        300.0f - 150.0f * static_cast<float>(i / 3), 140, 140});
     gatilho(col);
+    desenho(col, "Imagens/Grendo/lugar");
   }
   for (int n = 1; n <= pecas; ++n) {
     const int i = n - 1;
@@ -206,31 +217,29 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
   jogo->imgFamilia = partes("imgFamilia", 6);
   if (livro == 47) jogo->imgIrmaos = partes("imgIrmaos", 2);
 
-  plat::Button* som = ui::button(q.canvas, "btSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som");
+  plat::Button* som = ui::button(q.canvas, "btSom", {0, 440, 160, 110}, "", kSom);
   som->onClick.add([h = jogo->template handle<QuebraCabeca>()] {
     if (h && h->podeClicar) h->start(h->tocaSom(h->somPalavra, 0));
   });
   jogo->btSom = som->template handle<plat::Button>();
-  GameObject* fundo = &ui::panel(q.canvas, "btnStartfundo", {1, 1, 1, 0.9f})->go();
-  jogo->btnStartfundo = fundo;
-  plat::Button* comeca = ui::button(q.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
+  plat::Button* comeca = botaoInicio(q.canvas, "btStart", "Start");
   aoTocar(comeca, static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::tiraBtStart);
   jogo->btStart = &comeca->go();
-  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), static_cast<QuebraCabeca*>(jogo),
-          &QuebraCabeca::voltar);
+  aoTocar(botaoVoltar(q.canvas), static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::voltar);
 }
 
 // ------------------------------------------------------------------ drag into place
 
 // An opening panel with its OK button, bound to `ok(panel)`.
 template <class F>
-void abertura(GameObject* canvas, const std::string& painel, const std::string& nomeBotao, F ok) {
-  GameObject* p = &ui::panel(canvas, painel, {1, 1, 1, 0.9f})->go();
-  ui::button(p, nomeBotao, {0, 0, 400, 160}, "OK")->onClick.add([ok, h = p->handle()] { ok(h.get()); });
+void abertura(const Quadro& q, const std::string& painel, const std::string& nomeBotao, F ok) {
+  GameObject* p = &painelInicio(q, painel)->go();
+  botaoInicio(p, nomeBotao, "OK")->onClick.add([ok, h = p->handle()] { ok(h.get()); });
 }
 
 void voltar(GameObject* canvas) {
-  ui::button(canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar")->onClick.add([] { voltaSemFigurinha(); });
+  botaoVoltar(canvas)->onClick.add([] { voltaSemFigurinha(); });
 }
 
 void buildGv1L2(plat::Scene& s) {
@@ -239,29 +248,29 @@ void buildGv1L2(plat::Scene& s) {
   jogo->audioSource = q.controle->get<plat::AudioSource>()->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  jogo->audioSom = plat::AudioClip::load("Sons/fun_gv1_l2_0");
-  const char* figuras[] = {"cachorro", "gato", "peixe"};
-  const int certas[] = {2, 3, 1};
+  const engine::AtividadeConteudo& licao = engine::conteudo().atividade(47, 2, "CHALLENGE_47_2");
+  if (!licao.frases.empty()) jogo->audioSom = plat::AudioClip::load(licao.frases.front().clip);
+  const int certas[] = {2, 3, 1};  // the frame each animal goes into
   for (int n = 1; n <= 3; ++n) {
     GameObject* quadroN = &ui::image(q.canvas, num("BtnImg", n), {-500.0f + 500.0f * static_cast<float>(n - 1), 200, 260, 260},
                                      "Imagens/GV1/l2/moldura")->go();
     quadroN->setTag("colisor");
     gatilho(quadroN);
   }
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < std::min(3, static_cast<int>(licao.palavras.size())); ++i) {
     GameObject* img = &ui::image(q.canvas, num("Imagem", i + 1), {-500.0f + 500.0f * static_cast<float>(i), -250, 220, 220},
-                                 std::string("Imagens/GV1/l2/") + figuras[i])->go();
+                                 licao.palavras[static_cast<size_t>(i)].figura)->go();
     img->add<plat::BoxCollider2D>();
     img->add<gv1_l2_2>()->posicaoCerta = certas[i];
   }
   GameObject* enfeite = &ui::image(q.canvas, "Enfeite", {750, -250, 180, 180}, "Imagens/GV1/l2/bola")->go();
   enfeite->add<plat::BoxCollider2D>();
   enfeite->add<fun_gv1_l2>();
-  aoTocar(ui::button(q.canvas, "BtnSom", {0, 440, 160, 110}, "", "Imagens/Grendo/som"), jogo, &gv1_l2_2::BtnSom);
-  GameObject* espera = &ui::panel(q.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go();
+  aoTocar(ui::button(q.canvas, "BtnSom", {0, 440, 160, 110}, "", kSom), jogo, &gv1_l2_2::BtnSom);
+  GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  abertura(q.canvas, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
+  abertura(q, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
     if (h) h->PnlOk(p);
   });
   voltar(q.canvas);
@@ -272,12 +281,11 @@ void buildGv1L6(plat::Scene& s) {
   auto* jogo = q.controle->add<gv1_l6>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  const char* nomes[] = {"mae", "pai", "irmao", "irma", "bebe"};
-  const int n = 5;
-  for (int i = 0; i < n; ++i) {
-    jogo->listaImgs.push_back(std::string("Imagens/GV1/l6/") + nomes[i]);
-    jogo->Audios.push_back(plat::AudioClip::load(num("Sons/fun_gv1_l6_", i)));
+  for (const engine::ItemConteudo& p : palavrasLicao(47, 6)) {
+    jogo->listaImgs.push_back(p.figura);
+    jogo->Audios.push_back(plat::AudioClip::load(p.clip));
   }
+  const int n = static_cast<int>(jogo->listaImgs.size());
   jogo->quantPerg = n;
   for (int k = 1; k <= n; ++k) {
     plat::Button* caixa = ui::button(q.canvas, num("caixa", k), {coluna(k - 1, n), 220, 250, 250}, "", "Imagens/GV1/l6/caixa");
@@ -294,13 +302,13 @@ void buildGv1L6(plat::Scene& s) {
     figura->add<DragAndDrop_l6>();
     jogo->Figuras.push_back(figura->handle());
   }
-  GameObject* espera = &ui::panel(q.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go();
+  GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  abertura(q.canvas, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
+  abertura(q, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
     if (h) h->BtnStart(p);
   });
-  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &gv1_l6::btnVoltar);
+  aoTocar(botaoVoltar(q.canvas), jogo, &gv1_l6::btnVoltar);
 }
 
 // ------------------------------------------------------------------ objects into chests
@@ -312,19 +320,17 @@ void buildLicao5(plat::Scene& s) {
   jogo->TempoAnimacao = 1;
   jogo->acCerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErrado = plat::AudioClip::load("Sons/nao");
-  // name, boy's, girl's: the ball and the car go to the boy, the doll and the ribbon to the girl,
-  // the book (neither) to the boy, the teddy (both) to the girl.
-  struct Coisa {
-    const char* nome;
+  // Boy's, girl's, for the lesson's toys in the table's order: the ball and the car go to the boy,
+  // the doll and the bow to the girl, the book (neither) to the boy, the teddy bear (both) to the girl.
+  struct Dono {
     bool menino, menina;
   };
-  const Coisa coisas[] = {{"bola", true, false},    {"carro", true, false},  {"boneca", false, true}, {"laco", false, true},
-                          {"livro", false, false},  {"ursinho", true, true}, {"pipa", true, false},   {"patins", false, true},
-                          {"piao", true, false},    {"colar", false, true}};
-  for (int i = 0; i < 10; ++i) {
-    const std::string sprite = std::string("Imagens/GV1/l5/") + coisas[i].nome;
-    jogo->objetos.push_back({sprite, coisas[i].menino, coisas[i].menina});
-    jogo->audios.push_back({sprite, plat::AudioClip::load(num("Sons/fun_gv1_l5_", i))});
+  const Dono donos[] = {{true, false}, {true, false}, {false, true}, {false, true}, {false, false},
+                        {true, true},  {true, false}, {false, true}, {true, false}, {false, true}};
+  const auto& coisas = palavrasLicao(47, 5);
+  for (size_t i = 0; i < std::min(std::size(donos), coisas.size()); ++i) {
+    jogo->objetos.push_back({coisas[i].figura, donos[i].menino, donos[i].menina});
+    jogo->audios.push_back({coisas[i].figura, plat::AudioClip::load(coisas[i].clip)});
   }
   GameObject* painel = ui::node(q.canvas, "pnlLicao", {0, 0, 1920, 1080});
   jogo->pnlLicao = painel;
@@ -337,15 +343,14 @@ void buildLicao5(plat::Scene& s) {
       if (h) h->ConfirmaResposta(std::to_string(i));
     });
   }
-  plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", "Imagens/Grendo/som");
+  plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", kSom);
   aoTocar(som, jogo, &Licao5::EventoBtnAudio);
   jogo->btnAudio = &som->go();
-  GameObject* fundo = &ui::panel(q.canvas, "btnStartfundo", {1, 1, 1, 0.9f})->go();
-  jogo->btnStartfundo = fundo;
-  plat::Button* comeca = ui::button(q.canvas, "btnStart", {0, 0, 400, 160}, "Start");
+  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
+  plat::Button* comeca = botaoInicio(q.canvas, "btnStart", "Start");
   aoTocar(comeca, jogo, &Licao5::ComecarJogo);
   jogo->btnStart = &comeca->go();
-  aoTocar(ui::button(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar"), jogo, &Licao5::volta);
+  aoTocar(botaoVoltar(q.canvas), jogo, &Licao5::volta);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "activities/grendo/cenas_toque.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/ui_line_renderer.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/store/assets.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/ui_build.h"
@@ -32,6 +35,7 @@ constexpr int kCamadaComida = 12;
 constexpr float kLonge = 1000;
 const char* const kAcerto = "Sons/acerto1";
 const char* const kErro = "Sons/nao";
+const char* const kSom = "Imagens/Grendo/som";
 
 // The game's controller on "controle", given the start record, the audio source and the feedback
 // clips under whichever names it has for them.
@@ -57,23 +61,32 @@ GameObject* oculto(GameObject* o) {
   return o;
 }
 
-GameObject* espera(GameObject* pai, const std::string& nome) {
-  return &ui::panel(pai, nome, {0, 0, 0, 0.25f})->go();
-}
+GameObject* espera(GameObject* pai, const std::string& nome) { return &veu(pai, nome)->go(); }
 
+// Binds a button to `f(game, button)`; nothing happens once the game is gone.
 template <class T, class F>
-plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo, F f,
-                    const std::string& sprite = "") {
-  plat::Button* b = ui::button(pai, nome, r, rotulo, sprite);
+plat::Button* aoTocar(plat::Button* b, T* alvo, F f) {
   b->onClick.add([h = alvo->template handle<T>(), f, o = b->go().handle()] {
     if (h) f(*h.get(), o.get());
   });
   return b;
 }
 
+template <class T, class F>
+plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo, F f,
+                    const std::string& sprite = "") {
+  return aoTocar(ui::button(pai, nome, r, rotulo, sprite), alvo, f);
+}
+
 template <class T>
 void voltar(GameObject* canvas, T* jogo) {
-  botao(canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, [](T& j, GameObject*) { j.BtnVoltar(); });
+  aoTocar(botaoVoltar(canvas), jogo, [](T& j, GameObject*) { j.BtnVoltar(); });
+}
+
+// The opening card that starts the game with `comeca()`.
+template <class T>
+plat::Obj cartao(const Quadro& q, T* jogo) {
+  return aoTocar(cartaoInicio(q, "btStart", "Start"), jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
 }
 
 std::string pasta(int livro, int numero) {
@@ -83,9 +96,7 @@ std::string pasta(int livro, int numero) {
 // ------------------------------------------------------------------ connect the dots
 
 template <class T>
-T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::string>& cima,
-              const std::vector<std::string>& baixo, const std::vector<int>& lugarBaixo, int primeiroId) {
-  Quadro q = quadroLicao(s, livro, numero, ComSom::Sim);
+T* ligaPontos(const Quadro& q, const std::vector<std::string>& figuras, const std::vector<int>& lugarBaixo, int primeiroId) {
   auto* jogo = controlador<T>(q);
   jogo->imagensPonto = {"Imagens/Grendo/ponto", "Imagens/Grendo/ponto_selecionado"};
   GameObject* painel = oculto(ui::node(q.canvas, "jogo", {0, 0, 1920, 1080}));
@@ -99,7 +110,6 @@ T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::stri
   grafico->LineThickness = 12;
   grafico->raycastTarget = false;
   jogo->linha = modelo;
-  const std::string p = pasta(livro, numero);
   for (int i = 0; i < 4; ++i) {
     const float xc = -600.0f + 400.0f * static_cast<float>(i);
     const float xb = -600.0f + 400.0f * static_cast<float>(lugarBaixo[static_cast<size_t>(i)]);
@@ -108,7 +118,7 @@ T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::stri
     for (int fila = 0; fila < 2; ++fila) {
       const float x = fila == 0 ? xc : xb;
       const std::string linhaNome = fila == 0 ? "Cima" : "Baixo";
-      const std::string figura = p + (fila == 0 ? cima : baixo)[static_cast<size_t>(i)];
+      const std::string figura = figuras[static_cast<size_t>(i)];
       plat::Button* f = botao(todas, "Figura" + linhaNome + std::to_string(i), {x, fila == 0 ? 300.0f : -300.0f, 260, 260}, "", jogo,
                               [id](T& j, GameObject*) { j.setaIdSom(id); }, figura);
       plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 70, 70}, "", jogo,
@@ -122,22 +132,26 @@ T* ligaPontos(plat::Scene& s, int livro, int numero, const std::vector<std::stri
   return jogo;
 }
 
+// The lesson's first four words, then its next four.
 template <class T>
 void ligaPontosDuasPartes(plat::Scene& s) {
-  auto* jogo = ligaPontos<T>(s, 48, 12, {"cat", "dog", "bird", "fish"}, {"cat", "dog", "bird", "fish"}, {0, 1, 2, 3}, 1);
-  jogo->imagemAudio = "Imagens/Grendo/som";
-  const std::string p = pasta(48, 12);
-  jogo->imagensParte2 = {p + "cow", p + "pig", p + "duck", p + "horse"};
+  const std::vector<std::string> figuras = figurasLicao(48, 12);
+  const Quadro q = quadroLicao(s, 48, 12, ComSom::Sim);
+  auto* jogo = ligaPontos<T>(q, figuras, {0, 1, 2, 3}, 1);
+  jogo->imagemAudio = kSom;
+  jogo->imagensParte2.assign(figuras.begin() + std::min<std::ptrdiff_t>(4, std::ssize(figuras)), figuras.end());
   GameObject* canvas = jogo->jogo->parent();
   jogo->fundoEspera = espera(canvas, "fundoEspera");
-  jogo->btStart = botao(canvas, "btStart", {0, 0, 400, 160}, "Start", jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
+  jogo->btStart = cartao(q, jogo);
   voltar(canvas, jogo);
 }
 
 void buildCha11(plat::Scene& s) {
-  const std::vector<std::string> w = {"sun", "moon", "star", "cloud"};
+  // The lesson's first four words, each with its whole picture.
+  const auto& palavras = palavrasLicao(49, 11);
   const std::vector<int> lugar = {2, 0, 3, 1};
-  auto* jogo = ligaPontos<cha11>(s, 49, 11, w, w, lugar, 4);
+  const Quadro q = quadroLicao(s, 49, 11, ComSom::Sim);
+  auto* jogo = ligaPontos<cha11>(q, figurasLicao(49, 11), lugar, 4);
   GameObject* painel = jogo->jogo.get();
   GameObject* canvas = painel->parent();
   const std::string p = pasta(49, 11);
@@ -151,13 +165,13 @@ void buildCha11(plat::Scene& s) {
     const plat::Vec3 b = jogo->pontosBaixo[static_cast<size_t>(i)]->localPosition();
     g->Points = {{a.x + 960, a.y + 540}, {b.x + 960, b.y + 540}};
     jogo->linhas.push_back(pronta->handle());
-    plat::Image* completa = ui::image(painel, "Completa" + std::to_string(i), {0, 0, 600, 600}, p + "completa_" + w[static_cast<size_t>(i)]);
+    plat::Image* completa = ui::image(painel, "Completa" + std::to_string(i), {0, 0, 600, 600}, p + "completa_" + palavras[static_cast<size_t>(i)].texto);
     completa->raycastTarget = false;
     jogo->imgsCompletas.push_back(oculto(&completa->go())->handle());
   }
-  botao(canvas, "BtnSom", {800, 440, 160, 160}, "", jogo, [](cha11& j, GameObject*) { j.tocarSom(); }, "Imagens/Grendo/som");
+  botao(canvas, "BtnSom", {800, 440, 160, 160}, "", jogo, [](cha11& j, GameObject*) { j.tocarSom(); }, kSom);
   jogo->fundoEspera = espera(canvas, "fundoEspera");
-  jogo->btStart = botao(canvas, "btStart", {0, 0, 400, 160}, "Start", jogo, [](cha11& j, GameObject*) { j.comeca(); })->go().handle();
+  jogo->btStart = cartao(q, jogo);
   voltar(canvas, jogo);
 }
 
@@ -166,9 +180,9 @@ void buildCha11(plat::Scene& s) {
 void buildGame7(plat::Scene& s) {
   Quadro q = quadroLicao(s, 47, 7, ComSom::Sim);
   auto* jogo = controlador<Game7>(q);
-  for (const char* f : {"apple", "banana", "grapes", "orange", "pear", "lemon", "cherry", "mango", "melon", "peach"}) {
-    jogo->Frutas.push_back(pasta(47, 7) + f);
-    jogo->AudiosFruta.push_back(plat::AudioClip::load(std::string("Sons/GV1/l7/") + f));
+  for (const engine::ItemConteudo& f : palavrasLicao(47, 7)) {
+    jogo->Frutas.push_back(f.figura);
+    jogo->AudiosFruta.push_back(plat::AudioClip::load(f.clip));
   }
   GameObject* cartas = oculto(ui::node(q.canvas, "pnlCartas", {0, 0, 1920, 1080}));
   jogo->pnlCartas = cartas;
@@ -186,8 +200,8 @@ void buildGame7(plat::Scene& s) {
     });
   }
   jogo->PnlEspera = oculto(espera(q.canvas, "PnlEspera"));
-  GameObject* ok = &ui::panel(q.canvas, "PnlOK", {1, 1, 1, 0.9f})->go();
-  botao(ok, "BtnOk", {0, 0, 400, 160}, "OK", jogo, [p = ok->handle()](Game7& j, GameObject*) { j.btnOK(p.get()); });
+  GameObject* ok = &painelInicio(q, "PnlOK")->go();
+  aoTocar(botaoInicio(ok, "BtnOk", "OK"), jogo, [p = ok->handle()](Game7& j, GameObject*) { j.btnOK(p.get()); });
   voltar(q.canvas, jogo);
 }
 
@@ -195,10 +209,9 @@ void buildGame10(plat::Scene& s) {
   Quadro q = quadroLicao(s, 47, 10, ComSom::Sim);
   auto* jogo = controlador<Game10>(q);
   jogo->VersoCarta = "Imagens/GV1/l10/verso";
-  int i = 0;
-  for (const char* w : {"ball", "doll", "kite", "car", "train", "robot", "yoyo"}) {
-    jogo->ListaImagens.push_back(pasta(47, 10) + w);
-    jogo->ListaAudios.push_back(plat::AudioClip::load("Sons/fun_gv1_l10_" + std::to_string(i++)));
+  for (const engine::ItemConteudo& w : palavrasLicao(47, 10)) {
+    jogo->ListaImagens.push_back(w.figura);
+    jogo->ListaAudios.push_back(plat::AudioClip::load(w.clip));
   }
   for (int c = 0; c < 3; ++c) {
     GameObject* carta = ui::node(q.canvas, "Carta" + std::to_string(c), {-500.0f + 500.0f * static_cast<float>(c), 0, 360, 360});
@@ -209,10 +222,10 @@ void buildGame10(plat::Scene& s) {
     });
     jogo->ListaCartas.push_back(carta->handle());
   }
-  botao(q.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, [](Game10& j, GameObject*) { j.BtnSom(); }, "Imagens/Grendo/som");
+  botao(q.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, [](Game10& j, GameObject*) { j.BtnSom(); }, kSom);
   jogo->PnlEspera = espera(q.canvas, "PnlEspera");
-  jogo->fundoStart = &ui::panel(q.canvas, "fundoStart", {1, 1, 1, 0.9f})->go();
-  botao(q.canvas, "BtnOk", {0, 0, 400, 160}, "OK", jogo, [](Game10& j, GameObject* o) { j.PnlOK(o); });
+  jogo->fundoStart = &painelInicio(q, "fundoStart")->go();
+  aoTocar(botaoInicio(q.canvas, "BtnOk", "OK"), jogo, [](Game10& j, GameObject* o) { j.PnlOK(o); });
   voltar(q.canvas, jogo);
 }
 
@@ -220,7 +233,7 @@ void buildGame9(plat::Scene& s) {
   Quadro q = quadroLicao(s, 48, 9, ComSom::Sim);
   auto* jogo = controlador<ScriptPrincipal_cha_48_Game9>(q);
   jogo->imagemPadrao = "Imagens/GV2/l9/verso";
-  for (int d = 0; d < 10; ++d) jogo->imagensFiguras.push_back(pasta(48, 9) + "face" + std::to_string(d));
+  jogo->imagensFiguras = figurasLicao(48, 9);
   GameObject* painel = oculto(ui::node(q.canvas, "jogoMemoria", {0, 0, 1920, 1080}));
   jogo->jogoMemoria = painel;
   for (int k = 0; k < 20; ++k) {
@@ -232,8 +245,7 @@ void buildGame9(plat::Scene& s) {
     jogo->figuras.push_back(b->go().handle());
   }
   jogo->fundoEspera = oculto(espera(q.canvas, "fundoEspera"));
-  jogo->btStart = botao(q.canvas, "btStart", {0, 0, 400, 160}, "Start", jogo,
-                        [](ScriptPrincipal_cha_48_Game9& j, GameObject*) { j.comeca(); })->go().handle();
+  jogo->btStart = cartao(q, jogo);
   voltar(q.canvas, jogo);
 }
 
@@ -243,13 +255,12 @@ void buildComida(plat::Scene& s) {
   Quadro q = quadroLicao(s, 48, 6, ComSom::Sim);
   auto* jogo = controlador<ScriptPrincipalChaGame6_48>(q);
   GameObject* area = ui::node(q.canvas, "Queda", {0, 0, 1920, 1080});
-  const char* comidas[] = {"apple", "bread", "cake", "cheese", "chicken", "egg", "fish",
-                           "juice", "milk", "pizza", "rice", "salad", "soup", "water"};
-  for (int n = 1; n <= 14; ++n) {
+  const std::vector<std::string> comidas = figurasLicao(48, 6);
+  for (int n = 1; n <= static_cast<int>(comidas.size()); ++n) {
     const float x = -845.0f + 130.0f * static_cast<float>(n - 1);
     const float y = 295.0f - 60.0f * static_cast<float>((n * 5) % 7);  // staggered heights
     plat::Button* b = botao(area, "Comida" + std::to_string(n), {x, y, 120, 120}, "", jogo,
-                            [n](ScriptPrincipalChaGame6_48& j, GameObject*) { j.clicouBt(n); }, pasta(48, 6) + comidas[n - 1]);
+                            [n](ScriptPrincipalChaGame6_48& j, GameObject*) { j.clicouBt(n); }, comidas[static_cast<size_t>(n - 1)]);
     b->go().setLayer(kCamadaComida);
     b->go().add<plat::BoxCollider2D>();
     auto* rb = b->go().add<plat::Rigidbody2D>();
@@ -263,11 +274,10 @@ void buildComida(plat::Scene& s) {
   fundo->add<plat::BoxCollider2D>()->isTrigger = true;
   kit::camadaEncontra(kCamadaComida, {kCamadaComida});
   plat::Button* som = botao(q.canvas, "btTocaSom", {800, 440, 160, 160}, "", jogo,
-                            [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, "Imagens/Grendo/som");
+                            [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, kSom);
   jogo->btTocaSom = som->go().handle();
   jogo->fundoEspera = espera(q.canvas, "fundoEspera");
-  jogo->btStart = botao(q.canvas, "btStart", {0, 0, 400, 160}, "Start", jogo,
-                        [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.comeca(); })->go().handle();
+  jogo->btStart = cartao(q, jogo);
   voltar(q.canvas, jogo);
 }
 
@@ -290,16 +300,25 @@ GameObject* parteTocavel(plat::Scene& s, GameObject* pai, const std::string& nom
 }
 
 void buildLesson8(plat::Scene& s) {
-  Quadro q = quadroLicao(s, 47, 8, ComSom::Sim);
+  Quadro q = quadroLicao(s, 47, 8, ComSom::Sim, "", FundoEm::Cena);
   GameObject* camera = s.create("CameraLicao8");
   camera->setTag("MainCamera");
   camera->setLocalPosition({kLonge, 0, -10});
   auto* cam = camera->add<plat::Camera>();
   cam->orthographicSize = 5.4f;
   cam->depth = 10;
+  // The background behind the buckets and the drawing, filling the camera's view (1920 x 1080 screen
+  // pixels at a hundred a unit, as the orthographic size says).
+  GameObject* fundo = s.create("Fundo");
+  fundo->setLocalPosition({kLonge, 0, 0});
+  auto* pintura = fundo->add<plat::SpriteRenderer>();
+  pintura->sprite = q.fundo;
+  pintura->sortingOrder = -10;
+  if (auto tam = plat::assets().pictureSize(q.fundo))
+    fundo->setLocalScale({1920.0f / static_cast<float>(tam->first), 1080.0f / static_cast<float>(tam->second), 1});
   auto* jogo = controlador<scriptPrincipalLesson8>(q);
   const std::string p = pasta(47, 8);
-  const char* cores[] = {"red", "blue", "yellow", "green", "orange", "purple"};
+  const auto& cores = palavrasLicao(47, 8);  // the six paint colours, in the buckets' order
   const Color tintas[] = {{0.9f, 0.15f, 0.15f, 1}, {0.2f, 0.35f, 0.85f, 1}, {0.98f, 0.87f, 0.1f, 1},
                           {0.1f, 0.65f, 0.3f, 1},  {0.95f, 0.55f, 0.1f, 1}, {0.45f, 0.25f, 0.6f, 1}};
 
@@ -308,22 +327,22 @@ void buildLesson8(plat::Scene& s) {
   GameObject* canvas1 = oculto(ui::node(q.canvas, "canvas1", {0, 0, 1920, 1080}));
   jogo->parte1 = parte1;
   jogo->canvas1 = canvas1;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= std::min(6, static_cast<int>(cores.size())); ++n) {
     const float x = -7.5f + 3.0f * static_cast<float>(n - 1);
     const std::string tag = "balde" + std::to_string(n);
     for (const char* parteImagem : {"", "_tinta"}) {
       plat::Image* img = ui::image(canvas1, "Balde" + std::to_string(n) + parteImagem, {x * 100, -100, 200, 200},
-                                   p + "balde_" + cores[n - 1] + parteImagem, tintas[n - 1]);
+                                   p + "balde_" + cores[static_cast<size_t>(n - 1)].texto + parteImagem, tintas[n - 1]);
       img->raycastTarget = false;
       img->go().setTag(tag);
     }
-    parteTocavel(s, parte1, "BaldeToque" + std::to_string(n), {x, -1, 0}, "", n, jogo)->setTag(tag);
+    parteTocavel(s, parte1, "BaldeToque" + std::to_string(n), {x, -1, 0}, p + "lata_" + cores[static_cast<size_t>(n - 1)].texto, n,
+                 jogo)->setTag(tag);
     plat::Image* circ = ui::image(canvas1, "Circulo" + std::to_string(n), {x * 100, 150, 120, 120}, "Imagens/Grendo/certo");
     circ->raycastTarget = false;
     jogo->circulos.push_back(oculto(&circ->go())->handle());
   }
-  plat::Button* som = botao(canvas1, "btSom", {800, 440, 160, 160}, "", jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.tocaCor(); },
-                            "Imagens/Grendo/som");
+  plat::Button* som = botao(canvas1, "btSom", {800, 440, 160, 160}, "", jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.tocaCor(); }, kSom);
   jogo->btSom = som->go().handle();
 
   GameObject* parte2 = oculto(s.create("parte2"));
@@ -336,14 +355,14 @@ void buildLesson8(plat::Scene& s) {
                  p + "desenho_" + std::to_string(i), 0, jogo);
   for (int i = 0; i < 12; ++i) {
     plat::Button* b = botao(canvas2, "Cor" + std::to_string(i), {-860, 400.0f - 72.0f * static_cast<float>(i), 64, 64}, "", jogo,
-                            [i](scriptPrincipalLesson8& j, GameObject*) { j.setaCor(i); });
+                            [i](scriptPrincipalLesson8& j, GameObject*) { j.setaCor(i); }, "Imagens/Grendo/ponto");
     b->go().get<plat::Image>()->color = jogo->colors[static_cast<size_t>(i)];
     jogo->baldes2.push_back(b->go().handle());
   }
-  jogo->btStartfundo = &ui::panel(q.canvas, "btStartfundo", {1, 1, 1, 0.9f})->go();
-  jogo->btStart = botao(q.canvas, "btStart", {0, 0, 400, 160}, "Start", jogo,
-                        [](scriptPrincipalLesson8& j, GameObject*) { j.comecaJogo(); })->go().handle();
-  botao(q.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.voltar(); });
+  jogo->btStartfundo = &painelInicio(q, "btStartfundo")->go();
+  jogo->btStart = aoTocar(botaoInicio(q.canvas, "btStart", "Start"), jogo,
+                          [](scriptPrincipalLesson8& j, GameObject*) { j.comecaJogo(); })->go().handle();
+  aoTocar(botaoVoltar(q.canvas), jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.voltar(); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "activities/grendo/quadro.h"
 
+#include "engine/dlgs.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
 
@@ -7,9 +8,31 @@ namespace grendo {
 
 namespace {
 constexpr int kOrdemCanvas = 20;  // above the map
+const char* const kVeu = "Imagens/Grendo/espera";
+const char* const kPainelInicio = "Imagens/Grendo/painel_inicio";
+const char* const kCartaoInicio = "Imagens/Grendo/cartao_inicio";
+const char* const kBotao = "Imagens/Grendo/botao";
+const char* const kBotaoClaro = "Imagens/Grendo/botao_voltar";
+
+plat::Image* painel(plat::GameObject* pai, const std::string& nome, const char* figura) {
+  plat::Image* img = plat::ui::panel(pai, nome, plat::Color::white());
+  img->sprite = figura;
+  return img;
+}
+
+// The lesson's instruction in the interface's language (Portuguese until one is chosen).
+void instrucao(const Quadro& q, plat::GameObject* pai, plat::Rect r) {
+  if (q.instrucao.empty()) return;
+  const engine::Conteudo& c = engine::conteudo();
+  plat::Text* t = plat::ui::text(pai, "Instrucao", r, c.instrucao(q.instrucao, "pt"), 34);
+  t->raycastTarget = false;
+  t->color = {0.17f, 0.18f, 0.26f, 1};
+  t->go().add<engine::Dialogo>()->Textos = {c.instrucao(q.instrucao, "pt"), c.instrucao(q.instrucao, "en"),
+                                            c.instrucao(q.instrucao, "es")};
+}
 }  // namespace
 
-Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo) {
+Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo, FundoEm onde) {
   Quadro q;
   q.controle = s.create("controle");
   auto* gd = q.controle->add<engine::gravaDidaticos>();
@@ -17,12 +40,56 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
   gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
   gd->siglaLivro = "gv" + std::to_string(livro - 46);
   q.gravaD = gd->handle<engine::gravaDidaticos>();
+  q.instrucao = engine::conteudo()
+                    .atividade(livro, numero, "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero))
+                    .instrucao;
   if (som == ComSom::Sim) q.controle->add<plat::AudioSource>()->playOnAwake = false;
   q.canvas = plat::ui::canvas(s, "Canvas", kOrdemCanvas);
-  const std::string imagem =
-      fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
-  plat::ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, imagem)->raycastTarget = false;
+  q.fundo = fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
+  if (onde == FundoEm::Canvas) plat::ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, q.fundo)->raycastTarget = false;
   return q;
+}
+
+plat::Image* veu(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kVeu); }
+
+plat::Image* painelInicio(const Quadro& q, const std::string& nome) {
+  plat::Image* img = painel(q.canvas, nome, kPainelInicio);
+  instrucao(q, &img->go(), {0, 170, 520, 110});
+  return img;
+}
+
+plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo) {
+  return plat::ui::button(pai, nome, {0, 0, 400, 160}, rotulo, kBotao);
+}
+
+plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo) {
+  plat::Button* b = plat::ui::button(q.canvas, nome, {0, 0, 720, 440}, rotulo, kCartaoInicio);
+  if (plat::Text* t = b->go().getInChildren<plat::Text>()) {  // the label on the face drawn in the middle
+    plat::Transform& tf = t->go().tf();
+    tf.anchorMin = tf.anchorMax = {0.5f, 0.5f};
+    tf.sizeDelta = {400, 160};
+  }
+  instrucao(q, &b->go(), {0, 150, 520, 100});
+  return b;
+}
+
+plat::Button* botaoClaro(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
+  return plat::ui::button(pai, nome, r, rotulo, kBotaoClaro);
+}
+
+plat::Button* botaoVoltar(plat::GameObject* pai, const std::string& nome) {
+  return botaoClaro(pai, nome, {-800, 440, 220, 110}, "Voltar");
+}
+
+const std::vector<engine::ItemConteudo>& palavrasLicao(int livro, int numero) {
+  const std::string nome = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
+  return engine::conteudo().atividade(livro, numero, nome).palavras;
+}
+
+std::vector<std::string> figurasLicao(int livro, int numero) {
+  std::vector<std::string> out;
+  for (const engine::ItemConteudo& p : palavrasLicao(livro, numero)) out.push_back(p.figura);
+  return out;
 }
 
 }  // namespace grendo

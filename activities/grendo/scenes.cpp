@@ -27,6 +27,7 @@ using plat::GameObject;
 namespace {
 
 constexpr int kOrdemCanvas = 20;  // above the map
+const char* const kSom = "Imagens/Grendo/som";
 
 GameObject* oculto(GameObject* o) {
   o->setActive(false);
@@ -49,10 +50,8 @@ plat::AudioSource* fonte(GameObject* o) {
 
 template <class T>
 void botao(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo, T* alvo,
-           void (T::*metodo)()) {
-  ui::button(pai, nome, r, rotulo)->onClick.add([h = alvo->template handle<T>(), metodo] {
-    if (h) (h.get()->*metodo)();
-  });
+           void (T::*metodo)(), const std::string& sprite = "") {
+  aoTocar(ui::button(pai, nome, r, rotulo, sprite), alvo, metodo);
 }
 
 std::string numerado(const std::string& prefixo, int n) { return prefixo + std::to_string(n); }
@@ -83,8 +82,8 @@ void buildAlbum(plat::Scene& s, int livro) {
     });
     album->ListaImagens.push_back(oculto(&b->go())->handle());
   }
-  album->pnlEspera = oculto(&ui::panel(canvas, "pnlEspera", {0, 0, 0, 0.2f})->go());
-  botao(canvas, "btnVoltar", {780, 440, 260, 110}, "Voltar", album, &AlbumFigurinhas::btnVoltar);
+  album->pnlEspera = oculto(&veu(canvas, "pnlEspera")->go());
+  aoTocar(botaoClaro(canvas, "btnVoltar", {780, 440, 260, 110}, "Voltar"), album, &AlbumFigurinhas::btnVoltar);
 }
 
 // ------------------------------------------------------------------ the claw
@@ -93,6 +92,9 @@ void buildGarra(plat::Scene& s) {
   GameObject* canvas = ui::canvas(s, "Canvas", kOrdemCanvas);
   enfeite(canvas, "Fundo", {0, 0, 1920, 1080}, "Imagens/GV3/Dictation/fundoGarra");
   GameObject* garra = ui::node(canvas, "Garra", {0, 200, 400, 600});
+  auto* desenho = garra->add<plat::Image>();  // the claw itself, behind what it holds
+  desenho->sprite = "Imagens/GV3/Dictation/garra";
+  desenho->raycastTarget = false;
   auto* som = fonte(garra);
   som->clip = plat::AudioClip::load("Sons/GV3/garra");
   auto* claw = garra->add<chamaAnimacao>();
@@ -110,8 +112,10 @@ void buildGarra(plat::Scene& s) {
 
 namespace {
 
+// Round r asks for word r; the wrong pictures are the words `errados` places further on in the table.
 template <class T>
-void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector<std::vector<std::string>> rodadas) {
+void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados) {
+  const int figuras = static_cast<int>(errados.size()) + 1;
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>();
   fonte(l.controle);
@@ -121,7 +125,8 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector
   const float passo = 1500.0f / static_cast<float>(figuras);
   for (int i = 0; i < figuras; ++i) {
     const float x = -750.0f + passo * (static_cast<float>(i) + 0.5f);
-    plat::Button* b = ui::button(l.canvas, numerado("Item", i), {x, -60, 300, 300});
+    // an empty place until the first round puts its pictures there
+    plat::Button* b = ui::button(l.canvas, numerado("Item", i), {x, -60, 300, 300}, "", "Imagens/Grendo/lugar");
     b->onClick.add([h = jogo->template handle<T>(), r = std::string(respostas[i])] {
       if (h) h->testaAcerto(r);
     });
@@ -132,29 +137,29 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector
   jogo->fundoErrado2 = oculto(&enfeite(l.canvas, "fundoErrado2", {0, 0, 320, 320}, "Imagens/Grendo/errado")->go());
   jogo->fundoErrado3 = oculto(&enfeite(l.canvas, "fundoErrado3", {0, 0, 320, 320}, "Imagens/Grendo/errado")->go());
   if (figuras == 4) {
-    plat::Button* som = ui::button(l.canvas, "btSom", {0, 330, 160, 160}, "", "Imagens/Grendo/som");
+    plat::Button* som = ui::button(l.canvas, "btSom", {0, 330, 160, 160}, "", kSom);
     som->onClick.add([h = jogo->template handle<T>()] {
       if (h) h->tocarSom();
     });
     jogo->btSom = oculto(&som->go());
   }
-  jogo->fundoEspera = &ui::panel(l.canvas, "fundoEspera", {0, 0, 0, 0.25f})->go();
-  plat::Button* comeca = ui::button(l.canvas, "btStart", {0, 0, 400, 160}, "Start");
+  jogo->fundoEspera = &veu(l.canvas, "fundoEspera")->go();
+  plat::Button* comeca = cartaoInicio(l, "btStart", "Start");
   comeca->onClick.add([h = jogo->template handle<T>()] {
     if (h) h->ComecaJogo();
   });
   jogo->btStart = &comeca->go();
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
-  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(numero) + "/";
-  for (size_t r = 0; r < rodadas.size(); ++r) {
-    const auto& w = rodadas[r];
+  aoTocar(botaoVoltar(l.canvas), static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
+  const auto& palavras = palavrasLicao(livro, numero);
+  const size_t n = palavras.size();
+  for (size_t r = 0; r < n; ++r) {
+    auto figura = [&](size_t k) { return palavras[(r + errados[k]) % n].figura; };
     imgsRodadas ir;
-    ir.imgCerta = pasta + w[0];
-    ir.imgErrada1 = pasta + w[1];
-    ir.imgErrada2 = pasta + w[2];
-    if (w.size() > 3) ir.imgErrada3 = pasta + w[3];
-    ir.audioLicao = plat::AudioClip::load("Sons/fun_gv" + std::to_string(livro - 46) + "_l" + std::to_string(numero) +
-                                          "_" + std::to_string(r));
+    ir.imgCerta = palavras[r].figura;
+    ir.imgErrada1 = figura(0);
+    ir.imgErrada2 = figura(1);
+    if (errados.size() > 2) ir.imgErrada3 = figura(2);
+    ir.audioLicao = plat::AudioClip::load(palavras[r].clip);
     jogo->imagensRodadas.push_back(ir);
   }
 }
@@ -162,20 +167,20 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, int figuras, std::vector
 // ------------------------------------------------------------------ shuffled sound rounds
 
 template <class T>
-void rodadasSom(plat::Scene& s, int livro, int numero, const std::vector<std::string>& palavras) {
+void rodadasSom(plat::Scene& s, int livro, int numero) {
+  const std::vector<std::string> figuras = figurasLicao(livro, numero);
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>();
   fonte(l.controle);
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
   jogo->gravaD = l.controle->get<engine::gravaDidaticos>()->template handle<engine::gravaDidaticos>();
-  const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(numero) + "/";
-  const int n = static_cast<int>(palavras.size());
+  const int n = static_cast<int>(figuras.size());
   const int porLinha = n > 5 ? (n + 1) / 2 : n;
   for (int i = 0; i < n; ++i) {
     const float x = -750.0f + 1500.0f / static_cast<float>(porLinha) * (static_cast<float>(i % porLinha) + 0.5f);
     const float y = i < porLinha ? 100.0f : -250.0f;
-    plat::Button* b = ui::button(l.canvas, numerado("Resposta", i), {x, y, 240, 240}, "", pasta + palavras[static_cast<size_t>(i)]);
+    plat::Button* b = ui::button(l.canvas, numerado("Resposta", i), {x, y, 240, 240}, "", figuras[static_cast<size_t>(i)]);
     b->onClick.add([h = jogo->template handle<T>(), i] {
       if (h) h->clicouBotoes(i);
     });
@@ -187,12 +192,12 @@ void rodadasSom(plat::Scene& s, int livro, int numero, const std::vector<std::st
     }
   }
   if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) l.canvas->add<Script_cha_botoes_Game9>();
-  botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom);
-  jogo->imgEspera = oculto(&ui::panel(l.canvas, "imgEspera", {0, 0, 0, 0.25f})->go());
-  GameObject* janela = &ui::panel(l.canvas, "janStart", {1, 1, 1, 0.9f})->go();
-  botao(janela, "BtnStart", {0, 0, 400, 160}, "Start", static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
+  botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom, kSom);
+  jogo->imgEspera = oculto(&veu(l.canvas, "imgEspera")->go());
+  GameObject* janela = &painelInicio(l, "janStart")->go();
+  aoTocar(botaoInicio(janela, "BtnStart", "Start"), static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
+  aoTocar(botaoVoltar(l.canvas), static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
 }
 
 }  // namespace
@@ -206,35 +211,36 @@ void buildGame1(plat::Scene& s) {
   auto* jogo = l.controle->add<Game1>();
   jogo->AudioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->AudioErro = plat::AudioClip::load("Sons/nao");
-  // Two pictures: a tree of one part, then a house of two.
-  const std::vector<std::vector<std::string>> partes = {{"arvore"}, {"porta", "janela"}};
-  int palavra = 0;
+  // Two pictures: a tree of one part, then a house of two (door, window): the lesson's words in order.
+  const auto& palavras = palavrasLicao(47, 1);
+  const std::vector<size_t> partes = {1, 2};
+  size_t palavra = 0;
   for (size_t q = 0; q < partes.size(); ++q) {
     const std::string qs = std::to_string(q);
     GameObject* figura = oculto(ui::node(l.canvas, "Figura" + qs, {0, -40, 1400, 800}));
     jogo->listaImagens.push_back(figura->handle());
-    jogo->listaNumeroSubQuestao.push_back(static_cast<int>(partes[q].size()));
+    jogo->listaNumeroSubQuestao.push_back(static_cast<int>(partes[q]));
     plat::Button* vazio = ui::button(figura, qs + "_vazio", {0, 0, 1400, 800}, "", "Imagens/GV1/l1/vazio" + qs);
     fonte(&vazio->go());
     vazio->onClick.add([h = jogo->handle<Game1>()] {
       if (h) h->ButtonErrado();
     });
     enfeite(figura, qs + "_completo", {0, 0, 1200, 700}, "Imagens/GV1/l1/completo" + qs, {1, 1, 1, 0.3f});
-    for (size_t p = 0; p < partes[q].size(); ++p) {
+    for (size_t p = 0; p < partes[q] && palavra < palavras.size(); ++p, ++palavra) {
       const float x = -300.0f + 600.0f * static_cast<float>(p);
-      plat::Image* parte = ui::image(figura, qs + "_" + std::to_string(p), {x, 0, 300, 300},
-                                     "Imagens/GV1/l1/" + partes[q][p], {0.5f, 0.5f, 0.5f, 1});
+      plat::Image* parte = ui::image(figura, qs + "_" + std::to_string(p), {x, 0, 300, 300}, palavras[palavra].figura,
+                                     {0.5f, 0.5f, 0.5f, 1});
       parte->go().add<spriteclick>();
-      fonte(&parte->go())->clip = plat::AudioClip::load("Sons/fun_gv1_l1_" + std::to_string(palavra++));
+      fonte(&parte->go())->clip = plat::AudioClip::load(palavras[palavra].clip);
     }
   }
-  botao(l.canvas, "BtnSom", {0, 440, 160, 160}, "", jogo, &Game1::TocarSomSubQuestao);
-  jogo->PnlEspera = oculto(&ui::panel(l.canvas, "PnlEspera", {0, 0, 0, 0.25f})->go());
-  GameObject* abertura = &ui::panel(l.canvas, "PnlInicio", {1, 1, 1, 0.9f})->go();
-  ui::button(abertura, "BtnOk", {0, 0, 400, 160}, "OK")->onClick.add([h = jogo->handle<Game1>(), p = abertura->handle()] {
+  botao(l.canvas, "BtnSom", {0, 440, 160, 160}, "", jogo, &Game1::TocarSomSubQuestao, kSom);
+  jogo->PnlEspera = oculto(&veu(l.canvas, "PnlEspera")->go());
+  GameObject* abertura = &painelInicio(l, "PnlInicio")->go();
+  botaoInicio(abertura, "BtnOk", "OK")->onClick.add([h = jogo->handle<Game1>(), p = abertura->handle()] {
     if (h) h->pnlBtnOk(p.get());
   });
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &Game1::BtnVoltar);
+  aoTocar(botaoVoltar(l.canvas), jogo, &Game1::BtnVoltar);
 }
 
 void buildGv1L12(plat::Scene& s) {
@@ -243,14 +249,14 @@ void buildGv1L12(plat::Scene& s) {
   jogo->audioSource = fonte(l.controle)->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  const char* pares[][2] = {{"sun", "moon"}, {"big", "small"}, {"happy", "sad"}};
-  int k = 0;
-  for (auto& p : pares) {
+  // The lesson's words two by two: sun and moon, big and small, happy and sad.
+  const auto& palavras = palavrasLicao(47, 12);
+  for (size_t k = 0; k + 1 < palavras.size(); k += 2) {
     Turno t;
-    t.ImagemCerta = std::string("Imagens/GV1/l12/") + p[0];
-    t.ImagemErrada = std::string("Imagens/GV1/l12/") + p[1];
-    t.AudioAntes = plat::AudioClip::load("Sons/fun_gv1_l12_" + std::to_string(k++));
-    t.AudioDepois = plat::AudioClip::load("Sons/fun_gv1_l12_" + std::to_string(k++));
+    t.ImagemCerta = palavras[k].figura;
+    t.ImagemErrada = palavras[k + 1].figura;
+    t.AudioAntes = plat::AudioClip::load(palavras[k].clip);
+    t.AudioDepois = plat::AudioClip::load(palavras[k + 1].clip);
     jogo->Turnos.push_back(t);
   }
   for (const char* nome : {"objPerg1", "objPerg2"}) {
@@ -264,13 +270,13 @@ void buildGv1L12(plat::Scene& s) {
     jogo->ImagensAcertoErro.push_back(oculto(&enfeite(b, std::string(nome) + "Acerto", {0, 0, 520, 520}, "Imagens/Grendo/certo")->go())->handle());
     jogo->ImagensAcertoErro.push_back(oculto(&enfeite(b, std::string(nome) + "Erro", {0, 0, 520, 520}, "Imagens/Grendo/errado")->go())->handle());
   }
-  botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, &gv1_l12::BtnTocarSom);
-  jogo->pnlEspera = oculto(&ui::panel(l.canvas, "pnlEspera", {0, 0, 0, 0.25f})->go());
-  GameObject* abertura = &ui::panel(l.canvas, "PnlInicio", {1, 1, 1, 0.9f})->go();
-  ui::button(abertura, "BtnOk", {0, 0, 400, 160}, "OK")->onClick.add([h = jogo->handle<gv1_l12>(), p = abertura->handle()] {
+  botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, &gv1_l12::BtnTocarSom, kSom);
+  jogo->pnlEspera = oculto(&veu(l.canvas, "pnlEspera")->go());
+  GameObject* abertura = &painelInicio(l, "PnlInicio")->go();
+  botaoInicio(abertura, "BtnOk", "OK")->onClick.add([h = jogo->handle<gv1_l12>(), p = abertura->handle()] {
     if (h) h->PnlOk(p.get());
   });
-  botao(l.canvas, "BtnVoltar", {-800, 440, 220, 110}, "Voltar", jogo, &gv1_l12::btnVoltar);
+  aoTocar(botaoVoltar(l.canvas), jogo, &gv1_l12::btnVoltar);
 }
 
 }  // namespace
@@ -284,31 +290,12 @@ void registerScenes() {
   plat::Registry::addScene(kCenaGarra, &buildGarra);
   plat::Registry::addScene("CHALLENGE_47_1", &buildGame1);
   plat::Registry::addScene("CHALLENGE_47_12", &buildGv1L12);
-  plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) {
-    rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9, {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"});
-  });
-  plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) {
-    rodadasSom<cha6>(s, 49, 6, {"apple", "banana", "grapes", "orange", "pear", "lemon"});
-  });
-  plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) {
-    rodadasSom<cha7>(s, 49, 7, {"cat", "dog", "bird", "fish"});
-  });
-  plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) {
-    ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, 3,
-        {{"red", "blue", "green"}, {"blue", "green", "red"}, {"green", "red", "yellow"}, {"yellow", "pink", "red"},
-         {"pink", "yellow", "blue"}, {"black", "white", "green"}, {"white", "black", "pink"}});
-  });
-  plat::Registry::addScene("CHALLENGE_49_5", [](plat::Scene& s) {
-    std::vector<std::vector<std::string>> r;
-    const char* w[] = {"head", "arm", "leg", "foot", "hand", "eye", "ear", "nose", "mouth", "hair", "knee", "neck"};
-    for (int i = 0; i < 12; ++i) r.push_back({w[i], w[(i + 1) % 12], w[(i + 5) % 12], w[(i + 7) % 12]});
-    ouveEscolhe<cha5>(s, 49, 5, 4, r);
-  });
-  plat::Registry::addScene("CHALLENGE_49_9", [](plat::Scene& s) {
-    ouveEscolhe<cha9>(s, 49, 9, 3,
-        {{"bed", "sofa", "lamp"}, {"sofa", "lamp", "bed"}, {"lamp", "chair", "sofa"}, {"chair", "table", "lamp"},
-         {"table", "bed", "chair"}});
-  });
+  plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); });
+  plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
+  plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });
+  plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); });
+  plat::Registry::addScene("CHALLENGE_49_5", [](plat::Scene& s) { ouveEscolhe<cha5>(s, 49, 5, {1, 5, 7}); });
+  plat::Registry::addScene("CHALLENGE_49_9", [](plat::Scene& s) { ouveEscolhe<cha9>(s, 49, 9, {1, 2}); });
 }
 
 }  // namespace grendo
