@@ -38,6 +38,11 @@ std::vector<std::string> Registry::sceneNames() {
   for (auto& [n, b] : reg().scenes) out.push_back(n);
   return out;
 }
+std::vector<std::string> Registry::templateNames() {
+  std::vector<std::string> out;
+  for (auto& [n, b] : reg().templates) out.push_back(n);
+  return out;
+}
 void Registry::clear() {
   reg().scenes.clear();
   reg().templates.clear();

@@ -62,6 +62,7 @@ struct Registry {
   static const SceneBuilder* scene(const std::string& name);
   static const TemplateBuilder* templ(const std::string& name);
   static std::vector<std::string> sceneNames();
+  static std::vector<std::string> templateNames();
   static void clear();
 };
 
