@@ -1,7 +1,8 @@
 #pragma once
 // The frame of a Grendo lesson game's scene: "controle" with the start record (a CHALLENGE of the
 // book's "gv" series and the lesson's number) and, if asked, the game's audio source; the canvas
-// above the map; its background picture ("Imagens/GV<n>/fundo_l<lesson>" unless another is given).
+// above the map; its background picture ("Imagens/GV<n>/fundo_l<lesson>" unless another is given);
+// the lesson's instruction at the top of the canvas as the game starts.
 #include <string>
 
 #include "engine/grava_didaticos.h"
