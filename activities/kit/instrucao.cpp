@@ -139,7 +139,8 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
     return nullptr;
   }
   plat::Text* alvo = tituloDe(tela);
-  if (alvo && !tituloSemPalavras(alvo->text, tela, chave)) return nullptr;
+  // A text of its own is rewritten whatever it shows; a title of the screen only when it has no words.
+  if (alvo && alvo->go().name() != "Instrucao" && !tituloSemPalavras(alvo->text, tela, chave)) return nullptr;
   if (!alvo) alvo = novaInstrucao(tela, texto);
   alvo->text = texto;
   auto* dialogo = alvo->go().get<engine::Dialogo>();
