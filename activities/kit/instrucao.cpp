@@ -29,23 +29,15 @@ int livroDaCena(const std::string& cena) {
   return -1;
 }
 
-// The screen's title text: a child "Titulo", "<screen>Titulo" or an instruction shown before.
-plat::Text* tituloDe(const plat::GameObject& tela) {
-  for (plat::GameObject* c : tela.children()) {
-    const std::string& n = c->name();
-    if (n == "Titulo" || n == tela.name() + "Titulo" || n == "Instrucao")
-      if (auto* t = c->get<plat::Text>()) return t;
-  }
-  return nullptr;
+// The text of the screen's child named `nome`, or null.
+plat::Text* textoFilho(const plat::GameObject& tela, const std::string& nome) {
+  plat::GameObject* c = tela.findChild(nome);
+  return c && c->parent() == &tela ? c->get<plat::Text>() : nullptr;
 }
 
-// A title that does not speak to a child: empty, the screen's name, one word made of a name's parts
-// ("Game1", "CHA_Orvi2_1"), or an instruction of this key in some language.
-bool tituloSemPalavras(const std::string& titulo, const plat::GameObject& tela, const std::string& chave) {
-  if (titulo.empty() || titulo == tela.name()) return true;
-  const bool umaPalavra = titulo.find(' ') == std::string::npos;
-  const bool deNome = std::any_of(titulo.begin(), titulo.end(), [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
-  if (umaPalavra && deNome) return true;
+// A title the instruction may take: empty, or an instruction of this key in some language.
+bool tituloDaInstrucao(const std::string& titulo, const std::string& chave) {
+  if (titulo.empty()) return true;
   for (const char* l : kLinguas)
     if (titulo == engine::conteudo().instrucao(chave, l)) return true;
   return false;
@@ -138,9 +130,14 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
     plat::log("instruction: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + tela.path() + ")");
     return nullptr;
   }
-  plat::Text* alvo = tituloDe(tela);
-  // A text of its own is rewritten whatever it shows; a title of the screen only when it has no words.
-  if (alvo && alvo->go().name() != "Instrucao" && !tituloSemPalavras(alvo->text, tela, chave)) return nullptr;
+  // A text of its own is rewritten whatever it shows; the screen's title ("Titulo" or
+  // "<screen>Titulo") only when it is empty or an instruction already. Any other title stays, and
+  // the instruction gets a line of its own.
+  plat::Text* alvo = textoFilho(tela, "Instrucao");
+  for (const std::string& nome : {std::string("Titulo"), tela.name() + "Titulo"}) {
+    plat::Text* titulo = alvo ? nullptr : textoFilho(tela, nome);
+    if (titulo && tituloDaInstrucao(titulo->text, chave)) alvo = titulo;
+  }
   if (!alvo) alvo = novaInstrucao(tela, texto);
   alvo->text = texto;
   auto* dialogo = alvo->go().get<engine::Dialogo>();

@@ -4,10 +4,10 @@
 // show it as a screen starts; a scene builder only says which instruction when the base's own does
 // not fit (or the table's activity named as the screen or its scene gives one).
 //
-// The screen's title line carries it: its title text (a child "Titulo" or "<screen>Titulo") when that
-// reads as a name ("Game1", "CHA_Orvi2_1"), is empty or is an instruction already; otherwise a title
-// in words stays and the instruction is not shown. A screen without a title gets a text "Instrucao"
-// at its top, clear of the back button's corner. The text follows a change of language.
+// The screen's title (a child "Titulo" or "<screen>Titulo") carries it when that is empty or reads an
+// instruction already; otherwise the screen gets a text "Instrucao" of its own, in the highest strip
+// at its top that has room for it beside what the screen shows there (its title, a back button, a
+// sound button). The screen's own title is never rewritten. The text follows a change of language.
 //
 //   kit::mostraInstrucao(go(), kit::chaveDaInstrucao(go(), "listen_drag"));
 //   canvas->add<kit::Instrucao>()->padrao = "listen_touch";  // a screen with no base of the kit
@@ -28,7 +28,7 @@ std::string linguaDoApp();
 std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& padrao);
 
 // Shows the instruction under `chave` at the top of `tela` and gives its text; null, with one log
-// line, when the table has no such instruction, and null when the screen's title is in words.
+// line, when the table has no such instruction. Shown again, it rewrites the same text.
 plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave);
 
 // The same for a screen whose base has no start of the kit: on its object, it shows the

@@ -123,25 +123,27 @@ TEST(ContentWalk, EveryPictureAndClipOfARegisteredSceneOrTemplateHasItsFile) {
   ASSERT_FALSE(scenes.empty());
 
   std::vector<std::string> faults;
-  std::set<std::string> atFault;
   size_t pictures = 0, clips = 0;
-  auto walk = [&](const std::string& who, const Named& n) {
+  // How many of those walked have a fault.
+  auto walk = [&](const std::string& who, const Named& n) -> size_t {
     const size_t before = faults.size();
     judge(who, n, faults);
-    if (faults.size() > before) atFault.insert(who);
     pictures += n.pictures.size();
     clips += n.clips.size();
+    return faults.size() > before ? 1 : 0;
   };
-  for (const auto& s : scenes) walk(s, walkScene(s));
-  for (const auto& t : templates) walk("template " + t, walkTemplate(t));
+  size_t scenesAtFault = 0, templatesAtFault = 0;
+  for (const auto& s : scenes) scenesAtFault += walk(s, walkScene(s));
+  for (const auto& t : templates) templatesAtFault += walk("template " + t, walkTemplate(t));
 
   // A walk that saw nothing would pass whatever the pack holds.
   EXPECT_GT(pictures, scenes.size());
   EXPECT_GT(clips, 0u);
   std::string list;
   for (const auto& f : faults) list += "\n" + f;
-  EXPECT_TRUE(faults.empty()) << faults.size() << " pictures and clips without a file, in " << atFault.size() << " of "
-                              << scenes.size() << " scenes and " << templates.size() << " templates:" << list;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " pictures and clips without a file, in " << scenesAtFault << " of "
+                              << scenes.size() << " scenes and " << templatesAtFault << " of " << templates.size()
+                              << " templates:" << list;
 }
 
 }  // namespace

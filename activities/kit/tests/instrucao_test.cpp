@@ -1,6 +1,7 @@
-// Where a screen's instruction goes: into a title that reads as a name, is empty or is the
-// instruction in another language; a title in words stays; a screen without a title gets one of its
-// own at the top. The table's activity named as the scene gives its key before the base's own.
+// Where a screen's instruction goes: into a title that is empty or is the instruction in another
+// language; beside any other title, which stays as it is (a line of its own, over nothing of the
+// screen's); a screen without a title gets one at its top. The table's activity named as the scene
+// gives its key before the base's own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,22 +32,28 @@ struct Palco {
   ~Palco() { plat::Registry::clear(); }
 };
 
-TEST(Instrucao, GoesIntoATitleThatDoesNotSpeakToAChildAndLeavesATitleInWords) {
+TEST(Instrucao, TakesATitleThatIsEmptyOrAnInstructionAndGoesBesideAnyOther) {
   struct Caso {
     const char* titulo;
-    bool trocado;
+    bool nele;  // the instruction is shown in the title
   };
   const Caso casos[] = {
-      {"Game1", true}, {"CHA_Orvi2_1", true}, {"", true}, {"Ouça e toque na figura", true},
-      {"Tap the red apple", false}, {"Look!", false},
+      {"", true}, {"Ouça e toque na figura", true}, {"Game1", false}, {"Tap the red apple", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.titulo);
     Palco p(c.titulo);
     plat::Text* t = kit::mostraInstrucao(*p.tela, "listen_touch");
-    EXPECT_EQ(t == p.titulo, c.trocado);
-    EXPECT_EQ(p.titulo->text, c.trocado ? "Listen and touch the picture" : c.titulo);
-    EXPECT_EQ(p.tela->childCount(), 1u);  // no second line at the top
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text, "Listen and touch the picture");
+    EXPECT_EQ(t == p.titulo, c.nele);
+    if (c.nele) continue;
+    EXPECT_EQ(p.titulo->text, c.titulo);
+    EXPECT_FALSE(t->go().worldRect().overlaps(p.titulo->go().worldRect()));
+    EXPECT_GT(t->go().worldRect().y, 0.6f * p.tela->worldRect().h);
+    // Shown again (a part that starts once more), it is the same line.
+    EXPECT_EQ(kit::mostraInstrucao(*p.tela, "find_pairs"), t);
+    EXPECT_EQ(p.tela->childCount(), 2u);
   }
 }
 
