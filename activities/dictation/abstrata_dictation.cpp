@@ -3,6 +3,7 @@
 #include "activities/dictation/drag_dictation.h"
 #include "engine/randomizar.h"
 #include "activities/kit/atalho.h"
+#include "activities/kit/instrucao.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -10,6 +11,10 @@
 #include "platform/ui/input.h"
 
 namespace dictation {
+
+void AbstrataDictation::Awake() {
+  if (!instrucao.empty()) kit::mostraInstrucao(go(), kit::chaveDaInstrucao(go(), instrucao));
+}
 
 std::string nomeLetra(int caixa, int posicao) {
   return (caixa == 0 ? std::string() : std::to_string(caixa)) + std::to_string(posicao);

@@ -61,6 +61,10 @@ class AbstrataDictation : public plat::Component {
   int32_t errou = 0;
   plat::Comp<kit::Fechamento> fechamento;  // the score block and closing step
   bool fimm = false;  // set once the F1 shortcut (developer's account only) has ended the dictation
+  // The instruction shown at the top as the screen wakes (kit/instrucao.h); "" shows none.
+  std::string instrucao = "listen_write";
+
+  void Awake() override;
 
   void colocaTexto(const std::array<plat::Obj, 3>& BoxInput);
   int32_t Check(const std::array<plat::Obj, 3>& BoxInput, int32_t rodada);

@@ -1,5 +1,6 @@
 #include "activities/grendo/quadro.h"
 
+#include "activities/kit/instrucao.h"
 #include "engine/dlgs.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
@@ -47,6 +48,7 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
   q.canvas = plat::ui::canvas(s, "Canvas", kOrdemCanvas);
   q.fundo = fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
   if (onde == FundoEm::Canvas) plat::ui::image(q.canvas, "Fundo", {0, 0, 1920, 1080}, q.fundo)->raycastTarget = false;
+  q.canvas->add<kit::Instrucao>();  // the lesson's instruction, from the table, at the top
   return q;
 }
 

@@ -3,7 +3,8 @@
 // book's "gv" series and the lesson's number) and, if asked, the game's audio source; the canvas
 // above the map; its background picture ("Imagens/GV<n>/fundo_l<lesson>" unless another is given).
 // Also the look every Grendo game shares (the opening panel and its button, the start card, the
-// see-through waiting veil, the back button) and the lesson's words from the content table.
+// see-through waiting veil, the back button) and the lesson's words from the content table; the lesson's instruction at the top
+// of the canvas as the game starts.
 #include <string>
 #include <vector>
 

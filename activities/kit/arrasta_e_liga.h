@@ -21,6 +21,7 @@ namespace kit {
 
 class ArrastaELiga : public Parte, public ParteDeArraste {
  public:
+  ArrastaELiga() { instrucao = "listen_drag"; }
   plat::Obj blockTela;
   std::vector<plat::AudioClip> perguntaAudios;
   plat::Obj textoResposta;

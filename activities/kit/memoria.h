@@ -38,6 +38,7 @@ using InfosBotao2 = CartaInfo;
 
 class Memoria : public Parte {
  public:
+  Memoria() { instrucao = "find_pairs"; }
   std::vector<plat::Obj> listImg;
   std::vector<plat::Obj> listImgPalavra;
   std::vector<CartaInfo> PreencheLista;

@@ -1,5 +1,6 @@
 #include "activities/kit/parte.h"
 
+#include "activities/kit/instrucao.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
@@ -15,6 +16,7 @@ void zeraContadores() {
 }
 
 void Parte::Start() {
+  if (!instrucao.empty()) mostraInstrucao(go(), chaveDaInstrucao(go(), instrucao));
   if (abridor) zeraContadores();
   aoIniciar();
 }

@@ -75,6 +75,10 @@ class Parte : public plat::Component {
   Conta conta = Conta::NaDecisao;
   bool esperaDoSom = false;         // the hand-over waits the result clip's length, not 2.0 / 0.5 s
   bool fechadorOcultaDepois = false;  // a closer hides the blocker just after the closing step
+  // The instruction shown at the top as the part starts (kit/instrucao.h): the key of the content
+  // table's instruction texts, the table's for the activity named as the screen or its scene when it
+  // gives one; "" shows none.
+  std::string instrucao = "listen_touch";
 
   // The question sounds: `TocarSomPergunta(i)` plays number i behind the blocker and waits its
   // length (`esperaPergunta` seconds instead, when 0 or more).

@@ -5,6 +5,7 @@
 namespace kit {
 
 Pintura::Pintura() {
+  instrucao = "paint";
   acertosPrecisos = 4;
   // The hand-over waits 2 s also when the part is lost.
   entrega = Entrega::EsperaFixa;
@@ -45,6 +46,7 @@ void RegiaoPintura::OnPointerClick(plat::PointerEvent&) {
 }
 
 PinturaPincel::PinturaPincel() {
+  instrucao = "paint";
   entrega = Entrega::EsperaFixa;
   esperaFixa = 2.0;
 }

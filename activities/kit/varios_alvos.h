@@ -18,6 +18,7 @@ namespace kit {
 
 class VariosAlvos : public Parte, public ParteDeArraste {
  public:
+  VariosAlvos() { instrucao = "listen_drag"; }
   plat::AudioClip perguntaAudio;  // loaded each time the question plays
   plat::AudioClip somFinal;       // the applause, loaded when it plays
   plat::Obj btnAudio;

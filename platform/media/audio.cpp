@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/store/assets.h"
 #include "platform/core/log.h"
@@ -23,6 +24,7 @@ struct AudioStatics {
   std::vector<AudioEvent> log;
   float volume = 1;
   bool paused = false;
+  std::set<std::string> named;  // clips asked for by name (AudioClip::named)
 };
 AudioStatics& statics() {
   static AudioStatics s;
@@ -57,6 +59,12 @@ AudioClip AudioClip::createGrowing(const std::string& name, int lengthSamples, i
 }
 
 AudioClip AudioClip::ofLength(const std::string& name, double seconds) {
+  AudioClip c = sized(name, seconds);
+  if (!name.empty()) statics().named.insert(name);
+  return c;
+}
+
+AudioClip AudioClip::sized(const std::string& name, double seconds) {
   AudioClip c;
   c.d_ = std::make_shared<Data>();
   c.d_->name = name;
@@ -65,9 +73,14 @@ AudioClip AudioClip::ofLength(const std::string& name, double seconds) {
 }
 
 AudioClip AudioClip::encoded(const std::string& name, double seconds, std::string bytes) {
-  AudioClip c = ofLength(name, seconds);
+  AudioClip c = sized(name, seconds);
   c.d_->encoded = std::move(bytes);
   return c;
+}
+
+std::vector<std::string> AudioClip::named() {
+  const auto& n = statics().named;
+  return {n.begin(), n.end()};
 }
 
 const std::string& AudioClip::encodedBytes() const {

@@ -43,6 +43,9 @@ class AudioClip {
   static std::vector<std::string> releaseUnused();
   // A clip of a given length and no samples.
   static AudioClip ofLength(const std::string& name, double seconds);
+  // Every name a clip was loaded or made by (load, ofLength) since the statics were last reset,
+  // sorted: the clips of the app's own files that the screens built so far ask for.
+  static std::vector<std::string> named();
   // A clip of a given length that keeps its file's bytes (an MP3 downloaded from the service), for
   // a front end that plays it.
   static AudioClip encoded(const std::string& name, double seconds, std::string bytes);
@@ -84,6 +87,7 @@ class AudioClip {
     std::string encoded;
   };
   static std::map<std::string, std::shared_ptr<Data>>& loaded();
+  static AudioClip sized(const std::string& name, double seconds);
   std::shared_ptr<Data> d_;
 };
 

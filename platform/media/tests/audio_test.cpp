@@ -157,6 +157,18 @@ TEST_F(AudioTest, MissingClipPlaysForNoTimeAndIsReportedOnce) {
   EXPECT_EQ(reports, 1);
 }
 
+// The names clips were asked for by: the app's own files that the screens built so far use (a
+// recording or a downloaded sound is none of them), forgotten with the statics.
+TEST_F(AudioTest, ClipsAskedForByNameAreRememberedUntilTheStaticsReset) {
+  AudioClip::ofLength("Sons/lista", 0.5);
+  AudioClip::load("Sons/nada");
+  AudioClip::create("Gravacao", 100, 1, 44100);
+  AudioClip::encoded("baixado", 1.0, "bytes");
+  EXPECT_EQ(AudioClip::named(), (std::vector<std::string>{"Sons/curto", "Sons/lista", "Sons/nada", "Sons/um"}));
+  Statics::resetAll();
+  EXPECT_TRUE(AudioClip::named().empty());
+}
+
 TEST_F(AudioTest, DelayedStartsSoundWhenDue) {
   struct Case {
     const char* name;

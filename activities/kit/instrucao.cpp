@@ -1,0 +1,155 @@
+#include "activities/kit/instrucao.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/conteudo.h"
+#include "engine/dlgs.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/ui/ui_build.h"
+
+namespace kit {
+
+namespace {
+
+using engine::DLgs;
+
+const char* const kLinguas[] = {"pt", "en", "es"};  // in the order of engine::Dialogo's texts
+
+// The book a scene named "CHALLENGE_<book>_<unit>" or "DICTATION_<book>_<unit>" is of; -1 for others.
+int livroDaCena(const std::string& cena) {
+  for (const std::string prefixo : {"CHALLENGE_", "DICTATION_"}) {
+    if (cena.rfind(prefixo, 0) != 0 || cena.size() == prefixo.size()) continue;
+    char* fim = nullptr;
+    const long livro = std::strtol(cena.c_str() + prefixo.size(), &fim, 10);
+    if (fim != cena.c_str() + prefixo.size() && *fim == '_') return static_cast<int>(livro);
+  }
+  return -1;
+}
+
+// The text of the screen's child named `nome`, or null.
+plat::Text* textoFilho(const plat::GameObject& tela, const std::string& nome) {
+  plat::GameObject* c = tela.findChild(nome);
+  return c && c->parent() == &tela ? c->get<plat::Text>() : nullptr;
+}
+
+// A title the instruction may take: empty, or an instruction of this key in some language.
+bool tituloDaInstrucao(const std::string& titulo, const std::string& chave) {
+  if (titulo.empty()) return true;
+  for (const char* l : kLinguas)
+    if (titulo == engine::conteudo().instrucao(chave, l)) return true;
+  return false;
+}
+
+// What the screen shows or may show (hidden parts too), in the screen's own units from its centre:
+// every graphic of its tree but its backgrounds and covering panels, the instruction and the screen.
+std::vector<plat::Rect> ocupados(const plat::GameObject& tela, const plat::GameObject* fora) {
+  const plat::Rect t = tela.worldRect();
+  const plat::Vec2 tam = tela.rectSize();
+  const float escala = tam.x > 0 ? t.w / tam.x : 1;
+  std::vector<plat::Rect> out;
+  tela.visit([&](plat::GameObject& o) {
+    if (&o == &tela || (fora && (&o == fora || o.isChildOf(fora))) || !o.get<plat::Graphic>()) return;
+    const plat::Rect r = o.worldRect();
+    if (r.w <= 0 || r.h <= 0 || r.w * r.h > 0.4f * t.w * t.h) return;
+    out.push_back({(r.x - t.center().x) / escala, (r.y - t.center().y) / escala, r.w / escala, r.h / escala});
+  });
+  return out;
+}
+
+// The widest stretch of the strip [y, y + h] between `esq` and `dir` that none of `ocupados` touches.
+std::pair<float, float> maiorVao(const std::vector<plat::Rect>& ocupados, float y, float h, float esq, float dir) {
+  std::vector<std::pair<float, float>> cheios;
+  for (const plat::Rect& r : ocupados)
+    if (r.y < y + h && y < r.y + r.h) cheios.push_back({r.x, r.x + r.w});
+  std::sort(cheios.begin(), cheios.end());
+  std::pair<float, float> melhor{esq, esq};
+  float de = esq;
+  for (const auto& [a, b] : cheios) {
+    if (std::min(a, dir) - de > melhor.second - melhor.first) melhor = {de, std::min(a, dir)};
+    de = std::max(de, b);
+  }
+  if (dir - de > melhor.second - melhor.first) melhor = {de, dir};
+  return melhor;
+}
+
+// A new text for the instruction at the top of the screen, in the highest strip with room for it
+// beside what the screen shows there (smaller, down to a size still read with ease, where no strip
+// has room for the full size).
+plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
+  constexpr int kTamanho = 40, kMenor = 30;
+  constexpr float kAltura = 80, kMargem = 24;
+  const plat::Vec2 tam = tela.rectSize();
+  plat::Text* t = plat::ui::text(&tela, "Instrucao", {0, tam.y / 2 - 70, std::min(1400.0f, tam.x - 480), kAltura}, texto, kTamanho);
+  t->alignment = plat::TextAnchor::MiddleCenter;
+  t->raycastTarget = false;
+  const std::vector<plat::Rect> cheio = ocupados(tela, &t->go());
+  const float precisa = t->preferredWidth() + 2 * kMargem;
+  float melhorY = tam.y / 2 - 70, melhorLargura = -1;
+  std::pair<float, float> melhor{0, 0};
+  for (int faixa = 0; faixa < 3; ++faixa) {
+    const float topo = tam.y / 2 - 30 - static_cast<float>(faixa) * (kAltura + 10);
+    const auto vao = maiorVao(cheio, topo - kAltura, kAltura, -tam.x / 2 + kMargem, tam.x / 2 - kMargem);
+    const float largura = vao.second - vao.first;
+    if (largura > melhorLargura) melhorLargura = largura, melhor = vao, melhorY = topo - kAltura / 2;
+    if (largura >= precisa) break;
+  }
+  const float largura = std::min(melhorLargura - 2 * kMargem, std::max(precisa - 2 * kMargem, 0.0f));
+  t->go().setAnchoredPosition({(melhor.first + melhor.second) / 2, melhorY});
+  t->go().setSizeDelta({std::max(largura, 0.0f), kAltura});
+  if (precisa > melhorLargura)
+    t->fontSize = std::max(kMenor, static_cast<int>(static_cast<float>(kTamanho) * (melhorLargura - 2 * kMargem) / (precisa - 2 * kMargem)));
+  return t;
+}
+
+}  // namespace
+
+std::string linguaDoApp() {
+  DLgs::IDIOMA idioma = DLgs::idioma;
+  if (idioma == DLgs::IDIOMA::PADRAO) idioma = DLgs::IntToIdioma(DLgs::IdiomaSalvo());
+  return kLinguas[DLgs::IdiomaToInt(idioma)];
+}
+
+std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& padrao) {
+  const std::string cena = tela.scene() ? tela.scene()->name() : "";
+  const int livro = livroDaCena(cena);
+  // The activity named as the screen first, then as the scene.
+  for (const std::string& nome : {tela.name(), cena}) {
+    if (nome.empty()) continue;
+    for (const auto& [k, a] : engine::conteudo().atividades())
+      if (std::get<2>(k) == nome && (livro < 0 || std::get<0>(k) == livro) && !a.instrucao.empty()) return a.instrucao;
+  }
+  return padrao;
+}
+
+plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
+  const std::string texto = engine::conteudo().instrucao(chave, linguaDoApp());
+  if (texto.empty()) {
+    plat::log("instruction: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + tela.path() + ")");
+    return nullptr;
+  }
+  // A text of its own is rewritten whatever it shows; the screen's title ("Titulo" or
+  // "<screen>Titulo") only when it is empty or an instruction already. Any other title stays, and
+  // the instruction gets a line of its own.
+  plat::Text* alvo = textoFilho(tela, "Instrucao");
+  for (const std::string& nome : {std::string("Titulo"), tela.name() + "Titulo"}) {
+    plat::Text* titulo = alvo ? nullptr : textoFilho(tela, nome);
+    if (titulo && tituloDaInstrucao(titulo->text, chave)) alvo = titulo;
+  }
+  if (!alvo) alvo = novaInstrucao(tela, texto);
+  alvo->text = texto;
+  auto* dialogo = alvo->go().get<engine::Dialogo>();
+  if (!dialogo) dialogo = alvo->go().add<engine::Dialogo>();
+  dialogo->Textos.clear();
+  for (const char* l : kLinguas) {
+    const std::string t = engine::conteudo().instrucao(chave, l);
+    dialogo->Textos.push_back(t.empty() ? texto : t);
+  }
+  return alvo;
+}
+
+void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao)); }
+
+}  // namespace kit
