@@ -22,6 +22,7 @@
 #include "navigation/atalhos.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/front/font_metrics.h"
 #include "platform/front/shot.h"
 #include "platform/media/content_cache.h"
 #include "platform/store/fileio.h"
@@ -711,6 +712,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   if (notes) m.notes = notes;
   m.stepper = [this](double s) { step(s); };
   plat::setLogEcho(m.opts.verbose);
+  plat::front::useDrawnLooks();  // `screen` reads texts and pictures as a shot draws them
   m.engine = std::make_unique<plat::Engine>();
   if (ownStores) m.openStores();
   m.httpSeen = plat::http().finishedCount();

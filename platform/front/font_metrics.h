@@ -25,6 +25,9 @@ class FontMetrics : public TextMetrics {
   TTF_Font* face(int px, bool bold, bool italic) const;
   float width(std::string_view s, int px, bool bold, bool italic) const override;
   float lineHeight(int px, bool bold) const override;
+  Ink ink(std::string_view s, int px, bool bold) const override;
+  // From the top of a line set by SDL2_ttf to its baseline.
+  float ascent(int px, bool bold) const;
 
  private:
   std::string regular_, bold_;
@@ -32,8 +35,10 @@ class FontMetrics : public TextMetrics {
   mutable bool missing_ = false;
 };
 
-// Puts the app's typeface's own metrics in place of the estimates for every layout of the process
-// (plat::setTextMetrics); false, and the estimates stay, when the typeface cannot be opened.
-bool useFontMetrics();
+// Tells code that judges the screen without drawing it what the front end draws: the app's
+// typeface's own metrics in place of the estimates for every text layout of the process
+// (plat::setTextMetrics), and the colours of the pictures of the asset folder
+// (plat::setPictureColours). False, and the estimates stay, when the typeface cannot be opened.
+bool useDrawnLooks();
 
 }  // namespace plat::front

@@ -663,13 +663,14 @@ void Renderer::drawText(Text& t) {
   const float bx0 = keepX ? r.x : -1e9f, bx1 = keepX ? r.x + r.w : 1e9f;
   const float by0 = keepY ? r.y : -1e9f, by1 = keepY ? r.y + r.h : 1e9f;
   SDL_Color col = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
-  float endX = r.x + l.x + l.width * ax, endY = r.y + l.y;
+  float endX = r.x + l.x + l.width * ax, endY = r.y + l.y + l.firstBaseline;
   for (size_t i = 0; i < l.lines.size(); ++i) {
     // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
     float x = std::round(r.x + l.x + (l.width - l.widths[i]) * ax);
-    float y = std::round(r.y + l.y + static_cast<float>(i) * l.lineStep);
+    float baseline = r.y + l.y + l.firstBaseline + static_cast<float>(i) * l.lineStep;
+    float y = std::round(baseline - fonts_->ascent(l.px, style & 1));
     endX = x + l.widths[i];
-    endY = y;
+    endY = baseline;
     const TextTex* tex = textTexture(l.lines[i], l.px, style);
     if (!tex) continue;
     // Cut to the box where the text's settings keep it inside.
@@ -681,7 +682,8 @@ void Renderer::drawText(Text& t) {
     src.h = std::max(1, static_cast<int>(y1 - y0));
     emitCopy(tex->tex, col, src, x0, y0, static_cast<float>(src.w), static_cast<float>(src.h), 0, 0);
   }
-  if (caret) caret_ = {true, endX, endY, l.lineHeight};
+  // From above the capitals to below the descenders of the last line.
+  if (caret) caret_ = {true, endX, endY - static_cast<float>(l.px) * 0.95f, static_cast<float>(l.px) * 1.25f};
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {

@@ -92,6 +92,11 @@ float TextMetrics::width(std::string_view s, int px, bool, bool) const {
 
 float TextMetrics::lineHeight(int px, bool) const { return static_cast<float>(px) * 1.15f; }
 
+TextMetrics::Ink TextMetrics::ink(std::string_view s, int px, bool) const {
+  if (s.find_first_not_of(' ') == std::string_view::npos) return {};
+  return {static_cast<float>(px) * 0.9f, static_cast<float>(px) * 0.25f};
+}
+
 const TextMetrics& textMetrics() {
   static const TextMetrics estimates;
   const auto& m = installed();
@@ -112,9 +117,11 @@ TextLayout layoutText(const Text& t, const std::string& shown, float boxW, float
     for (std::string& w : words(p)) allWords.push_back(std::move(w));
   const float spacing = t.lineSpacing > 0 ? t.lineSpacing : 1;
   auto pxOf = [&](int size) { return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)), 0, 512); };
-  auto heightOf = [&](size_t n, int px) {
+  // From the top of the first line's letters to the bottom of the n-th line's.
+  auto heightOf = [&](const std::vector<std::string>& ls, size_t n, int px) {
     if (n == 0) return 0.0f;
-    return static_cast<float>(n - 1) * m.lineHeight(px, st.bold) * spacing + m.lineHeight(px, st.bold);
+    return static_cast<float>(n - 1) * m.lineHeight(px, st.bold) * spacing + m.ink(ls[0], px, st.bold).up +
+           m.ink(ls[n - 1], px, st.bold).down;
   };
 
   int size = t.fontSize;
@@ -123,7 +130,7 @@ TextLayout layoutText(const Text& t, const std::string& shown, float boxW, float
     auto fits = [&](int s) {
       int px = pxOf(s);
       std::vector<std::string> ls = breakLines(paras, px, maxW, st, m);
-      return widest(ls, px, st, m) <= boxW + kSlack && heightOf(ls.size(), px) <= boxH + kSlack;
+      return widest(ls, px, st, m) <= boxW + kSlack && heightOf(ls, ls.size(), px) <= boxH + kSlack;
     };
     int lo = std::min(t.resizeTextMinSize, t.resizeTextMaxSize), hi = std::max(t.resizeTextMinSize, t.resizeTextMaxSize);
     size = lo;
@@ -151,16 +158,17 @@ TextLayout layoutText(const Text& t, const std::string& shown, float boxW, float
   l.lines = breakLines(paras, l.px, maxW, st, m);
   l.lineHeight = m.lineHeight(l.px, st.bold);
   l.lineStep = l.lineHeight * spacing;
-  float needed = heightOf(l.lines.size(), l.px);
+  float needed = heightOf(l.lines, l.lines.size(), l.px);
   if (t.verticalOverflow == VerticalWrapMode::Truncate && needed > boxH + kSlack) {
     size_t keep = 0;
-    while (keep < l.lines.size() && heightOf(keep + 1, l.px) <= boxH + kSlack) ++keep;
+    while (keep < l.lines.size() && heightOf(l.lines, keep + 1, l.px) <= boxH + kSlack) ++keep;
     l.linesLeftOut = true;
     l.lines.resize(std::max<size_t>(keep, 1));
   }
   for (const std::string& s : l.lines) l.widths.push_back(m.width(s, l.px, st.bold, st.italic));
   l.width = l.widths.empty() ? 0 : *std::max_element(l.widths.begin(), l.widths.end());
-  l.height = heightOf(l.lines.size(), l.px);
+  l.height = heightOf(l.lines, l.lines.size(), l.px);
+  l.firstBaseline = l.lines.empty() ? 0 : m.ink(l.lines[0], l.px, st.bold).up;
   l.overflows = l.linesLeftOut || l.width > boxW + kSlack || l.height > boxH + kSlack;
   Vec2 af = anchorFraction(t.alignment);
   l.x = (boxW - l.width) * af.x;

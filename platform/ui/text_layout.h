@@ -29,8 +29,14 @@ class TextMetrics {
   virtual ~TextMetrics() = default;
   // The advance of `s` (one line) set at `px` pixels.
   virtual float width(std::string_view s, int px, bool bold, bool italic) const;
-  // The distance from one line to the next at `px` pixels (line spacing 1).
+  // The distance from one line's baseline to the next at `px` pixels (line spacing 1).
   virtual float lineHeight(int px, bool bold) const;
+  // How far the letters of `s` reach above and below the baseline: a line fits where its letters
+  // do (a typeface keeps room above its letters for marks stacked on capitals, which few texts use).
+  struct Ink {
+    float up = 0, down = 0;
+  };
+  virtual Ink ink(std::string_view s, int px, bool bold) const;
 };
 
 const TextMetrics& textMetrics();
@@ -41,14 +47,15 @@ struct TextLayout {
   int px = 0;                       // the size set, in output pixels
   std::vector<std::string> lines;   // the lines drawn
   std::vector<float> widths;        // their widths
-  float lineStep = 0;               // from one line's top to the next's
-  float lineHeight = 0;             // one line's own height
-  float width = 0, height = 0;      // the lines drawn, together
+  float lineStep = 0;               // from one line's baseline to the next's
+  float lineHeight = 0;             // the typeface's line height at px
+  float firstBaseline = 0;          // from the top of the lines' letters to the first baseline
+  float width = 0, height = 0;      // the letters of the lines drawn, together
   bool shrunkForWord = false;       // a word wider than the rectangle made the text smaller
   bool linesLeftOut = false;        // Truncate dropped lines (or cut the only one)
   bool overflows = false;           // does not fit its rectangle: lines left out, or past an edge
-  // The lines' rectangle placed by the alignment, in the box's own pixels (x right, y down, from
-  // the box's upper-left corner); it may reach past the box.
+  // The rectangle of the lines' letters placed by the alignment, in the box's own pixels (x right,
+  // y down, from the box's upper-left corner); it may reach past the box.
   float x = 0, y = 0;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+// Whether a person can read a text on screen: does it fit its rectangle, and does it stand out from
+// what is drawn behind it. The runner's `screen` marks ([overflows], [faint]) and the layout check
+// both read these, so they agree with each other and with what the front end draws (its layout of
+// lines, plat::layoutText, is the same).
+//
+//   plat::testkit::TextReading r = plat::testkit::readText(*titulo);
+//   if (r.overflows || r.faint()) ...
+//
+// Contrast is WCAG's: (L1 + 0.05) / (L2 + 0.05) of the relative luminances, from 1 to 21. What is
+// behind a text is worked out from the colours of the model: the camera's background, then every
+// picture and panel drawn before the text that covers the point (inside its masks, its fill, with
+// its alpha, canvas groups and fades), tinted pictures by their colours where the front end has
+// said them (plat::front::useDrawnLooks(); else a picture counts as white); whatever is drawn over
+// the text (an overlay) is laid over both the letters and their background. An outline around the
+// letters counts as their background when it stands out more.
+#include "platform/core/math.h"
+#include "platform/ui/text_layout.h"
+
+namespace plat {
+class Graphic;
+class Text;
+}  // namespace plat
+
+namespace plat::testkit {
+
+inline constexpr float kLeastContrast = 4.5f;  // WCAG's figure for normal text
+
+float relativeLuminance(Color c);
+// Of two opaque colours, 1 (the same) to 21 (black on white).
+float contrastRatio(Color a, Color b);
+
+// The colour shown at screen point `p` by what is drawn before `upTo` (null: by everything).
+Color shownAt(Vec2 p, const Graphic* upTo = nullptr);
+
+struct TextReading {
+  TextLayout layout;       // its lines in its rectangle, at scale 1
+  bool overflows = false;  // it does not fit its rectangle (layout.overflows)
+  float contrast = 21;     // the lowest of its lines' contrasts
+  bool faint() const { return contrast < kLeastContrast; }
+};
+// A visible text as a person reads it.
+TextReading readText(const Text& t);
+
+}  // namespace plat::testkit
