@@ -295,7 +295,8 @@ std::vector<std::string> Driver::names() const {
 std::vector<ScreenItem> Driver::screen() const {
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
-  for (Graphic* g : eventSystem().drawOrder()) {
+  const std::vector<Graphic*> order = eventSystem().drawOrder();
+  for (Graphic* g : order) {
     if (g->visibleAlpha() <= 0) continue;
     GameObject* o = g->gameObject();
     if (!seen.empty() && seen.back() == o) continue;
@@ -309,7 +310,7 @@ std::vector<ScreenItem> Driver::screen() const {
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
     it.rect = o->worldRect();
     if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty()) {
-      testkit::TextReading r = testkit::readText(*t);
+      testkit::TextReading r = testkit::readText(*t, order);
       it.overflows = r.overflows;
       it.faint = r.faint();
     }

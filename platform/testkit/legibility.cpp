@@ -115,14 +115,15 @@ Color shownAt(Vec2 p, const Graphic* upTo) {
   return c;
 }
 
-TextReading readText(const Text& t) {
+TextReading readText(const Text& t) { return readText(t, eventSystem().drawOrder()); }
+
+TextReading readText(const Text& t, const std::vector<Graphic*>& order) {
   TextReading out;
   out.layout = layoutText(t);
   out.overflows = out.layout.overflows;
   const TextLayout& l = out.layout;
   const float alpha = t.visibleAlpha();
   if (alpha <= 0) return out;
-  std::vector<Graphic*> order = eventSystem().drawOrder();
   auto self = std::find(order.begin(), order.end(), &t);
   if (self == order.end()) return out;
   const Outline* outline = nullptr;

@@ -14,6 +14,8 @@
 // said them (plat::front::useDrawnLooks(); else a picture counts as white); whatever is drawn over
 // the text (an overlay) is laid over both the letters and their background. An outline around the
 // letters counts as their background when it stands out more.
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/ui/text_layout.h"
 
@@ -39,7 +41,9 @@ struct TextReading {
   float contrast = 21;     // the lowest of its lines' contrasts
   bool faint() const { return contrast < kLeastContrast; }
 };
-// A visible text as a person reads it.
+// A visible text as a person reads it; `order` is the event system's draw order when the caller
+// has it at hand (reading many texts of one frame).
 TextReading readText(const Text& t);
+TextReading readText(const Text& t, const std::vector<Graphic*>& order);
 
 }  // namespace plat::testkit
