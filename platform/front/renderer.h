@@ -1,8 +1,9 @@
 #pragma once
-// Draws one frame of the loaded scenes on an SDL renderer: the main camera's sprites and video
-// players, then the UI in the event system's draw order. Pictures come from the asset folder when
+// Draws one frame of the loaded scenes on an SDL renderer: the main camera's sprites, quads (their
+// picture moved by its texture offset), lines and video players, then the UI in the event system's
+// draw order, each graphic over its shadows and outlines. Pictures come from the asset folder when
 // the manifest lists them; anything without a picture is a rectangle in its colour. Texts are set
-// with SDL2_ttf. A picture is decoded the first time a scene draws it and kept in the content
+// with SDL2_ttf, line by line where plat::layoutText puts them (what the checks read too). A picture is decoded the first time a scene draws it and kept in the content
 // cache (plat::ContentCache) until its scenes go or the cache needs the room; texts unused for a
 // while are let go.
 //
