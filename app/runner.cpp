@@ -22,6 +22,7 @@
 #include "navigation/atalhos.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/front/font_metrics.h"
 #include "platform/front/shot.h"
 #include "platform/media/content_cache.h"
 #include "platform/store/fileio.h"
@@ -550,8 +551,9 @@ const std::vector<Command>& commands() {
       {"screen", "[-r]",
        "what is shown, in draw order: scene objects that take taps (sprites with a collider, marked "
        "[collider]), then the UI: path, kind, \"text\" (a picture's name), [off] when not interactable, "
-       "[covered by PATH] when a tap cannot reach it; -r adds each rectangle [x y w h] in a shot's "
-       "pixels (from the top left, y down)",
+       "[covered by PATH] when a tap cannot reach it, [overflows] on a text cut or spilling past its box, "
+       "[faint] on a text under 4.5:1 contrast with what is drawn behind it; -r adds each rectangle "
+       "[x y w h] in a shot's pixels (from the top left, y down)",
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
        "it was loaded alone, [added] when on top of the others", &cmdScenes},
@@ -711,6 +713,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   if (notes) m.notes = notes;
   m.stepper = [this](double s) { step(s); };
   plat::setLogEcho(m.opts.verbose);
+  plat::front::useDrawnLooks();  // `screen` reads texts and pictures as a shot draws them
   m.engine = std::make_unique<plat::Engine>();
   if (ownStores) m.openStores();
   m.httpSeen = plat::http().finishedCount();

@@ -202,6 +202,62 @@ TEST_F(RunnerTest, ScreenMarksCoveredPicturesAndRectangles) {
   EXPECT_EQ(run("screen\n", "Vazia"), "(nothing visible)\n");
 }
 
+// `screen` reads texts as a person would: one cut or spilling past its box is [overflows], one of
+// too little contrast with what is drawn behind it (overlays over it included) is [faint].
+void buildLegibility(plat::Scene& s) {
+  auto* canvas = plat::ui::canvas(s);
+  plat::ui::panel(canvas, "Papel", plat::Color::white());
+  struct Row {
+    const char* name;
+    const char* text;
+    plat::Rect rect;
+    plat::Color colour;
+    plat::HorizontalWrapMode wrap;
+    plat::VerticalWrapMode vertical;
+  };
+  using H = plat::HorizontalWrapMode;
+  using V = plat::VerticalWrapMode;
+  const plat::Color black = plat::Color::black(), grey{0.6f, 0.6f, 0.6f, 1}, dim{0, 0, 0, 0.3f};
+  const Row rows[] = {
+      {"Claro", "Dark on white", {0, 450, 800, 80}, black, H::Wrap, V::Truncate},
+      {"Cinza", "Light grey on white", {0, 350, 800, 80}, grey, H::Wrap, V::Truncate},
+      {"Transparente", "Black at a third on white", {0, 250, 800, 80}, dim, H::Wrap, V::Truncate},
+      {"Cortado", "Four words, two lines", {0, 150, 240, 50}, black, H::Wrap, V::Truncate},
+      {"Vazando", "Four words, two lines", {0, 50, 240, 50}, black, H::Wrap, V::Overflow},
+      {"Largo", "One line far wider than its box", {0, -50, 240, 50}, black, H::Overflow, V::Truncate},
+      {"SobVeu", "Under a dark veil", {-450, -300, 800, 80}, black, H::Wrap, V::Truncate},
+      {"SobVeuLeve", "Under a light veil", {450, -300, 800, 80}, black, H::Wrap, V::Truncate},
+  };
+  for (const Row& r : rows) {
+    plat::Text* t = plat::ui::text(canvas, r.name, r.rect, r.text, 40);
+    t->color = r.colour;
+    t->horizontalOverflow = r.wrap;
+    t->verticalOverflow = r.vertical;
+  }
+  // Veils over the last two: black at 85% (dark grey paper behind black letters), and at 20%.
+  plat::ui::image(canvas, "Veu", {-450, -300, 820, 100}, "", {0, 0, 0, 0.85f})->raycastTarget = false;
+  plat::ui::image(canvas, "VeuLeve", {450, -300, 820, 100}, "", {0, 0, 0, 0.2f})->raycastTarget = false;
+}
+
+TEST_F(RunnerTest, ScreenMarksTextsThatOverflowOrReadFaint) {
+  plat::Registry::addScene("Legibilidade", &buildLegibility);
+  std::string out = run("screen\n", "Legibilidade");
+  struct Case {
+    const char* line;
+  };
+  for (const char* line : {
+           "Canvas/Claro Text \"Dark on white\"",
+           "Canvas/Cinza Text \"Light grey on white\" [faint]",
+           "Canvas/Transparente Text \"Black at a third on white\" [faint]",
+           "Canvas/Cortado Text \"Four words, two lines\" [overflows]",
+           "Canvas/Vazando Text \"Four words, two lines\" [overflows]",
+           "Canvas/Largo Text \"One line far wider than its box\" [overflows]",
+           "Canvas/SobVeu Text \"Under a dark veil\" [faint]",
+           "Canvas/SobVeuLeve Text \"Under a light veil\"",
+       })
+    EXPECT_TRUE(hasLine(out, line)) << line << "\n" << out;
+}
+
 // The rectangle `screen -r` shows for `path` ("Canvas/Marca"), as x y w h.
 std::vector<int> rectOf(const std::string& out, const std::string& path) {
   for (auto& l : lines(out)) {

@@ -16,6 +16,7 @@
 #include "platform/core/engine.h"
 #include "platform/front/renderer.h"
 #include "platform/ui/input.h"
+#include "platform/ui/ui.h"
 
 namespace plat::front {
 
@@ -158,6 +159,8 @@ bool Renderer::beginItem(const GameObject* clipOwner) {
   return true;
 }
 
+size_t Renderer::commandCount() const { return list_->cmds.size(); }
+
 void Renderer::endItem() {
   Item& it = list_->items.back();
   it.nc = static_cast<int>(list_->cmds.size()) - it.c0;
@@ -228,6 +231,57 @@ void Renderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* vs, int nv, cons
   list_->verts.insert(list_->verts.end(), vs, vs + nv);
   list_->idx.insert(list_->idx.end(), idx, idx + ni);
   list_->cmds.push_back(k);
+}
+
+// ------------------------------------------------------------------ effects
+
+// A shadow is one copy of the graphic, moved by its distance, in its colour; an outline four, one
+// to each corner. They go under the graphic, within the same item (its masks, its rectangle).
+void Renderer::drawEffects(Graphic& g, size_t c0) {
+  std::vector<Shadow*> effects;
+  for (Shadow* e : g.go().getAll<Shadow>())
+    if (e->enabled()) effects.push_back(e);
+  std::vector<Cmd>& cmds = list_->cmds;
+  if (effects.empty() || cmds.size() <= c0) return;
+  const std::vector<Cmd> own(cmds.begin() + static_cast<std::ptrdiff_t>(c0), cmds.end());
+  cmds.resize(c0);
+  const float others = shownAlpha_ / std::max(g.color.a, 1e-6f);  // render alpha and groups
+  for (Shadow* e : effects) {
+    auto tint = [&](Uint8 alpha) {
+      float a = e->useGraphicAlpha ? alpha / 255.0f : others;
+      auto ch = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); };
+      return SDL_Color{ch(e->effectColor.r), ch(e->effectColor.g), ch(e->effectColor.b), ch(e->effectColor.a * a)};
+    };
+    Vec2 d = e->effectDistance * view_.scale;
+    std::vector<Vec2> offsets{{d.x, -d.y}};
+    if (dynamic_cast<Outline*>(e)) offsets = {{d.x, -d.y}, {-d.x, -d.y}, {d.x, d.y}, {-d.x, d.y}};
+    for (Vec2 off : offsets)
+      for (Cmd c : own) {
+        switch (c.kind) {
+          case Cmd::Kind::Fill:
+            c.dst.x += off.x, c.dst.y += off.y;
+            c.col = tint(c.col.a);
+            break;
+          case Cmd::Kind::Copy:
+            c.dst.x = std::round(c.dst.x + off.x), c.dst.y = std::round(c.dst.y + off.y);
+            c.col = tint(c.col.a);
+            break;
+          case Cmd::Kind::Geometry: {
+            int v0 = static_cast<int>(list_->verts.size());
+            for (int v = 0; v < c.nv; ++v) {
+              SDL_Vertex x = list_->verts[static_cast<size_t>(c.v0 + v)];
+              x.position.x += off.x, x.position.y += off.y;
+              x.color = tint(x.color.a);
+              list_->verts.push_back(x);
+            }
+            c.v0 = v0;
+            break;
+          }
+        }
+        if (c.col.a > 0 || c.kind == Cmd::Kind::Geometry) cmds.push_back(c);
+      }
+  }
+  cmds.insert(cmds.end(), own.begin(), own.end());
 }
 
 // ------------------------------------------------------------------ drawing it

@@ -23,6 +23,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
+#include "platform/ui/renderers.h"
 
 namespace plat::front {
 
@@ -61,7 +62,7 @@ bool rotated(const GameObject& o) {
 Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)) {
   if (opts_.font.empty()) opts_.font = defaultFont(false);
   if (opts_.boldFont.empty()) opts_.boldFont = defaultFont(true);
-  initFonts();
+  fonts_ = std::make_unique<FontMetrics>(opts_.font, opts_.boldFont);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   initLists();
 }
@@ -70,8 +71,6 @@ Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
 }
 
 // ------------------------------------------------------------------ resources
@@ -136,30 +135,8 @@ const Renderer::Picture* Renderer::picture(const std::string& name, const GameOb
   return cache.put(this, name, std::move(p), bytes, scene);
 }
 
-// One face per style, set to the size asked (sizes change every frame while a text scales).
-TTF_Font* Renderer::font(int px, bool bold) {
-  auto key = std::make_pair(0, bold);
-  auto it = fonts_.find(key);
-  TTF_Font* f = nullptr;
-  if (it != fonts_.end()) {
-    f = it->second;
-  } else {
-    if (!fontMissing_) {
-      f = TTF_OpenFont((bold ? opts_.boldFont : opts_.font).c_str(), px);
-      if (!f && bold) f = TTF_OpenFont(opts_.font.c_str(), px);
-      if (!f) {
-        fontMissing_ = true;
-        logOnce("font " + opts_.font, "front: no font " + opts_.font + "; texts are not drawn");
-      }
-    }
-    fonts_[key] = f;
-  }
-  if (f) TTF_SetFontSize(f, px);
-  return f;
-}
-
-const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style, int wrap, int align) {
-  TextKey key{s, px, style, wrap, align};
+const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style) {
+  TextKey key{s, px, style};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = frame_;
@@ -167,17 +144,8 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
   }
   TextTex t;
   t.used = frame_;
-  if (TTF_Font* f = font(px, style & 1)) {
-    TTF_SetFontStyle(f, (style & 2) ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
-    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                               : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                            : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(std::max(wrap, 0)));
-    std::string last = s.substr(s.rfind('\n') == std::string::npos ? 0 : s.rfind('\n') + 1);
-    int lw = 0, lh = 0;
-    if (TTF_SizeUTF8(f, last.c_str(), &lw, &lh) == 0) t.lastLineW = wrap > 0 ? std::min(lw, wrap) : lw;
-    if (surf) {
+  if (TTF_Font* f = s.empty() ? nullptr : fonts_->face(px, style & 1, style & 2)) {
+    if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {
       t.tex = SDL_CreateTextureFromSurface(r_, surf);
       t.w = surf->w;
       t.h = surf->h;
@@ -187,6 +155,18 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
   }
   auto& stored = texts_[key] = t;
   return stored.tex ? &stored : nullptr;
+}
+
+const TextLayout& Renderer::layout(const Text& t, const std::string& shown, float w, float h, float scale) {
+  char nums[160];
+  std::snprintf(nums, sizeof nums, "|%d %d %d %d %d %d %d %d %.3f %.2f %.2f %.4f", t.fontSize, static_cast<int>(t.fontStyle),
+                static_cast<int>(t.alignment), t.resizeTextForBestFit ? 1 : 0, t.resizeTextMinSize, t.resizeTextMaxSize,
+                static_cast<int>(t.horizontalOverflow), static_cast<int>(t.verticalOverflow), t.lineSpacing, w, h, scale);
+  std::string key = shown + nums;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) it = layouts_.emplace(key, Laid{layoutText(t, shown, w, h, scale, *fonts_), 0}).first;
+  it->second.used = frame_;
+  return it->second.layout;
 }
 
 void Renderer::dropOldTexts() {
@@ -201,6 +181,7 @@ void Renderer::dropOldTexts() {
       ++it;
     }
   }
+  std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.used > keep; });
 }
 
 // ------------------------------------------------------------------ geometry
@@ -256,10 +237,18 @@ bool Renderer::record(SDL_Color& background) {
   std::vector<Graphic*> order = eventSystem().drawOrder();
   // The scene's sprites and video players, in one pass over its objects.
   std::vector<SpriteRenderer*> sprites;
+  std::vector<plat::Renderer*> quads;
+  std::vector<LineRenderer*> lines;
   std::vector<VideoPlayer*> players;
   engine().visitAll([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (SpriteRenderer* s : o.getAll<SpriteRenderer>()) sprites.push_back(s);
+    for (plat::Renderer* q : o.getAll<plat::Renderer>()) {
+      if (auto* l = dynamic_cast<LineRenderer*>(q))
+        lines.push_back(l);
+      else
+        quads.push_back(q);
+    }
     for (VideoPlayer* v : o.getAll<VideoPlayer>()) players.push_back(v);
   });
   if (!order.empty())
@@ -269,10 +258,13 @@ bool Renderer::record(SDL_Color& background) {
       PxRect bare{};
       bool hide = false;
       covered = w.x <= 0 && w.y <= 0 && w.x + w.w >= view_.screenW && w.y + w.h >= view_.screenH &&
-                              !clipFor(img->go(), bare, hide) && !hide && sprites.empty() && players.empty();
+                              !clipFor(img->go(), bare, hide) && !hide && sprites.empty() && quads.empty() &&
+                lines.empty() && players.empty();
     }
 
   drawSprites(sprites);
+  drawQuads(quads);
+  drawLines(lines);
 
   // Video players: on their object's rect when it has one (in its place in the draw order), else
   // over the whole screen below the UI.
@@ -300,7 +292,11 @@ bool Renderer::record(SDL_Color& background) {
     shownAlpha_ = g->visibleAlpha();
     if (shownAlpha_ <= 0) continue;
     if (!beginItem(g->gameObject())) continue;
+    size_t c0 = commandCount();
+    caret_.on = false;
     drawGraphic(*g);
+    drawEffects(*g, c0);
+    if (auto* t = dynamic_cast<Text*>(g); t && caret_.on) drawCaret(*t, caret_.x, caret_.y, caret_.h);
     endItem();
     if (auto it = videos.find(g->gameObject()); it != videos.end()) {
       video(*it->second);
@@ -341,12 +337,107 @@ void Renderer::drawSprites(const std::vector<SpriteRenderer*>& all) {
   }
 }
 
+// Quads of one unit by their object's scale, showing their material's picture moved by its texture
+// offset: the picture repeats, so an offset of a quarter shows its right three quarters, then its
+// left quarter.
+void Renderer::drawQuads(const std::vector<plat::Renderer*>& all) {
+  Camera* cam = Camera::main();
+  if (all.empty() || !cam) return;
+  float k = cam->unitsPerPixel();
+  if (k <= 0) return;
+  for (plat::Renderer* q : all) {
+    if (!q->isVisible() || q->material.mainTexture.empty()) continue;
+    const Picture* p = picture(q->material.mainTexture, q->go());
+    Vec3 sc = q->go().lossyScale();
+    float w = std::fabs(sc.x) / k * view_.scale, h = std::fabs(sc.y) / k * view_.scale;
+    Vec2 c = view_.toOutput(cam->worldToScreen(q->go().position()).xy());
+    float left = c.x - w / 2, top = c.y - h / 2;
+    beginItem(nullptr);
+    if (!p) {
+      emitFill(left, top, w, h, {255, 255, 255, 255});
+      endItem();
+      continue;
+    }
+    Vec2 off = q->material.mainTextureOffset;
+    float fx = off.x - std::floor(off.x), fy = off.y - std::floor(off.y);
+    // Pieces along each axis: {from, to} of the quad (0..1, y up) and the picture part it shows.
+    struct Span {
+      float q0, q1, t0, t1;
+    };
+    auto spans = [](float f) {
+      std::vector<Span> out{{0, 1 - f, f, 1}};
+      if (f > 0) out.push_back({1 - f, 1, 0, f});
+      return out;
+    };
+    for (const Span& sx : spans(fx))
+      for (const Span& sy : spans(fy)) {
+        SDL_Rect src{p->sx + static_cast<int>(std::lround(sx.t0 * p->w)),
+                     p->sy + static_cast<int>(std::lround((1 - sy.t1) * p->h)), 0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround((sx.t1 - sx.t0) * p->w)));
+        src.h = std::max(1, static_cast<int>(std::lround((sy.t1 - sy.t0) * p->h)));
+        emitCopy(p->tex, {255, 255, 255, 255}, src, left + sx.q0 * w, top + (1 - sy.q1) * h, (sx.q1 - sx.q0) * w,
+                 (sy.q1 - sy.q0) * h, 0, 0);
+      }
+    endItem();
+  }
+}
+
+// Lines through their points in scene space (or their object's), as wide as their widths in scene
+// units and coloured from the start colour to the end one along their length.
+void Renderer::drawLines(const std::vector<LineRenderer*>& all) {
+  Camera* cam = Camera::main();
+  if (all.empty() || !cam) return;
+  float k = cam->unitsPerPixel();
+  if (k <= 0) return;
+  for (LineRenderer* l : all) {
+    if (!l->isVisible() || l->positionCount() < 2) continue;
+    std::vector<Vec2> pts;
+    for (Vec3 p : l->positions()) {
+      Vec3 w = p;
+      if (!l->useWorldSpace) {
+        Vec2 q = l->go().localToWorld(p.xy());
+        w.x = q.x, w.y = q.y;
+      }
+      pts.push_back(view_.toOutput(cam->worldToScreen(w).xy()));
+    }
+    std::vector<float> along{0};
+    for (size_t i = 1; i < pts.size(); ++i) along.push_back(along.back() + Vec2::distance(pts[i - 1], pts[i]));
+    float total = along.back();
+    beginItem(nullptr);  // an item even while empty: one that comes and goes moves every item after it
+    if (total < 0.5f) {  // a line at rest on its point shows nothing
+      endItem();
+      continue;
+    }
+    std::vector<SDL_Vertex> vs;
+    std::vector<int> idx;
+    auto at = [&](size_t i, Vec2 n) {
+      float f = along[i] / total;
+      float half = (l->startWidth + (l->endWidth - l->startWidth) * f) / k * view_.scale / 2;
+      SDL_Color c = sdlColor(Color::lerp(l->startColor, l->endColor, f), 1);
+      int base = static_cast<int>(vs.size());
+      vs.push_back({{pts[i].x + n.x * half, pts[i].y + n.y * half}, c, {0, 0}});
+      vs.push_back({{pts[i].x - n.x * half, pts[i].y - n.y * half}, c, {0, 0}});
+      return base;
+    };
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      Vec2 d = pts[i + 1] - pts[i];
+      float len = d.length();
+      if (len < 1e-3f) continue;
+      Vec2 n{-d.y / len, d.x / len};
+      int a = at(i, n), b = at(i + 1, n);
+      for (int v : {a, a + 1, b + 1, b + 1, b, a}) idx.push_back(v);
+    }
+    emitGeometry(nullptr, vs.data(), static_cast<int>(vs.size()), idx.data(), static_cast<int>(idx.size()));
+    endItem();
+  }
+}
+
 void Renderer::drawVideo(VideoPlayer& v) {
   PxRect r = v.go().tf().isRect ? toPx(v.go().worldRect())
                                 : PxRect{view_.offX, view_.offY, view_.screenW * view_.scale, view_.screenH * view_.scale};
   emitFill(r.x, r.y, r.w, r.h, {20, 20, 26, 255});
   int px = std::clamp(static_cast<int>(std::min(r.h / 6, r.w / 8)), 6, 200);
-  if (const TextTex* t = textTexture("frame " + std::to_string(v.frame()), px, 0, 0, 1))
+  if (const TextTex* t = textTexture("frame " + std::to_string(v.frame()), px, 0))
     emitCopy(t->tex, {220, 220, 220, 255}, {0, 0, t->w, t->h}, r.x + (r.w - t->w) / 2, r.y + (r.h - t->h) / 2,
              static_cast<float>(t->w), static_cast<float>(t->h), 0, 0);
 }
@@ -515,7 +606,24 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
           if (i == 1 && j == 1 && !img->fillCenter) continue;
-          piece({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+          Rect l{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+          if (l.w <= 0 || l.h <= 0) continue;
+          // Each piece samples its own part of the picture only: its texture coordinates stop half
+          // a pixel inside the part, where a smoothing renderer would otherwise blend in the
+          // neighbouring part (a seam, wide once stretched).
+          float u0 = us[i] + 0.5f / p->w, u1 = us[i + 1] - 0.5f / p->w;
+          float v0 = vs[j] + 0.5f / p->h, v1 = vs[j + 1] - 0.5f / p->h;
+          if (u1 < u0) u0 = u1 = (us[i] + us[i + 1]) / 2;
+          if (v1 < v0) v0 = v1 = (vs[j] + vs[j + 1]) / 2;
+          auto tex = [&](float u, float v) {
+            return SDL_FPoint{(p->sx + u * p->w) / p->texW, (p->sy + (1 - v) * p->h) / p->texH};
+          };
+          const SDL_Vertex quad[4] = {{toOut({l.x, l.y}), col, tex(u0, v0)},
+                                      {toOut({l.x, l.y + l.h}), col, tex(u0, v1)},
+                                      {toOut({l.x + l.w, l.y + l.h}), col, tex(u1, v1)},
+                                      {toOut({l.x + l.w, l.y}), col, tex(u1, v0)}};
+          const int idx[6] = {0, 1, 2, 2, 3, 0};
+          emitGeometry(p->tex, quad, 4, idx, 6);
         }
       return;
     }
@@ -540,62 +648,42 @@ void Renderer::drawText(Text& t) {
     }
   PxRect r = toPx(o.worldRect());
   if (r.w <= 0 || r.h <= 0) return;
-  Vec2 af = anchorFraction(t.alignment);
-  int align = af.x < 0.25f ? 0 : af.x < 0.75f ? 1 : 2;
+  const float scale = view_.scale * std::fabs(o.lossyScale().y);
+  const TextLayout& l = layout(t, s, r.w, r.h, scale);
+  if (l.px < 2) return;
+  if (l.shrunkForWord)
+    logOnce("long word " + o.path() + "|" + s,
+            "front: a word of \"" + s + "\" is wider than " + o.path() + "; the text is set smaller to fit");
   int style = (t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldAndItalic ? 1 : 0) |
               (t.fontStyle == FontStyle::Italic || t.fontStyle == FontStyle::BoldAndItalic ? 2 : 0);
-  float scaleY = std::fabs(o.lossyScale().y);
-  auto pxFor = [&](int size) { return std::clamp(static_cast<int>(std::lround(size * view_.scale * scaleY)), 0, 512); };
-  int wrap = t.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(r.w)) : 0;
-  int px = pxFor(t.fontSize);
-  if (px < 2) return;
-  const TextTex* tex = s.empty() ? nullptr : textTexture(s, px, style, wrap, align);
-  if (t.resizeTextForBestFit && tex) {
-    // The largest size from the maximum down that fits the rect.
-    for (int size = t.resizeTextMaxSize; size >= t.resizeTextMinSize; size -= std::max(1, (size - t.resizeTextMinSize) / 4 + 1)) {
-      px = pxFor(size);
-      if (px < 2) break;
-      tex = textTexture(s, px, style, wrap, align);
-      if (tex && tex->w <= r.w + 1 && tex->h <= r.h + 1) break;
-    }
+  float ax = anchorFraction(t.alignment).x;
+  // What may not leave the box: its width when the text wraps, its height when it truncates.
+  const bool keepX = t.horizontalOverflow == HorizontalWrapMode::Wrap;
+  const bool keepY = t.verticalOverflow == VerticalWrapMode::Truncate;
+  const float bx0 = keepX ? r.x : -1e9f, bx1 = keepX ? r.x + r.w : 1e9f;
+  const float by0 = keepY ? r.y : -1e9f, by1 = keepY ? r.y + r.h : 1e9f;
+  SDL_Color col = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
+  float endX = r.x + l.x + l.width * ax, endY = r.y + l.y + l.firstBaseline;
+  for (size_t i = 0; i < l.lines.size(); ++i) {
+    // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
+    float x = std::round(r.x + l.x + (l.width - l.widths[i]) * ax);
+    float baseline = r.y + l.y + l.firstBaseline + static_cast<float>(i) * l.lineStep;
+    float y = std::round(baseline - fonts_->ascent(l.px, style & 1));
+    endX = x + l.widths[i];
+    endY = baseline;
+    const TextTex* tex = textTexture(l.lines[i], l.px, style);
+    if (!tex) continue;
+    // Cut to the box where the text's settings keep it inside.
+    float x0 = std::max(x, bx0), y0 = std::max(y, by0);
+    float x1 = std::min(x + static_cast<float>(tex->w), bx1), y1 = std::min(y + static_cast<float>(tex->h), by1);
+    if (x1 <= x0 || y1 <= y0) continue;
+    SDL_Rect src{static_cast<int>(x0 - x), static_cast<int>(y0 - y), 0, 0};
+    src.w = std::max(1, static_cast<int>(x1 - x0));
+    src.h = std::max(1, static_cast<int>(y1 - y0));
+    emitCopy(tex->tex, col, src, x0, y0, static_cast<float>(src.w), static_cast<float>(src.h), 0, 0);
   }
-  float tw = tex ? static_cast<float>(tex->w) : 0, th = tex ? static_cast<float>(tex->h) : px * 1.2f;
-  // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
-  float x = std::round(r.x + (r.w - tw) * af.x);
-  float y = std::round(r.y + (r.h - th) * af.y);
-  if (tex) {
-    SDL_Rect src{0, 0, tex->w, tex->h};
-    SDL_FRect dst{x, y, tw, th};
-    if (t.verticalOverflow == VerticalWrapMode::Truncate && th > r.h + 1) {
-      // Keep the lines that fit, from the top.
-      src.h = std::max(1, static_cast<int>(r.h));
-      dst.y = r.y;
-      dst.h = static_cast<float>(src.h);
-    }
-    float alpha = shownAlpha_ / std::max(t.color.a, 1e-6f);
-    auto blit = [&](Color c, float a, Vec2 off) {
-      emitCopy(tex->tex, sdlColor(c, a), src, std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale),
-               dst.w, dst.h, 0, 0);
-    };
-    for (Shadow* e : o.getAll<Shadow>()) {
-      if (!e->enabled()) continue;
-      float a = e->useGraphicAlpha ? shownAlpha_ : 1;
-      Vec2 d = e->effectDistance;
-      if (dynamic_cast<Outline*>(e)) {
-        for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) blit(e->effectColor, a, off);
-      } else {
-        blit(e->effectColor, a, d);
-      }
-    }
-    blit(t.color, alpha, {0, 0});
-  }
-  if (caret) {
-    // After the last line, which the wrapped texture holds aligned within its own width.
-    float lw = tex ? static_cast<float>(tex->lastLineW) : 0;
-    float lineX = x + (tw - lw) * af.x;
-    float lineY = tex ? y + th - static_cast<float>(px) * 1.2f : y;
-    drawCaret(t, lineX + lw, std::max(y, lineY), static_cast<float>(px) * 1.2f);
-  }
+  // From above the capitals to below the descenders of the last line.
+  if (caret) caret_ = {true, endX, endY - static_cast<float>(l.px) * 0.95f, static_cast<float>(l.px) * 1.25f};
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {

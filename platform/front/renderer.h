@@ -1,8 +1,9 @@
 #pragma once
-// Draws one frame of the loaded scenes on an SDL renderer: the main camera's sprites and video
-// players, then the UI in the event system's draw order. Pictures come from the asset folder when
+// Draws one frame of the loaded scenes on an SDL renderer: the main camera's sprites, quads (their
+// picture moved by its texture offset), lines and video players, then the UI in the event system's
+// draw order, each graphic over its shadows and outlines. Pictures come from the asset folder when
 // the manifest lists them; anything without a picture is a rectangle in its colour. Texts are set
-// with SDL2_ttf. A picture is decoded the first time a scene draws it and kept in the content
+// with SDL2_ttf, line by line where plat::layoutText puts them (what the checks read too). A picture is decoded the first time a scene draws it and kept in the content
 // cache (plat::ContentCache) until its scenes go or the cache needs the room; texts unused for a
 // while are let go.
 //
@@ -19,7 +20,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/front/font_metrics.h"
 #include "platform/front/front.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui.h"
 
 struct SDL_Renderer;
@@ -27,11 +30,12 @@ struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Vertex;
 struct SDL_Color;
-typedef struct _TTF_Font TTF_Font;
 
 namespace plat {
 class VideoPlayer;
 class SpriteRenderer;
+class Renderer;
+class LineRenderer;
 }
 
 namespace plat::front {
@@ -75,23 +79,28 @@ class Renderer {
     int w = 0, h = 0;
     int sx = 0, sy = 0, texW = 1, texH = 1;
   };
+  // One line of text set at px pixels in a style (1 bold, 2 italic).
   struct TextKey {
     std::string text;
-    int px, style, wrap, align;
-    auto tie() const { return std::tie(text, px, style, wrap, align); }
+    int px, style;
+    auto tie() const { return std::tie(text, px, style); }
     bool operator<(const TextKey& o) const { return tie() < o.tie(); }
   };
   struct TextTex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
-    int lastLineW = 0;  // where a caret after the text goes
+    int64_t used = 0;
+  };
+  struct Laid {
+    TextLayout layout;
     int64_t used = 0;
   };
   std::shared_ptr<Picture> decode(const std::string& name);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   const Picture* picture(const std::string& name, const GameObject& by);
-  TTF_Font* font(int px, bool bold);
-  const TextTex* textTexture(const std::string& s, int px, int style, int wrap, int align);
+  const TextTex* textTexture(const std::string& s, int px, int style);
+  // The text's lines in a box of w × h output pixels (kept while the text stays the same).
+  const TextLayout& layout(const Text& t, const std::string& shown, float w, float h, float scale);
 
   // The frame written down (frame_list.cpp), and drawn.
   struct Cmd;
@@ -99,6 +108,7 @@ class Renderer {
   struct List;
   // An item begins: false when its masks hide it (nothing is to be emitted).
   bool beginItem(const GameObject* clipOwner);
+  size_t commandCount() const;  // in this frame's list so far
   void endItem();
   void emitFill(float x, float y, float w, float h, SDL_Color c);
   void emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, float x, float y, float w, float h, double angle,
@@ -111,12 +121,16 @@ class Renderer {
   void drawAreas(const std::vector<SDL_Rect>& areas);
 
   void drawSprites(const std::vector<SpriteRenderer*>& all);
+  void drawQuads(const std::vector<plat::Renderer*>& all);
+  void drawLines(const std::vector<LineRenderer*>& all);
   void drawVideo(VideoPlayer& v);
   void drawGraphic(Graphic& g);
   void drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv);
   void drawText(Text& t);
   void drawMesh(Graphic& g);
   void drawCaret(Text& t, float x, float y, float h);
+  // Copies of the commands from `c0` on, under them, in the colour of each shadow and outline on g.
+  void drawEffects(Graphic& g, size_t c0);
   void dropOldTexts();  // now and then, and when there are many
 
   // Output-pixel rect of a model rect (no rotation).
@@ -135,9 +149,9 @@ class Renderer {
   SDL_Renderer* r_;
   Options opts_;
   View view_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  bool fontMissing_ = false;
+  std::unique_ptr<FontMetrics> fonts_;
   std::map<TextKey, TextTex> texts_;
+  std::map<std::string, Laid> layouts_;
   int64_t frame_ = 0;
   int drawn_ = 0;
   struct ListGone {
@@ -153,6 +167,10 @@ class Renderer {
   bool software_ = true;
   FrameWork work_;
   GameObject* focusedText_ = nullptr;  // the text of the focused input field
+  struct Caret {
+    bool on = false;
+    float x = 0, y = 0, h = 0;
+  } caret_;                            // where the text just drawn wants its caret
   float shownAlpha_ = 1;               // the visible alpha of the graphic being drawn
 };
 

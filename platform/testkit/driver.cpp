@@ -8,6 +8,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
+#include "platform/testkit/legibility.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
 
@@ -59,6 +60,8 @@ std::string ScreenItem::line(bool withRect) const {
   if (!text.empty()) s += " \"" + text + "\"";
   if (!interactable) s += " [off]";
   if (!coveredBy.empty()) s += " [covered by " + coveredBy + "]";
+  if (overflows) s += " [overflows]";
+  if (faint) s += " [faint]";
   if (collider) s += " [collider]";
   if (withRect) {
     const Rect r = shotRect();
@@ -292,7 +295,8 @@ std::vector<std::string> Driver::names() const {
 std::vector<ScreenItem> Driver::screen() const {
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
-  for (Graphic* g : eventSystem().drawOrder()) {
+  const std::vector<Graphic*> order = eventSystem().drawOrder();
+  for (Graphic* g : order) {
     if (g->visibleAlpha() <= 0) continue;
     GameObject* o = g->gameObject();
     if (!seen.empty() && seen.back() == o) continue;
@@ -305,6 +309,11 @@ std::vector<ScreenItem> Driver::screen() const {
     if (it.text.empty() && (it.kind == "Image" || it.kind == "RawImage")) it.text = pictureName(*o);
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
     it.rect = o->worldRect();
+    if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty()) {
+      testkit::TextReading r = testkit::readText(*t, order);
+      it.overflows = r.overflows;
+      it.faint = r.faint();
+    }
     if (takesTaps(*o)) {
       GameObject* top = eventSystem().topmostAt(screenPoint(o), false);  // reading changes nothing
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();

@@ -23,12 +23,14 @@ struct ScreenItem {
   std::string coveredBy;  // path of what takes a tap at this element's centre, when not itself
   Rect rect;              // on screen, in the pixels `tapAt` takes (origin at the bottom left)
   bool collider = false;  // a scene object that takes taps through its 2D collider, not UI
+  bool overflows = false;  // a text that does not fit its rectangle (cut, or past its edges)
+  bool faint = false;      // a text of too little contrast with what is behind it (testkit/legibility.h)
   GameObject* object = nullptr;
   // `rect` in a shot's pixels: origin at the top left, y down.
   Rect shotRect() const;
   // `path kind "text"`, " [off]" when not interactable, " [covered by PATH]" when a tap cannot
-  // reach it, " [collider]" for a scene object; with `withRect`, " [x y w h]" last, in a shot's
-  // pixels.
+  // reach it, " [overflows]" and " [faint]" for a text, " [collider]" for a scene object; with
+  // `withRect`, " [x y w h]" last, in a shot's pixels.
   std::string line(bool withRect = false) const;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/store/assets.h"
-#include "platform/testkit/legibility.h"
+#include "platform/testkit/layout_fit.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"

@@ -1,120 +1,49 @@
 #pragma once
-// Whether a person can read a text: does it fit its box, and does it stand out from what is drawn
-// behind it. Small computations on the model alone (no pixels), shared by the layout check and by
-// whatever lists a screen.
+// Whether a person can read a text on screen: does it fit its rectangle, and does it stand out from
+// what is drawn behind it. The runner's `screen` marks ([overflows], [faint]) and the layout check
+// both read these, so they agree with each other and with what the front end draws (its layout of
+// lines, plat::layoutText, is the same).
 //
-//   const plat::legibility::TextFit f = plat::legibility::fit(*text);
-//   if (f.overflows) ...                           // the text leaves its rectangle
-//   double r = plat::legibility::contrast(ink, background);   // 1 .. 21
-//   if (r < plat::legibility::kMinContrast) ...    // faint
+//   plat::testkit::TextReading r = plat::testkit::readText(*titulo);
+//   if (r.overflows || r.faint()) ...
 //
-// Sizes are the model's estimates: a character is half the font size wide, a line 1.15 × the font
-// size × the line spacing high. Texts wrap between words (at spaces); a word wider than the box
-// counts as not fitting (a renderer would have to shrink it).
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <string_view>
+// Contrast is WCAG's: (L1 + 0.05) / (L2 + 0.05) of the relative luminances, from 1 to 21. What is
+// behind a text is worked out from the colours of the model: the camera's background, then every
+// picture and panel drawn before the text that covers the point (inside its masks, its fill, with
+// its alpha, canvas groups and fades), tinted pictures by their colours where the front end has
+// said them (plat::front::useDrawnLooks(); else a picture counts as white); whatever is drawn over
+// the text (an overlay) is laid over both the letters and their background. An outline around the
+// letters counts as their background when it stands out more.
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/text/text.h"
-#include "platform/ui/ui.h"
+#include "platform/ui/text_layout.h"
 
-namespace plat::legibility {
+namespace plat {
+class Graphic;
+class Text;
+}  // namespace plat
 
-// The least contrast for normal text (WCAG 2).
-constexpr double kMinContrast = 4.5;
-// How far, in pixels, a text may pass its box before it counts (rounding of the estimates).
-constexpr float kSlack = 1.0f;
+namespace plat::testkit {
 
-// Relative luminance of a colour's sRGB channels (its alpha left out), 0 black .. 1 white.
-inline double luminance(Color c) {
-  auto lin = [](float v) {
-    const double s = std::clamp(static_cast<double>(v), 0.0, 1.0);
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
+inline constexpr float kLeastContrast = 4.5f;  // WCAG's figure for normal text
 
-// The contrast ratio of two opaque colours, 1 (the same) .. 21 (black on white).
-inline double contrast(Color a, Color b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+float relativeLuminance(Color c);
+// Of two opaque colours, 1 (the same) to 21 (black on white).
+float contrastRatio(Color a, Color b);
 
-// `top` drawn with `alpha` (0..1) over the opaque `under`: the opaque colour seen.
-inline Color over(Color under, Color top, float alpha) {
-  const float a = std::clamp(alpha, 0.0f, 1.0f);
-  return {under.r + (top.r - under.r) * a, under.g + (top.g - under.g) * a, under.b + (top.b - under.b) * a, 1};
-}
+// The colour shown at screen point `p` by what is drawn before `upTo` (null: by everything).
+Color shownAt(Vec2 p, const Graphic* upTo = nullptr);
 
-// The block a text's lines take, in pixels.
-struct Block {
-  float width = 0, height = 0;
-  int lines = 0;
-  bool wordTooWide = false;  // a word alone is wider than the box it wraps in
+struct TextReading {
+  TextLayout layout;       // its lines in its rectangle, at scale 1
+  bool overflows = false;  // it does not fit its rectangle (layout.overflows)
+  float contrast = 21;     // the lowest of its lines' contrasts
+  bool faint() const { return contrast < kLeastContrast; }
 };
+// A visible text as a person reads it; `order` is the event system's draw order when the caller
+// has it at hand (reading many texts of one frame).
+TextReading readText(const Text& t);
+TextReading readText(const Text& t, const std::vector<Graphic*>& order);
 
-// Lays `plain` out at `fontSize`: paragraphs at '\n', each wrapped between words at `wrapWidth`
-// (0 or less: no wrapping).
-inline Block measure(std::string_view plain, int fontSize, float lineSpacing, float wrapWidth) {
-  const float charW = fontSize * 0.5f;
-  Block b;
-  for (const std::string& para : text::split(std::string(plain), '\n')) {
-    float line = 0;  // width of the line being filled
-    int linesHere = 1;
-    for (const std::string& word : text::split(para, ' ')) {
-      const float w = static_cast<float>(text::length(word)) * charW;
-      if (wrapWidth > 0 && w > wrapWidth + kSlack) b.wordTooWide = true;
-      const float joined = line > 0 ? line + charW + w : w;
-      if (wrapWidth > 0 && line > 0 && joined > wrapWidth + kSlack) {
-        b.width = std::max(b.width, line);
-        ++linesHere;
-        line = w;
-      } else {
-        line = joined;
-      }
-    }
-    b.width = std::max(b.width, line);
-    b.lines += linesHere;
-  }
-  if (b.lines == 0) b.lines = 1;
-  b.height = static_cast<float>(b.lines) * fontSize * 1.15f * lineSpacing;
-  return b;
-}
-
-struct TextFit {
-  int fontSize = 0;  // the size drawn (best fit: the largest that fits, else the smallest allowed)
-  Block block;
-  Rect ink;          // where the lines lie on screen, placed in the box by the alignment
-  bool overflows = false;  // the lines leave the box (or a word is wider than it)
-};
-
-// How the text's lines sit in `box` (the text's own rect on screen unless given).
-inline TextFit fit(const Text& t, Rect box) {
-  const std::string plain = t.plainText();
-  const bool wrap = t.horizontalOverflow == HorizontalWrapMode::Wrap;
-  const int largest = t.resizeTextForBestFit ? std::max(t.resizeTextMaxSize, 1) : std::max(t.fontSize, 1);
-  const int smallest = t.resizeTextForBestFit ? std::clamp(t.resizeTextMinSize, 1, largest) : largest;
-  TextFit f;
-  for (int size = largest; size >= smallest; --size) {
-    f.fontSize = size;
-    f.block = measure(plain, size, t.lineSpacing, wrap ? box.w : 0);
-    f.overflows = f.block.wordTooWide || f.block.width > box.w + kSlack || f.block.height > box.h + kSlack;
-    if (!f.overflows) break;
-  }
-  const Vec2 at = anchorFraction(t.alignment);  // y: 0 upper, 1 lower
-  f.ink = {box.x + (box.w - f.block.width) * at.x, box.y + (box.h - f.block.height) * (1 - at.y), f.block.width,
-           f.block.height};
-  return f;
-}
-inline TextFit fit(const Text& t) { return fit(t, t.go().worldRect()); }
-
-// Whether `inner` lies within `outer`, give or take the slack.
-inline bool inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.x + inner.w <= outer.x + outer.w + kSlack &&
-         inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
-}  // namespace plat::legibility
+}  // namespace plat::testkit

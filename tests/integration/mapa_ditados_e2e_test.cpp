@@ -44,7 +44,7 @@ TEST(MapaDitadosEndToEnd, BothStonesOfStageOneWonAndClosedByBackRebuildTheStageA
     ASSERT_NE(out.find("1 adv1_1"), std::string::npos) << out;
     // Nothing of the menu on screen: no sky, no HUD buttons; the stage's title uncovered.
     EXPECT_EQ(out.find("MainGUI/"), std::string::npos) << out;
-    EXPECT_NE(out.find("CanvasAdventure/Leveltxt Text \"STAGE: 1\"\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("CanvasAdventure/Leveltxt Text \"STAGE: 1\""), std::string::npos) << out;
     EXPECT_NE(z("tap BtnMensagens\n").find("error:"), std::string::npos) << "the menu takes no tap";
 
     std::string passos;

@@ -14,7 +14,10 @@
 
 #include "platform/front/shot.h"
 #include "platform/store/assets.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/renderers.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_build.h"
 #include "support/fixture.h"
 
 using namespace plat;
@@ -56,6 +59,16 @@ class Frames : public ::testing::Test {
     ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/mosaico.png").c_str()), 0);
     SDL_FreeSurface(s);
     assets().addPicture("pics/mosaico", 4, 4);
+    // A frame for nine-slice: 30 × 30, a red border 10 pixels wide around a blue middle.
+    s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
+    SDL_Rect middle{10, 10, 10, 10};
+    SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 30, 30, 200, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/moldura.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    Picture moldura = Picture::sized(30, 30);
+    moldura.border = {10, 10, 10, 10};
+    assets().addPicture("pics/moldura", moldura);
   }
   void TearDown() override {
     front::setAssetFolder("");
@@ -103,6 +116,49 @@ std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
        true},
       {"the panel hidden", [] { engine().find("Painel")->setActive(false); }, true},
       {"the background's colour", [image] { image("Fundo")->color = kBotao; }, false},
+      // Under a see-through background: a camera's view with a line at rest and a picture on a
+      // quad; a sliced picture; a scroll view.
+      {"a camera's view under the UI",
+       [image] {
+         Scene* sc = engine().sceneAt(0);
+         GameObject* cam = sc->create("Main Camera");
+         cam->setTag("MainCamera");
+         cam->add<Camera>()->backgroundColor = Color::black();
+         cam->setLocalPosition({0, 0, -10});
+         auto* linha = sc->create("Ponto")->add<LineRenderer>();
+         linha->setPositions({{-6, -3, 0}, {-6, -3, 0}});
+         linha->startWidth = linha->endWidth = 0.2f;
+         GameObject* quad = sc->create("Quad");
+         quad->setLocalPosition({6, -3, 0});
+         quad->add<plat::Renderer>()->material.mainTexture = "pics/mosaico";
+         image("Fundo")->color.a = 0;
+         GameObject* canvas = engine().find("Canvas");
+         ui::image(canvas, "Moldura", {0, 100, 300, 120}, "pics/moldura")->type = Image::Type::Sliced;
+         GameObject* vista = &ui::image(canvas, "Vista", {300, -350, 200, 100}, "", kBarra)->go();
+         vista->add<RectMask2D>();
+         GameObject* content = ui::node(vista, "Content", {0, 0, 200, 300});
+         ui::image(content, "Faixa", {0, 100, 200, 100}, "", kPainel);
+         auto* scroll = vista->add<ScrollRect>();
+         scroll->content = content->handle();
+         scroll->horizontal = false;
+       },
+       false},
+      {"the line drawn out", [] { engine().find("Ponto")->get<LineRenderer>()->setPosition(1, {-3, -2, 0}); }, true},
+      {"the line's colour", [] { engine().find("Ponto")->get<LineRenderer>()->endColor = kPainel; }, true},
+      {"the quad's picture scrolled",
+       [] { engine().find("Quad")->get<plat::Renderer>()->material.mainTextureOffset = {0.25f, 0.5f}; }, true},
+      {"an outline on the button",
+       [] {
+         auto* o = engine().find("Btn")->add<Outline>();
+         o->effectDistance = {6, -6};
+         o->effectColor = kBotao;
+       },
+       true},
+      {"the outline's colour", [] { engine().find("Btn")->get<Outline>()->effectColor = kBarra; }, true},
+      {"a shadow under the title", [] { engine().find("Titulo")->add<Shadow>()->effectDistance = {4, -4}; }, true},
+      {"the sliced picture wider", [] { engine().find("Moldura")->setSizeDelta({400, 120}); }, true},
+      {"the scroll view scrolled", [] { engine().find("Vista")->get<ScrollRect>()->setVerticalNormalizedPosition(0); },
+       true},
   };
 }
 
@@ -205,6 +261,14 @@ TEST_F(Frames, TheAcceleratedRendererDrawsTheSamePictureAsTheSoftwareOne) {
   // A graphics card rounds its blending and smoothing its own way: a few levels, and the odd
   // pixel at the edges of letters.
   int off = differing(other.frame(), soft, accelerated ? 6 : 0, first);
+  EXPECT_LE(off, accelerated ? kW * kH / 200 : 0) << first;
+  // Every kind of item (outlines, shadows, lines, quads, nine-slice, masks), frame after frame.
+  for (const Change& c : changes([this](const char* n) { return image(n); })) {
+    c.apply();
+    app.runFrames(1);
+    other.draw();
+  }
+  off = differing(other.frame(), front::renderFrame(kW, kH), accelerated ? 6 : 0, first);
   EXPECT_LE(off, accelerated ? kW * kH / 200 : 0) << first;
 }
 

@@ -70,6 +70,44 @@ TEST_F(Render, ColoursFillTheirRectsAndTextDrawsInsideItsRect) {
   EXPECT_EQ(outside, 0);
 }
 
+// Letters stay in their rect: a word wider than it sets the text smaller (one log line however many
+// frames draw it), lines that do not fit under it are left out.
+TEST_F(Render, AWordWiderThanItsRectShrinksTheTextAndLinesBelowItAreLeftOut) {
+  GameObject* canvas = engine().find("Canvas");
+  struct Case {
+    const char* name;
+    std::string text;
+    Rect rect;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {"one long word", "extraordinarily", {0, 100, 240, 200}, true},
+      {"more lines than fit", "one two three four five six seven eight nine ten", {0, 100, 240, 90}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Text* t = ui::text(canvas, "Largo", c.rect, c.text, 64);
+    t->color = Color::black();
+    app.runFrames(1);
+    clearLog();
+    front::Frame f = frame(1920, 1080);
+    frame(1920, 1080);
+    Rect r = t->go().worldRect();
+    int inside = 0, outside = 0;
+    for (float x = r.x - 60; x < r.x + r.w + 60; x += 1)
+      for (float y = r.y - 60; y < r.y + r.h + 60; y += 1) {
+        bool dark = near(pixel(f, {x, y}), 0x000000ff, 90);
+        bool in = x >= r.x - 1 && x <= r.x + r.w + 1 && y >= r.y - 1 && y <= r.y + r.h + 1;
+        (in ? inside : outside) += dark;
+      }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(logCount("is wider than Canvas/Largo; the text is set smaller to fit"), c.shrinks ? 1 : 0);
+    engine().destroy(&t->go());
+    app.runFrames(1);
+  }
+}
+
 TEST_F(Render, FadesFillsAndGroupsChangeWhatShows) {
   auto* painel = engine().find("Painel")->get<Image>();
   painel->crossFadeAlpha(0, 0.2);

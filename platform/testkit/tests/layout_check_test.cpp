@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/testkit/layout_check.h"
-#include "platform/testkit/legibility.h"
+#include "platform/testkit/layout_fit.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
 

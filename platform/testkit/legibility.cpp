@@ -1,0 +1,167 @@
+#include "platform/testkit/legibility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/store/assets.h"
+#include "platform/ui/camera.h"
+#include "platform/ui/events.h"
+#include "platform/ui/looks.h"
+#include "platform/ui/ui.h"
+
+namespace plat::testkit {
+
+namespace {
+
+float channel(float v) {
+  v = clamp01(v);
+  return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+}
+
+Color over(Color under, Color c, float alpha) {
+  alpha = clamp01(alpha);
+  return {under.r + (c.r - under.r) * alpha, under.g + (c.g - under.g) * alpha, under.b + (c.b - under.b) * alpha, 1};
+}
+
+// Inside every mask above `o` (a mask that hides its own graphic hides `o` when it is on `o`).
+bool insideMasks(const GameObject& o, Vec2 p) {
+  if (auto* m = o.get<Mask>(); m && m->enabled() && !m->showMaskGraphic) return false;
+  for (const GameObject* q = o.parent(); q; q = q->parent()) {
+    auto* m = q->get<Mask>();
+    auto* m2 = q->get<RectMask2D>();
+    if (((m && m->enabled()) || (m2 && m2->enabled())) && !q->worldRect().contains(p)) return false;
+  }
+  return true;
+}
+
+// What graphic `g` lays at `p`: its colour and how much of it (0 where it draws nothing).
+struct Layer {
+  Color colour;
+  float alpha = 0;
+};
+Layer layerOf(const Graphic& g, Vec2 p) {
+  Layer none;
+  const auto* img = dynamic_cast<const Image*>(&g);
+  const auto* raw = dynamic_cast<const RawImage*>(&g);
+  if (!img && !raw) return none;  // letters and lines cover too little to be a background
+  float alpha = g.visibleAlpha();
+  if (alpha <= 0) return none;
+  Rect r = g.go().worldRect();
+  if (img && img->preserveAspect) {
+    if (auto size = assets().pictureSize(img->sprite); size && size->first > 0 && size->second > 0) {
+      float aspect = static_cast<float>(size->first) / static_cast<float>(size->second);
+      if (r.w / r.h > aspect) {
+        float w = r.h * aspect;
+        r.x += (r.w - w) / 2, r.w = w;
+      } else {
+        float h = r.w / aspect;
+        r.y += (r.h - h) / 2, r.h = h;
+      }
+    }
+  }
+  if (r.w <= 0 || r.h <= 0 || !r.contains(p) || !insideMasks(g.go(), p)) return none;
+  Vec2 uv{(p.x - r.x) / r.w, (p.y - r.y) / r.h};
+  if (img && img->type == Image::Type::Filled) {
+    float f = clamp01(img->fillAmount);
+    if (img->fillMethod == Image::FillMethod::Horizontal) {
+      if ((img->fillOrigin == 1 ? 1 - uv.x : uv.x) > f) return none;
+    } else if (img->fillMethod == Image::FillMethod::Vertical) {
+      if ((img->fillOrigin == 1 ? 1 - uv.y : uv.y) > f) return none;
+    } else {
+      alpha *= f;  // a dial: its share of the rect
+    }
+  }
+  if (img && img->type == Image::Type::Sliced && !img->fillCenter)
+    if (const Picture* pic = assets().picture(img->sprite)) {
+      float k = 1 / std::max(img->pixelsPerUnitMultiplier, 0.01f);
+      const auto& b = pic->border;
+      if (p.x > r.x + b[0] * k && p.x < r.x + r.w - b[2] * k && p.y > r.y + b[1] * k && p.y < r.y + r.h - b[3] * k)
+        return none;
+    }
+  Color c = g.color;
+  if (raw) uv = {raw->uvRect.x + uv.x * raw->uvRect.w, raw->uvRect.y + uv.y * raw->uvRect.h};
+  if (auto seen = pictureColour(g.mainTexture(), uv)) {
+    c = {c.r * seen->r, c.g * seen->g, c.b * seen->b, 1};
+    alpha *= seen->a;
+  }
+  return {c, alpha};
+}
+
+Color background() {
+  Color bg = Color::black();
+  if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
+  bg.a = 1;
+  return bg;
+}
+
+}  // namespace
+
+float relativeLuminance(Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); }
+
+float contrastRatio(Color a, Color b) {
+  float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color shownAt(Vec2 p, const Graphic* upTo) {
+  Color c = background();
+  for (Graphic* g : eventSystem().drawOrder()) {
+    if (g == upTo) break;
+    Layer l = layerOf(*g, p);
+    if (l.alpha > 0) c = over(c, l.colour, l.alpha);
+  }
+  return c;
+}
+
+TextReading readText(const Text& t) { return readText(t, eventSystem().drawOrder()); }
+
+TextReading readText(const Text& t, const std::vector<Graphic*>& order) {
+  TextReading out;
+  out.layout = layoutText(t);
+  out.overflows = out.layout.overflows;
+  const TextLayout& l = out.layout;
+  const float alpha = t.visibleAlpha();
+  if (alpha <= 0) return out;
+  auto self = std::find(order.begin(), order.end(), &t);
+  if (self == order.end()) return out;
+  const Outline* outline = nullptr;
+  for (const Outline* o : t.go().getAll<Outline>())
+    if (o->enabled() && !outline) outline = o;
+  const Rect box = t.go().worldRect();
+  const float ax = anchorFraction(t.alignment).x;
+  for (size_t i = 0; i < l.lines.size(); ++i) {
+    if (l.widths[i] <= 0) continue;
+    float x0 = box.x + l.x + (l.width - l.widths[i]) * ax;
+    // Through the middle of the small letters.
+    float y = box.y + box.h - (l.y + l.firstBaseline + static_cast<float>(i) * l.lineStep - 0.3f * static_cast<float>(l.px));
+    // The letters and what is behind them, each averaged over points along the line.
+    Color fg{0, 0, 0, 1}, bg{0, 0, 0, 1}, ring{0, 0, 0, 1};
+    const float along[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+    for (float f : along) {
+      Vec2 p{x0 + l.widths[i] * f, y};
+      Color under = background();
+      for (auto it = order.begin(); it != self; ++it)
+        if (Layer g = layerOf(**it, p); g.alpha > 0) under = over(under, g.colour, g.alpha);
+      Color letters = over(under, t.color, alpha);
+      Color around = outline ? over(under, outline->effectColor,
+                                    outline->effectColor.a * (outline->useGraphicAlpha ? alpha : alpha / std::max(t.color.a, 1e-6f)))
+                             : under;
+      for (auto it = self + 1; it != order.end(); ++it)
+        if (Layer g = layerOf(**it, p); g.alpha > 0) {
+          letters = over(letters, g.colour, g.alpha);
+          under = over(under, g.colour, g.alpha);
+          around = over(around, g.colour, g.alpha);
+        }
+      for (auto [sum, c] : {std::pair<Color*, Color>{&fg, letters}, {&bg, under}, {&ring, around}}) {
+        sum->r += c.r / 5, sum->g += c.g / 5, sum->b += c.b / 5;
+      }
+    }
+    float ratio = std::max(contrastRatio(fg, bg), contrastRatio(fg, ring));
+    out.contrast = std::min(out.contrast, ratio);
+  }
+  return out;
+}
+
+}  // namespace plat::testkit
