@@ -146,3 +146,19 @@ def _paper(p, emoji):
     margin = '<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="4" opacity="0.6"/>' % (
         w * 0.1, h * 0.04, w * 0.1, h * 0.96, RED)
     return svg(w, h, '<rect width="%d" height="%d" fill="%s"/>' % (w, h, SKY) + shadowed(sheet, dy=10, opacity=0.15) + lines + margin)
+
+
+@draws("key")
+def _key(p, emoji):
+    """A key of a keypad or a letter tile: a light rounded square with a coloured edge."""
+    w, h = p["width"], p["height"]
+    face = _rounded(4, 4, w - 8, h - 14, min(w, h) * 0.2, "#fffaf0", ' stroke="%s" stroke-width="5"' % BLUE)
+    return svg(w, h, shadowed(face, dy=h * 0.05))
+
+
+@draws("field")
+def _field(p, emoji):
+    """A writing field: white, rounded, its edge in the colour of its state."""
+    w, h = p["width"], p["height"]
+    colour = p.get("colour", BLUE)
+    return svg(w, h, _rounded(3, 3, w - 6, h - 6, min(w, h) * 0.25, WHITE, ' stroke="%s" stroke-width="6"' % colour))
