@@ -8,7 +8,7 @@ def _rounded(x, y, w, h, r, fill, extra=""):
 
 @draws("card")
 def _card(p, emoji):
-    """A white card with a soft shadow and a picture on it: an emoji, or one of our drawings."""
+    """A white card with a soft shadow and a picture on it: an emoji, one of our drawings, or none."""
     w, h = p["width"], p["height"]
     s = min(w, h)
     face = _rounded(s * 0.05, s * 0.04, w - s * 0.1, h - s * 0.11, s * 0.12, WHITE, ' stroke="#d5dbe8" stroke-width="%g"' % (s * 0.012))
@@ -17,8 +17,10 @@ def _card(p, emoji):
     if "drawing" in p:
         body = drawing(p["drawing"], {"width": inner, "height": inner}, emoji).replace(
             "<svg ", '<svg x="%g" y="%g" ' % (x, y), 1)
-    else:
+    elif "emoji" in p:
         body = emoji.placed(p["emoji"], x, y, inner)
+    else:
+        body = ""
     return svg(w, h, shadowed(face, dy=s * 0.035) + body)
 
 
