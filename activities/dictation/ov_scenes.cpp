@@ -4,7 +4,7 @@
 
 #include "activities/dictation/ov_1_1.h"
 #include "activities/kit/camada.h"
-#include "activities/kit/conteudo_tela.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
@@ -16,9 +16,9 @@ void buildListenDrag51_2(plat::Scene& s) {
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
-  kit::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_drag", 40);
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_drag", 40);
   // Six rounds of three words of the table.
-  const kit::Palavras palavras = kit::palavras(51, 2, "DICTATION_51_2");
+  const engine::Palavras palavras = engine::palavras(51, 2, "DICTATION_51_2");
   plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
   auto* tela = jogo->add<ov_1_1>();
   tela->gravaD = registro->handle<engine::gravaDidaticos>();

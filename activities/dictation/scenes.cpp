@@ -3,7 +3,7 @@
 #include "activities/dictation/dic4.h"
 #include "activities/dictation/drag_dictation.h"
 #include "activities/kit/camada.h"
-#include "activities/kit/conteudo_tela.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
@@ -23,7 +23,7 @@ std::string maiusculas(std::string w) {
 // The rounds of the lesson's dictation, three words each, in the table's order: each word typed in
 // capitals, with its clip and picture.
 std::vector<PalavrasDictation> rodadas(int livro, int unidade, const std::string& atividade) {
-  const kit::Palavras palavras = kit::palavras(livro, unidade, atividade);
+  const engine::Palavras palavras = engine::palavras(livro, unidade, atividade);
   std::vector<PalavrasDictation> lista;
   for (size_t r = 0; r < palavras.size() / 3; ++r) {
     PalavrasDictation p;
@@ -49,7 +49,7 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
-  kit::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_write", 40);
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_write", 40);
   plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
   letra->go().add<plat::BoxCollider2D>();
   letra->go().setActive(false);

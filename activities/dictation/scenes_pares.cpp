@@ -1,7 +1,7 @@
 #include "activities/dictation/scenes_pares.h"
 
 #include "activities/dictation/ov_1_2.h"
-#include "activities/kit/conteudo_tela.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
 #include "platform/media/audio.h"
@@ -36,9 +36,9 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 
   plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
   tela->objetosJogo = objetos;
-  kit::tituloDaInstrucao(objetos, "Titulo", {0, 460, 1400, 80}, "listen_match", 40);
+  engine::tituloDaInstrucao(objetos, "Titulo", {0, 460, 1400, 80}, "listen_match", 40);
   // Pair k is word k - 1 of the game's activity in the table.
-  const kit::Palavras palavras = kit::palavras(51, laco ? 4 : 5, "DICTATION_51_" + std::to_string(numero));
+  const engine::Palavras palavras = engine::palavras(51, laco ? 4 : 5, "DICTATION_51_" + std::to_string(numero));
   for (int k = 1; k <= 8; ++k) {
     const engine::ItemConteudo& p = palavras[k - 1];
     const float x = -770.0f + 220.0f * static_cast<float>(k - 1);

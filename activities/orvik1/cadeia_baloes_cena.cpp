@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
-#include "activities/kit/conteudo_tela.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/baloes.h"
 #include "activities/orvik1/borboletas.h"
@@ -43,7 +43,7 @@ constexpr int kLivro = 51;
 constexpr int kUnidade = 7;  // the chain's own unit of the table
 std::string figura(const std::string& nome) { return "Imagens/orvik1/" + nome; }
 // The lines of one of the chain's screens, from the table.
-std::string linha(const std::string& tela, int i) { return kit::frases(kLivro, kUnidade, tela)[i].texto; }
+std::string linha(const std::string& tela, int i) { return engine::frases(kLivro, kUnidade, tela)[i].texto; }
 
 plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho = 32) {
   plat::Text* t = plat::ui::text(pai, nome, r, texto, tamanho);
@@ -56,7 +56,7 @@ plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const
 GameObject* tela(GameObject* canvas, const std::string& nome, const std::string& instrucao, bool ativa) {
   GameObject* t = plat::ui::node(canvas, nome, {0, 0, 1920, 1080});
   plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, figura("fundo"));
-  kit::tituloDaInstrucao(t, nome + "Titulo", {0, 485, 1400, 70}, instrucao, 40);
+  engine::tituloDaInstrucao(t, nome + "Titulo", {0, 485, 1400, 70}, instrucao, 40);
   t->setActive(ativa);
   return t;
 }
@@ -233,7 +233,7 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
     db->ScriptValidaJogo5 = j;
     j->Perguntas.push_back(p->handle());
   }
-  const kit::Palavras palavras = kit::palavras(kLivro, kUnidade, "Jogo 5");
+  const engine::Palavras palavras = engine::palavras(kLivro, kUnidade, "Jogo 5");
   for (size_t i = 0; i < j->Palavras.size(); ++i) {
     j->Palavras[i] = palavras[static_cast<int>(i)].texto;
     j->Imagens.push_back(palavras[static_cast<int>(i)].figura);
@@ -326,7 +326,7 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
   j->Scriptcenas_Challenge_Varnel = holder;
   GameObject* parque = plat::ui::node(t, "Parque", {0, 0, 1920, 1080});
   j->Parque = parque->handle();
-  const kit::Palavras nomes = kit::palavras(kLivro, kUnidade, "Game7");
+  const engine::Palavras nomes = engine::palavras(kLivro, kUnidade, "Game7");
   for (int b = 0; b < 10; ++b) {
     const float x = -720.0f + 360.0f * static_cast<float>(b % 5), y = b < 5 ? -60.0f : -300.0f;
     plat::Button* bt = plat::ui::button(parque, "Borboleta" + std::to_string(b), {x, y, 160, 130}, "",
@@ -432,7 +432,7 @@ void buildLigarPalavras(plat::Scene& s) {
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   GameObject* t = tela(canvas, "Jogo6", "listen_match", true);
   auto* j = t->add<ValidaJogo6>();
-  const kit::Palavras palavras = kit::palavras(kLivro, 5, "LIGAR_PALAVRAS_51");
+  const engine::Palavras palavras = engine::palavras(kLivro, 5, "LIGAR_PALAVRAS_51");
   for (int i = 0; i < 4; ++i) {
     const std::string k = std::to_string(i);
     const float y = 330.0f - 220.0f * i;

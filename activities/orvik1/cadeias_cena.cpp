@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
-#include "activities/kit/conteudo_tela.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/arraste.h"
 #include "activities/orvik1/escuta_aponta.h"
@@ -35,7 +35,7 @@ struct Cadeia {
   std::vector<kit::Parte*> partes;
   GameObject* painel = nullptr;  // the score panel
   int unidade = 0;
-  kit::Palavras palavras;        // the unit's words, from the content table
+  engine::Palavras palavras;        // the unit's words, from the content table
   // The word a screen starts from: each screen of the chain starts one word further on.
   int primeira() const { return static_cast<int>(partes.size()); }
 };
@@ -55,7 +55,7 @@ const char* const ordem = "order_cards";
 GameObject* tela(Cadeia& c, const std::string& nome, const char* chave) {
   GameObject* t = plat::ui::node(c.canvas, nome, {0, 0, 1920, 1080});
   plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, figura("fundo"))->raycastTarget = true;
-  kit::tituloDaInstrucao(t, nome + "Titulo", {0, 470, 1400, 80}, chave, 44);
+  engine::tituloDaInstrucao(t, nome + "Titulo", {0, 470, 1400, 80}, chave, 44);
   return t;
 }
 
@@ -84,7 +84,7 @@ GameObject* bloqueioInvisivel(GameObject* pai, const std::string& nome, plat::Re
 
 // The word a question clip asks for: the unit's word whose text its sentence names; -1 when none.
 int palavraDaPergunta(const Cadeia& c, const std::string& clip) {
-  const kit::Palavras frases = kit::frases(kLivro, c.unidade, "CHALLENGE_51_" + std::to_string(c.unidade));
+  const engine::Palavras frases = engine::frases(kLivro, c.unidade, "CHALLENGE_51_" + std::to_string(c.unidade));
   for (size_t f = 0; f < frases.size(); ++f) {
     if (frases[static_cast<int>(f)].clip != clip) continue;
     const std::string& frase = frases[static_cast<int>(f)].texto;
@@ -112,7 +112,7 @@ void fecha(Cadeia& c, kit::Parte* p) {
 // part's count of colour taps is reached; one picture for every three taps counted.
 // The colours are the words of the colours unit.
 void revelaCores(GameObject* t, TocaFigura* p) {
-  const kit::Palavras cores = kit::palavras(kLivro, 2, "CHALLENGE_51_2");
+  const engine::Palavras cores = engine::palavras(kLivro, 2, "CHALLENGE_51_2");
   const int n = std::min(p->tapsGuardado / 3, 6);
   for (int i = 0; i < n; ++i) {
     const float x = 200.0f * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f);
@@ -352,7 +352,7 @@ Game5_part7* pintura(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome, instrucao::pinta);
   auto* p = t->add<Game5_part7>();
   p->coresTinta = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1}};
-  const kit::Palavras tintas = kit::palavras(kLivro, c.unidade, nome);
+  const engine::Palavras tintas = engine::palavras(kLivro, c.unidade, nome);
   const int potes[] = {0, 1, 20};
   for (int i = 0; i < 3; ++i) {
     plat::Button* b = botaoPalavra(t, "Tinta" + std::to_string(potes[i]), {-800, 250.0f - 240.0f * static_cast<float>(i), 150, 150},
@@ -615,7 +615,7 @@ Cadeia comeca(plat::Scene& s, int numero) {
   GameObject* controle = &registro->go();
   Cadeia c;
   c.unidade = numero;
-  c.palavras = kit::palavras(kLivro, numero, "CHALLENGE_51_" + std::to_string(numero));
+  c.palavras = engine::palavras(kLivro, numero, "CHALLENGE_51_" + std::to_string(numero));
   c.fonte = controle->add<plat::AudioSource>();
   c.fonte->playOnAwake = false;
   c.canvas = plat::ui::canvas(s, "Canvas", 20);

@@ -6,7 +6,7 @@
 
 #include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
-#include "activities/kit/conteudo_tela.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/placar.h"
@@ -33,8 +33,8 @@ using plat::GameObject;
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
 // The words of the chain being built: the unit's activity "CHALLENGE_<book>_<unit>" of the content
 // table; the sample words for a unit the table does not have yet. Set as a chain is built.
-kit::Palavras& palavrasDaCadeia() {
-  static kit::Palavras p;
+engine::Palavras& palavrasDaCadeia() {
+  static engine::Palavras p;
   return p;
 }
 std::string amostra(int i) { return kPalavras[((i % 6) + 6) % 6]; }
@@ -90,7 +90,7 @@ std::string instrucaoDe(std::string_view classe) {
 
 // The title of a screen: the instruction of what is done on it, at the top.
 void titulo(GameObject* t, std::string_view classe) {
-  kit::tituloDaInstrucao(t, "Titulo", {0, 490, 1400, 70}, instrucaoDe(classe), 40);
+  engine::tituloDaInstrucao(t, "Titulo", {0, 490, 1400, 70}, instrucaoDe(classe), 40);
 }
 
 // The screen object: full screen, an opaque background and its title.
@@ -197,7 +197,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
       p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 330, 80, 80},
                                  "Imagens/sample/estrela"));
   if (classe == "CHA_Orvi2_2_3") {  // the colouring game: buttons "1".."4", the colours of book 51
-    const kit::Palavras cores = kit::palavras(51, 2, "CHALLENGE_51_2");
+    const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
     for (int i = 0; i < 4; ++i) {
       const float x = -450.0f + 300.0f * static_cast<float>(i);
       p->listImgCor.push_back(oculto(t, "cor" + std::to_string(i + 1), {x, 330, 90, 90}, cores[i].figura, plat::Color::white()));
@@ -705,7 +705,7 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
   const std::string atividade = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
   const bool temPalavras = engine::conteudo().atividades().count({livro, numero, atividade}) > 0;
-  palavrasDaCadeia() = temPalavras ? kit::palavras(livro, numero, atividade) : kit::Palavras();
+  palavrasDaCadeia() = temPalavras ? engine::palavras(livro, numero, atividade) : engine::Palavras();
   Cadeia c;
   if (livro == 52) c.fundo = "Imagens/orvik2/fundo";
   c.canvas = plat::ui::canvas(s, "Canvas", 20);

@@ -164,3 +164,24 @@ def _field(p, emoji):
     w, h = p["width"], p["height"]
     colour = p.get("colour", BLUE)
     return svg(w, h, _rounded(3, 3, w - 6, h - 6, min(w, h) * 0.25, WHITE, ' stroke="%s" stroke-width="6"' % colour))
+
+
+@draws("opening")
+def _opening(p, emoji):
+    """The opening panel of a sample game: the sky and hills with a big white card in the middle."""
+    w, h = p["width"], p["height"]
+    card = _rounded(w * 0.12, h * 0.12, w * 0.76, h * 0.76, h * 0.06, WHITE, ' stroke="#d5dbe8" stroke-width="4"')
+    return drawing("background", p, emoji).replace("</svg>", shadowed(card, dy=12, opacity=0.18) + "</svg>")
+
+
+@draws("tree_trunk")
+def _tree_trunk(p, emoji):
+    """A tall palm trunk for the monkey to climb, with leaves at the top."""
+    w, h = p["width"], p["height"]
+    trunk = _rounded(w * 0.35, h * 0.08, w * 0.3, h * 0.92, w * 0.1, BROWN)
+    rings = "".join('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="#6d4424" stroke-width="4"/>' % (w * 0.36, y, w * 0.64, y)
+                    for y in range(int(h * 0.14), h, 60))
+    leaves = "".join('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" transform="rotate(%g %g %g)"/>'
+                     % (w * 0.5 + dx, h * 0.07, w * 0.45, w * 0.12, GREEN, a, w * 0.5 + dx, h * 0.07)
+                     for dx, a in ((-40, -25), (40, 25), (0, 0)))
+    return svg(w, h, trunk + rings + leaves)

@@ -2,8 +2,8 @@
 // What a screen reads from the content table: its title (an instruction, in the app's language) and
 // the words of its activity, taken round.
 //
-//   kit::tituloDaInstrucao(tela, "Titulo", {0, 470, 1400, 80}, "listen_touch");
-//   const kit::Palavras p = kit::palavras(51, 1, "CHALLENGE_51_1");
+//   engine::tituloDaInstrucao(tela, "Titulo", {0, 470, 1400, 80}, "listen_touch");
+//   const engine::Palavras p = engine::palavras(51, 1, "CHALLENGE_51_1");
 //   plat::ui::button(tela, "R1", r, p[0].texto, p[0].figura);
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/ui.h"
 
-namespace kit {
+namespace engine {
 
 // The instruction under `chave` in the language the app shows (the stored choice, Portuguese when
 // none), English when the table lacks that language.
@@ -27,17 +27,17 @@ plat::Text* tituloDaInstrucao(plat::GameObject* pai, const std::string& nome, pl
 class Palavras {
  public:
   Palavras() = default;
-  explicit Palavras(std::vector<engine::ItemConteudo> itens) : itens_(std::move(itens)) {}
-  const engine::ItemConteudo& operator[](int i) const;
+  explicit Palavras(std::vector<ItemConteudo> itens) : itens_(std::move(itens)) {}
+  const ItemConteudo& operator[](int i) const;
   size_t size() const { return itens_.size(); }
   bool empty() const { return itens_.empty(); }
 
  private:
-  std::vector<engine::ItemConteudo> itens_;
+  std::vector<ItemConteudo> itens_;
 };
 
 Palavras palavras(int livro, int unidade, const std::string& atividade);
 // The sentences of an activity, taken round the same way.
 Palavras frases(int livro, int unidade, const std::string& atividade);
 
-}  // namespace kit
+}  // namespace engine
