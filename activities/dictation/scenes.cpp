@@ -51,9 +51,11 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
   engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_write", 40);
   plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
+  letra->go().get<plat::Image>()->sprite = "Imagens/orvik1/letra";
   letra->go().add<plat::BoxCollider2D>();
   letra->go().setActive(false);
-  plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10});
+  // Off the screen and see-through: it only takes the focus back.
+  plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10})->go().get<plat::Image>()->color = {0, 0, 0, 0};
 
   // The pictures and targets, shown in the drag phase.
   plat::GameObject* respostas = plat::ui::node(canvas, "Respostas", {0, 0, 1920, 1080});

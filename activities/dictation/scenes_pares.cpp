@@ -36,7 +36,7 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 
   plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
   tela->objetosJogo = objetos;
-  engine::tituloDaInstrucao(objetos, "Titulo", {0, 460, 1400, 80}, "listen_match", 40);
+  engine::tituloDaInstrucao(jogo, "Titulo", {0, 460, 1400, 80}, "listen_match", 40);
   // Pair k is word k - 1 of the game's activity in the table.
   const engine::Palavras palavras = engine::palavras(51, laco ? 4 : 5, "DICTATION_51_" + std::to_string(numero));
   for (int k = 1; k <= 8; ++k) {

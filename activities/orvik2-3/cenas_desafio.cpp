@@ -520,6 +520,7 @@ Elo alvoMovel(Cadeia& c, std::string_view classe) {
 Elo flores(Cadeia& c, std::string_view classe) {
   CHA_Orvi2_2_4* s = montaFlores(c.canvas);
   titulo(&s->go(), classe);
+  if (!c.fundo.empty()) s->go().findChild("Game2_part4Fundo")->get<plat::Image>()->sprite = c.fundo;
   for (size_t i = 0; i < s->latinhas.size() && i < s->peçasFlor.size(); ++i) {
     plat::ui::node(s->latinhas[i].get(), "PegaLata" + std::to_string(i), {0, 0, 10, 10});
     plat::ui::node(s->peçasFlor[i].get(), "AlvoFlor" + std::to_string(i), {0, 0, 10, 10});
@@ -538,6 +539,7 @@ Elo flores(Cadeia& c, std::string_view classe) {
 Elo pintura(Cadeia& c, std::string_view classe) {
   CHA_Orvi2_4_9* s = montaPintura(c.canvas, std::string(classe));
   titulo(&s->go(), classe);
+  if (!c.fundo.empty()) s->go().findChild(std::string(classe) + "Fundo")->get<plat::Image>()->sprite = c.fundo;
   return eloDaParte(s);
 }
 

@@ -185,3 +185,22 @@ def _tree_trunk(p, emoji):
                      % (w * 0.5 + dx, h * 0.07, w * 0.45, w * 0.12, GREEN, a, w * 0.5 + dx, h * 0.07)
                      for dx, a in ((-40, -25), (40, 25), (0, 0)))
     return svg(w, h, trunk + rings + leaves)
+
+
+@draws("flower")
+def _flower(p, emoji):
+    """A white flower with a dark outline: the colour of the image it is drawn on paints it."""
+    w, h = p["width"], p["height"]
+    petals = "".join('<ellipse cx="0.5" cy="0.27" rx="0.13" ry="0.22" fill="%s" stroke="%s" stroke-width="0.025" '
+                     'transform="rotate(%d 0.5 0.5)"/>' % (WHITE, INK, a) for a in range(0, 360, 60))
+    return unit(w, h, petals + '<circle cx="0.5" cy="0.5" r="0.12" fill="%s" stroke="%s" stroke-width="0.025"/>' % (WHITE, INK))
+
+
+@draws("paint_can")
+def _paint_can(p, emoji):
+    """A white paint pot with a handle, tinted by the image's colour."""
+    w, h = p["width"], p["height"]
+    return unit(w, h, '<path d="M0.22 0.3 Q0.5 0.02 0.78 0.3" fill="none" stroke="%s" stroke-width="0.04"/>' % INK +
+                shadowed('<rect x="0.16" y="0.3" width="0.68" height="0.62" rx="0.08" fill="%s" stroke="%s" stroke-width="0.03"/>'
+                         % (WHITE, INK), dy=0.03) +
+                '<ellipse cx="0.5" cy="0.31" rx="0.34" ry="0.06" fill="%s" stroke="%s" stroke-width="0.03"/>' % (WHITE, INK))
