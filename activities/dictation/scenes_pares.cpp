@@ -57,8 +57,8 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
     });
     tela->imgResposta.push_back(img->go().handle());
   }
-  // See-through: it takes the taps on the pictures while the boy plays, and draws nothing.
-  plat::Image* campo = plat::ui::image(objetos, "bloqueiaCampo", {0, 40, 1800, 200}, "", {0, 0, 0, 0});
+  // A light veil over the pictures: they take no taps while the boy plays.
+  plat::Image* campo = plat::ui::image(objetos, "bloqueiaCampo", {0, 40, 1800, 200}, "Imagens/orvik1/veu");
   tela->bloqueiaCampo = campo->go().handle();
 
   tela->meninoParado = figura(objetos, "meninoParado", {-200, -280, 200, 200}, "menino", true);

@@ -88,9 +88,9 @@ std::string instrucaoDe(std::string_view classe) {
   return "listen_touch";
 }
 
-// The title of a screen: the instruction of what is done on it, at the top.
+// The title of a screen, "<class>Titulo": the instruction of what is done on it, at the top.
 void titulo(GameObject* t, std::string_view classe) {
-  engine::tituloDaInstrucao(t, "Titulo", {0, 490, 1400, 70}, instrucaoDe(classe), 40);
+  engine::tituloDaInstrucao(t, std::string(classe) + "Titulo", {0, 490, 1400, 70}, instrucaoDe(classe), 40);
 }
 
 // The screen object: full screen, an opaque background and its title.

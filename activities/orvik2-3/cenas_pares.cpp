@@ -70,8 +70,8 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
     p->imgsColoridas.push_back(cor);
     p->respostasColoridas.push_back(cor);
   }
-  // See-through: it takes the taps on the pictures until a sound is chosen, and draws nothing.
-  p->bloqueiaCampo = &plat::ui::image(tela, "bloqueiaCampo", {0, -100, 1800, 180}, "", {0, 0, 0, 0})->go();
+  // A light veil over the pictures: they take no taps until a sound is chosen.
+  p->bloqueiaCampo = &plat::ui::image(tela, "bloqueiaCampo", {0, -100, 1800, 180}, "Imagens/orvik2/veu")->go();
   for (int k = 0; k < pares; ++k) {
     const std::string n = std::to_string(k);
     const float x = xDe(k, pares);

@@ -204,3 +204,10 @@ def _paint_can(p, emoji):
                 shadowed('<rect x="0.16" y="0.3" width="0.68" height="0.62" rx="0.08" fill="%s" stroke="%s" stroke-width="0.03"/>'
                          % (WHITE, INK), dy=0.03) +
                 '<ellipse cx="0.5" cy="0.31" rx="0.34" ry="0.06" fill="%s" stroke="%s" stroke-width="0.03"/>' % (WHITE, INK))
+
+
+@draws("veil")
+def _veil(p, emoji):
+    """A light see-through veil with rounded corners, laid over what takes no taps for a while."""
+    w, h = p["width"], p["height"]
+    return svg(w, h, _rounded(0, 0, w, h, min(w, h) * 0.12, WHITE, ' opacity="0.4"'))
