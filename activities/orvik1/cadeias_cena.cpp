@@ -199,7 +199,7 @@ T* memoria(Cadeia& c, const std::string& nome) {
         face->raycastTarget = false;
         info.Imagem = &face->go();
       } else {
-        plat::Image* face = plat::ui::image(&b->go(), "Face", {0, 0, 220, 220}, figura("botao"));
+        plat::Image* face = plat::ui::image(&b->go(), "Face", {0, 0, 220, 220}, figura("cartao"));
         face->raycastTarget = false;
         plat::ui::text(&face->go(), "Palavra", {0, 0, 200, 100}, palavra.texto, 40)->raycastTarget = false;
         info.Imagem = &face->go();
@@ -363,6 +363,8 @@ Game5_part7* pintura(Cadeia& c, const std::string& nome) {
   for (int k = 0; k < 4; ++k) {
     plat::Image* img = plat::ui::image(t, "Regiao" + std::to_string(k), {-300.0f + 400.0f * static_cast<float>(k % 2), k < 2 ? 150.0f : -250.0f, 360, 360},
                                        c.palavras[k].figura);
+    // The colour the region wants, under it.
+    plat::ui::text(&img->go(), "Cor", {0, -200, 360, 40}, tintas[k % 2].texto, 32)->raycastTarget = false;
     plat::Button* b = img->go().add<plat::Button>();
     b->onClick.add([p, k] { p->acertouErrou(p->corTinta == k % 2 ? 1 : 2); });
     auto* r = img->go().add<pintarCha>();

@@ -326,9 +326,9 @@ CHA_Orvi2_4_9* montaPintura(GameObject* pai, const std::string& nome) {
   s->corTinta = kit::Pintura::kSemTinta;
   // The pots: red, blue, yellow and green, named by the colour words of the table.
   for (int i = 0; i < 4; ++i) {
-    plat::Button* pote = plat::ui::button(t, "Cor" + std::to_string(i), {-750, 300.0f - 180.0f * static_cast<float>(i), 140, 140}, "",
+    plat::Button* pote = plat::ui::button(t, "Cor" + std::to_string(i), {-750, 300.0f - 180.0f * static_cast<float>(i), 120, 120}, "",
                                           cor(i).figura);
-    plat::ui::text(&pote->go(), "Text", {0, -85, 200, 36}, cor(i).texto, 30)->raycastTarget = false;
+    plat::ui::text(&pote->go(), "Text", {0, -76, 200, 32}, cor(i).texto, 28)->raycastTarget = false;
     pote->onClick.add([hs, i] { if (hs) hs->setaCor(i); });
   }
   for (int i = 0; i < 6; ++i) {
