@@ -8,17 +8,12 @@
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
 #include "platform/physics/physics.h"
+#include "platform/text/text.h"
 #include "platform/ui/ui_build.h"
 
 namespace dictation {
 
 namespace {
-
-std::string maiusculas(std::string w) {
-  for (char& ch : w)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return w;
-}
 
 // The rounds of the lesson's dictation, three words each, in the table's order: each word typed in
 // capitals, with its clip and picture.
@@ -31,7 +26,7 @@ std::vector<PalavrasDictation> rodadas(int livro, int unidade, const std::string
     for (size_t k = 0; k < 3; ++k) {
       const engine::ItemConteudo& w = palavras[static_cast<int>(3 * r + k)];
       FraseDictation f;
-      f.StrNumFrase = maiusculas(w.texto);
+      f.StrNumFrase = plat::text::upper(w.texto);
       f.RespCerta = f.StrNumFrase;
       f.AudiosJogo = plat::AudioClip::load(w.clip);
       f.ImagensJogo = w.figura;

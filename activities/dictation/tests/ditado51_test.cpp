@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
@@ -31,10 +31,7 @@ struct Ditado51 : ::testing::Test {
   static const std::vector<engine::ItemConteudo>& palavras() {
     return engine::conteudo().atividade(51, 1, "DICTATION_51_1").palavras;
   }
-  static std::string maiusculas(std::string w) {
-    for (char& c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return w;
-  }
+  static std::string maiusculas(const std::string& w) { return plat::text::upper(w); }
   static std::string figuraDe(const std::string& escrita) {
     for (const auto& p : palavras())
       if (maiusculas(p.texto) == escrita) return p.figura;
