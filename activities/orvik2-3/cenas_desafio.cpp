@@ -32,7 +32,8 @@ using plat::GameObject;
 
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
 // The words of the chain being built: the unit's activity "CHALLENGE_<book>_<unit>" of the content
-// table; the sample words for a unit the table does not have yet. Set as a chain is built.
+// table; the sample words for a unit the table does not have yet. Set while a chain is built and
+// emptied after.
 engine::Palavras& palavrasDaCadeia() {
   static engine::Palavras p;
   return p;
@@ -734,6 +735,7 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   kit::camadaDaTela(*c.canvas);
   for (const Elo& e : c.elos)
     if (e.depois) e.depois();
+  palavrasDaCadeia() = engine::Palavras();  // the words serve the building only
 }
 
 void registerDesafios() {
