@@ -2,6 +2,7 @@
 #include "engine/teclado.h"
 
 #include "engine/base_ctrl.h"
+#include "engine/conteudo_tela.h"
 #include "engine/criador_de_obj.h"
 #include "engine/input_ctrl.h"
 #include "engine/ligar_ctrl.h"
@@ -19,6 +20,11 @@ namespace engine {
 namespace {
 
 constexpr int32_t kNumeroChaAmostra = 3;
+// The sample activity of the content table, and the instructions of the sample screens.
+constexpr int kLivroAmostra = 0;
+constexpr const char* kInstrucaoOuvirClicar = "listen_touch";
+constexpr const char* kInstrucaoCompletar = "listen_write";
+constexpr const char* kInstrucaoLigar = "listen_match";
 
 // A question or answer slot: its own picture, a caption, a hidden marker picture "Img".
 plat::GameObject* slot(plat::GameObject* pai, const std::string& nome, plat::Rect r, bool resposta) {
@@ -50,11 +56,12 @@ IPerguntasPadrao::DeParaPerguntas entradaAmostra(const std::string& palavra) {
 // played.
 void abertura(plat::GameObject* canvas, UteisMono* mono) {
   plat::ui::panel(canvas, UteisMono::kNomeFundoEspera, {0, 0, 0, 0});
-  plat::Image* painel = plat::ui::panel(canvas, "PnlInicio", {0.1f, 0.3f, 0.6f, 0.95f});
+  plat::Image* painel = plat::ui::panel(canvas, "PnlInicio", plat::Color::white());
+  painel->sprite = "Imagens/sample/abertura";
   plat::GameObject* p = painel->gameObject();
-  plat::ui::text(p, "Titulo", {0, 200, 1200, 100}, "Listen and click", 64)->raycastTarget = false;
-  plat::ui::text(p, "Texto", {0, 60, 1400, 100}, "Listen to the word and tap its picture.", 40)->raycastTarget = false;
-  plat::Button* comecar = plat::ui::button(p, "BtnComecar", {0, -200, 360, 110}, "Start");
+  tituloDaInstrucao(p, "Titulo", {0, 200, 1200, 100}, kInstrucaoOuvirClicar, 64);
+  plat::ui::text(p, "Texto", {0, 60, 1400, 100}, conteudo().textoDoClip("Sons/sample/instrucao"), 40)->raycastTarget = false;
+  plat::Button* comecar = plat::ui::button(p, "BtnComecar", {0, -200, 360, 110}, "Start", "Imagens/sample/botao");
   comecar->onClick.add([m = mono->handle<UteisMono>(), alvo = p->handle()] {
     if (m) m->FecharTelaBtnInicio(alvo.get());
   });
@@ -80,7 +87,11 @@ void cenaOuvirClicarCheck(plat::Scene& s) {
 }  // namespace
 
 const std::vector<std::string>& palavrasAmostra() {
-  static const std::vector<std::string> palavras{"apple", "ball", "cat", "dog", "egg", "fish"};
+  static const std::vector<std::string> palavras = [] {
+    std::vector<std::string> v;
+    for (const ItemConteudo& p : conteudo().atividade(kLivroAmostra, 1, "sample").palavras) v.push_back(p.texto);
+    return v;
+  }();
   return palavras;
 }
 
@@ -96,13 +107,14 @@ struct Comuns {
   BaseCtrl* ctrl = nullptr;
 };
 
-Comuns montaComuns(plat::Scene& s, const std::string& titulo, const std::string& nomeCena, bool autonomo) {
+// `instrucao`: the key of the screen's instruction in the content table, shown as its title.
+Comuns montaComuns(plat::Scene& s, const std::string& instrucao, const std::string& nomeCena, bool autonomo) {
   Comuns c;
   c.canvas = plat::ui::canvas(s);
   plat::Image* fundo = plat::ui::panel(c.canvas, "Fundo", plat::Color::white());
   fundo->sprite = "Imagens/sample/fundo";
   fundo->raycastTarget = false;
-  plat::ui::text(c.canvas, "Titulo", {0, 470, 1000, 80}, titulo, 44)->raycastTarget = false;
+  const std::string titulo = tituloDaInstrucao(c.canvas, "Titulo", {0, 470, 1200, 80}, instrucao, 44)->text;
 
   c.controle = s.create(kNomeControle);
   c.vp = c.controle->add<VarPadraoObj>();
@@ -136,11 +148,11 @@ void montaTopo(Comuns& c, bool comChecar) {
   BaseCtrl* ctrl = c.ctrl;
   plat::GameObject* canvas = c.canvas;
   IVarPadrao& p = c.vp->Padrao;
-  plat::Button* reiniciar = plat::ui::button(canvas, "BtnReiniciar", {-760, -450, 280, 90}, "Reiniciar");
+  plat::Button* reiniciar = plat::ui::button(canvas, "BtnReiniciar", {-760, -450, 280, 90}, "Reiniciar", "Imagens/sample/botao");
   reiniciar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
     if (h) h->ReiniciarJogo();
   });
-  plat::Button* voltar = plat::ui::button(canvas, "BtnVoltar", {820, 450, 200, 90}, "Voltar");
+  plat::Button* voltar = plat::ui::button(canvas, "BtnVoltar", {820, 450, 200, 90}, "Voltar", "Imagens/sample/botao");
   if (auto* autonomo = dynamic_cast<SomClicarCtrl*>(ctrl))
     voltar->onClick.add([h = autonomo->handle<SomClicarCtrl>()] {
       if (h) h->VoltarCena();
@@ -150,7 +162,7 @@ void montaTopo(Comuns& c, bool comChecar) {
       if (h) h->VoltarCena();
     });
   if (comChecar) {
-    plat::Button* checar = plat::ui::button(canvas, "BtnChecar", {760, -450, 280, 90}, "Checar");
+    plat::Button* checar = plat::ui::button(canvas, "BtnChecar", {760, -450, 280, 90}, "Checar", "Imagens/sample/botao");
     checar->interactable = false;
     checar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
       if (h) h->BtnChecarResp();
@@ -189,7 +201,7 @@ plat::Button* botaoSom(Comuns& c) {
 }  // namespace
 
 VarPadraoObj* montaOuvirClicar(plat::Scene& s, const OpcoesOuvirClicar& opcoes) {
-  Comuns c = montaComuns(s, "Listen and click", opcoes.nomeCena, opcoes.autonomo);
+  Comuns c = montaComuns(s, kInstrucaoOuvirClicar, opcoes.nomeCena, opcoes.autonomo);
   for (int i = 0; i < opcoes.slots; ++i) {
     const float x = -450.0f + 450.0f * static_cast<float>(i);
     for (bool resposta : {false, true}) {
@@ -235,7 +247,7 @@ const std::vector<std::pair<std::string, std::string>>& frasesAmostra() {
 }
 
 VarPadraoObj* montaCompletar(plat::Scene& s) {
-  Comuns c = montaComuns(s, "Fill in the blanks", kCenaCompletar, false);
+  Comuns c = montaComuns(s, kInstrucaoCompletar, kCenaCompletar, false);
   auto* input = c.controle->add<InputCtrl>();
 
   plat::GameObject* frase = plat::ui::node(c.canvas, "Pergunta0", {0, 230, 1400, 160});
@@ -248,12 +260,13 @@ VarPadraoObj* montaCompletar(plat::Scene& s) {
   fila->spacing = 20;
   fila->childForceExpandWidth = false;
   fila->childAlignment = plat::TextAnchor::MiddleCenter;
-  plat::Button* modelo = plat::ui::button(c.canvas, "ModeloBotaoResposta", {0, 40, 100, 100}, "0");
+  plat::Button* modelo = plat::ui::button(c.canvas, "ModeloBotaoResposta", {0, 40, 100, 100}, "0", "Imagens/sample/tecla");
   modelo->gameObject()->setActive(false);
   InputCtrl::LigarBotaoResposta(modelo->gameObject(), input);
   input->btnItemRef = modelo->gameObject();
 
   plat::InputField* campo = plat::ui::inputField(c.canvas, "CampoResposta", {0, -120, 600, 90}, "Type the word");
+  campo->go().get<plat::Image>()->sprite = "InputNormal";
   campo->onValueChanged.add([h = input->handle<InputCtrl>()](const std::string&) {
     if (h) h->BtnSelecionouPergInput();
   });
@@ -283,7 +296,7 @@ VarPadraoObj* montaCompletar(plat::Scene& s) {
 }
 
 VarPadraoObj* montaLigar(plat::Scene& s) {
-  Comuns c = montaComuns(s, "Match the words and the pictures", kCenaLigar, false);
+  Comuns c = montaComuns(s, kInstrucaoLigar, kCenaLigar, false);
   auto* ligar = c.controle->add<LigarCtrl>();
   const int pares = 4;
   // The lines first, so that the objects and their points are drawn above them.

@@ -4,30 +4,27 @@
 
 #include "activities/dictation/ov_1_1.h"
 #include "activities/kit/camada.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
 namespace dictation {
 
-namespace {
-
-const char* const kPalavras[18] = {"CAT",  "DOG",  "BIRD", "RED",  "BLUE", "GREEN", "ONE",  "TWO",  "THREE",
-                                   "BOOK", "PEN",  "BAG",  "CAKE", "MILK", "APPLE", "SUN",  "MOON", "STAR"};
-
-}  // namespace
-
 void buildListenDrag51_2(plat::Scene& s) {
   auto* registro = engine::registraInicio(s, 2, engine::gravaDidaticos::DICTATION);
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
+  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_drag", 40);
+  // Six rounds of three words of the table.
+  const engine::Palavras palavras = engine::palavras(51, 2, "DICTATION_51_2");
   plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
   auto* tela = jogo->add<ov_1_1>();
   tela->gravaD = registro->handle<engine::gravaDidaticos>();
   jogo->add<plat::AudioSource>()->playOnAwake = false;
-  tela->acAcerto = plat::AudioClip::ofLength("Sons/acerto", 0.6);
-  tela->acErro = plat::AudioClip::ofLength("Sons/erro", 0.6);
+  tela->acAcerto = plat::AudioClip::load("Sons/acerto");
+  tela->acErro = plat::AudioClip::load("Sons/erro");
   tela->contaTempo = 3;
 
   plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
@@ -45,8 +42,7 @@ void buildListenDrag51_2(plat::Scene& s) {
     for (int k = 0; k < 3; ++k) {
       const int n = 3 * r + k;
       const float x = -500.0f + 500.0f * static_cast<float>(k);
-      plat::Image* img = plat::ui::image(ex, "imagemCG2" + std::to_string(n), {x, 220, 260, 260},
-                                         std::string("Dictation/") + kPalavras[n]);
+      plat::Image* img = plat::ui::image(ex, "imagemCG2" + std::to_string(n), {x, 220, 260, 260}, palavras[n].figura);
       img->raycastTarget = false;
       img->go().setLayer(11);
       img->go().add<plat::BoxCollider2D>()->isTrigger = true;
@@ -55,12 +51,12 @@ void buildListenDrag51_2(plat::Scene& s) {
     for (int k = 0; k < 3; ++k) {
       const int n = 3 * r + k;
       const float x = -500.0f + 500.0f * static_cast<float>(k);
-      plat::Button* bt = plat::ui::button(ex, "btSomCG2" + std::to_string(n), {x, -250, 160, 160}, "?");
+      plat::Button* bt = plat::ui::button(ex, "btSomCG2" + std::to_string(n), {x, -250, 160, 160}, "", "Imagens/orvik1/ouvir");
       bt->go().add<plat::BoxCollider2D>()->isTrigger = true;
       bt->go().add<plat::AudioSource>()->playOnAwake = false;
       auto* peca = bt->go().add<drag_ov1>();
       peca->scriptPrincipal = tela->handle<ov_1_1>();
-      const plat::AudioClip palavra = plat::AudioClip::ofLength(std::string("Dictation/") + kPalavras[n], 0.8);
+      const plat::AudioClip palavra = plat::AudioClip::load(palavras[n].clip);
       bt->onClick.add([tela, o = bt->go().handle(), palavra, n] {
         if (plat::AudioSource* a = o ? o->get<plat::AudioSource>() : nullptr) a->playOneShot(palavra);
         tela->esperaPraTocarDeNovo();
@@ -75,17 +71,17 @@ void buildListenDrag51_2(plat::Scene& s) {
   objetos->setActive(false);
 
   tela->fundo = kit::painelOculto(jogo, "fundo", "")->handle();
-  plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round");
+  plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round", "Imagens/orvik1/botao");
   pula->onClick.add([tela] { tela->proximaRodada(); });
   pula->go().setActive(false);
   tela->pulaRodada = pula->go().handle();
   tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "")->handle();
   tela->fundoEspera->get<plat::Image>()->color = {0, 0, 0, 0.05f};
-  plat::Button* comeca = plat::ui::button(jogo, "btStart", {0, 0, 300, 100}, "Start");
+  plat::Button* comeca = plat::ui::button(jogo, "btStart", {0, 0, 300, 100}, "Start", "Imagens/orvik1/botao");
   comeca->onClick.add([tela] { tela->comeca(); });
   tela->btStart = comeca->go().handle();
 
-  plat::ui::button(canvas, "BtnSair", {-860, 480, 160, 80}, "Back")->onClick.add([tela] { tela->BtnVoltar(); });
+  plat::ui::button(canvas, "BtnSair", {-840, 480, 180, 80}, "Back", "Imagens/orvik1/botao")->onClick.add([tela] { tela->BtnVoltar(); });
   tela->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
   // Played over an adventure stage, the game's pieces meet only each other; the pictures keep
   // layer 11, on which a drop with another name counts as wrong.

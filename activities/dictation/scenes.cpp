@@ -3,33 +3,33 @@
 #include "activities/dictation/dic4.h"
 #include "activities/dictation/drag_dictation.h"
 #include "activities/kit/camada.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
 #include "platform/physics/physics.h"
+#include "platform/text/text.h"
 #include "platform/ui/ui_build.h"
 
 namespace dictation {
 
 namespace {
 
-// Sample rounds: three answers each, with the clip and picture of every answer.
-std::vector<PalavrasDictation> amostra() {
-  const char* rodadas[5][3] = {{"CAT", "DOG", "BIRD"},
-                               {"RED", "BLUE", "GREEN"},
-                               {"ONE", "TWO", "THREE"},
-                               {"BOOK", "PEN", "BAG"},
-                               {"ICE CREAM", "CAKE", "MILK"}};
+// The rounds of the lesson's dictation, three words each, in the table's order: each word typed in
+// capitals, with its clip and picture.
+std::vector<PalavrasDictation> rodadas(int livro, int unidade, const std::string& atividade) {
+  const engine::Palavras palavras = engine::palavras(livro, unidade, atividade);
   std::vector<PalavrasDictation> lista;
-  for (int r = 0; r < 5; ++r) {
+  for (size_t r = 0; r < palavras.size() / 3; ++r) {
     PalavrasDictation p;
     p.Rodada = "Round " + std::to_string(r + 1);
-    for (const char* w : rodadas[r]) {
+    for (size_t k = 0; k < 3; ++k) {
+      const engine::ItemConteudo& w = palavras[static_cast<int>(3 * r + k)];
       FraseDictation f;
-      f.StrNumFrase = w;
-      f.RespCerta = w;
-      f.AudiosJogo = plat::AudioClip::ofLength(std::string("Dictation/") + w, 0.8);
-      f.ImagensJogo = std::string("Dictation/") + w;
+      f.StrNumFrase = plat::text::upper(w.texto);
+      f.RespCerta = f.StrNumFrase;
+      f.AudiosJogo = plat::AudioClip::load(w.clip);
+      f.ImagensJogo = w.figura;
       p.Palavra.push_back(std::move(f));
     }
     lista.push_back(std::move(p));
@@ -43,11 +43,14 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   engine::registraInicio(s, jogo, engine::gravaDidaticos::DICTATION);
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
+  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_write", 40);
   plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
+  letra->go().get<plat::Image>()->sprite = "Imagens/orvik1/letra";
   letra->go().add<plat::BoxCollider2D>();
   letra->go().setActive(false);
-  plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10});
+  // Off the screen and see-through: it only takes the focus back.
+  plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10})->go().get<plat::Image>()->color = {0, 0, 0, 0};
 
   // The pictures and targets, shown in the drag phase.
   plat::GameObject* respostas = plat::ui::node(canvas, "Respostas", {0, 0, 1920, 1080});
@@ -55,8 +58,7 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   for (size_t k = 0; k < 3; ++k) {
     const float x = -600.0f + 600.0f * static_cast<float>(k);
     // The target a frame behind its picture: the picture is seen whole.
-    plat::Image* alvo = plat::ui::image(respostas, "Alvo" + std::to_string(k + 1), {x, -300, 200, 200});
-    alvo->color = {1, 1, 1, 0.2f};
+    plat::Image* alvo = plat::ui::image(respostas, "Alvo" + std::to_string(k + 1), {x, -300, 220, 220}, "Imagens/orvik1/alvo");
     alvo->go().add<plat::BoxCollider2D>();
     tela->FundoRespostas[k] = alvo->go().handle();
     tela->FundoImagens[k] = plat::ui::image(respostas, "Imagem" + std::to_string(k + 1), {x, -300, 180, 180});
@@ -80,19 +82,19 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
     tela->Box[i] = caixa->go().handle();
   }
   tela->PrefabInput = letra->go().handle();
-  tela->ListaFrases = amostra();
+  tela->ListaFrases = rodadas(51, jogo, "DICTATION_51_" + std::to_string(jogo));
   tela->InputNormal = "InputNormal";
   tela->InputArrastar = "InputArrastar";
   tela->Erro = "InputErro";
   tela->Respostas = respostas->handle();
   tela->Orelha = canvas->add<plat::AudioSource>();
   tela->Orelha->playOnAwake = false;
-  tela->Sons = {plat::AudioClip::ofLength("Sons/acerto", 0.6), plat::AudioClip::ofLength("Sons/erro", 0.6)};
+  tela->Sons = {plat::AudioClip::load("Sons/acerto"), plat::AudioClip::load("Sons/erro")};
 
-  plat::Button* ouvir = plat::ui::button(canvas, "BtnListen", {-200, 380, 220, 80}, "Listen");
+  plat::Button* ouvir = plat::ui::button(canvas, "BtnListen", {-200, 360, 130, 130}, "", "Imagens/orvik1/ouvir");
   ouvir->onClick.add([tela] { tela->ChamaTocaSom(); });
   tela->BotaoListen = ouvir;
-  plat::Button* checar = plat::ui::button(canvas, "BtnCheck", {200, 380, 220, 80}, "Check");
+  plat::Button* checar = plat::ui::button(canvas, "BtnCheck", {200, 360, 240, 90}, "Check", "Imagens/orvik1/botao");
   checar->onClick.add([tela] { tela->ChamaCheck(); });
   tela->BotaoCheck = checar;
 

@@ -1,6 +1,7 @@
 #include "activities/dictation/scenes_pares.h"
 
 #include "activities/dictation/ov_1_2.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
 #include "platform/media/audio.h"
@@ -10,24 +11,11 @@ namespace dictation {
 
 namespace {
 
-struct Palavra {
-  const char* rotulo;
-  const char* som;
-  const char* figura;
-};
-// Pair k is entry k - 1.
-const Palavra kPalavras[8] = {
-    {"apple", "Sons/sample/apple", "Imagens/sample/apple"}, {"ball", "Sons/sample/ball", "Imagens/sample/ball"},
-    {"cat", "Sons/sample/cat", "Imagens/sample/cat"},       {"dog", "Sons/sample/dog", "Imagens/sample/dog"},
-    {"egg", "Sons/sample/egg", "Imagens/sample/egg"},       {"fish", "Sons/sample/fish", "Imagens/sample/fish"},
-    {"star", "Sons/sample/frase1", "Imagens/sample/estrela"}, {"dot", "Sons/sample/frase2", "Imagens/sample/ponto"},
-};
-
-plat::GameObject* figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto,
+// The boy and his ball.
+plat::GameObject* figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& imagem,
                          bool visivel) {
-  plat::Image* i = plat::ui::image(pai, nome, r);
+  plat::Image* i = plat::ui::image(pai, nome, r, "Imagens/orvik1/" + imagem);
   i->raycastTarget = false;
-  plat::ui::text(&i->go(), nome + "Texto", {0, 0, r.w, 40}, texto, 24)->raycastTarget = false;
   i->go().setActive(visivel);
   return &i->go();
 }
@@ -48,45 +36,46 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 
   plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
   tela->objetosJogo = objetos;
-  plat::ui::text(objetos, "Titulo", {0, 440, 1200, 80}, laco ? "Listen, then lasso the picture"
-                                                               : "Listen, then kick to the picture", 40)
-      ->raycastTarget = false;
+  engine::tituloDaInstrucao(jogo, "Titulo", {0, 460, 1400, 80}, "listen_match", 40);
+  // Pair k is word k - 1 of the game's activity in the table.
+  const engine::Palavras palavras = engine::palavras(51, laco ? 4 : 5, "DICTATION_51_" + std::to_string(numero));
   for (int k = 1; k <= 8; ++k) {
-    const Palavra& p = kPalavras[k - 1];
+    const engine::ItemConteudo& p = palavras[k - 1];
     const float x = -770.0f + 220.0f * static_cast<float>(k - 1);
-    plat::Button* som = plat::ui::button(objetos, "pergunta" + std::to_string(k), {x, 300, 180, 90}, p.rotulo,
-                                         "Imagens/sample/ouvir");
-    som->onClick.add([tela, voz, k, r = som->go().handle(), clip = plat::AudioClip::load(p.som)] {
+    plat::Button* som = plat::ui::button(objetos, "pergunta" + std::to_string(k), {x, 300, 200, 90}, p.texto,
+                                         "Imagens/orvik1/botao");
+    som->onClick.add([tela, voz, k, r = som->go().handle(), clip = plat::AudioClip::load(p.clip)] {
       tela->clickBtsSom(k);
       voz->playOneShot(clip);
       tela->responder(r.get());
     });
     tela->btsSom.push_back(som->go().handle());
-    plat::Button* img = plat::ui::button(objetos, "resposta" + std::to_string(k), {x, 40, 180, 180}, "", p.figura);
+    plat::Button* img = plat::ui::button(objetos, "resposta" + std::to_string(k), {x, 40, 190, 190}, "", p.figura);
     img->onClick.add([tela, k, r = img->go().handle()] {
       tela->clickBt(k);
       tela->responder(r.get());
     });
     tela->imgResposta.push_back(img->go().handle());
   }
-  plat::Image* campo = plat::ui::image(objetos, "bloqueiaCampo", {0, 40, 1800, 200}, "", {0.2f, 0.2f, 0.2f, 0.5f});
+  // A light veil over the pictures: they take no taps while the boy plays.
+  plat::Image* campo = plat::ui::image(objetos, "bloqueiaCampo", {0, 40, 1800, 200}, "Imagens/orvik1/veu");
   tela->bloqueiaCampo = campo->go().handle();
 
-  tela->meninoParado = figura(objetos, "meninoParado", {-200, -260, 160, 220}, "boy", true);
+  tela->meninoParado = figura(objetos, "meninoParado", {-200, -280, 200, 200}, "menino", true);
   if (laco) {
-    tela->meninoLaçando = figura(objetos, "meninoLaçando", {-200, -260, 220, 220}, "lasso!", false);
+    tela->meninoLaçando = figura(objetos, "meninoLaçando", {-200, -280, 220, 220}, "menino_laca", false);
   } else {
-    tela->meninoChutando = figura(objetos, "meninoChutando", {-200, -260, 160, 220}, "kick!", false);
-    tela->bola = figura(objetos, "bola", {-60, -320, 60, 60}, "ball", true);
-    tela->bolaGol = figura(objetos, "bolaGol", {300, -220, 60, 60}, "goal!", false);
-    tela->bolaFora = figura(objetos, "bolaFora", {300, -40, 60, 60}, "wide", false);
+    tela->meninoChutando = figura(objetos, "meninoChutando", {-200, -280, 200, 200}, "menino_chuta", false);
+    tela->bola = figura(objetos, "bola", {-60, -340, 70, 70}, "bola", true);
+    tela->bolaGol = figura(objetos, "bolaGol", {300, -240, 90, 90}, "gol", false);
+    tela->bolaFora = figura(objetos, "bolaFora", {300, -60, 70, 70}, "fora", false);
   }
   objetos->setActive(false);
 
-  plat::Button* voltar = plat::ui::button(jogo, "BtnVoltar", {-820, 470, 200, 70}, "Back");
+  plat::Button* voltar = plat::ui::button(jogo, "BtnVoltar", {-820, 470, 200, 70}, "Back", "Imagens/orvik1/botao");
   voltar->onClick.add([tela] { tela->BtnVoltar(); });
   tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "");
-  plat::Button* inicio = plat::ui::button(jogo, "btStart", {0, 0, 320, 100}, "Start");
+  plat::Button* inicio = plat::ui::button(jogo, "btStart", {0, 0, 320, 100}, "Start", "Imagens/orvik1/botao");
   inicio->onClick.add([tela] { tela->comeca(); });
   tela->btStart = inicio->go().handle();
 
@@ -97,7 +86,7 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 template <class T>
 void monta(plat::Scene& s, int numero, bool laco) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1});
+  plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/fundo";
   plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
   buildPares(s, jogo->add<T>(), jogo, numero, laco);
 }

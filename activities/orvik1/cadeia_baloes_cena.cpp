@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/baloes.h"
 #include "activities/orvik1/borboletas.h"
@@ -38,6 +39,12 @@ plat::AudioClip acerto() { return som("Sons/sample/acerto"); }
 plat::AudioClip erro() { return som("Sons/sample/erro"); }
 plat::AudioClip falado(const std::string& nome) { return som("Sons/Baloes/" + nome); }
 
+constexpr int kLivro = 51;
+constexpr int kUnidade = 7;  // the chain's own unit of the table
+std::string figura(const std::string& nome) { return "Imagens/orvik1/" + nome; }
+// The lines of one of the chain's screens, from the table.
+std::string linha(const std::string& tela, int i) { return engine::frases(kLivro, kUnidade, tela)[i].texto; }
+
 plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho = 32) {
   plat::Text* t = plat::ui::text(pai, nome, r, texto, tamanho);
   t->raycastTarget = false;
@@ -45,10 +52,11 @@ plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const
   return t;
 }
 
-// A screen of the chain: a full-screen node with an opaque background.
-GameObject* tela(GameObject* canvas, const std::string& nome, plat::Color fundo, bool ativa) {
+// A screen of the chain: a full-screen node with its drawn background and its instruction on top.
+GameObject* tela(GameObject* canvas, const std::string& nome, const std::string& instrucao, bool ativa) {
   GameObject* t = plat::ui::node(canvas, nome, {0, 0, 1920, 1080});
-  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", fundo);
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, figura("fundo"));
+  engine::tituloDaInstrucao(t, nome + "Titulo", {0, 485, 1400, 70}, instrucao, 40);
   t->setActive(ativa);
   return t;
 }
@@ -65,10 +73,10 @@ plat::AudioSource* fonte(GameObject* o) {
   return a;
 }
 
-// An image with a label that is dragged.
+// A speech balloon (or another picture) with a label that is dragged.
 GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto,
-                 plat::Color cor = {1, 0.85f, 0.4f, 1}) {
-  GameObject* o = &plat::ui::image(pai, nome, r, "", cor)->go();
+                 const std::string& imagem = figura("balao")) {
+  GameObject* o = &plat::ui::image(pai, nome, r, imagem)->go();
   if (!texto.empty()) rotulo(o, "Texto", {0, 0, r.w, r.h}, texto, 26);
   return o;
 }
@@ -81,32 +89,28 @@ plat::BoxCollider2D* colisor(GameObject* o, bool gatilho) {
 
 // ---------------------------------------------------------------- dialogues
 
-struct Balao {
-  const char* nome;
-  const char* tag;
-  const char* texto;
-};
-
+// Balloon "Balao<n>_<i>" carries line i of the dialogue's table entry and the tag "Resposta <i>".
 template <class T>
-GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, const std::vector<Balao>& baloes,
-                    plat::AudioSource* orelha, Cenas_Challenge_Varnel* holder, bool ativa, bool cruzado = false) {
-  GameObject* t = tela(canvas, nome, {0.75f, 0.9f, 1, 1}, ativa);
+GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, plat::AudioSource* orelha,
+                    Cenas_Challenge_Varnel* holder, bool ativa, bool cruzado = false) {
+  GameObject* t = tela(canvas, nome, "complete_dialogue", ativa);
   auto* d = t->add<DialogoBaloes>();
   // The two lines of the dialogue, each on a target of one tag; `cruzado`: the target tagged
   // "Resposta 1" holds the line Resposta2 and the other way round.
   plat::Text* linhas[2];
   for (int i = 0; i < 2; ++i) {
     const std::string k = std::to_string((cruzado ? 1 - i : i) + 1);
-    plat::Image* alvo = plat::ui::image(t, "Fala" + std::to_string(n) + "_" + std::to_string(i + 1), {-350, 250.0f - 300.0f * i, 700, 160}, "",
-                                        {1, 1, 1, 1});
+    plat::Image* alvo = plat::ui::image(t, "Fala" + std::to_string(n) + "_" + std::to_string(i + 1), {-350, 250.0f - 300.0f * i, 700, 160},
+                                        figura("fala"));
     alvo->raycastTarget = false;
     alvo->go().setTag("Resposta " + std::to_string(i + 1));
     colisor(&alvo->go(), false);
     linhas[cruzado ? 1 - i : i] = rotulo(&alvo->go(), "Resposta" + k, {0, 0, 660, 120}, "", 36);
   }
-  for (size_t i = 0; i < baloes.size(); ++i) {
-    GameObject* b = peca(t, baloes[i].nome, {550, 250.0f - 220.0f * static_cast<float>(i), 420, 120}, baloes[i].texto);
-    b->setTag(baloes[i].tag);
+  for (int i = 0; i < 3; ++i) {
+    const std::string k = std::to_string(i + 1);
+    GameObject* b = peca(t, "Balao" + std::to_string(n) + "_" + k, {550, 250.0f - 220.0f * static_cast<float>(i), 420, 140}, linha(nome, i));
+    b->setTag("Resposta " + k);
     b->setLayer(kCamadaPecas);
     colisor(b, true);
     auto* db = b->add<T>();
@@ -117,7 +121,7 @@ GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, const st
     db->ScriptCenas = holder;
     db->dialogo = d;
   }
-  plat::Button* prox = plat::ui::button(t, "BtnProximo" + std::to_string(n), {750, -450, 300, 110}, "Next");
+  plat::Button* prox = plat::ui::button(t, "BtnProximo" + std::to_string(n), {750, -450, 300, 110}, "Next", figura("botao"));
   prox->go().setActive(false);
   d->proximo = prox->go().handle();
   return t;
@@ -126,19 +130,19 @@ GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, const st
 // ---------------------------------------------------------------- question boxes
 
 template <class Balloon, class Player>
-GameObject* perguntas(GameObject* canvas, const std::string& nome, const char* (&textos)[3], const int (&alturas)[3],
-                      plat::AudioSource* orelha, Cenas_Challenge_Varnel* holder) {
-  GameObject* t = tela(canvas, nome, {0.85f, 1, 0.85f, 1}, false);
+GameObject* perguntas(GameObject* canvas, const std::string& nome, const int (&alturas)[3], plat::AudioSource* orelha,
+                      Cenas_Challenge_Varnel* holder) {
+  GameObject* t = tela(canvas, nome, "complete_dialogue", false);
   auto* player = t->add<Player>();
   player->Sons = {{}, {}, {}, acerto(), erro()};
   player->Orelha = orelha;
-  plat::Text* linha1 = rotulo(t, "TextResposta1_" + nome, {0, 430, 1400, 80}, "", 44);
-  plat::Text* linha2 = rotulo(t, "TextResposta2_" + nome, {0, 350, 1400, 80}, "", 44);
+  plat::Text* linha1 = rotulo(t, "TextResposta1_" + nome, {0, 400, 1400, 70}, "", 44);
+  plat::Text* linha2 = rotulo(t, "TextResposta2_" + nome, {0, 330, 1400, 70}, "", 44);
   // A column on the left, far enough apart that a drag to one box does not brush another.
   const float ys[3] = {250, 0, -250};
   for (int i = 0; i < 3; ++i) {
     const std::string k = std::to_string(i + 1);
-    plat::Image* caixa = plat::ui::image(t, "Pergunta" + k + "_" + nome, {-650, ys[i], 360, 90}, "", {1, 1, 1, 1});
+    plat::Image* caixa = plat::ui::image(t, "Pergunta" + k + "_" + nome, {-650, ys[i], 360, 90}, figura("caixa"));
     caixa->raycastTarget = false;
     caixa->go().setTag("colisorPergunta" + k);
     colisor(&caixa->go(), false);
@@ -148,7 +152,7 @@ GameObject* perguntas(GameObject* canvas, const std::string& nome, const char* (
   for (int i = 0; i < 3; ++i) {
     // Balloon i carries the tag whose home height is alturas[i].
     const std::string k = std::to_string(i + 1);
-    GameObject* b = peca(t, "Balao" + k + "_" + nome, {234, static_cast<float>(alturas[i]), 300, 60}, textos[i]);
+    GameObject* b = peca(t, "Balao" + k + "_" + nome, {234, static_cast<float>(alturas[i]), 300, 60}, linha(nome, i), figura("botao"));
     b->setTag("colisorPergunta" + k);
     b->setLayer(kCamadaPecas);
     colisor(b, false);
@@ -170,7 +174,7 @@ GameObject* perguntas(GameObject* canvas, const std::string& nome, const char* (
 // ---------------------------------------------------------------- keypad
 
 GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Numeros", {1, 0.95f, 0.8f, 1}, false);
+  GameObject* t = tela(canvas, "Numeros", "listen_write", false);
   auto* j = t->add<ValidaJogo4>();
   plat::Image* verde = plat::ui::image(t, "FundoDisplayVerde", {0, 330, 420, 140}, "", {0.3f, 0.9f, 0.3f, 1});
   plat::Image* vermelho = plat::ui::image(t, "FundoDisplayVermelho", {0, 330, 420, 140}, "", {0.95f, 0.3f, 0.3f, 1});
@@ -179,17 +183,17 @@ GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
   j->FundoDisplayVerde = verde->go().handle();
   j->FundoDisplayVermelho = vermelho->go().handle();
   j->TextNumbers = rotulo(t, "TextNumbers", {0, 330, 400, 120}, "", 80);
-  plat::Button* ouvir = plat::ui::button(t, "BtnOuvirNumero", {-600, 330, 260, 120}, "Listen");
+  plat::Button* ouvir = plat::ui::button(t, "BtnOuvirNumero", {-600, 330, 150, 150}, "", figura("ouvir"));
   j->OuvirSom = ouvir;
   ouvir->onClick.add([j] { j->ChamaTocaSons(); });
   GameObject* teclas = plat::ui::node(t, "Teclado", {0, -150, 600, 760});
   for (int d = 0; d <= 9; ++d) {
     const int i = d == 0 ? 10 : d - 1;
     const float x = -200.0f + 200.0f * static_cast<float>(i % 3), y = 270.0f - 180.0f * static_cast<float>(i / 3);
-    plat::Button* b = plat::ui::button(teclas, "Tecla" + std::to_string(d), {x, y, 170, 150}, std::to_string(d));
+    plat::Button* b = plat::ui::button(teclas, "Tecla" + std::to_string(d), {x, y, 170, 150}, std::to_string(d), figura("tecla"));
     b->onClick.add([j, d] { j->PegaClique(d); });
   }
-  plat::Button* limpa = plat::ui::button(teclas, "TeclaLimpa", {200, -270, 170, 150}, "C");
+  plat::Button* limpa = plat::ui::button(teclas, "TeclaLimpa", {200, -270, 170, 150}, "C", figura("tecla"));
   limpa->onClick.add([j] { j->PegaClique(-1); });
   GameObject* cobre = &plat::ui::image(t, "Telabranca", {0, -150, 620, 780}, "", {1, 1, 1, 0.7f})->go();
   cobre->setActive(false);
@@ -204,18 +208,18 @@ GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
 // ---------------------------------------------------------------- trucks
 
 GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Jogo 5", {0.9f, 0.9f, 0.9f, 1}, false);
+  GameObject* t = tela(canvas, "Jogo 5", "listen_drag", false);
   auto* j = t->add<ValidaJogo5>();
   GameObject* painel = plat::ui::node(t, "PainelCaminhoes", {-300, 200, 1500, 200});
   j->PainelCaminhoes = painel->handle();
   for (int i = 0; i < 5; ++i) {
-    GameObject* c = &plat::ui::image(painel, "Caminhao" + std::to_string(i), {-600.0f + 300.0f * i, 0, 260, 160}, "",
-                                     {0.3f, 0.5f, 0.9f, 1})->go();
+    GameObject* c = &plat::ui::image(painel, "Caminhao" + std::to_string(i), {-600.0f + 300.0f * i, 0, 260, 160},
+                                     figura("caminhao"))->go();
     c->get<plat::Image>()->raycastTarget = false;
     c->setTag("tag" + std::to_string(i));
     colisor(c, true);
     rotulo(c, "Palavra", {0, -40, 250, 60}, "", 30);
-    plat::Image* carga = plat::ui::image(c, "Carga" + std::to_string(i), {0, 40, 120, 70}, "", {0.6f, 0.4f, 0.2f, 1});
+    plat::Image* carga = plat::ui::image(c, "Carga" + std::to_string(i), {0, 40, 120, 70}, "Baloes/CaixaFechada");
     carga->raycastTarget = false;
     carga->setEnabled(false);
     j->Caminhoes.push_back(c->handle());
@@ -229,7 +233,11 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
     db->ScriptValidaJogo5 = j;
     j->Perguntas.push_back(p->handle());
   }
-  for (const auto& w : j->Palavras) j->Imagens.push_back("Baloes/" + w);
+  const engine::Palavras palavras = engine::palavras(kLivro, kUnidade, "Jogo 5");
+  for (size_t i = 0; i < j->Palavras.size(); ++i) {
+    j->Palavras[i] = palavras[static_cast<int>(i)].texto;
+    j->Imagens.push_back(palavras[static_cast<int>(i)].figura);
+  }
   j->Sons = {acerto(), erro()};
   j->Orelha = orelha;
   j->Bloqueio = bloqueio(t, "Bloqueio5");
@@ -239,7 +247,7 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
 // ---------------------------------------------------------------- boxes
 
 GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Game5", {1, 0.9f, 0.9f, 1}, false);
+  GameObject* t = tela(canvas, "Game5", "listen_drag", false);
   GameObject* fundo = plat::ui::node(t, "Background", {0, 0, 1920, 1080});
   auto* j = t->add<ValidaGame5>();
   for (const auto& w : j->Respostas) {
@@ -250,7 +258,7 @@ GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::Aud
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i + 1);
     const float x = -700.0f + 350.0f * i;
-    plat::Image* aberta = plat::ui::image(fundo, "Caixa" + n, {x, -300, 260, 220}, "Baloes/CaixaAberta", {0.8f, 0.6f, 0.3f, 1});
+    plat::Image* aberta = plat::ui::image(fundo, "Caixa" + n, {x, -300, 260, 220}, "Baloes/CaixaAberta");
     aberta->raycastTarget = false;
     colisor(&aberta->go(), true);
     plat::Image* fechada = plat::ui::image(t, "CaixaFechada" + n, {0, 0, 10, 10}, "Baloes/CaixaFechada");
@@ -279,9 +287,9 @@ GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::Aud
 // ---------------------------------------------------------------- letters
 
 GameObject* letras(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Game6", {0.95f, 0.9f, 1, 1}, false);
+  GameObject* t = tela(canvas, "Game6", "listen_write", false);
   // The template sits outside the buttons' place; its copies are named after their letters.
-  plat::Button* modelo = plat::ui::button(t, "BotaoLetra", {0, 0, 90, 90}, "?");
+  plat::Button* modelo = plat::ui::button(t, "BotaoLetra", {0, 0, 90, 90}, "?", figura("tecla"));
   auto* clica = modelo->go().add<ClicaObjetos>();
   modelo->onClick.add([c = clica->handle<ClicaObjetos>()] {
     if (c) c->Clica();
@@ -313,24 +321,24 @@ GameObject* letras(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::Aud
 // ---------------------------------------------------------------- butterflies
 
 GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Game7", {0.8f, 1, 0.8f, 1}, false);
+  GameObject* t = tela(canvas, "Game7", "listen_touch", false);
   auto* j = t->add<ValidaGame7>();
   j->Scriptcenas_Challenge_Varnel = holder;
   GameObject* parque = plat::ui::node(t, "Parque", {0, 0, 1920, 1080});
   j->Parque = parque->handle();
-  const char* nomes[10] = {"ALICE", "BEN", "CLARA", "DAN", "EMMA", "FRED", "GRACE", "HUGO", "IVY", "JACK"};
+  const engine::Palavras nomes = engine::palavras(kLivro, kUnidade, "Game7");
   for (int b = 0; b < 10; ++b) {
     const float x = -720.0f + 360.0f * static_cast<float>(b % 5), y = b < 5 ? -60.0f : -300.0f;
     plat::Button* bt = plat::ui::button(parque, "Borboleta" + std::to_string(b), {x, y, 160, 130}, "",
                                         "Baloes/Borboleta");
     plat::Image* asa = plat::ui::image(&bt->go(), "Asa", {0, 0, 120, 90}, "Baloes/Asa");
     asa->raycastTarget = false;
-    rotulo(&bt->go(), "Nome", {0, -85, 200, 40}, nomes[b], 28);
+    rotulo(&bt->go(), "Nome", {0, -85, 200, 40}, nomes[b].texto, 28);
     bt->onClick.add([j, b] { j->EscolheBorboleta(b); });
     j->Borboletas.push_back(bt->go().handle());
     GameObject* lugar = plat::ui::node(t, "Trajeto" + std::to_string(b), {-810.0f + 180.0f * b, 420, 10, 10});
     j->Trajetos.push_back(lugar->handle());
-    j->Sons.push_back(falado(nomes[b]));
+    j->Sons.push_back(som(nomes[b].clip));
   }
   j->Sons.push_back({});
   j->Sons.push_back(acerto());
@@ -342,7 +350,7 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
     voa->setEnabled(false);
     (cor[5] == 'L' ? j->AnimaLaranja : j->AnimaAzul) = voa->go().handle();
   }
-  plat::Button* ouvir = plat::ui::button(parque, "BtnOuvirBorboleta", {0, 250, 260, 120}, "Listen");
+  plat::Button* ouvir = plat::ui::button(parque, "BtnOuvirBorboleta", {0, 250, 150, 150}, "", figura("ouvir"));
   ouvir->onClick.add([j] { j->ChamaTocaSom(); });
   j->Bloqueio = bloqueio(t, "Bloqueio7");
   j->Orelha = orelha;
@@ -360,7 +368,7 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
   deNovo->setActive(false);
   fim->congrat = parabens->handle();
   fim->tryagain = deNovo->handle();
-  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back", figura("botao"))->onClick.add([] { kit::fechaCenaChamada(); });
   painel->setActive(false);
   j->fechamento = fim;
   return t;
@@ -384,29 +392,14 @@ void buildCadeiaBaloes(plat::Scene& s) {
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   auto* holder = canvas->add<Cenas_Challenge_Varnel>();
 
-  GameObject* d1 = dialogo<DragBaloes>(canvas, "Dialogo1", 1,
-                                       {{"Balao1_1", "Resposta 1", "How old are you"},
-                                        {"Balao1_2", "Resposta 2", "I'm 8!"},
-                                        {"Balao1_3", "Resposta 3", "I'm fine."}},
-                                       orelha, holder, true, true);
-  GameObject* d2 = dialogo<DragBaloes2>(canvas, "Dialogo2", 2,
-                                        {{"Balao2_1", "Resposta 1", "What's this?"},
-                                         {"Balao2_2", "Resposta 2", "It's a rabbit."},
-                                         {"Balao2_3", "Resposta 3", "It's a cat."}},
-                                        orelha, holder, false);
-  GameObject* d3 = dialogo<DragBaloes3>(canvas, "Dialogo3", 3,
-                                        {{"Balao3_1", "Resposta 1", "Ok!"},
-                                         {"Balao3_2", "Resposta 2", "Let's play!"},
-                                         {"Balao3_3", "Resposta 3", "Goodbye!"}},
-                                        orelha, holder, false);
-  const char* textos2[3] = {"What's your name?", "My name is Olive.", "Goodbye!"};
-  const char* textos3[3] = {"Hello, how are you?", "Fine.", "Thank you."};
-  const char* textos4[3] = {"Good morning!", "Good morning.", "Good morning!"};
+  GameObject* d1 = dialogo<DragBaloes>(canvas, "Dialogo1", 1, orelha, holder, true, true);
+  GameObject* d2 = dialogo<DragBaloes2>(canvas, "Dialogo2", 2, orelha, holder, false);
+  GameObject* d3 = dialogo<DragBaloes3>(canvas, "Dialogo3", 3, orelha, holder, false);
   const int alturas[3] = {44, -64, -174};
   const int alturas4[3] = {-174, -64, 44};
-  GameObject* g2 = perguntas<ValidaGame2, TocaSons>(canvas, "Game2", textos2, alturas, orelha, holder);
-  GameObject* g3 = perguntas<ValidaGame3, TocaSonsGame3>(canvas, "Game3", textos3, alturas, orelha, holder);
-  GameObject* g4 = perguntas<ValidaGame4, TocaSonsGame4>(canvas, "Game4", textos4, alturas4, orelha, holder);
+  GameObject* g2 = perguntas<ValidaGame2, TocaSons>(canvas, "Game2", alturas, orelha, holder);
+  GameObject* g3 = perguntas<ValidaGame3, TocaSonsGame3>(canvas, "Game3", alturas, orelha, holder);
+  GameObject* g4 = perguntas<ValidaGame4, TocaSonsGame4>(canvas, "Game4", alturas4, orelha, holder);
   GameObject* numeros = teclado(canvas, orelha);
   GameObject* jogo5 = caminhoes(canvas, orelha);
   GameObject* g5 = caixas(canvas, holder, orelha);
@@ -437,12 +430,13 @@ void buildLigarPalavras(plat::Scene& s) {
   GameObject* controle = s.create("controle");
   plat::AudioSource* orelha = fonte(controle);
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  GameObject* t = tela(canvas, "Jogo6", {1, 1, 0.85f, 1}, true);
+  GameObject* t = tela(canvas, "Jogo6", "listen_match", true);
   auto* j = t->add<ValidaJogo6>();
+  const engine::Palavras palavras = engine::palavras(kLivro, 5, "LIGAR_PALAVRAS_51");
   for (int i = 0; i < 4; ++i) {
     const std::string k = std::to_string(i);
     const float y = 330.0f - 220.0f * i;
-    GameObject* placa = &plat::ui::image(t, "Placa" + k, {-600, y, 360, 120}, "", {1, 0.9f, 0.6f, 1})->go();
+    GameObject* placa = &plat::ui::image(t, "Placa" + k, {-600, y, 360, 120}, figura("placa"))->go();
     placa->get<plat::Image>()->raycastTarget = false;
     rotulo(placa, "Palavra", {0, 0, 340, 100}, "", 40);
     // The line object at the plate's right edge, with no size: the line runs from there to the handle.
@@ -450,7 +444,7 @@ void buildLigarPalavras(plat::Scene& s) {
     auto* l = linha->add<engine::UILineRenderer_Personal>();
     l->LineThickness = 6;
     l->Points = {{0, 0}, {0, 0}};
-    plat::Button* alca = plat::ui::button(linha, "Alca" + k, {0, 0, 60, 60});
+    plat::Button* alca = plat::ui::button(linha, "Alca" + k, {0, 0, 60, 60}, "", figura("alca"));
     alca->go().setLayer(kCamadaPecas);
     colisor(&alca->go(), true);
     auto* db = alca->go().add<DragBaloes6>();
@@ -458,19 +452,23 @@ void buildLigarPalavras(plat::Scene& s) {
     j->FundoPerguntas.push_back(placa->handle());
     j->PontosPergunta.push_back(linha->handle());
 
-    plat::Image* alvo = plat::ui::image(t, "Resposta" + k, {550, y, 200, 180}, "", {1, 1, 1, 1});
+    plat::Image* alvo = plat::ui::image(t, "Resposta" + k, {550, y, 200, 180}, figura("quadro"));
     alvo->raycastTarget = false;
     colisor(&alvo->go(), true);
-    plat::Image* figura = plat::ui::image(&alvo->go(), "Imagem" + k, {0, 0, 180, 160});
-    figura->raycastTarget = false;
+    // The picture itself is given by the game as it deals the words.
+    plat::Image* imagem = plat::ui::image(&alvo->go(), "Imagem" + k, {0, 0, 150, 150}, palavras[i].figura);
+    imagem->raycastTarget = false;
   }
-  for (const auto& w : j->Palavras) j->Imagens.push_back("Baloes/" + w);
+  for (size_t i = 0; i < j->Palavras.size(); ++i) {
+    j->Palavras[i] = palavras[static_cast<int>(i)].texto;
+    j->Imagens.push_back(palavras[static_cast<int>(i)].figura);
+  }
   j->Sons = {acerto(), erro()};
   j->Orelha = orelha;
   j->Bloqueio = bloqueio(t, "Bloqueio6");
   GameObject* fim = &plat::ui::panel(canvas, "PnlFim", {1, 1, 1, 0.95f})->go();
   rotulo(fim, "TxtFim", {0, 100, 900, 120}, "Well done!", 64);
-  plat::ui::button(fim, "BtnVoltar", {0, -200, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  plat::ui::button(fim, "BtnVoltar", {0, -200, 300, 110}, "Back", figura("botao"))->onClick.add([] { kit::fechaCenaChamada(); });
   fim->setActive(false);
   j->proximoJogo = fim->handle();
   camadas(*canvas);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/arraste.h"
 #include "activities/orvik1/escuta_aponta.h"
@@ -24,21 +25,75 @@ using plat::GameObject;
 
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
 
+constexpr int kLivro = 51;
+std::string figura(const std::string& nome) { return "Imagens/orvik1/" + nome; }
+
 // What every screen of a chain shares.
 struct Cadeia {
   GameObject* canvas = nullptr;
   plat::AudioSource* fonte = nullptr;
   std::vector<kit::Parte*> partes;
   GameObject* painel = nullptr;  // the score panel
+  int unidade = 0;
+  engine::Palavras palavras;        // the unit's words, from the content table
+  // The word a screen starts from: each screen of the chain starts one word further on.
+  int primeira() const { return static_cast<int>(partes.size()); }
 };
 
-// The part's screen: a full-screen object with an opaque background, hidden unless it opens the
-// chain; the shared clips and source.
-GameObject* tela(Cadeia& c, const std::string& nome) {
+// The instructions of the screens, by what the child does on them (keys of the content table).
+namespace instrucao {
+const char* const toque = "listen_touch";
+const char* const arraste = "listen_drag";
+const char* const pares = "find_pairs";
+const char* const liga = "listen_match";
+const char* const pinta = "paint";
+const char* const ordem = "order_cards";
+}  // namespace instrucao
+
+// The part's screen: a full-screen object with its drawn background, hidden unless it opens the
+// chain, and its instruction on top; the shared clips and source.
+GameObject* tela(Cadeia& c, const std::string& nome, const char* chave) {
   GameObject* t = plat::ui::node(c.canvas, nome, {0, 0, 1920, 1080});
-  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
-  plat::ui::text(t, nome + "Titulo", {0, 470, 1200, 80}, nome, 40)->raycastTarget = false;
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, figura("fundo"))->raycastTarget = true;
+  engine::tituloDaInstrucao(t, nome + "Titulo", {0, 470, 1400, 80}, chave, 44);
   return t;
+}
+
+// A button showing a word of the table: its picture with the word under it, or (no picture) the
+// word on a word button.
+plat::Button* botaoPalavra(GameObject* pai, const std::string& nome, plat::Rect r, const engine::ItemConteudo& p,
+                           bool comFigura) {
+  plat::Button* b = plat::ui::button(pai, nome, r, comFigura ? "" : p.texto, comFigura ? p.figura : figura("botao"));
+  if (comFigura) {
+    plat::Text* legenda = plat::ui::text(&b->go(), "Text", {0, -r.h / 2 - 24, r.w + 40, 44}, p.texto, 32);
+    legenda->raycastTarget = false;
+  }
+  return b;
+}
+
+// The round sound button.
+plat::Button* botaoOuvir(GameObject* pai, const std::string& nome, plat::Rect r) {
+  return plat::ui::button(pai, nome, r, "", figura("ouvir"));
+}
+
+// A see-through blocker: it takes the taps and draws nothing.
+GameObject* bloqueioInvisivel(GameObject* pai, const std::string& nome, plat::Rect r) {
+  plat::Image* b = plat::ui::image(pai, nome, r, "", {0, 0, 0, 0});
+  return &b->go();
+}
+
+// The word a question clip asks for: the unit's word whose text its sentence names; -1 when none.
+int palavraDaPergunta(const Cadeia& c, const std::string& clip) {
+  const engine::Palavras frases = engine::frases(kLivro, c.unidade, "CHALLENGE_51_" + std::to_string(c.unidade));
+  for (size_t f = 0; f < frases.size(); ++f) {
+    if (frases[static_cast<int>(f)].clip != clip) continue;
+    const std::string& frase = frases[static_cast<int>(f)].texto;
+    for (size_t i = 0; i < c.palavras.size(); ++i)
+      if (frase.find(" " + c.palavras[static_cast<int>(i)].texto + " ") != std::string::npos ||
+          frase.find(" " + c.palavras[static_cast<int>(i)].texto + ".") != std::string::npos)
+        return static_cast<int>(i);
+  }
+  return -1;
 }
 
 // The chain contract's parts of a screen, once its pieces are made: the wait blocker on top.
@@ -55,20 +110,18 @@ void fecha(Cadeia& c, kit::Parte* p) {
 // The colour reveal of a tap part: colour buttons "0".."n-1" below the answers, each showing its
 // coloured picture "Cor0".."Cor<n-1>" in the row above them, and "Guardado" over that row once the
 // part's count of colour taps is reached; one picture for every three taps counted.
+// The colours are the words of the colours unit.
 void revelaCores(GameObject* t, TocaFigura* p) {
-  static const plat::Color cores[] = {{0.9f, 0.15f, 0.15f, 1}, {0.15f, 0.35f, 0.9f, 1}, {0.1f, 0.65f, 0.2f, 1},
-                                      {0.95f, 0.8f, 0.1f, 1},  {0.95f, 0.5f, 0.1f, 1},  {0.55f, 0.2f, 0.75f, 1}};
-  static const char* nomes[] = {"Red", "Blue", "Green", "Yellow", "Orange", "Purple"};
+  const engine::Palavras cores = engine::palavras(kLivro, 2, "CHALLENGE_51_2");
   const int n = std::min(p->tapsGuardado / 3, 6);
   for (int i = 0; i < n; ++i) {
     const float x = 200.0f * (static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f);
-    plat::Image* cor = plat::ui::image(t, "Cor" + std::to_string(i), {x, 280, 160, 90}, "", cores[i]);
+    plat::Image* cor = plat::ui::image(t, "Cor" + std::to_string(i), {x, 300, 110, 110}, cores[i].figura);
     cor->raycastTarget = false;
     cor->go().setActive(false);
     p->listImgCor.push_back(&cor->go());
-    plat::Button* b = plat::ui::button(t, std::to_string(i), {x, -330, 160, 90}, nomes[i]);
-    b->go().get<plat::Image>()->color = cores[i];
-    b->onClick.add([p, r = b->go().handle()] { p->ApareceCor(r.get()); });
+    botaoPalavra(t, std::to_string(i), {x, -360, 170, 80}, cores[i], false)
+        ->onClick.add([p, r = t->findChild(std::to_string(i))->handle()] { p->ApareceCor(r.get()); });
   }
   plat::Text* guardado = plat::ui::text(t, "Guardado", {0, 385, 700, 70}, "All coloured!", 48);
   guardado->raycastTarget = false;
@@ -82,31 +135,36 @@ void revelaCores(GameObject* t, TocaFigura* p) {
 // parts with a question; the colour buttons of the colour-reveal parts.
 template <class T>
 T* toque(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::toque);
   T* p = t->add<T>();
   const plat::Rect certa{0, -50, 300, 300};
   const bool anel = p->marcaSegue || !p->embaralha;
   plat::Image* marca = plat::ui::image(t, "Marca", anel ? plat::Rect{certa.x, certa.y, 350, 350} : plat::Rect{780, certa.y, 160, 160},
-                                       "", {0.05f, 0.45f, 0.15f, 1});
+                                       figura(anel ? "marca" : "botao"));
   marca->raycastTarget = false;
   if (!anel) {
     plat::Text* ok = plat::ui::text(&marca->go(), "Texto", {0, 0, 150, 150}, "OK", 64);
-    ok->color = {1, 1, 1, 1};
     ok->raycastTarget = false;
   }
   marca->go().setActive(false);
   p->marca = &marca->go();
+  // The right answer (the second) shows the word the question names, else the screen's own word.
+  const int pedida = p->caminhoPergunta.empty() ? -1 : palavraDaPergunta(c, p->caminhoPergunta);
+  const int certa0 = pedida >= 0 ? pedida : c.primeira();
+  const int palavraDe[3] = {certa0 + 1, certa0, certa0 + 2};
   for (int i = 1; i <= 3; ++i) {
-    plat::Button* b = plat::ui::button(t, "R" + std::to_string(i), {-500.0f + 500.0f * static_cast<float>(i - 1), -50, 300, 300},
-                                       "Picture " + std::to_string(i));
+    plat::Button* b = botaoPalavra(t, "R" + std::to_string(i), {-500.0f + 500.0f * static_cast<float>(i - 1), -50, 300, 300},
+                                   c.palavras[palavraDe[i - 1]], true);
     if (i == 2) b->go().setTag("certo");
     b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
     p->respostas.push_back(&b->go());
   }
+  // Without a question the word to find is written above the answers.
+  if (pedida < 0) plat::ui::text(t, "Palavra", {0, 230, 600, 90}, c.palavras[certa0].texto, 64)->raycastTarget = false;
   if (p->voltaFechaCena)
-    plat::ui::button(t, "BtnVoltar", {-820, 470, 200, 90}, "Back")->onClick.add([p] { p->BtnVoltar(); });
+    plat::ui::button(t, "BtnVoltar", {-820, 470, 200, 90}, "Back", figura("botao"))->onClick.add([p] { p->BtnVoltar(); });
   if (!p->caminhoPergunta.empty()) {
-    plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 330, 200, 100}, "Listen");
+    plat::Button* ouvir = botaoOuvir(t, "Ouvir", {0, 300, 150, 150});
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }
@@ -116,24 +174,37 @@ T* toque(Cadeia& c, const std::string& nome) {
 }
 
 // Four pairs: picture cards "A0".."A3" above, word cards "B0".."B3" below.
+// Each card shows its back (a star) until its pair is found; then picture card k shows word k's
+// picture and word card k the word.
 template <class T>
 T* memoria(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::pares);
   T* p = t->add<T>();
+  const int primeira = c.primeira();
   for (int g = 0; g < 2; ++g)
     for (int k = 0; k < p->n; ++k) {
       const std::string n = std::string(g == 0 ? "A" : "B") + std::to_string(k);
       const plat::Rect r{-600.0f + 300.0f * static_cast<float>(k), g == 0 ? 200.0f : -200.0f, 220, 220};
-      plat::Button* b = plat::ui::button(t, n, r);
+      const engine::ItemConteudo& palavra = c.palavras[primeira + k];
+      plat::Button* b = plat::ui::button(t, n, r, "", figura("verso"));
       kit::CartaInfo info;
       info.Nome = n;
       info.id = k + 1;
       info.Botao = &b->go();
-      GameObject* q = &plat::ui::image(&b->go(), "Quadrado", {0, 0, 240, 240}, "", {1, 0.8f, 0, 0.6f})->go();
+      GameObject* q = &plat::ui::image(&b->go(), "Quadrado", {0, 0, 250, 250}, figura("marca"))->go();
       q->setActive(false);
       info.Quadrado = q;
-      info.Imagem = &plat::ui::text(&b->go(), "Face", {0, 0, 200, 200}, (g == 0 ? "Pic " : "Word ") + std::to_string(k + 1), 32)->go();
-      info.Som = som("Sons/sample/acerto");
+      if (g == 0) {
+        plat::Image* face = plat::ui::image(&b->go(), "Face", {0, 0, 220, 220}, palavra.figura);
+        face->raycastTarget = false;
+        info.Imagem = &face->go();
+      } else {
+        plat::Image* face = plat::ui::image(&b->go(), "Face", {0, 0, 220, 220}, figura("cartao"));
+        face->raycastTarget = false;
+        plat::ui::text(&face->go(), "Palavra", {0, 0, 200, 100}, palavra.texto, 40)->raycastTarget = false;
+        info.Imagem = &face->go();
+      }
+      info.Som = som(palavra.clip);
       p->PreencheLista.push_back(info);
       (g == 0 ? p->listImg : p->listImgPalavra).push_back(&b->go());
       if (p->seguraBloqueio) {
@@ -146,7 +217,7 @@ T* memoria(Cadeia& c, const std::string& nome) {
       }
     }
   auto bloqueio = [t](const std::string& n) {
-    GameObject* b = &plat::ui::panel(t, n, {0, 0, 0, 0.1f})->go();
+    GameObject* b = bloqueioInvisivel(t, n, {0, 0, 1920, 1080});
     b->setActive(false);
     return b;
   };
@@ -159,20 +230,23 @@ T* memoria(Cadeia& c, const std::string& nome) {
 
 // Brushes "Pincel0".."Pincel2" (0 the right one) and "Aplicar" under the blocker that a brush lifts;
 // the picture before painting "Antes" over the painted one.
+// The empty frame "Antes" becomes the first colour's card "Depois"; the brushes are the unit's colours.
 kit::PinturaPincel* pincel(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::pinta);
   auto* p = t->add<Cha_orvi1_2_part6>();
-  p->imgDps = &plat::ui::text(t, "Depois", {0, 150, 500, 300}, "Painted", 48)->go();
-  p->imgAntes = &plat::ui::image(t, "Antes", {0, 150, 500, 300}, "", {0.7f, 0.7f, 0.7f, 1})->go();
+  const int primeira = c.primeira();
+  p->imgDps = &plat::ui::image(t, "Depois", {0, 170, 300, 300}, c.palavras[primeira].figura)->go();
+  p->imgAntes = &plat::ui::image(t, "Antes", {0, 170, 300, 300}, figura("quadro"))->go();
+  plat::ui::text(p->imgAntes.get(), "Palavra", {0, 0, 220, 80}, c.palavras[primeira].texto, 48)->raycastTarget = false;
   for (int i = 0; i < 3; ++i)
-    plat::ui::button(t, "Pincel" + std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i), -200, 200, 120},
-                     "Brush " + std::to_string(i + 1))
+    botaoPalavra(t, "Pincel" + std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i), -170, 220, 90},
+                 c.palavras[primeira + i], false)
         ->onClick.add([p, i] { p->idPincel(i); });
-  plat::ui::button(t, "Aplicar", {0, -400, 300, 100}, "Paint")->onClick.add([p] { p->testaAcerto("x"); });
+  plat::ui::button(t, "Aplicar", {0, -370, 160, 160}, "", figura("pincel"))->onClick.add([p] { p->testaAcerto("x"); });
   // Over the picture and the paint button, not the brushes.
   GameObject* bloqueio = plat::ui::node(t, nome + "Bloqueio", {0, 0, 1920, 1080});
-  plat::ui::image(bloqueio, "SobreFigura", {0, 150, 520, 320}, "", {0, 0, 0, 0.1f});
-  plat::ui::image(bloqueio, "SobreAplicar", {0, -400, 320, 120}, "", {0, 0, 0, 0.1f});
+  bloqueioInvisivel(bloqueio, "SobreFigura", {0, 170, 320, 320});
+  bloqueioInvisivel(bloqueio, "SobreAplicar", {0, -370, 180, 180});
   p->bloqueiaTela = bloqueio;
   fecha(c, p);
   return p;
@@ -181,21 +255,22 @@ kit::PinturaPincel* pincel(Cadeia& c, const std::string& nome) {
 // Eight pictures "F0".."F7" (picture k answers round k's word), each replaced by "C" + k when right,
 // and the word button "Ouvir".
 Cha_orvi1_3_part4* escuta(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::toque);
   auto* p = t->add<Cha_orvi1_3_part4>();
   for (int k = 0; k < 8; ++k) {
     const plat::Rect r{-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 150.0f : -200.0f, 220, 220};
-    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    plat::Button* b = botaoPalavra(t, "F" + std::to_string(k), r, c.palavras[k], true);
     b->onClick.add([p, k] { p->TestaAcerto(k); });
     p->imgResp.push_back(&b->go());
-    GameObject* feito = &plat::ui::text(t, "C" + std::to_string(k), r, "OK", 40)->go();
-    feito->setActive(false);
-    p->coliResp.push_back(feito);
+    plat::Image* feito = plat::ui::image(t, "C" + std::to_string(k), {r.x, r.y, 250, 250}, figura("marca"));
+    feito->raycastTarget = false;
+    feito->go().setActive(false);
+    p->coliResp.push_back(&feito->go());
   }
-  plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 400, 200, 100}, "Listen");
+  plat::Button* ouvir = botaoOuvir(t, "Ouvir", {0, 370, 130, 130});
   ouvir->onClick.add([p] { p->ClickAudio(); });
   p->btnAudio = &ouvir->go();
-  GameObject* bloqueio = &plat::ui::panel(t, nome + "Tela", {0, 0, 0, 0.1f})->go();
+  GameObject* bloqueio = bloqueioInvisivel(t, nome + "Tela", {0, 0, 1920, 1080});
   bloqueio->setActive(false);
   p->blockTela = bloqueio;
   fecha(c, p);
@@ -204,18 +279,18 @@ Cha_orvi1_3_part4* escuta(Cadeia& c, const std::string& nome) {
 
 // Pictures "F0".."F3", tapped in the order the sentence names them, each with its red frame.
 Cha_orvi1_3_part10* emOrdem(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::toque);
   auto* p = t->add<Cha_orvi1_3_part10>();
   for (int k = 0; k < 4; ++k) {
     const plat::Rect r{-600.0f + 400.0f * static_cast<float>(k), 0, 280, 280};
-    GameObject* borda = &plat::ui::image(t, "Borda" + std::to_string(k), {r.x, r.y, 300, 300}, "", {1, 0, 0, 1})->go();
+    GameObject* borda = &plat::ui::image(t, "Borda" + std::to_string(k), {r.x, r.y, 330, 330}, figura("borda"))->go();
     borda->setActive(false);
     p->bordaVermelha.push_back(borda);
-    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    plat::Button* b = botaoPalavra(t, "F" + std::to_string(k), r, c.palavras[k], true);
     b->onClick.add([p, k] { p->TestaAcerto(k); });
     p->imgList.push_back(&b->go());
   }
-  plat::Button* ouvir = plat::ui::button(t, "Ouvir", {0, 400, 200, 100}, "Listen");
+  plat::Button* ouvir = botaoOuvir(t, "Ouvir", {0, 330, 150, 150});
   ouvir->onClick.add([p] { p->ClickAudio(); });
   p->btnAudio = &ouvir->go();
   fecha(c, p);
@@ -226,11 +301,11 @@ Cha_orvi1_3_part10* emOrdem(Cadeia& c, const std::string& nome) {
 // the word button "BtnSom".
 template <class T>
 T* rodadas(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::toque);
   T* p = t->add<T>();
   for (int k = 0; k < 8; ++k) {
     const plat::Rect r{-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 150.0f : -200.0f, 220, 220};
-    plat::Button* b = plat::ui::button(t, "F" + std::to_string(k), r, "Picture " + std::to_string(k + 1));
+    plat::Button* b = botaoPalavra(t, "F" + std::to_string(k), r, c.palavras[k], true);
     b->onClick.add([p, k] {
       p->guardaIDImg(k);
       p->TestaAcerto(k);
@@ -241,8 +316,8 @@ T* rodadas(Cadeia& c, const std::string& nome) {
     comido->setActive(false);
     p->queijoComido.push_back(comido);
   }
-  plat::ui::button(t, "BtnSom", {0, 400, 200, 100}, "Listen")->onClick.add([p] { p->ClickAudio(); });
-  GameObject* bloqueio = &plat::ui::image(t, nome + "Tela", {0, -25, 1800, 750}, "", {0, 0, 0, 0.1f})->go();
+  botaoOuvir(t, "BtnSom", {0, 370, 130, 130})->onClick.add([p] { p->ClickAudio(); });
+  GameObject* bloqueio = bloqueioInvisivel(t, nome + "Tela", {0, -25, 1800, 750});
   bloqueio->setActive(false);
   p->blockTela = bloqueio;
   fecha(c, p);
@@ -252,13 +327,13 @@ T* rodadas(Cadeia& c, const std::string& nome) {
 // Six swap cards in a row; "M0".."M3" are marked. The marked cards on the first four places sum to
 // -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
 Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::ordem);
   auto* p = t->add<Game6_pt11>();
   const float xs[] = {-600, -300, -100, 102, 300, 882};
   const char* nomes[] = {"M0", "M1", "M2", "U1", "M3", "U2"};
   p->grupos.resize(4);
   for (int i = 0; i < 6; ++i) {
-    plat::Button* b = plat::ui::button(t, nomes[i], {xs[i], -100, 150, 220}, std::string("Card ") + nomes[i]);
+    plat::Button* b = botaoPalavra(t, nomes[i], {xs[i], -100, 150, 150}, c.palavras[i], true);
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     b->go().add<Drag_game6_pt11>();
     b->go().setTag("cardGame6_10");
@@ -271,26 +346,32 @@ Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
 // Pots "Tinta0" (red), "Tinta1" (blue) and "Tinta20" (no paint); four regions "Regiao0".."Regiao3"
 // under the blocker that a pot lifts. Regions 0 and 2 want red, 1 and 3 blue: a region painted with
 // its colour is a right answer, with another a wrong one.
+// The pots' words and pictures are the table's activity of this screen; the regions are the unit's
+// pictures, tinted as they are painted.
 Game5_part7* pintura(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::pinta);
   auto* p = t->add<Game5_part7>();
   p->coresTinta = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1}};
+  const engine::Palavras tintas = engine::palavras(kLivro, c.unidade, nome);
   const int potes[] = {0, 1, 20};
   for (int i = 0; i < 3; ++i) {
-    plat::Button* b = plat::ui::button(t, "Tinta" + std::to_string(potes[i]), {-800, 250.0f - 220.0f * static_cast<float>(i), 180, 160},
-                                       i == 2 ? "Water" : (i == 0 ? "Red" : "Blue"));
+    plat::Button* b = botaoPalavra(t, "Tinta" + std::to_string(potes[i]), {-800, 250.0f - 240.0f * static_cast<float>(i), 150, 150},
+                                   tintas[i], true);
     b->onClick.add([p, cor = potes[i]] { p->setaCor(cor); });
     p->latastintas.push_back(&b->go());
   }
   for (int k = 0; k < 4; ++k) {
-    plat::Image* img = plat::ui::image(t, "Regiao" + std::to_string(k), {-300.0f + 400.0f * static_cast<float>(k % 2), k < 2 ? 150.0f : -250.0f, 360, 360});
+    plat::Image* img = plat::ui::image(t, "Regiao" + std::to_string(k), {-300.0f + 400.0f * static_cast<float>(k % 2), k < 2 ? 150.0f : -250.0f, 360, 360},
+                                       c.palavras[k].figura);
+    // The colour the region wants, under it.
+    plat::ui::text(&img->go(), "Cor", {0, -200, 360, 40}, tintas[k % 2].texto, 32)->raycastTarget = false;
     plat::Button* b = img->go().add<plat::Button>();
     b->onClick.add([p, k] { p->acertouErrou(p->corTinta == k % 2 ? 1 : 2); });
     auto* r = img->go().add<pintarCha>();
     r->id = k;
     r->script = p->handle<kit::Pintura>();
   }
-  p->bloqueiaClick = &plat::ui::image(t, nome + "Bloqueio", {-100, -50, 820, 800}, "", {0, 0, 0, 0.1f})->go();
+  p->bloqueiaClick = bloqueioInvisivel(t, nome + "Bloqueio", {-100, -50, 820, 800});
   fecha(c, p);
   return p;
 }
@@ -298,7 +379,7 @@ Game5_part7* pintura(Cadeia& c, const std::string& nome) {
 // Sound buttons "som1".."som3" and pictures "img1".."img3" paired by number, each choice marked,
 // a line per pair; the start button "btStart".
 Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::liga);
   auto* p = t->add<Cha5_part9>();
   p->gameAtual = t;
   GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
@@ -306,15 +387,17 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
   for (int k = 1; k <= 3; ++k) {
     const std::string n = std::to_string(k);
     const float x = -500.0f + 500.0f * static_cast<float>(k - 1);
-    plat::Button* somB = plat::ui::button(objetos, "som" + n, {x, 300, 200, 120}, "Sound " + n);
+    plat::Button* somB = botaoOuvir(objetos, "som" + n, {x, 300, 150, 150});
     GameObject* cont = plat::ui::node(objetos, "cont" + n, {x, 380, 10, 10});
     cont->setActive(false);
-    somB->onClick.add([p, k, cont, r = somB->go().handle()] {
+    somB->onClick.add([p, k, cont, r = somB->go().handle(), f = c.fonte->handle<plat::AudioSource>(),
+                       clip = som(c.palavras[k - 1].clip)] {
+      if (f) f->playOneShot(clip);
       p->clickBtsSom(k);
       cont->setActive(true);
       p->responder(r.get());
     });
-    plat::Button* img = plat::ui::button(objetos, "img" + n, {x, -250, 200, 200}, "Picture " + n);
+    plat::Button* img = botaoPalavra(objetos, "img" + n, {x, -250, 200, 200}, c.palavras[k - 1], true);
     GameObject* circ = plat::ui::node(objetos, "circ" + n, {x, -370, 10, 10});
     circ->setActive(false);
     img->onClick.add([p, k, circ, r = img->go().handle()] {
@@ -326,7 +409,7 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
     linha->setActive(false);
     p->linhas.push_back(linha);
   }
-  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start")->onClick.add([p] { p->comeca(); });
+  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start", figura("botao"))->onClick.add([p] { p->comeca(); });
   p->btStart = t->findChild("btStart");
   objetos->setActive(false);
   fecha(c, p);
@@ -336,15 +419,18 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
 // The closer's sound buttons "som1".."som6" and pictures "img0".."img5" (picture i answers sound
 // i + 1), each with its outline; the start button "btStart".
 Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::liga);
   auto* p = t->add<Game5_part10>();
   GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
   p->objetosJogo = objetos;
   for (int i = 0; i < 6; ++i) {
     const float x = -750.0f + 300.0f * static_cast<float>(i);
-    plat::ui::button(objetos, "som" + std::to_string(i + 1), {x, 300, 200, 120}, "Sound " + std::to_string(i + 1))
-        ->onClick.add([p, i] { p->clickBtsSom(i + 1); });
-    plat::Button* img = plat::ui::button(objetos, "img" + std::to_string(i), {x, -200, 200, 200}, "Picture " + std::to_string(i + 1));
+    botaoOuvir(objetos, "som" + std::to_string(i + 1), {x, 300, 150, 150})
+        ->onClick.add([p, i, f = c.fonte->handle<plat::AudioSource>(), clip = som(c.palavras[i].clip)] {
+          if (f) f->playOneShot(clip);
+          p->clickBtsSom(i + 1);
+        });
+    plat::Button* img = botaoPalavra(objetos, "img" + std::to_string(i), {x, -200, 200, 200}, c.palavras[i], true);
     img->onClick.add([p, i] {
       p->setaContorno(i);
       p->clickBt(i + 1);
@@ -354,7 +440,7 @@ Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
     contorno->setActive(false);
     p->contornos.push_back(contorno);
   }
-  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start")->onClick.add([p] { p->comeca(); });
+  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start", figura("botao"))->onClick.add([p] { p->comeca(); });
   p->btStart = t->findChild("btStart");
   objetos->setActive(false);
   fecha(c, p);
@@ -364,15 +450,15 @@ Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
 // Word buttons "Palavra0".."Palavra7" and pictures "F0".."F7" (picture k answers word k), under a
 // cover that a word lifts; the pointing hand.
 Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::toque);
   auto* p = t->add<Cha_orvi1_4>();
   for (int k = 0; k < 8; ++k) {
-    plat::Button* w = plat::ui::button(t, "Palavra" + std::to_string(k), {-770.0f + 220.0f * static_cast<float>(k), 400, 180, 90},
-                                       "Word " + std::to_string(k + 1));
+    plat::Button* w = botaoPalavra(t, "Palavra" + std::to_string(k), {-770.0f + 220.0f * static_cast<float>(k), 370, 200, 80},
+                                   c.palavras[k], false);
     w->onClick.add([p, k] { p->ClickAudio(k); });
     p->btnAudioList.push_back(&w->go());
     GameObject* f = plat::ui::node(t, "F" + std::to_string(k), {-750.0f + 500.0f * static_cast<float>(k % 4), k < 4 ? 120.0f : -250.0f, 220, 220});
-    f->add<plat::RawImage>();
+    f->add<plat::RawImage>()->texture = c.palavras[k].figura;
     f->add<plat::Button>()->onClick.add([p, k] {
       p->guardaIDImg(k);
       p->TestaAcerto(k);
@@ -382,7 +468,7 @@ Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
   }
   p->maoDeFrente = plat::ui::node(t, "MaoDeFrente", {0, 0, 10, 10});
   p->maoDeCosta = plat::ui::node(t, "MaoDeCosta", {0, 0, 10, 10});
-  GameObject* bloqueio = &plat::ui::image(t, nome + "Tela", {0, -65, 1900, 750}, "", {0, 0, 0, 0.1f})->go();
+  GameObject* bloqueio = bloqueioInvisivel(t, nome + "Tela", {0, -65, 1900, 750});
   bloqueio->setActive(false);
   p->blockTela = bloqueio;
   fecha(c, p);
@@ -392,15 +478,18 @@ Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
 // Two groups of four buttons "0".."3" (a raw image each), "Grupo1" above, "Grupo2" below; equal
 // numbers pair.
 Cha_orvi1_4_part5* doisGrupos(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome);
+  GameObject* t = tela(c, nome, instrucao::liga);
+  const int primeira = c.primeira();
   auto* p = t->add<Cha_orvi1_4_part5>();
   for (int g = 1; g <= 2; ++g) {
     GameObject* grupo = plat::ui::node(t, "Grupo" + std::to_string(g), {0, g == 1 ? 200.0f : -200.0f, 1800, 250});
     for (int i = 0; i < 4; ++i) {
       const float x = -600.0f + 400.0f * static_cast<float>(i);
-      GameObject* b = plat::ui::node(grupo, std::to_string(i), {x, 0, 220, 220});
-      b->add<plat::RawImage>();
-      plat::ui::text(b, "Texto", {0, 0, 200, 200}, (g == 1 ? "Sound " : "Picture ") + std::to_string(i + 1), 32)->raycastTarget = false;
+      GameObject* b = plat::ui::node(grupo, std::to_string(i), g == 1 ? plat::Rect{x, 0, 280, 105} : plat::Rect{x, 0, 220, 220});
+      // Words above, their pictures below.
+      const engine::ItemConteudo& palavra = c.palavras[primeira + i];
+      b->add<plat::RawImage>()->texture = g == 1 ? figura("botao") : palavra.figura;
+      if (g == 1) plat::ui::text(b, "Texto", {0, 0, 200, 100}, palavra.texto, 40)->raycastTarget = false;
       b->add<plat::Button>()->onClick.add([p, i, g, r = b->handle()] {
         if (g == 1)
           p->ApareceContorno(r.get());
@@ -418,16 +507,18 @@ Cha_orvi1_4_part5* doisGrupos(Cadeia& c, const std::string& nome) {
   return p;
 }
 
-plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r) {
-  plat::Image* img = plat::ui::image(pai, nome, r, "", {0.8f, 0.9f, 0.8f, 1});
+// A drop target showing the picture of the word that belongs on it.
+plat::GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& imagem) {
+  plat::Image* img = plat::ui::image(pai, nome, r, imagem);
   img->raycastTarget = false;
   img->go().setTag("colisor");
   img->go().add<plat::BoxCollider2D>()->isTrigger = true;
   return &img->go();
 }
 
-plat::GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, std::string_view classe) {
-  plat::Button* b = plat::ui::button(pai, nome, r, "Word " + nome);
+plat::GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, std::string_view classe,
+                       const engine::ItemConteudo& palavra) {
+  plat::Button* b = botaoPalavra(pai, nome, r, palavra, false);
   b->go().add<plat::BoxCollider2D>()->isTrigger = true;
   poePeca(b->go(), classe);
   return &b->go();
@@ -439,13 +530,15 @@ kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   for (const auto& r : membrosArrastaAlvo())
     if (r.classe == classe) m = &r;
   if (!m) return nullptr;
-  GameObject* t = tela(c, std::string(m->objeto));
+  GameObject* t = tela(c, std::string(m->objeto), instrucao::arraste);
+  const int primeira = c.primeira();
   kit::ArrastaELiga* p = poeArrastaAlvo(*t, classe);
   // The targets in a node of their own: a piece and its target share a name, not a path.
-  alvo(plat::ui::node(t, "Alvos", {0, 0, 1920, 1080}), "1", {0, 250, 260, 160});
+  alvo(plat::ui::node(t, "Alvos", {0, 0, 1920, 1080}), "1", {0, 220, 260, 260}, c.palavras[primeira].figura);
   for (int i = 1; i <= 3; ++i)
-    p->botoesList.push_back(peca(t, std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i - 1), -250, 220, 120}, m->peca));
-  GameObject* resp = &plat::ui::text(t, "Resposta", {0, 250, 260, 160}, "Word 1", 36)->go();
+    p->botoesList.push_back(peca(t, std::to_string(i), {-400.0f + 400.0f * static_cast<float>(i - 1), -250, 240, 100}, m->peca,
+                                 c.palavras[primeira + i - 1]));
+  GameObject* resp = &plat::ui::text(t, "Resposta", {0, 60, 300, 60}, c.palavras[primeira].texto, 40)->go();
   resp->setActive(false);
   p->textoResposta = resp;
   fecha(c, p);
@@ -468,7 +561,8 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   for (const auto& r : membrosVariosAlvos())
     if (r.classe == classe) m = &r;
   if (!m) return nullptr;
-  GameObject* t = tela(c, std::string(m->objeto));
+  GameObject* t = tela(c, std::string(m->objeto), instrucao::arraste);
+  const int primeira = c.primeira();
   kit::VariosAlvos* p = poeVariosAlvos(*t, classe);
   const bool encaixe = vaiAoEncaixe(m->peca);
   GameObject* casas = encaixe ? plat::ui::node(t, "Casas", {0, 0, 1920, 1080}) : nullptr;
@@ -478,10 +572,11 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   for (int i = 1; i <= m->N; ++i) {
     const int col = (i - 1) % colunas, linha = (i - 1) / colunas;
     const float x = -750.0f + 1500.0f * static_cast<float>(col) / static_cast<float>(colunas > 1 ? colunas - 1 : 1);
-    const plat::Rect lugar{x, 300.0f - 170.0f * static_cast<float>(linha), 170, 120};
-    if (casas) plat::ui::image(casas, std::to_string(i) + "Colisor", lugar, "", {1, 0.97f, 0.85f, 1})->raycastTarget = false;
-    alvo(alvos, std::to_string(i), lugar);
-    GameObject* pc = peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 150, 100}, m->peca);
+    const plat::Rect lugar{x, 300.0f - 170.0f * static_cast<float>(linha), 150, 150};
+    const engine::ItemConteudo& palavra = c.palavras[primeira + i - 1];
+    if (casas) plat::ui::image(casas, std::to_string(i) + "Colisor", lugar, figura("alvo"))->raycastTarget = false;
+    alvo(alvos, std::to_string(i), lugar, palavra.figura);
+    GameObject* pc = peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 170, 80}, m->peca, palavra);
     if (encaixe) {
       pc->get<plat::Image>()->raycastTarget = false;
       pc->getInChildren<plat::Text>(true)->raycastTarget = true;
@@ -489,7 +584,7 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
     p->imgList.push_back(pc);
   }
   if (!m->pergunta.empty()) {
-    plat::Button* ouvir = plat::ui::button(t, "Ouvir", {800, 430, 160, 90}, "Listen");
+    plat::Button* ouvir = botaoOuvir(t, "Ouvir", {820, 430, 130, 130});
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }
@@ -521,6 +616,8 @@ Cadeia comeca(plat::Scene& s, int numero) {
   auto* registro = engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
   GameObject* controle = &registro->go();
   Cadeia c;
+  c.unidade = numero;
+  c.palavras = engine::palavras(kLivro, numero, "CHALLENGE_51_" + std::to_string(numero));
   c.fonte = controle->add<plat::AudioSource>();
   c.fonte->playOnAwake = false;
   c.canvas = plat::ui::canvas(s, "Canvas", 20);

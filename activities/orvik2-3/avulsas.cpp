@@ -6,6 +6,7 @@
 #include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
 #include "activities/kit/escolha_par.h"
+#include "engine/conteudo_tela.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -266,20 +267,28 @@ CHA_3_4_2* montaAlvoMovel(GameObject* pai, const std::string& nome) {
   return s;
 }
 
+namespace {
+// The colours of book 51's colour unit in the content table, by their place there.
+engine::ItemConteudo cor(int i) { return engine::palavras(51, 2, "CHALLENGE_51_2")[i]; }
+}  // namespace
+
 CHA_Orvi2_2_4* montaFlores(GameObject* pai) {
   GameObject* t = tela(pai, "Game2_part4");
   auto* s = t->add<CHA_Orvi2_2_4>();
+  const int nomesCores[4] = {0, 1, 2, 5};  // red, blue, yellow, purple
   const plat::Color cores[4] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.6f, 0.3f, 0.8f, 1}};
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     const float x = -600.0f + 400.0f * static_cast<float>(i);
     GameObject* petala = figura(t, "cor" + n, {x, 250, 160, 160}, {1, 1, 1, 1});
+    petala->get<plat::Image>()->sprite = "Imagens/orvik2/flor";
     petala->setTag("colisor");
     auto* pol = petala->add<plat::PolygonCollider2D>();
     pol->isTrigger = true;
     pol->points = {{-80, -80}, {80, -80}, {80, 80}, {-80, 80}};
     pol->setEnabled(false);
     GameObject* errada = figura(t, "errada" + n, {x, 50, 120, 120}, {0.7f, 0.7f, 0.7f, 1});
+    errada->get<plat::Image>()->sprite = "Imagens/orvik2/flor";
     errada->setTag("colisor");
     errada->add<plat::BoxCollider2D>()->isTrigger = true;
     s->peçasFlor.push_back(petala);
@@ -292,14 +301,14 @@ CHA_Orvi2_2_4* montaFlores(GameObject* pai) {
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     const float x = -600.0f + 400.0f * static_cast<float>(i);
-    plat::Image* lata = plat::ui::image(t, "cor" + n, {x, -300, 120, 140}, "", cores[i]);
+    plat::Image* lata = plat::ui::image(t, "cor" + n, {x, -300, 120, 140}, "Imagens/orvik2/lata", cores[i]);
     lata->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* peca = lata->go().add<CHA_Orvi2_2_4Drag>();
     peca->corAcerta = cores[i];
     peca->objCerto = s->peçasFlor[static_cast<size_t>(i)];
     peca->script = s->handle<plat::Component>();
     s->latinhas.push_back(&lata->go());
-    s->textos.push_back(&plat::ui::text(t, "Texto" + n, {x, -420, 200, 50}, "Colour " + std::to_string(i + 1))->go());
+    s->textos.push_back(&plat::ui::text(t, "Texto" + n, {x, -420, 200, 50}, cor(nomesCores[i]).texto, 36)->go());
   }
   kit::camadaDaTela(*t);
   for (int i = 0; i < 4; ++i)
@@ -315,13 +324,18 @@ CHA_Orvi2_4_9* montaPintura(GameObject* pai, const std::string& nome) {
   auto hs = s->handle<CHA_Orvi2_4_9>();
   s->coresTinta = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.3f, 0.7f, 0.3f, 1}};
   s->corTinta = kit::Pintura::kSemTinta;
-  for (int i = 0; i < 4; ++i)
-    plat::ui::button(t, "Cor" + std::to_string(i), {-750, 300.0f - 180.0f * static_cast<float>(i), 160, 140}, "Paint " + std::to_string(i + 1))
-        ->onClick.add([hs, i] { if (hs) hs->setaCor(i); });
+  // The pots: red, blue, yellow and green, named by the colour words of the table.
+  for (int i = 0; i < 4; ++i) {
+    plat::Button* pote = plat::ui::button(t, "Cor" + std::to_string(i), {-750, 300.0f - 180.0f * static_cast<float>(i), 120, 120}, "",
+                                          cor(i).figura);
+    plat::ui::text(&pote->go(), "Text", {0, -76, 200, 32}, cor(i).texto, 28)->raycastTarget = false;
+    pote->onClick.add([hs, i] { if (hs) hs->setaCor(i); });
+  }
   for (int i = 0; i < 6; ++i) {
     const bool certo = i % 2 == 0;
     plat::Button* b = plat::ui::button(t, "Parte" + std::to_string(i),
-                                       {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 200.0f : -150.0f, 260, 260}, "");
+                                       {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 200.0f : -150.0f, 260, 260}, "",
+                                       "Imagens/orvik2/flor");
     b->onClick.add([hs, i, certo] {
       if (!hs) return;
       hs->imgClicada(i);

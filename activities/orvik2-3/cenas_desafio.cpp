@@ -6,6 +6,7 @@
 
 #include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
+#include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/placar.h"
@@ -30,15 +31,27 @@ namespace {
 using plat::GameObject;
 
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
-std::string palavra(int i) { return kPalavras[((i % 6) + 6) % 6]; }
+// The words of the chain being built: the unit's activity "CHALLENGE_<book>_<unit>" of the content
+// table; the sample words for a unit the table does not have yet. Set while a chain is built and
+// emptied after.
+engine::Palavras& palavrasDaCadeia() {
+  static engine::Palavras p;
+  return p;
+}
+std::string amostra(int i) { return kPalavras[((i % 6) + 6) % 6]; }
+std::string palavra(int i) { return palavrasDaCadeia().empty() ? amostra(i) : palavrasDaCadeia()[i].texto; }
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
-plat::AudioClip somDe(int i) { return som("Sons/sample/" + palavra(i)); }
+plat::AudioClip somDe(int i) {
+  return som(palavrasDaCadeia().empty() ? "Sons/sample/" + amostra(i) : palavrasDaCadeia()[i].clip);
+}
 std::vector<plat::AudioClip> sons(int n) {
   std::vector<plat::AudioClip> v;
   for (int i = 0; i < n; ++i) v.push_back(somDe(i));
   return v;
 }
-std::string figura(int i) { return "Imagens/sample/" + palavra(i); }
+std::string figura(int i) {
+  return palavrasDaCadeia().empty() ? "Imagens/sample/" + amostra(i) : palavrasDaCadeia()[i].figura;
+}
 
 // One screen of a chain as its builder leaves it: the object, how to give it its successor and,
 // for a closer, its closing step.
@@ -53,6 +66,7 @@ struct Cadeia {
   GameObject* canvas = nullptr;
   std::vector<Elo> elos;
   std::string_view ultima;  // the class of the last screen built
+  std::string fundo;        // the screens' background picture ("" where the book has none yet)
 };
 
 using Construtor = std::function<Elo(Cadeia&, std::string_view)>;
@@ -60,15 +74,31 @@ using Construtor = std::function<Elo(Cadeia&, std::string_view)>;
 // ------------------------------------------------------------------------------------------------
 // Pieces every screen is made of
 
-// The title of a screen: its class name, at the top.
+const MembroPecaAuto* pecaAuto(std::string_view classe);
+
+// What the child does on a screen of this class, as the key of its instruction in the content table.
+std::string instrucaoDe(std::string_view classe) {
+  for (const MembroArrastaLiga& m : membrosArrastaLiga())
+    if (m.classe == classe) return "listen_drag";
+  for (const MembroVariosAlvos& m : membrosVariosAlvos())
+    if (m.classe == classe) return "listen_drag";
+  for (const MembroMemoria& m : membrosMemoria())
+    if (m.classe == classe) return "find_pairs";
+  if (membroEscutaPar(classe) || classe == "CHA_Orvi2_4_6") return "listen_match";
+  if (classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6") return "paint";
+  return "listen_touch";
+}
+
+// The title of a screen, "<class>Titulo": the instruction of what is done on it, at the top.
 void titulo(GameObject* t, std::string_view classe) {
-  plat::ui::text(t, "Titulo", {0, 490, 1200, 70}, std::string(classe), 36)->raycastTarget = false;
+  engine::tituloDaInstrucao(t, std::string(classe) + "Titulo", {0, 490, 1400, 70}, instrucaoDe(classe), 40);
 }
 
 // The screen object: full screen, an opaque background and its title.
 GameObject* tela(Cadeia& c, const std::string& nome, std::string_view classe) {
   GameObject* t = plat::ui::node(c.canvas, nome, {0, 0, 1920, 1080});
-  plat::ui::image(t, "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
+  plat::ui::image(t, "Fundo", {0, 0, 1920, 1080}, c.fundo, c.fundo.empty() ? plat::Color{0.93f, 0.96f, 1, 1} : plat::Color::white())
+      ->raycastTarget = true;
   titulo(t, classe);
   return t;
 }
@@ -95,9 +125,11 @@ GameObject* oculto(GameObject* pai, const std::string& nome, plat::Rect r, const
   return &i->go();
 }
 
-// A picture button showing sample picture `k` with its word.
+// A picture button showing the chain's picture `k` with its word under it.
 plat::Button* imagem(GameObject* pai, const std::string& nome, plat::Rect r, int k) {
-  return plat::ui::button(pai, nome, r, palavra(k), figura(k));
+  plat::Button* b = plat::ui::button(pai, nome, r, "", figura(k));
+  plat::ui::text(&b->go(), "Text", {0, -r.h / 2 - 20, r.w + 40, 40}, palavra(k), 30)->raycastTarget = false;
+  return b;
 }
 
 // The sounds and blocker of a part, and its place in the chain.
@@ -113,7 +145,7 @@ Elo eloDaParte(kit::Parte* p) {
 
 // A target zone tagged "colisor", captioned with the word that belongs on it.
 GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
-  plat::Image* img = plat::ui::image(pai, nome, r, "", {0.75f, 0.9f, 0.75f, 1});
+  plat::Image* img = plat::ui::image(pai, nome, r, "Imagens/orvik2/alvo");
   img->raycastTarget = false;
   img->go().setTag("colisor");
   img->go().add<plat::BoxCollider2D>()->isTrigger = true;
@@ -165,12 +197,12 @@ Elo toque(Cadeia& c, std::string_view classe) {
     for (int i = 0; i < 3; ++i)
       p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 330, 80, 80},
                                  "Imagens/sample/estrela"));
-  if (classe == "CHA_Orvi2_2_3") {  // the colouring game: buttons "1".."4"
+  if (classe == "CHA_Orvi2_2_3") {  // the colouring game: buttons "1".."4", the colours of book 51
+    const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
     for (int i = 0; i < 4; ++i) {
       const float x = -450.0f + 300.0f * static_cast<float>(i);
-      p->listImgCor.push_back(oculto(t, "cor" + std::to_string(i + 1), {x, 330, 200, 60}, "",
-                                     {0.2f * static_cast<float>(i), 0.5f, 1 - 0.2f * static_cast<float>(i), 1}));
-      plat::Button* b = plat::ui::button(t, std::to_string(i + 1), {x, -380, 160, 90}, "Colour " + std::to_string(i + 1));
+      p->listImgCor.push_back(oculto(t, "cor" + std::to_string(i + 1), {x, 330, 90, 90}, cores[i].figura, plat::Color::white()));
+      plat::Button* b = plat::ui::button(t, std::to_string(i + 1), {x, -380, 200, 80}, cores[i].texto, "Imagens/orvik2/botao");
       b->onClick.add([p, r = b->go().handle()] { p->ApareceCor(r.get()); });
     }
     p->txtGuardado = &plat::ui::text(t, "txtGuardado", {0, 250, 700, 60}, "Well done!", 40)->go();
@@ -489,6 +521,7 @@ Elo alvoMovel(Cadeia& c, std::string_view classe) {
 Elo flores(Cadeia& c, std::string_view classe) {
   CHA_Orvi2_2_4* s = montaFlores(c.canvas);
   titulo(&s->go(), classe);
+  if (!c.fundo.empty()) s->go().findChild("Game2_part4Fundo")->get<plat::Image>()->sprite = c.fundo;
   for (size_t i = 0; i < s->latinhas.size() && i < s->peçasFlor.size(); ++i) {
     plat::ui::node(s->latinhas[i].get(), "PegaLata" + std::to_string(i), {0, 0, 10, 10});
     plat::ui::node(s->peçasFlor[i].get(), "AlvoFlor" + std::to_string(i), {0, 0, 10, 10});
@@ -507,6 +540,7 @@ Elo flores(Cadeia& c, std::string_view classe) {
 Elo pintura(Cadeia& c, std::string_view classe) {
   CHA_Orvi2_4_9* s = montaPintura(c.canvas, std::string(classe));
   titulo(&s->go(), classe);
+  if (!c.fundo.empty()) s->go().findChild(std::string(classe) + "Fundo")->get<plat::Image>()->sprite = c.fundo;
   return eloDaParte(s);
 }
 
@@ -531,7 +565,6 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
   // Sound button k says word k (on a voice of its own, apart from the feedback); picture k shows it.
   const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "Voz", {0, 0, 0, 0}));
   for (size_t k = 0; k < p->btsSom.size() && k < p->imgResposta.size(); ++k) {
-    if (plat::Text* txt = p->btsSom[k]->getInChildren<plat::Text>(true)) txt->text = "Listen";
     if (plat::Button* b = p->btsSom[k]->get<plat::Button>())
       b->onClick.add([voz, clip = somDe(static_cast<int>(k))] { kit::tocaUmaVez(voz.get(), clip); });
     if (plat::Image* img = p->imgResposta[k]->get<plat::Image>()) img->sprite = figura(static_cast<int>(k));
@@ -673,7 +706,11 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
     if (x.livro == livro && x.numero == numero) u = &x;
   if (!u) return;
   engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
+  const std::string atividade = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
+  const bool temPalavras = engine::conteudo().atividades().count({livro, numero, atividade}) > 0;
+  palavrasDaCadeia() = temPalavras ? engine::palavras(livro, numero, atividade) : engine::Palavras();
   Cadeia c;
+  if (livro == 52) c.fundo = "Imagens/orvik2/fundo";
   c.canvas = plat::ui::canvas(s, "Canvas", 20);
   if (u->inicioDoKit) plat::ui::node(c.canvas, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();
   for (std::string_view classe : u->telas) {
@@ -698,6 +735,7 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   kit::camadaDaTela(*c.canvas);
   for (const Elo& e : c.elos)
     if (e.depois) e.depois();
+  palavrasDaCadeia() = engine::Palavras();  // the words serve the building only
 }
 
 void registerDesafios() {

@@ -7,7 +7,8 @@
 // which unloads the scene under "CenaChamada") over everything; units without an opener start with
 // the kit's chain start ("InicioCadeia"). Sample pictures and clips throughout.
 //
-// Each screen shows its class name on top ("Titulo"). What a person sees, screen by screen:
+// Each screen shows on top the instruction of what is done on it, from the content table, in the
+// title "<class>Titulo". What a person sees, screen by screen:
 //   tap screens      "imagemCerta" is the right picture, "imagemErrada1"/"imagemErrada2" wrong ones;
 //                    "audio" replays a question, "instrucao" the instruction;
 //   drag screens     pieces "1", "2", ... belong on the targets of the same name under "Alvos"

@@ -52,7 +52,7 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
   for (int k = 0; k < pares; ++k) {
     const std::string n = std::to_string(k);
     const float x = xDe(k, pares);
-    plat::Button* fig = plat::ui::button(tela, "resposta" + n, {x, -100, 150, 150}, "img " + n);
+    plat::Button* fig = plat::ui::button(tela, "resposta" + n, {x, -100, 150, 150});
     fig->onClick.add([h, k, o = fig->go().handle()] {
       if (!h) return;
       h->clickBt(k);
@@ -70,20 +70,21 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
     p->imgsColoridas.push_back(cor);
     p->respostasColoridas.push_back(cor);
   }
-  p->bloqueiaCampo = &plat::ui::image(tela, "bloqueiaCampo", {0, -100, 1800, 180}, "", {0, 0, 0, 0.3f})->go();
+  // A light veil over the pictures: they take no taps until a sound is chosen.
+  p->bloqueiaCampo = &plat::ui::image(tela, "bloqueiaCampo", {0, -100, 1800, 180}, "Imagens/orvik2/veu")->go();
   for (int k = 0; k < pares; ++k) {
     const std::string n = std::to_string(k);
     const float x = xDe(k, pares);
-    plat::Button* som = plat::ui::button(tela, "pergunta" + n, {x, 300, 150, 150}, "som " + n);
+    plat::Button* som = plat::ui::button(tela, "pergunta" + n, {x, 300, 150, 150}, "", "Imagens/orvik2/ouvir");
     som->onClick.add([h, k, o = som->go().handle()] {
       if (!h) return;
       h->clickBtsSom(k);
       h->responder(o.get());
     });
     p->btsSom.push_back(&som->go());
-    plat::ui::button(tela, "ac" + n, {x, 450, 60, 60}, "ac");
+    plat::ui::button(tela, "ac" + n, {x, 420, 60, 60}, "", "Imagens/orvik2/ac");
     if (pinceis) {
-      plat::Button* pincel = plat::ui::button(tela, "pincel" + n, {x, -400, 120, 120}, "pincel " + n);
+      plat::Button* pincel = plat::ui::button(tela, "pincel" + n, {x, -400, 120, 120}, "", "Imagens/orvik2/pincel");
       pincel->onClick.add([h, k] {
         if (h) h->clickPincel(k);
       });
@@ -110,7 +111,7 @@ kit::Memoria* montaMemoria(plat::GameObject* tela, std::string_view classe, cons
     for (int k = 0; k < m->n; ++k) {
       const std::string nome = std::string(g == 0 ? "cima" : "baixo") + std::to_string(k);
       const plat::Rect r{xDe(k, m->n) * 1.5f, g == 0 ? 250.0f : -250.0f, 220, 220};
-      plat::Button* b = plat::ui::button(tela, nome, r, nome);
+      plat::Button* b = plat::ui::button(tela, nome, r, "", "Imagens/orvik2/verso");
       if (m->seguraBloqueio) {
         // The hold blocker comes up in the frame of the press: the card takes its tap on the press.
         auto* t = b->go().add<kit::CartaNaPressao>();
@@ -126,8 +127,9 @@ kit::Memoria* montaMemoria(plat::GameObject* tela, std::string_view classe, cons
       c.Nome = nome;
       c.id = 10 + k;
       c.Botao = &b->go();
-      c.Quadrado = oculto(&b->go(), "quadro" + nome, {0, 0, 240, 240}, {1, 0.9f, 0, 0.5f});
-      plat::Image* face = plat::ui::image(&b->go(), "face" + nome, {0, 0, 200, 200}, "", {0.9f, 0.9f, 1, 1});
+      c.Quadrado = oculto(&b->go(), "quadro" + nome, {0, 0, 240, 240}, {1, 1, 1, 1});
+      c.Quadrado->get<plat::Image>()->sprite = "Imagens/orvik2/marca";
+      plat::Image* face = plat::ui::image(&b->go(), "face" + nome, {0, 0, 220, 220}, "Imagens/orvik2/cartao");
       face->raycastTarget = false;
       c.Imagem = &face->go();
       if (static_cast<size_t>(k) < sons.size()) c.Som = sons[static_cast<size_t>(k)];

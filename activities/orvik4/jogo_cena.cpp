@@ -4,6 +4,7 @@
 
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik4/macaco.h"
+#include "engine/conteudo_tela.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -11,7 +12,9 @@ namespace orvik4 {
 
 namespace {
 
-plat::AudioClip clip(const std::string& nome, double s) { return plat::AudioClip::ofLength(nome, s); }
+plat::AudioClip clip(const std::string& nome) { return plat::AudioClip::load(nome); }
+// The sample book of the content table: the numbers the monkey climbs, the words of the drags.
+engine::Palavras palavras(const std::string& atividade) { return engine::palavras(0, 1, atividade); }
 
 plat::GameObject* monkey(plat::GameObject* c, plat::GameObject* proximo) {
   plat::GameObject* j = plat::ui::node(c, "Jogo 1", {0, 0, 1920, 1080});
@@ -21,21 +24,24 @@ plat::GameObject* monkey(plat::GameObject* c, plat::GameObject* proximo) {
   m->proxJogo = proximo;
   m->Orelha = j->add<plat::AudioSource>();
   m->Orelha->playOnAwake = false;
-  for (int i = 0; i < 15; ++i) m->Sons.push_back(clip("pergunta" + std::to_string(i), 1.0));
-  m->Sons.push_back(clip("certo", 0.5));
-  m->Sons.push_back(clip("erro", 0.5));
-  m->MacaquinhoStart = &plat::ui::image(j, "Macaquinho", {-700, -450, 60, 60}, "", {0.5f, 0.3f, 0.1f, 1})->go();
+  engine::tituloDaInstrucao(j, "Titulo", {0, 380, 1400, 70}, "listen_touch", 40);
+  const engine::Palavras numeros = palavras("SampleJogoOrvik4");
+  for (int i = 0; i < 15; ++i) m->Sons.push_back(clip(numeros[i].clip));
+  m->Sons.push_back(clip("Sons/sample/acerto"));
+  m->Sons.push_back(clip("Sons/sample/erro"));
+  plat::ui::image(j, "Arvore", {-700, 0, 200, 1080}, "Imagens/sample/arvore")->raycastTarget = false;
+  m->MacaquinhoStart = &plat::ui::image(j, "Macaquinho", {-700, -450, 60, 60}, "Imagens/sample/macaco")->go();
   for (int i = 0; i < 15; ++i) {
     plat::GameObject* mk =
-        &plat::ui::image(j, "Macaquinho" + std::to_string(i), {-700, -390.0f + 55 * i, 60, 60}, "", {0.5f, 0.3f, 0.1f, 1})
-             ->go();
+        &plat::ui::image(j, "Macaquinho" + std::to_string(i), {-700, -390.0f + 55 * i, 60, 60}, "Imagens/sample/macaco")->go();
     mk->setActive(false);
     m->Macaquinhos.push_back(mk);
-    plat::Button* b = plat::ui::button(j, "R" + std::to_string(i), {-700.0f + 100 * i, 450, 90, 60}, std::to_string(i + 1));
+    plat::Button* b = plat::ui::button(j, "R" + std::to_string(i), {-700.0f + 100 * i, 450, 90, 70}, numeros[i].texto,
+                                       "Imagens/sample/tecla");
     b->onClick.add([relay, i] { relay->ChamaValidaGame(i); });
     m->Respostas.push_back(&b->go());
   }
-  plat::Button* play = plat::ui::button(j, "Play", {800, -450, 120, 60}, "Play");
+  plat::Button* play = plat::ui::button(j, "Play", {800, -420, 140, 140}, "", "Imagens/sample/ouvir");
   play->onClick.add([relay] { relay->ChamaTocaSom(); });
   m->Play = play;
   return j;
@@ -46,8 +52,12 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
   plat::GameObject* j = plat::ui::node(c, nome, {0, 0, 1920, 1080});
   j->setActive(false);
   kit::ArrastaELiga* p = orvik23::poeArrastaLiga(*j, classe);
-  p->somAcerto = clip("certo", 0.5);
-  p->somErro = clip("erro", 0.5);
+  engine::tituloDaInstrucao(j, "Titulo", {0, 470, 1400, 70}, "listen_drag", 40);
+  // Two words of the sample activity a game, each game two words further on.
+  const engine::Palavras todas = palavras("SampleJogoOrvik4_arraste");
+  const int primeira = 2 * (nome.back() - '2');
+  p->somAcerto = clip("Sons/sample/acerto");
+  p->somErro = clip("Sons/sample/erro");
   p->tocaAudio = j->add<plat::AudioSource>();
   p->tocaAudio->playOnAwake = false;
   p->proximoGame = proximo;
@@ -57,16 +67,17 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
   plat::GameObject* pecas = plat::ui::node(j, "Pecas", {0, 0, 1920, 1080});
   for (int i = 1; i <= 2; ++i) {
     const std::string n = std::to_string(i);
-    p->perguntaAudios.push_back(clip("pergunta" + n, 1.0));
-    plat::Image* z = plat::ui::image(zonas, "Zona" + n, {-300.0f + 600 * (i - 1), 200, 200, 200}, "", {0.2f, 0.6f, 0.2f, 1});
+    const engine::ItemConteudo& w = todas[primeira + i - 1];
+    p->perguntaAudios.push_back(clip(w.clip));
+    plat::Image* z = plat::ui::image(zonas, "Zona" + n, {-300.0f + 600 * (i - 1), 200, 200, 200}, w.figura);
     z->raycastTarget = false;
     z->go().setName(n);
     z->go().setTag("colisor");
     z->go().add<plat::BoxCollider2D>()->isTrigger = true;
-    plat::ui::text(j, "Text" + n, {-300.0f + 600 * (i - 1), 350, 200, 40}, "Text" + n)->setEnabled(false);
+    plat::ui::text(j, "Text" + n, {-300.0f + 600 * (i - 1), 340, 240, 50}, w.texto, 40)->setEnabled(false);
   }
   for (int i = 1; i <= 2; ++i) {
-    plat::Button* b = plat::ui::button(pecas, std::to_string(i), {300.0f - 600 * (i - 1), -300, 120, 120}, std::to_string(i));
+    plat::Button* b = plat::ui::button(pecas, std::to_string(i), {300.0f - 600 * (i - 1), -300, 140, 140}, "", "Imagens/sample/ouvir");
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     orvik23::poePeca(b->go(), classe + "_Drag");
     b->onClick.add([p, h = b->go().handle()] { p->ClickAudio(h.get()); });
@@ -82,6 +93,7 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
 
 void buildJogoChain(plat::Scene& s) {
   plat::GameObject* c = plat::ui::canvas(s);
+  plat::ui::image(c, "Fundo", {0, 0, 1920, 1080}, "Imagens/sample/fundo")->raycastTarget = false;
   plat::GameObject* fim = plat::ui::node(c, "Fim", {0, 0, 1920, 1080});
   plat::ui::text(fim, "Texto", {0, 0, 600, 60}, "Fim");
   fim->setActive(false);

@@ -11,6 +11,7 @@
 #include "app/registry.h"
 #include "activities/kit/tests/visivel.h"
 #include "app/tests/support/jogador23.h"
+#include "engine/conteudo.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
@@ -147,7 +148,8 @@ TEST(Desafios23, ASoundButtonOfAPairScreenSaysItsWord) {
   std::vector<std::string> tocados;
   for (const plat::AudioEvent& a : plat::audioLog())
     if (a.kind == plat::AudioEvent::Play || a.kind == plat::AudioEvent::OneShot) tocados.push_back(a.clip);
-  EXPECT_EQ(tocados, std::vector<std::string>{"Sons/sample/cat"});
+  // The third word of the unit in the content table.
+  EXPECT_EQ(tocados, std::vector<std::string>{engine::conteudo().atividade(52, 4, "CHALLENGE_52_4").palavras.at(2).clip});
 }
 
 TEST(Desafios23, EachSceneGoesFromItsFirstScreenToItsLast) {

@@ -7,10 +7,12 @@
 
 #include "activities/dictation/dic4.h"
 #include "activities/dictation/scenes.h"
+#include "engine/conteudo.h"
 #include "engine/teclado.h"
 #include "navigation/atalhos.h"
 #include "navigation/tests/support/atividades.h"
 #include "platform/core/engine.h"
+#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 
 namespace {
@@ -25,6 +27,10 @@ struct Aberto {
   fixture::Tela t;
   Dic4_16* tela = nullptr;
   explicit Aberto(dictation::TelaDitado qual = &telaDe<Dic4_16>, std::function<void(Rodadas&)> dados = {}) {
+    // The screens below are timed with words of 0.8 s and right and wrong sounds of 0.6 s.
+    for (const auto& p : engine::conteudo().atividade(51, 1, "DICTATION_51_1").palavras) plat::assets().addClip(p.clip, 0.8);
+    plat::assets().addClip("Sons/acerto", 0.6);
+    plat::assets().addClip("Sons/erro", 0.6);
     plat::Registry::addScene("ditado", [qual, dados](plat::Scene& s) {
       dictation::buildDictation(s, qual, 1);
       for (plat::GameObject* r : s.roots())

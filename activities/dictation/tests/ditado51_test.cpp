@@ -9,11 +9,14 @@
 
 #include "activities/dictation/scenes.h"
 #include "activities/kit/tests/visivel.h"
+#include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/text/text.h"
 #include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
@@ -24,7 +27,22 @@ struct Ditado51 : ::testing::Test {
   plat::TestApp app;
   plat::Driver d{app};
 
+  // The lesson's words in the content table, in capitals as they are typed, and their pictures.
+  static const std::vector<engine::ItemConteudo>& palavras() {
+    return engine::conteudo().atividade(51, 1, "DICTATION_51_1").palavras;
+  }
+  static std::string maiusculas(const std::string& w) { return plat::text::upper(w); }
+  static std::string figuraDe(const std::string& escrita) {
+    for (const auto& p : palavras())
+      if (maiusculas(p.texto) == escrita) return p.figura;
+    return "(no picture for " + escrita + ")";
+  }
+
   void SetUp() override {
+    // The rounds below are timed with words of 0.8 s and right and wrong sounds of 0.6 s.
+    for (const auto& p : palavras()) plat::assets().addClip(p.clip, 0.8);
+    plat::assets().addClip("Sons/acerto", 0.6);
+    plat::assets().addClip("Sons/erro", 0.6);
     dictation::registerScenes();
     // The screen under the dictation has a tick of its own named "Check", as the map markers do.
     plat::Registry::addScene("menu", [](plat::Scene& s) {
@@ -69,7 +87,7 @@ struct Ditado51 : ::testing::Test {
       for (plat::GameObject* campo : obj(caixa)->children())
         EXPECT_EQ(kit::teste::descoberto(d, campo->findChild("Text")), "") << campo->path();
       ASSERT_NE(obj(alvo), nullptr) << alvo;
-      EXPECT_EQ(figuraEm(alvo), "Dictation/" + palavra(caixa)) << alvo;
+      EXPECT_EQ(figuraEm(alvo), figuraDe(palavra(caixa))) << alvo;
       EXPECT_EQ(kit::teste::descoberto(d, "Imagem" + std::to_string(n)), "");
     }
     EXPECT_EQ(kit::teste::descoberto(d, "BtnListen"), "");
@@ -86,18 +104,15 @@ TEST_F(Ditado51, FiveRoundsOfWordsDraggedOntoTheirPicturesToTheScoreAndBack) {
   EXPECT_FALSE(plat::logContains("object not found: Check"));
   // The menu's own tick is left alone.
   EXPECT_TRUE(d.visible("Menu/Check"));
-  const char* rodadas[5][3] = {{"CAT", "DOG", "BIRD"},
-                               {"RED", "BLUE", "GREEN"},
-                               {"ONE", "TWO", "THREE"},
-                               {"BOOK", "PEN", "BAG"},
-                               {"ICE CREAM", "CAKE", "MILK"}};
+  ASSERT_EQ(palavras().size(), 15u) << "five rounds of three words";
   for (int r = 0; r < 5; ++r) {
     if (r > 0) app.advance(1.05);  // the round's opening check
     vePalavrasEFiguras(r);
     std::vector<std::string> vistas;
     for (int n = 1; n <= 3; ++n) vistas.push_back(palavra("Fundo" + std::to_string(n)));
     std::sort(vistas.begin(), vistas.end());
-    std::vector<std::string> esperadas(rodadas[r], rodadas[r] + 3);
+    std::vector<std::string> esperadas;
+    for (size_t k = 0; k < 3; ++k) esperadas.push_back(maiusculas(palavras()[3 * static_cast<size_t>(r) + k].texto));
     std::sort(esperadas.begin(), esperadas.end());
     EXPECT_EQ(vistas, esperadas) << r;
     // Listen plays the three words, then the buttons come back.

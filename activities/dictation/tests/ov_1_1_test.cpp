@@ -8,10 +8,12 @@
 
 #include "activities/dictation/ov_scenes.h"
 #include "activities/kit/camada.h"
+#include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
+#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -27,6 +29,10 @@ struct Jogo : ::testing::Test {
   plat::Driver d{app};
   ov_1_1* tela = nullptr;
   void SetUp() override {
+    // The rounds below are timed with words of 0.8 s and right and wrong sounds of 0.6 s.
+    for (const auto& p : engine::conteudo().atividade(51, 2, "DICTATION_51_2").palavras) plat::assets().addClip(p.clip, 0.8);
+    plat::assets().addClip("Sons/acerto", 0.6);
+    plat::assets().addClip("Sons/erro", 0.6);
     plat::Registry::addScene("DICTATION_51_2", &dictation::buildListenDrag51_2);
     plat::prefs().setString("ComAdventure", "N");
     app.load("DICTATION_51_2");

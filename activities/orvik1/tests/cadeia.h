@@ -8,6 +8,8 @@
 
 #include "activities/kit/tests/arrasto.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
+#include "engine/conteudo.h"
+#include "platform/store/assets.h"
 #include "navigation/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -32,6 +34,12 @@ struct Cadeia : ::testing::Test {
     p.setInt("livroEscolhido", 51);
     p.setString("CodAluno", "1001");
     p.setString("ComAdventure", "N");
+    // The games below are timed with the chain's spoken lines, numbers and names silent.
+    for (const auto& [chave, atividade] : engine::conteudo().atividades()) {
+      if (std::get<0>(chave) != 51 || std::get<1>(chave) != 7) continue;
+      for (const auto& item : atividade.palavras) plat::assets().addClip(item.clip, 0);
+      for (const auto& item : atividade.frases) plat::assets().addClip(item.clip, 0);
+    }
   }
   void TearDown() override { plat::Registry::clear(); }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "activities/orvik1/tests/cadeia.h"
+#include "engine/conteudo.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -141,7 +142,10 @@ TEST_F(CadeiaLinhas, ItZeroesTheCountersAndLaysOutTheWords) {
     EXPECT_EQ(obj("Placa" + std::to_string(i))->findChild("Opcao" + std::to_string(k) + "/Botao" + std::to_string(k))
                   ? "ok" : "", "ok");
   }
-  EXPECT_EQ(ws, (std::set<std::string>{"BIRD", "FERRET", "IGUANA", "HAMSTER"}));
+  std::set<std::string> daTabela;
+  for (const auto& p : engine::conteudo().atividade(51, 5, "LIGAR_PALAVRAS_51").palavras) daTabela.insert(p.texto);
+  EXPECT_EQ(daTabela.size(), 4u);
+  EXPECT_EQ(ws, daTabela);
 }
 
 TEST_F(CadeiaLinhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
@@ -168,7 +172,8 @@ TEST_F(CadeiaLinhas, TheLineFollowsTheHandleAndARightDropKeepsIt) {
   EXPECT_EQ(obj(alca(2))->position(), obj("Resposta2")->position());
   const plat::Vec3 fim = obj(alca(2))->localPosition();
   EXPECT_EQ(pontos(2), (std::vector<plat::Vec2>{{0, 0}, {fim.x, fim.y}}));
-  EXPECT_EQ(obj("Imagem2")->get<plat::Image>()->sprite, "Baloes/IGUANA");
+  EXPECT_EQ(obj("Imagem2")->get<plat::Image>()->sprite,
+            engine::conteudo().atividade(51, 5, "LIGAR_PALAVRAS_51").palavras[2].figura);
   EXPECT_FALSE(obj(alca(2))->get<plat::Image>()->enabled());
 }
 

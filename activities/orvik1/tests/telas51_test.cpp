@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "activities/kit/parte.h"
 #include "activities/kit/tests/visivel.h"
 #include "activities/orvik1/cadeias_cena.h"
 #include "activities/orvik1/tests/support/cena.h"
 #include "activities/orvik1/toca_figura.h"
+#include "engine/conteudo.h"
 #include "activities/orvik1/tests/support/arraste_cena.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -60,6 +62,15 @@ struct Tela51 : ::testing::Test {
     app.advance(1.5);
   }
   int h() { return plat::prefs().getInt("acertosCalc"); }
+  // The word of the unit's table whose picture the image `alvo` shows.
+  std::string palavraDaFigura(int unidade, const std::string& alvo) {
+    plat::GameObject* o = obj(alvo);
+    if (!o) return "(no " + alvo + ")";
+    const std::string figura = o->get<plat::Image>()->sprite;
+    for (const auto& p : engine::conteudo().atividade(51, unidade, "CHALLENGE_51_" + std::to_string(unidade)).palavras)
+      if (p.figura == figura) return p.texto;
+    return "(no word for " + figura + ")";
+  }
   int e() { return plat::prefs().getInt("errosCalc"); }
 };
 
@@ -74,7 +85,7 @@ TEST_F(Tela51, Chain3CloserKeepsItsPicturesInPlaceAndFramesTheOneTapped) {
     for (int k = 0; k < 4; ++k) {
       const std::string f = "Game3_part10/F" + std::to_string(k);
       EXPECT_FLOAT_EQ(centro(f).x, 960.0f - 600.0f + 400.0f * static_cast<float>(k)) << f;
-      EXPECT_EQ(d.text(f), "Picture " + std::to_string(k + 1));
+      EXPECT_EQ(d.text(f), engine::conteudo().atividade(51, 3, "CHALLENGE_51_3").palavras[static_cast<size_t>(k)].texto);
       EXPECT_FALSE(d.visible("Game3_part10/Borda" + std::to_string(k)));
     }
     for (int k = 0; k < 4; ++k) {
@@ -102,6 +113,9 @@ TEST_F(Tela51, Chain4WordsDroppedRightStayInTheirSlotsInView) {
   plat::prefs().setInt("acertosCalc", 0);
   plat::prefs().setInt("errosCalc", 0);
   const plat::Vec2 casa2 = centro("Game4_part9/2");
+  // The word that belongs on each target: the one of the picture it shows.
+  std::vector<std::string> daFigura(10);
+  for (int j = 1; j <= 9; ++j) daFigura[static_cast<size_t>(j)] = palavraDaFigura(4, "Game4_part9/Alvos/" + std::to_string(j));
   solta("Game4_part9", "2", "1");
   EXPECT_EQ(centro("Game4_part9/2"), casa2);
   for (int i = 1; i <= 9; ++i) {
@@ -113,7 +127,7 @@ TEST_F(Tela51, Chain4WordsDroppedRightStayInTheirSlotsInView) {
       const std::string palavra = "Game4_part9/Casas/" + std::to_string(j) + "Colisor/" + std::to_string(j);
       ASSERT_NE(obj(palavra), nullptr) << palavra;
       EXPECT_EQ(kit::teste::descoberto(d, palavra), "") << palavra;
-      EXPECT_EQ(d.text(palavra), "Word " + std::to_string(j));
+      EXPECT_EQ(d.text(palavra), daFigura[static_cast<size_t>(j)]) << "the word of its picture";
     }
     EXPECT_EQ(centro("Game4_part9/Casas/" + n + "Colisor/" + n), lugar);
     EXPECT_EQ(h(), i == 9 ? 1 : 0);

@@ -27,13 +27,15 @@ inline std::vector<std::string> linhasDe(const std::string& out) {
   return v;
 }
 
-// The screen shown: the first visible title "<path>/...Titulo Text \"CHA_...\"" under "Canvas/".
+// The screen shown: the first visible title under "Canvas/", "<path>/<class>Titulo Text ...".
 inline Tela telaAtual(const std::string& screen) {
+  const std::string marca = "Titulo Text \"";
   for (const std::string& l : linhasDe(screen)) {
-    const size_t t = l.find("Titulo Text \"CHA_");
+    const size_t t = l.find(marca);
     if (t == std::string::npos || l.rfind("Canvas/", 0) != 0) continue;
-    const size_t a = t + 13, b = l.find('"', a);
-    return {l.substr(a, b - a), l.substr(0, l.rfind('/', t))};
+    const size_t barra = l.rfind('/', t);
+    const std::string classe = l.substr(barra + 1, t - barra - 1);
+    if (classe.rfind("CHA_", 0) == 0) return {classe, l.substr(0, barra)};
   }
   return {};
 }

@@ -1,0 +1,43 @@
+#pragma once
+// What a screen reads from the content table: its title (an instruction, in the app's language) and
+// the words of its activity, taken round.
+//
+//   engine::tituloDaInstrucao(tela, "Titulo", {0, 470, 1400, 80}, "listen_touch");
+//   const engine::Palavras p = engine::palavras(51, 1, "CHALLENGE_51_1");
+//   plat::ui::button(tela, "R1", r, p[0].texto, p[0].figura);
+#include <string>
+#include <vector>
+
+#include "engine/conteudo.h"
+#include "platform/core/object.h"
+#include "platform/ui/ui.h"
+
+namespace engine {
+
+// The instruction under `chave` in the language the app shows (the stored choice, Portuguese when
+// none), English when the table lacks that language.
+std::string textoDaInstrucao(const std::string& chave);
+
+// A title text showing the instruction under `chave`; it follows a later change of language.
+plat::Text* tituloDaInstrucao(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
+                              int tamanho = 40);
+
+// The words of one activity of the table. Entry i is word i modulo their count, so a screen with
+// more places than words repeats them; an activity without words gives empty entries.
+class Palavras {
+ public:
+  Palavras() = default;
+  explicit Palavras(std::vector<ItemConteudo> itens) : itens_(std::move(itens)) {}
+  const ItemConteudo& operator[](int i) const;
+  size_t size() const { return itens_.size(); }
+  bool empty() const { return itens_.empty(); }
+
+ private:
+  std::vector<ItemConteudo> itens_;
+};
+
+Palavras palavras(int livro, int unidade, const std::string& atividade);
+// The sentences of an activity, taken round the same way.
+Palavras frases(int livro, int unidade, const std::string& atividade);
+
+}  // namespace engine
