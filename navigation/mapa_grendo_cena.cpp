@@ -5,6 +5,7 @@
 
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
+#include "engine/figuras.h"
 #include "navigation/abertura.h"
 #include "navigation/chama_didaticos.h"
 #include "navigation/controle_menu.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/ui_build.h"
 
 namespace navigation {
+
+namespace figura = engine::figura;
 
 using plat::GameObject;
 using plat::Obj;
@@ -142,8 +145,8 @@ void painelLancador(GameObject* painel, GameObject* personagem) {
   caixaPainel->raycastTarget = false;
   plat::Text* titulo = plat::ui::text(&caixaPainel->go(), "TituloDidatico", {0, 150, 900, 120}, "", 48);
   titulo->raycastTarget = false;
-  plat::Button* jogar = plat::ui::button(&caixaPainel->go(), "BtnJogar", {-220, -150, 320, 120}, "Jogar");
-  plat::Button* voltar = plat::ui::button(&caixaPainel->go(), "BtnVoltarDidatico", {220, -150, 320, 120}, "Voltar");
+  plat::Button* jogar = figura::botao(&caixaPainel->go(), "BtnJogar", {-220, -150, 320, 120}, "Jogar");
+  plat::Button* voltar = figura::botao(&caixaPainel->go(), "BtnVoltarDidatico", {220, -150, 320, 120}, "Voltar");
   jogar->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Jogar", "Play", "Jugar"};
   voltar->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Voltar", "Back", "Volver"};
 
@@ -327,7 +330,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   parabens->go().add<engine::Dialogo>()->Textos = {"Parabéns!", "Well done!", "¡Enhorabuena!"};
   fim->setActive(false);
   dc->Fim = fim;
-  plat::Button* volta = plat::ui::button(canvas, "BtnVoltarMapa", {-860, 470, 160, 100}, "Voltar");
+  plat::Button* volta = figura::botao(canvas, "BtnVoltarMapa", {-860, 470, 160, 100}, "Voltar");
   volta->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Voltar", "Back", "Volver"};
   volta->onClick.add([h = ctl->handle<Controle>()] {
     if (h) h->Volta();
