@@ -52,6 +52,13 @@ GameObject* chao(plat::Scene& s, const std::string& nome, float x0, float x1) {
   GameObject* figura = s.create("Figura", o);
   figura->setLocalScale({(x1 - x0) / kLarguraFiguraChao, 1, 1});
   figura->add<plat::SpriteRenderer>()->sprite = "Adventure/chao";
+  // Earth under the grass, six units deep, so that the ground does not float.
+  GameObject* terra = s.create("Terra", o);
+  terra->setLocalPosition({0, -3.5f, 0});
+  terra->setLocalScale({x1 - x0, 6, 1});
+  auto* terraSprite = terra->add<plat::SpriteRenderer>();
+  terraSprite->sprite = "Adventure/terra";
+  terraSprite->sortingOrder = -1;
   caixa(o, {x1 - x0, 1}, false);
   return o;
 }

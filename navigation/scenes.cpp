@@ -55,8 +55,8 @@ plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, std:
 // An activity button of the activity menu: its label (child 0) and its tick "check…" (child 1), an
 // image switched off until the activity is passed.
 plat::Button* botaoAtividade(GameObject* pai, const std::string& nome, const std::string& tick, plat::Rect r,
-                             const std::string& rotulo) {
-  plat::Button* b = figura::botao(pai, nome, r, rotulo);
+                             const std::string& rotulo, const std::string& face) {
+  plat::Button* b = figura::botao(pai, nome, r, rotulo, face);
   plat::Image* marca = plat::ui::image(&b->go(), tick, {r.w / 2 - 24, r.h / 2 - 24, 44, 44}, "Imagens/Menu/check");
   marca->raycastTarget = false;
   marca->setEnabled(false);
@@ -155,6 +155,8 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* chao = ui::node(canvas, "pnlChaoPrincipal", {0, -700, 1920, 1080});
   GameObject* chaoAzul = &enfeite(chao, "chaoAzul", {-0.25f, -221.5f, 2000, 420}, "Imagens/TelaLivros/chaoAzul")->go();
   GameObject* chaoVerde = &enfeite(chao, "chaoVerde", {-0.25f, -226, 2000, 380}, "Imagens/TelaLivros/chaoVerde")->go();
+  // The ground goes on below the bobbing hills, down past the screen's edge.
+  enfeite(chao, "chaoBase", {0, -690, 2000, 700}, "Imagens/TelaLivros/chaoBase");
 
   // The book list.
   GameObject* areaLivros = ui::node(canvas, "Livros", {0, -20, 1920, 760});
@@ -386,9 +388,7 @@ void buildModulos(plat::Scene& s) {
       {atividades, "Imagens/Botoes/atividades"}, {audios, "Imagens/Botoes/audios"}, {videos, "Imagens/Botoes/videos"}};
   for (auto [b, face] : cartoes) {
     figura::vesteBotao(b, face);
-    plat::Transform& t = b->go().findChild("Text")->tf();
-    t.anchorMin = {0, 0.1f};
-    t.anchorMax = {1, 0.4f};
+    b->go().findChild("Text")->setLocalPosition({0, -95, 0});
   }
   plat::Button* voltar = botao(telaModulos, "BtnVoltar", {-800, 420, 220, 100}, {"Voltar", "Back", "Volver"});
 
@@ -430,7 +430,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
     const int i = n - 1;
     const float x = -750.0f + 180.0f * static_cast<float>(i % 6), y = 260.0f - 150.0f * static_cast<float>(i / 6);
     plat::Button* b = botaoAtividade(canvas, "BtnDic" + std::to_string(n), "checkDic" + std::to_string(n),
-                                     {x, y, 160, 130}, std::to_string(n));
+                                     {x, y, 160, 130}, std::to_string(n), "Imagens/Botoes/quadradoAzul");
     b->onClick.add([h, n] { if (h) h->seleciona("d_" + std::to_string(n)); });
     menu->botoesDic.push_back(&b->go());
     menu->checkDIC.push_back("N");
@@ -441,14 +441,14 @@ void buildEscolheDidaticos(plat::Scene& s) {
     const int i = n - 1;
     const float x = 520.0f + 200.0f * static_cast<float>(i % 2), y = 260.0f - 150.0f * static_cast<float>(i / 2);
     plat::Button* b = botaoAtividade(canvas, "BtnCha" + std::to_string(n), "checkCha" + std::to_string(n),
-                                     {x, y, 180, 130}, std::to_string(n));
+                                     {x, y, 180, 130}, std::to_string(n), "Imagens/Botoes/quadradoVerde");
     b->onClick.add([h, n] { if (h) h->seleciona("c_" + std::to_string(n)); });
     menu->botoesCha.push_back(&b->go());
     menu->checkCHA.push_back("N");
   }
   // Book 51 also has its balloon and word chain, challenge 7 (no completion flag: no tick).
   if (plat::prefs().getInt("livroEscolhido") == 51) {
-    plat::Button* b = figura::botao(canvas, "BtnCha7", {520, -190, 180, 130}, "7");
+    plat::Button* b = figura::botao(canvas, "BtnCha7", {520, -190, 180, 130}, "7", "Imagens/Botoes/quadradoVerde");
     b->onClick.add([h] { if (h) h->seleciona("c_7"); });
   }
   plat::Button* voltar = botao(canvas, "BtnVoltarModulos", {-800, 470, 220, 100}, {"Voltar", "Back", "Volver"});

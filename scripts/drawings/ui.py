@@ -395,3 +395,110 @@ def _joystick(p, emoji):
     return unit(w, h, '<circle cx="0.5" cy="0.5" r="0.46" fill="%s" opacity="0.35" stroke="%s" stroke-width="0.03"/>'
                 % (INK, WHITE) + arrows +
                 shadowed('<circle cx="0.5" cy="0.5" r="0.2" fill="%s" stroke="%s" stroke-width="0.03"/>' % (BLUE, WHITE), dy=0.03))
+
+
+# ------------------------------------------------------------------------------- the Grendo map
+
+def _map_xy(p, x, y):
+    """A point of the map's own units on the map's picture (it spans x -15..75, y -7..47)."""
+    w, h = p["width"], p["height"]
+    return (x + 15) * w / 90.0, (47 - y) * h / 54.0
+
+
+@draws("grendomap")
+def _grendomap(p, emoji):
+    """The walking map: meadows, a path through its five places, the stream, the pond, the rocks."""
+    w, h = p["width"], p["height"]
+    path = [(-8, 0.7), (3, -1), (10, -1), (13.5, 2), (16.5, 3.6), (23, 5), (33, 12), (33, 16), (20, 24),
+            (6.5, 28), (6.5, 32), (10, 38), (22.5, 38), (25.5, 38), (38, 38), (48, 38), (75, 37)]
+    pts = " ".join("%g,%g" % _map_xy(p, x, y) for x, y in path)
+    u = w / 90.0
+    inner = '<rect width="%d" height="%d" fill="%s"/>' % (w, h, "#9ad97f")
+    inner += "".join('<circle cx="%g" cy="%g" r="%g" fill="%s" opacity="0.5"/>' % (_map_xy(p, x, y) + (r * u, c))
+                     for x, y, r, c in ((0, 20, 9, HILL), (30, 28, 7, HILL), (55, 10, 12, HILL), (62, 44, 6, HILL),
+                                        (-10, 42, 5, HILL), (45, 25, 5, "#c3e88d")))
+    pond = _map_xy(p, 23, 0.5)
+    inner += '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#6cc3e8"/>' % (pond[0], pond[1], 5 * u, 2.6 * u)
+    sx0, sy0 = _map_xy(p, 10, 8)
+    sx1, sy1 = _map_xy(p, 10, -8)
+    inner += '<path d="M%g %g Q%g %g %g %g" stroke="#6cc3e8" stroke-width="%g" fill="none"/>' % (
+        sx0, sy0, sx0 + 2 * u, (sy0 + sy1) / 2, sx1, sy1, 2.2 * u)
+    inner += '<polyline points="%s" fill="none" stroke="#e8d29a" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round"/>' % (pts, 2.4 * u)
+    inner += '<polyline points="%s" fill="none" stroke="#f5e6bd" stroke-width="%g" stroke-linejoin="round" stroke-linecap="round" stroke-dasharray="%g %g"/>' % (pts, 0.5 * u, u, u)
+    for x, y in ((-12, 10), (2, 14), (28, 18), (40, 5), (52, 30), (60, 20), (-5, 36), (30, 46), (68, 30)):
+        cx, cy = _map_xy(p, x, y)
+        inner += ('<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>' % (cx - 0.25 * u, cy, 0.5 * u, 1.6 * u, BROWN) +
+                  '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (cx, cy - 0.2 * u, 1.5 * u, GREEN))
+    return svg(w, h, inner)
+
+
+@draws("marker")
+def _marker(p, emoji):
+    """A numbered place on the map for one activity (blue: a dictation, orange: a challenge)."""
+    w, h = p["width"], p["height"]
+    colour = p.get("colour", BLUE)
+    face = '<circle cx="0.5" cy="0.47" r="0.42" fill="%s" stroke="%s" stroke-width="0.06"/>' % (colour, WHITE)
+    return unit(w, h, shadowed(face, dy=0.04) +
+                '<text x="0.5" y="0.61" text-anchor="middle" font-family="Andika" font-weight="bold" font-size="0.4" '
+                'fill="%s">%s</text>' % (WHITE, p["title"]))
+
+
+@draws("planks")
+def _planks(p, emoji):
+    """Planks across the stream: `count` of three laid (a whole bridge with rails at three)."""
+    w, h = p["width"], p["height"]
+    n = int(p.get("count", 3))
+    inner = ""
+    for k in range(n):
+        inner += _rrect(w * (0.08 + 0.29 * k), h * 0.15, w * 0.26, h * 0.7, h * 0.06, "#b07a45",
+                        ' stroke="#6b4426" stroke-width="%g"' % (h * 0.03))
+    if n >= 3:
+        inner += _rrect(w * 0.04, h * 0.08, w * 0.92, h * 0.08, h * 0.04, BROWN)
+        inner += _rrect(w * 0.04, h * 0.84, w * 0.92, h * 0.08, h * 0.04, BROWN)
+    return svg(w, h, inner)
+
+
+@draws("stream")
+def _stream(p, emoji):
+    w, h = p["width"], p["height"]
+    return svg(w, h, _rrect(0, 0, w, h, h * 0.3, "#6cc3e8") +
+               "".join('<path d="M%g %g q%g %g %g 0" stroke="%s" stroke-width="%g" fill="none" opacity="0.7"/>'
+                       % (w * x, h * y, w * 0.08, -h * 0.12, w * 0.16, WHITE, h * 0.04)
+                       for x, y in ((0.15, 0.35), (0.55, 0.3), (0.3, 0.7), (0.7, 0.72))))
+
+
+@draws("logwall")
+def _logwall(p, emoji):
+    """A tall wall of logs (a barrier), or an open gate (two halves pushed aside)."""
+    w, h = p["width"], p["height"]
+    colour = p.get("colour", BROWN)
+    if p.get("open"):
+        return svg(w, h, _rrect(0, 0, w * 0.18, h, w * 0.08, colour) + _rrect(w * 0.82, 0, w * 0.18, h, w * 0.08, colour))
+    logs = int(h / w)
+    return svg(w, h, "".join(_rrect(w * 0.05, h * k / logs, w * 0.9, h / logs * 0.92, w * 0.3, colour,
+                                    ' stroke="#6b4426" stroke-width="%g"' % (w * 0.05)) for k in range(logs)))
+
+
+@draws("sign")
+def _sign(p, emoji):
+    w, h = p["width"], p["height"]
+    return unit(w, h, '<rect x="0.45" y="0.45" width="0.1" height="0.5" fill="%s"/>' % BROWN +
+                shadowed(_rrect(0.1, 0.1, 0.8, 0.42, 0.06, "#e9b872", ' stroke="%s" stroke-width="0.03"' % BROWN), dy=0.03) +
+                emoji.placed(p.get("emoji", "right-arrow"), 0.36, 0.14, 0.32))
+
+
+@draws("swing")
+def _swing(p, emoji):
+    w, h = p["width"], p["height"]
+    return unit(w, h, '<path d="M0.1 0.95 L0.25 0.05 L0.75 0.05 L0.9 0.95" fill="none" stroke="%s" stroke-width="0.05"/>' % RED +
+                '<line x1="0.4" y1="0.05" x2="0.4" y2="0.7" stroke="%s" stroke-width="0.02"/>' % INK +
+                '<line x1="0.6" y1="0.05" x2="0.6" y2="0.7" stroke="%s" stroke-width="0.02"/>' % INK +
+                _rrect(0.34, 0.68, 0.32, 0.06, 0.02, BROWN))
+
+
+@draws("fence")
+def _fence(p, emoji):
+    w, h = p["width"], p["height"]
+    posts = "".join(_rrect(w * (0.05 + 0.2 * k), h * 0.1, w * 0.1, h * 0.85, w * 0.04, "#d9b27a",
+                           ' stroke="#8a5a32" stroke-width="2"') for k in range(5))
+    return svg(w, h, _rrect(0, h * 0.3, w, h * 0.1, 2, "#b07a45") + _rrect(0, h * 0.65, w, h * 0.1, 2, "#b07a45") + posts)
