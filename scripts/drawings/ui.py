@@ -111,30 +111,29 @@ def _cloudpic(p, emoji):
     return svg(w, h, inner)
 
 
+def _face(p, colour, edge, round_, border, shadow):
+    """The rounded face of a panel or a button and the height of its drop shadow (0: none)."""
+    w, h = p["width"], p["height"]
+    r = min(w, h) * p.get("round", round_)
+    bw = max(2.0, min(w, h) * p.get("border", border))
+    sh = min(w, h) * shadow if p.get("shadow", True) else 0
+    face = _rrect(bw / 2, bw / 2, w - bw, h - bw - sh, r, p.get("colour", colour),
+                  ' stroke="%s" stroke-width="%g"' % (p.get("edge", edge), bw))
+    return face, sh
+
+
 @draws("plate")
 def _plate(p, emoji):
     """A rounded panel: fill, an edge of another colour, a soft shadow when it lies over a scene."""
-    w, h = p["width"], p["height"]
-    colour, edge = p.get("colour", WHITE), p.get("edge", "#d5dbe8")
-    r = min(w, h) * p.get("round", 0.18)
-    bw = max(2.0, min(w, h) * p.get("border", 0.03))
-    sh = min(w, h) * 0.04 if p.get("shadow", True) else 0
-    face = _rrect(bw / 2, bw / 2, w - bw, h - bw - sh, r, colour, ' stroke="%s" stroke-width="%g"' % (edge, bw))
-    inner = shadowed(face, dy=sh) if sh else face
-    if p.get("title"):
-        inner += _label(w / 2, (h - sh) / 2 + h * 0.15, h * 0.42, p["title"], p.get("ink", INK))
-    return svg(w, h, inner)
+    face, sh = _face(p, WHITE, "#d5dbe8", 0.18, 0.03, 0.04)
+    return svg(p["width"], p["height"], shadowed(face, dy=sh) if sh else face)
 
 
 @draws("uibutton")
 def _uibutton(p, emoji):
     """A tappable button: a rounded face with a drop shadow and a light rim; an emoji if one is given."""
     w, h = p["width"], p["height"]
-    colour, edge = p.get("colour", SUN), p.get("edge", "#e0a800")
-    r = min(w, h) * p.get("round", 0.3)
-    sh = min(w, h) * 0.07
-    bw = max(2.0, min(w, h) * 0.04)
-    face = _rrect(bw / 2, bw / 2, w - bw, h - sh - bw, r, colour, ' stroke="%s" stroke-width="%g"' % (edge, bw))
+    face, sh = _face(p, SUN, "#e0a800", 0.3, 0.04, 0.07)
     shine = _rrect(w * 0.12, h * 0.1, w * 0.76, (h - sh) * 0.22, (h - sh) * 0.11, WHITE, ' opacity="0.35"')
     inner = shadowed(face, dy=sh, opacity=0.3) + shine
     if p.get("emoji"):
