@@ -19,15 +19,14 @@ inline constexpr const char* kPapelAzul = "Imagens/Fundos/papelAzul";
 inline constexpr const char* kPalco = "Imagens/Fundos/palco";           // dark: light texts on it
 inline constexpr const char* kQuadro = "Imagens/Lab/quadro";            // the Lab's board
 inline constexpr const char* kBotaoVerde = "Imagens/Botoes/verde";
-inline constexpr const char* kBotaoAzul = "Imagens/Botoes/azul";
 inline constexpr const char* kBotaoItem = "Imagens/Botoes/item";       // a row of a list
 inline constexpr const char* kCampo = "Imagens/Menu/campo";             // a text field
 
 // The button face for a rect of that size: wide, middle or square.
 std::string faceBotao(float largura, float altura);
 
-// Gives an image the picture, drawn in white so that its colour shows as it was (an opaque
-// colour stays the tint; a see-through one keeps its alpha over a white face).
+// Gives an image the picture: its colour turns white, so that the picture shows its own colours,
+// and keeps its alpha, so that a see-through sheet stays see-through.
 void veste(plat::Image* img, const std::string& figura);
 // The image of a button gets the face that suits its rect (or `figura` when given).
 void vesteBotao(plat::Button* b, const std::string& figura = "");
