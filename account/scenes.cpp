@@ -8,6 +8,7 @@
 #include "account/scenes_cadastro.h"
 #include "account/sincroniza_banco.h"
 #include "engine/dlgs.h"
+#include "engine/figuras.h"
 #include "engine/kvy_tween.h"
 #include "engine/teclado.h"
 #include "platform/ui/ui_build.h"
@@ -15,6 +16,7 @@
 namespace account {
 
 namespace ui = plat::ui;
+namespace figura = engine::figura;
 using plat::Color;
 using plat::GameObject;
 using plat::Obj;
@@ -37,8 +39,11 @@ void dialogo(GameObject* o, std::vector<std::string> textos) {
   if (o) o->add<engine::Dialogo>()->Textos = std::move(textos);
 }
 
+// A full-screen panel, switched off: a sheet of paper unless it is a see-through blocker.
 GameObject* painelOculto(GameObject* pai, const std::string& nome, Color cor = {1, 1, 1, 0.92f}) {
-  GameObject* p = &ui::panel(pai, nome, cor)->go();
+  plat::Image* img = ui::panel(pai, nome, cor);
+  if (cor.r > 0.5f) figura::veste(img, figura::kPapel);
+  GameObject* p = &img->go();
   p->setActive(false);
   return p;
 }
@@ -52,7 +57,9 @@ void buildMenu(plat::Scene& s) {
   auto* acoes = scripts->add<AcoesMenu>();
 
   GameObject* canvas = ui::canvas(s);
-  ui::panel(canvas, "Fundo", kCeu)->raycastTarget = false;
+  plat::Image* fundo = ui::panel(canvas, "Fundo", kCeu);
+  fundo->raycastTarget = false;
+  figura::veste(fundo, figura::kCeu);
 
   // Clouds that drift across the sky once the opening has ended (their names hold "nuvem").
   const float nuvemX[] = {-800, -250, 350, 900};
@@ -68,14 +75,18 @@ void buildMenu(plat::Scene& s) {
   dialogo(titulo, {"Entrar na conta", "Sign in", "Iniciar sesión"});
   titulo->get<plat::Text>()->raycastTarget = false;
   auto* email = ui::inputField(pnlLogin, "TxtEmail", {0, 150, 560, 70}, "Usuário");
+  figura::veste(email->go().get<plat::Image>(), figura::kCampo);
   dialogo(email->go().findChild("Placeholder"), {"Usuário", "Username", "Usuario"});
   auto* senha = ui::inputField(pnlLogin, "TxtSenha", {0, 50, 560, 70}, "Senha", plat::ContentType::Password);
+  figura::veste(senha->go().get<plat::Image>(), figura::kCampo);
   dialogo(senha->go().findChild("Placeholder"), {"Senha", "Password", "Contraseña"});
-  auto* esqueceu = ui::button(pnlLogin, "BtnEsqueceuSenha", {0, -35, 420, 50}, "Esqueceu a senha?");
+  auto* esqueceu = figura::botao(pnlLogin, "BtnEsqueceuSenha", {0, -35, 420, 50}, "Esqueceu a senha?");
+  figura::vesteBotao(esqueceu, "Imagens/Botoes/link");
   dialogo(esqueceu->go().findChild("Text"), {"Esqueceu a senha?", "Forgot your password?", "¿Olvidó su contraseña?"});
-  auto* entrar = ui::button(pnlLogin, "BtnEntrar", {0, -125, 300, 80}, "Entrar");
+  auto* entrar = figura::botao(pnlLogin, "BtnEntrar", {0, -125, 300, 80}, "Entrar");
+  figura::vesteBotao(entrar, figura::kBotaoVerde);
   dialogo(entrar->go().findChild("Text"), {"Entrar", "Enter", "Entrar"});
-  auto* criar = ui::button(pnlLogin, "BtnCriarConta", {0, -215, 300, 60}, "Criar conta");
+  auto* criar = figura::botao(pnlLogin, "BtnCriarConta", {0, -215, 300, 60}, "Criar conta");
   dialogo(criar->go().findChild("Text"), {"Criar conta", "Create account", "Crear cuenta"});
   for (GameObject* o : {&email->go(), &senha->go(), &esqueceu->go(), &entrar->go(), &criar->go()})
     o->setLocalScale({0, 0, 0});
@@ -100,14 +111,16 @@ void buildMenu(plat::Scene& s) {
   const char* nomes[] = {"BandeiraPortugues", "BandeiraIngles", "BandeiraEspanhol"};
   const char* sprites[] = {"bandeira_br", "bandeira_us", "bandeira_es"};
   for (int i = 0; i < 3; ++i) {
-    auto* b = ui::button(bandeiras, nomes[i], {-120.0f + 120.0f * i, 0, 100, 64}, "", sprites[i]);
+    auto* b = figura::botao(bandeiras, nomes[i], {-120.0f + 120.0f * i, 0, 100, 64}, "", sprites[i]);
     b->onClick.add([c = idiomas->handle<loginMudaIdioma>(), i] {
       if (c) c->clicaBandeiras(i);
     });
   }
 
   // The opening: covers the screen for its 5 s, then hides.
-  GameObject* abertura = &ui::panel(canvas, "PnlAbertura", kCeu)->go();
+  plat::Image* ceuAbertura = ui::panel(canvas, "PnlAbertura", kCeu);
+  figura::veste(ceuAbertura, figura::kCeu);
+  GameObject* abertura = &ceuAbertura->go();
   GameObject* fundoNuvem = &enfeite(abertura, "fundoNuvem", {-0.25f, 300, 2200, 1400}, "fundoNuvem")->go();
   std::vector<Obj> direita, esquerda;
   for (int i = 0; i < 2; ++i) {
@@ -189,10 +202,14 @@ void buildMenu(plat::Scene& s) {
 
 void buildLoginAntigo(plat::Scene& s) {
   GameObject* canvas = ui::canvas(s);
-  ui::panel(canvas, "Fundo", kCeu)->raycastTarget = false;
+  plat::Image* fundo = ui::panel(canvas, "Fundo", kCeu);
+  fundo->raycastTarget = false;
+  figura::veste(fundo, figura::kCeuNuvens);
   auto* usuario = ui::inputField(canvas, "txtLogUser", {0, 120, 560, 70}, "Usuário");
   auto* senha = ui::inputField(canvas, "txtLogPassword", {0, 20, 560, 70}, "Senha", plat::ContentType::Password);
-  auto* botao = ui::button(canvas, "btLogin", {0, -90, 300, 80}, "Entrar");
+  for (plat::InputField* f : {usuario, senha}) figura::veste(f->go().get<plat::Image>(), figura::kCampo);
+  auto* botao = figura::botao(canvas, "btLogin", {0, -90, 300, 80}, "Entrar");
+  figura::vesteBotao(botao, figura::kBotaoVerde);
   auto* alerta = ui::text(canvas, "Alerta", {0, -190, 680, 50}, "", 26);
   alerta->color = {0.8f, 0.1f, 0.1f, 1};
   alerta->raycastTarget = false;
@@ -208,7 +225,9 @@ void buildLoginAntigo(plat::Scene& s) {
 
 void buildInicio(plat::Scene& s) {
   GameObject* canvas = ui::canvas(s);
-  ui::panel(canvas, "Fundo", kCeu)->raycastTarget = false;
+  plat::Image* fundo = ui::panel(canvas, "Fundo", kCeu);
+  fundo->raycastTarget = false;
+  figura::veste(fundo, figura::kCeuNuvens);
   enfeite(canvas, "LogoZelto", {0, 0, 600, 300}, "logoZelto");
   s.create("inicio")->add<inicio>();
 }
@@ -216,7 +235,9 @@ void buildInicio(plat::Scene& s) {
 void buildSincronia(plat::Scene& s) {
   // Above the main menu and the module chooser, on which it is stacked.
   GameObject* canvas = ui::canvas(s, "CanvasSincronia", 20);
-  GameObject* espera = &ui::panel(canvas, "animacaoSincronia", {0.55f, 0.8f, 1, 1})->go();
+  plat::Image* ceu = ui::panel(canvas, "animacaoSincronia", {0.55f, 0.8f, 1, 1});
+  figura::veste(ceu, figura::kCeu);
+  GameObject* espera = &ceu->go();
   enfeite(espera, "Carregando", {0, 60, 200, 200}, "Imagens/Loading/carregando");
   auto* texto = ui::text(canvas, "textoWait", {0, -120, 1200, 80}, "Sincronizando...", 40);
   texto->raycastTarget = false;

@@ -7,10 +7,13 @@
 #include "account/url_codigo.h"
 #include "engine/dlgs.h"
 #include "engine/teclado.h"
+#include "engine/figuras.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
 
 namespace account {
+
+namespace figura = engine::figura;
 
 namespace ui = plat::ui;
 using plat::Color;
@@ -41,7 +44,7 @@ plat::Text* alerta(GameObject* pai, const std::string& nome, plat::Rect r) {
 }
 
 plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, std::vector<std::string> textos) {
-  plat::Button* b = ui::button(pai, nome, r, textos.front());
+  plat::Button* b = figura::botao(pai, nome, r, textos.front());
   dialogo(b->go().findChild("Text"), std::move(textos));
   return b;
 }
@@ -49,6 +52,7 @@ plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, std:
 plat::InputField* campo(GameObject* pai, const std::string& nome, plat::Rect r, std::vector<std::string> dica,
                         plat::ContentType tipo = plat::ContentType::Standard) {
   plat::InputField* f = ui::inputField(pai, nome, r, dica.front(), tipo);
+  figura::veste(f->go().get<plat::Image>(), figura::kCampo);
   dialogo(f->go().findChild("Placeholder"), std::move(dica));
   return f;
 }
@@ -124,7 +128,9 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
                                     {"Não recebi meu código", "I did not get my code", "No recibí mi código"});
 
   // The registration-code request, over panel 2.
-  GameObject* telaCodigo = &ui::panel(p2, "telaRecuperaCodigo", {1, 1, 1, 0.97f})->go();
+  plat::Image* folha = ui::panel(p2, "telaRecuperaCodigo", plat::Color::white());
+  folha->sprite = figura::kPapel;
+  GameObject* telaCodigo = &folha->go();
   rotulo(telaCodigo, "tituloRecuperaCodigo", {0, 200, 1000, 70},
          {"Receber o código por e-mail", "Get the code by e-mail", "Recibir el código por correo"}, 40);
   auto* emailCodigo = campo(telaCodigo, "emailRecuperaCodigo", {0, 80, 640, 64}, {"E-mail", "E-mail", "Correo electrónico"},
@@ -178,7 +184,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   a->titulocompartilhar = rotulo(p4, "titulocompartilhar", {0, 330, 1200, 70},
                                  {"Podemos compartilhar seu progresso?", "May we share your progress?",
                                   "¿Podemos compartir tu progreso?"});
-  a->btCompartilhar = ui::button(p4, "BtnCompartilhar", {0, 220, 700, 110});
+  a->btCompartilhar = figura::botao(p4, "BtnCompartilhar", {0, 220, 700, 110}, "", figura::kBotaoItem);
   GameObject* compartilhar = &a->btCompartilhar->go();
   plat::Button* sim = botao(compartilhar, "BtnSim", {-170, 0, 300, 90}, {"Sim", "Yes", "Sí"});
   plat::Button* nao = botao(compartilhar, "BtnNao", {170, 0, 300, 90}, {"Não", "No", "No"});
@@ -211,7 +217,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
     t->raycastTarget = false;
     t->color = Color::white();
   }
-  aoTocar(ui::button(caixa, "BtnFechaMensagem", {0, -150, 300, 80}, "OK"), h,
+  aoTocar(figura::botao(caixa, "BtnFechaMensagem", {0, -150, 300, 80}, "OK"), h,
           [](AcoesMenu& m) { m.fechaMensagemCadastro(); });
   caixa->setActive(false);
   a->mensagemCadastro = caixa;
@@ -242,7 +248,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
     t->raycastTarget = false;
   plat::Comp<URLCodigo> hg = gate;
   for (int d = 0; d < 10; ++d) {
-    plat::Button* b = ui::button(painel, "Numero" + std::to_string(d),
+    plat::Button* b = figura::botao(painel, "Numero" + std::to_string(d),
                                  {-400.0f + 200 * (d % 5), d < 5 ? 0.0f : -160.0f, 160, 130}, std::to_string(d));
     b->onClick.add([hg, o = Obj(&b->go())] {
       if (hg && o) hg->clicaNumeros(o.get());
@@ -254,7 +260,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
     m->go().setPosition({-980, 0, 0});
     gate->btsBrancos[i] = &m->go();
   }
-  aoTocar(ui::button(painel, "BtnFecharPais", {480, 300, 90, 90}, "X"), h, [](AcoesMenu& m) { m.fechaModalCodigoPais(); });
+  aoTocar(figura::botao(painel, "BtnFecharPais", {480, 300, 90, 90}, "X"), h, [](AcoesMenu& m) { m.fechaModalCodigoPais(); });
   gate->telaControlePais = tela;
   gate->painelCodigo = painel;
   tela->setActive(false);
@@ -283,17 +289,24 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   // The notice after a password was sent: its box scales in over the dimmed screen.
   GameObject* aviso = anim->PnlAviso.get();
   GameObject* fundo = anim->pnlAvisoFundo.get();
-  if (auto* img = aviso->get<plat::Graphic>()) img->color = {0, 0, 0, 0.5f};
+  // The notice dims the screen; its box is a panel in the middle.
+  if (auto* img = aviso->get<plat::Image>()) {
+    img->color = {0, 0, 0, 0.5f};
+    img->sprite.clear();
+  }
   fundo->setParent(aviso, false);
   fundo->setActive(true);
-  if (auto* img = fundo->get<plat::Graphic>()) img->color = {1, 1, 1, 0.97f};
+  if (auto* img = fundo->get<plat::Image>()) {
+    img->color = {1, 1, 1, 0.97f};
+    img->sprite = "Imagens/Menu/painelAviso";
+  }
   fundo->tf().anchorMin = fundo->tf().anchorMax = {0.5f, 0.5f};
   fundo->setSizeDelta({900, 500});
   fundo->setLocalPosition({0, 0, 0});
   a->tituloConfiraEmail = ui::text(fundo, "tituloConfiraEmail", {0, 140, 800, 70}, "", 40);
   a->mensagemConfiraEmail = ui::text(fundo, "mensagemConfiraEmail", {0, 30, 800, 80}, "", 30);
   for (plat::Text* t : {a->tituloConfiraEmail.get(), a->mensagemConfiraEmail.get()}) t->raycastTarget = false;
-  plat::Button* ok = ui::button(fundo, "btOkConfiraEmail", {0, -150, 300, 80}, "OK");
+  plat::Button* ok = figura::botao(fundo, "btOkConfiraEmail", {0, -150, 300, 80}, "OK");
   a->btOkTextConfiraEmail = ok->go().findChild("Text")->get<plat::Text>();
   aoTocar(ok, h, [](AcoesMenu& m) { m.BtnEnviarSenhaOK(); });
 }

@@ -10,12 +10,15 @@
 #include "lab/tela_lessons.h"
 #include "lab/widgets.h"
 #include "lab/worksheets.h"
+#include "engine/figuras.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
 
 namespace lab {
+
+namespace figura = engine::figura;
 
 namespace {
 
@@ -41,7 +44,7 @@ void liga(plat::Button* b, C* alvo, void (C::*acao)()) {
 // The lesson list under the Lab screen: one button per lesson, the back button to the main menu.
 void listaLessons(telaLessons* lista) {
   plat::GameObject* tela = &lista->go();
-  plat::ui::panel(tela, "FundoLessons", kFundo);
+  figura::veste(plat::ui::panel(tela, "FundoLessons", kFundo), figura::kQuadro);
   textoClaro(tela, "tituloLessons", {0, 440, 1200, 80}, "Zelto Lab", 48);
   plat::GameObject* painel = plat::ui::node(tela, "panelBotoes", {0, -40, 1500, 700});
   auto* grade = painel->add<plat::GridLayoutGroup>();
@@ -49,11 +52,11 @@ void listaLessons(telaLessons* lista) {
   grade->spacing = {30, 30};
   grade->constraint = plat::GridLayoutGroup::Constraint::FixedColumnCount;
   grade->constraintCount = 4;
-  plat::Button* modelo = plat::ui::button(tela, "botaoLessonClonado", {0, 0, 340, 120}, "Lesson");
+  plat::Button* modelo = figura::botao(tela, "botaoLessonClonado", {0, 0, 340, 120}, "Lesson");
   modelo->gameObject()->setActive(false);
   lista->panelBotoes = painel;
   lista->botaoLessonClonado = modelo->gameObject();
-  liga(plat::ui::button(tela, "btVoltar", {-820, 460, 200, 80}, "Voltar"), lista, &telaLessons::voltarParaMenu);
+  liga(figura::botao(tela, "btVoltar", {-820, 460, 200, 80}, "Voltar"), lista, &telaLessons::voltarParaMenu);
 }
 
 void cenaLab(plat::Scene& s) {
@@ -65,6 +68,7 @@ void cenaLab(plat::Scene& s) {
   // The Lab screen covers the list while a lesson is open; closing the lesson hides it again.
   plat::GameObject* raiz = plat::ui::node(canvas, "LAB", {0, 0, 1920, 1080});
   plat::Image* fundo = plat::ui::panel(raiz, "FundoLab", kFundo);
+  figura::veste(fundo, figura::kQuadro);
   plat::GameObject* tela = plat::ui::node(raiz, "TelaLab", {0, 0, 1920, 1080});
 
   textoClaro(tela, "nomeLivro_text", {0, 480, 1200, 60}, "", 40);
@@ -73,21 +77,21 @@ void cenaLab(plat::Scene& s) {
 
   plat::GameObject* barras = plat::ui::node(tela, "BarrasAudio", {0, -440, 1200, 40});
   plat::ui::image(barras, "FundoBarra", {0, 0, 1200, 24}, "", {1, 1, 1, 0.25f})->raycastTarget = false;
-  plat::Image* barra = plat::ui::image(barras, "barraAudioTempo", {0, 0, 1200, 24}, "", kBarra);
+  plat::Image* barra = plat::ui::image(barras, "barraAudioTempo", {0, 0, 1200, 24}, "Imagens/Menu/barraEXP", kBarra);
   barra->type = plat::Image::Type::Filled;
   barra->fillMethod = plat::Image::FillMethod::Horizontal;
   barra->fillAmount = 0;
   barra->raycastTarget = false;
 
-  plat::ui::button(tela, "Stop_btn", {-700, -500, 160, 70}, "Stop");
-  plat::ui::button(tela, "Pause_btn", {-520, -500, 160, 70}, "Pause");
+  figura::botao(tela, "Stop_btn", {-700, -500, 160, 70}, "Stop");
+  figura::botao(tela, "Pause_btn", {-520, -500, 160, 70}, "Pause");
   plat::GameObject* loading = plat::ui::panel(raiz, "TelaLoading", {0, 0, 0, 0.7f})->gameObject();
   textoClaro(loading, "TextoLoading", {0, 0, 600, 80}, "Carregando...", 40);
   loading->setActive(false);
 
   Lab* lab = tela->add<Lab>();
   lab->telaLoading = loading;
-  liga(plat::ui::button(tela, "Fechar_btn", {860, 480, 120, 70}, "X"), lab, &Lab::ClickFecharLesson);
+  liga(figura::botao(tela, "Fechar_btn", {860, 480, 120, 70}, "X"), lab, &Lab::ClickFecharLesson);
 
   lista->TelaLab = raiz;
   lista->TelaLoading = loading;
@@ -98,7 +102,7 @@ void cenaLab(plat::Scene& s) {
 
 void cenaGravador(plat::Scene& s) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 10);
-  plat::ui::panel(canvas, "FundoGravador", kFundo);
+  figura::veste(plat::ui::panel(canvas, "FundoGravador", kFundo), figura::kQuadro);
   plat::GameObject* painel = plat::ui::node(canvas, "Gravador", {0, 0, 1200, 800});
   AudioRecorder* g = painel->add<AudioRecorder>();
   plat::AudioSource* fonte = painel->add<plat::AudioSource>();
@@ -124,16 +128,17 @@ void cenaGravador(plat::Scene& s) {
   };
   for (size_t i = 0; i < presets.size(); ++i) {
     float x = -525 + 150 * static_cast<float>(i);
-    plat::Button* b = plat::ui::button(painel, presets[i].nome, {x, 170, 130, 70}, presets[i].rotulo);
+    plat::Button* b = figura::botao(painel, presets[i].nome, {x, 170, 130, 70}, presets[i].rotulo);
     g->*presets[i].campo = b->gameObject();
     liga(b, g, presets[i].acao);
   }
 
   // A control button over the background that marks it as available.
   auto controle = [&](const char* nome, const char* fundo, float x, const char* rotulo, void (AudioRecorder::*acao)()) {
-    plat::GameObject* bg = plat::ui::image(painel, fundo, {x, -50, 190, 110}, "", {1, 0.85f, 0.3f, 1})->gameObject();
+    plat::GameObject* bg =
+        plat::ui::image(painel, fundo, {x, -50, 190, 110}, "Imagens/Gravador/realce", {1, 0.85f, 0.3f, 1})->gameObject();
     bg->get<plat::Image>()->raycastTarget = false;
-    liga(plat::ui::button(painel, nome, {x, -50, 170, 90}, rotulo), g, acao);
+    liga(figura::botao(painel, nome, {x, -50, 170, 90}, rotulo), g, acao);
     return bg;
   };
   g->RecButtonBG = controle("BtnGravar", "RecButtonBG", -400, "Rec", &AudioRecorder::Record);
@@ -149,14 +154,14 @@ const plat::Color kCartao{1, 1, 1, 0.12f};
 const plat::Color kChave{1, 0.92f, 0.55f, 1};
 
 plat::Button* botaoAudio(plat::GameObject* pai, const char* nome, plat::Rect r, const char* rotulo) {
-  plat::Button* b = plat::ui::button(pai, nome, r, rotulo);
+  plat::Button* b = figura::botao(pai, nome, r, rotulo);
   b->gameObject()->setTag("botoesAudio");
   return b;
 }
 
 // A key panel "chaResp" with its text.
 plat::GameObject* painelChave(plat::GameObject* pai, plat::Rect r) {
-  plat::GameObject* chave = plat::ui::image(pai, "chaResp", r, "", kChave)->gameObject();
+  plat::GameObject* chave = plat::ui::image(pai, "chaResp", r, "Imagens/Lab/chave", kChave)->gameObject();
   plat::ui::text(chave, "textoChave", {0, 0, r.w - 20, r.h - 10}, "", 24);
   return chave;
 }
@@ -168,7 +173,7 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
   botaoAudio(c, "BtnPlay", {x, 0, 90, 80}, "Play");
   botaoAudio(c, "BtnGravar", {x + 100, 0, 90, 80}, "Rec");
   botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Ouvir");
-  plat::ui::button(c, "BtnChave", {x + 300, 0, 90, 80}, "Key");
+  figura::botao(c, "BtnChave", {x + 300, 0, 90, 80}, "Key");
   textoClaro(c, "TextoItem", {x + 560, 0, 400, 80}, "", 26);
   return c;
 }
@@ -192,7 +197,7 @@ void atividadeGrupo(plat::GameObject* pagina) {
   vertical->childForceExpandWidth = false;
   vertical->childAlignment = plat::TextAnchor::UpperCenter;
   // The page's answer key, shown over the items when asked for.
-  plat::GameObject* chave = plat::ui::image(area, "ChavePagina", {0, 0, 1400, 140}, "", kChave)->gameObject();
+  plat::GameObject* chave = plat::ui::image(area, "ChavePagina", {0, 0, 1400, 140}, "Imagens/Lab/chave", kChave)->gameObject();
   plat::ui::text(chave, "textoChavePagina", {0, 0, 1360, 120}, "1 pencil  2 teacher  3 backpack", 28);
   aniChaveResposta* ani = chave->add<aniChaveResposta>();
   ani->tipo = plat::Ease::OutBack;
@@ -230,7 +235,7 @@ void atividadeGrupo(plat::GameObject* pagina) {
   grupo->letraAtividade = "a";
   grupo->loading = carregando;
 
-  auto* chaveBotao = plat::ui::button(pagina, "BtnChavePagina", {700, 290, 140, 60}, "Key");
+  auto* chaveBotao = figura::botao(pagina, "BtnChavePagina", {700, 290, 140, 60}, "Key");
   auto* alterna = chaveBotao->gameObject()->add<SetActive_Switch_Chave>();
   alterna->Target = chave;
   alterna->vertical_layout_group = vertical;
@@ -274,7 +279,7 @@ void atividadeTocaTudo(plat::GameObject* pagina) {
   plat::GameObject* c = plat::ui::node(linha, "conteudo", {0, 120, 1200, 90});
   botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "Rec all");
   botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "Play all");
-  plat::ui::button(c, "BtnChave", {-140, 0, 120, 80}, "Key");
+  figura::botao(c, "BtnChave", {-140, 0, 120, 80}, "Key");
   textoClaro(c, "TextoTocaTudo", {250, 0, 600, 80}, "", 26);
   painelChave(linha, {0, -60, 1100, 180});
 }
@@ -303,9 +308,9 @@ void atividadeDropdown(plat::GameObject* pagina) {
   campo->gameObject()->setActive(false);
   atv->dropDownClonado = campo->gameObject();
   atv->PanelDropDown = painel;
-  liga(plat::ui::button(pagina, "BtnVerificar", {-120, -270, 200, 70}, "Check"), static_cast<AtividadeCheckBase*>(atv),
+  liga(figura::botao(pagina, "BtnVerificar", {-120, -270, 200, 70}, "Check"), static_cast<AtividadeCheckBase*>(atv),
        &AtividadeCheckBase::TestarAcerto);
-  liga(plat::ui::button(pagina, "BtnLimpar", {120, -270, 200, 70}, "Clear"), atv, &AtividadeCheck::Clear);
+  liga(figura::botao(pagina, "BtnLimpar", {120, -270, 200, 70}, "Clear"), atv, &AtividadeCheck::Clear);
 }
 
 void atividadeVerdadeiroFalso(plat::GameObject* pagina) {
@@ -351,8 +356,8 @@ void paginaKR1Lesson1(plat::GameObject& raiz) {
   container->Content = content;
   container->switcher = sw;
   container->segue();
-  auto proximo = plat::ui::button(&raiz, "BtnProximo", {780, 340, 120, 60}, ">");
-  auto anterior = plat::ui::button(&raiz, "BtnAnterior", {-780, 340, 120, 60}, "<");
+  auto proximo = figura::botao(&raiz, "BtnProximo", {780, 340, 120, 60}, ">");
+  auto anterior = figura::botao(&raiz, "BtnAnterior", {-780, 340, 120, 60}, "<");
   proximo->onClick.add([sw = sw->handle<MudaTextoAtividade>(), c = container->handle<ContainerPaginas>()] {
     if (sw) sw->AvancaPag();
     if (c) c->segue();

@@ -6,6 +6,7 @@
 #include "navigation/estatico.h"
 #include "navigation/personagem.h"
 #include "navigation/principal_adventure.h"
+#include "engine/figuras.h"
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
 #include "platform/physics/physics.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/ui_build.h"
 
 namespace navigation {
+
+namespace figura = engine::figura;
 
 using plat::GameObject;
 using plat::Vec2;
@@ -38,11 +41,24 @@ plat::BoxCollider2D* caixa(GameObject* o, Vec2 tamanho, bool gatilho) {
   return c;
 }
 
+// Scene units the ground's picture spans across (its height is the block's, one unit).
+constexpr float kLarguraFiguraChao = 20;
+
 // A static block of ground from x0 to x1, its top at kChao.
 GameObject* chao(plat::Scene& s, const std::string& nome, float x0, float x1) {
   GameObject* o = ponto(s, nome, {(x0 + x1) / 2, kChao - 0.5f, 0});
   o->setLayer(kCamadaChao);
-  o->add<plat::SpriteRenderer>()->sprite = "Adventure/chao";
+  // The picture is drawn on a child stretched to the block, so that the collider keeps its size.
+  GameObject* figura = s.create("Figura", o);
+  figura->setLocalScale({(x1 - x0) / kLarguraFiguraChao, 1, 1});
+  figura->add<plat::SpriteRenderer>()->sprite = "Adventure/chao";
+  // Earth under the grass, six units deep, so that the ground does not float.
+  GameObject* terra = s.create("Terra", o);
+  terra->setLocalPosition({0, -3.5f, 0});
+  terra->setLocalScale({x1 - x0, 6, 1});
+  auto* terraSprite = terra->add<plat::SpriteRenderer>();
+  terraSprite->sprite = "Adventure/terra";
+  terraSprite->sortingOrder = -1;
   caixa(o, {x1 - x0, 1}, false);
   return o;
 }
@@ -122,6 +138,13 @@ void buildFase(plat::Scene& s, int livro, int n) {
   camObj->setTag("MainCamera");
   auto* cam = camObj->add<plat::Camera>();
   cam->depth = 0;
+  // The sky and hills behind the stage travel with the camera.
+  GameObject* ceu = s.create("FundoCeu", camObj);
+  ceu->setLocalPosition({0, 0, 20});
+  ceu->setLocalScale({3, 3, 1});
+  auto* ceuSprite = ceu->add<plat::SpriteRenderer>();
+  ceuSprite->sprite = "Adventure/fundo";
+  ceuSprite->sortingOrder = -100;
 
   GameObject* scripts = s.create("Scripts");
   auto* pa = scripts->add<principalAdventure>();
@@ -197,12 +220,12 @@ void buildFase(plat::Scene& s, int livro, int n) {
   namespace ui = plat::ui;
   GameObject* canvas = ui::canvas(s, "CanvasAdventure", 5);
   ui::text(canvas, "Leveltxt", {0, 470, 600, 80}, "", 44)->raycastTarget = false;
-  liga(ui::button(canvas, "BT_Pulo", {820, -420, 180, 180}, "", adventure::spritePulo()), pa->Player->get<Platformer2DUserControl>(),
+  liga(figura::botao(canvas, "BT_Pulo", {820, -420, 180, 180}, "", adventure::spritePulo()), pa->Player->get<Platformer2DUserControl>(),
        [](Platformer2DUserControl& c) { c.Pular(); });
   ui::image(canvas, "Joystick", {-700, -380, 240, 240}, "Adventure/joystick")->go().add<JoystickVirtual>();
-  liga(ui::button(canvas, "BtnReiniciar", {-860, 440, 140, 120}, "Reiniciar"), pa,
+  liga(figura::botao(canvas, "BtnReiniciar", {-860, 440, 140, 120}, "Reiniciar"), pa,
        [](principalAdventure& p) { p.reiniciaposicao(); });
-  plat::Button* pir = ui::button(canvas, "BtnPirata", {-860, 280, 140, 120}, "Pirata");
+  plat::Button* pir = figura::botao(canvas, "BtnPirata", {-860, 280, 140, 120}, "Pirata");
   liga(pir, pir->go().add<pirata>(), [](pirata& p) { p.Clicou(); });
   ui::node(canvas, "UIAnimator", {0, 0, 10, 10});
   plat::Image* preto = ui::panel(canvas, "preto", {0, 0, 0, 1});
@@ -216,14 +239,16 @@ void buildFase(plat::Scene& s, int livro, int n) {
 
 void buildOrviInicio(plat::Scene& s) {
   GameObject* canvas = plat::ui::canvas(s, "CanvasIntro", 30);
-  plat::ui::panel(canvas, "Fundo", {0, 0, 0, 1})->raycastTarget = false;
+  plat::Image* fundo = plat::ui::panel(canvas, "Fundo", plat::Color::white());
+  fundo->sprite = figura::kPalco;
+  fundo->raycastTarget = false;
   GameObject* intro = s.create("videoIntro");
   auto* vp = intro->add<plat::VideoPlayer>();
   vp->url = "videos/introOrvik.mp4";
   vp->playOnAwake = true;
   auto* vc = intro->add<videoControle>();
   vc->video = vp->handle<plat::VideoPlayer>();
-  liga(plat::ui::button(canvas, "BtnPularIntro", {800, -440, 240, 100}, "Skip"), vc,
+  liga(figura::botao(canvas, "BtnPularIntro", {800, -440, 240, 100}, "Skip"), vc,
        [](videoControle& v) { v.pulaIntro(); });
 }
 
@@ -233,7 +258,9 @@ void buildOrviCenaFinal(plat::Scene& s) {
   cam->setLocalPosition({0, 0, -10});
   cam->add<plat::Camera>();
   GameObject* canvas = plat::ui::canvas(s, "CanvasFinal");
-  plat::ui::panel(canvas, "Fundo", {0, 0, 0, 1})->raycastTarget = false;
+  plat::Image* fundo = plat::ui::panel(canvas, "Fundo", plat::Color::white());
+  fundo->sprite = figura::kPalco;
+  fundo->raycastTarget = false;
   GameObject* fim = s.create("videoFinal");
   auto* vp = fim->add<plat::VideoPlayer>();
   vp->url = "videos/finalOrvik.mp4";

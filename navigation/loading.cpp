@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/figuras.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
@@ -64,7 +65,9 @@ void Loading::VoltaGame() {
 }
 
 GameObject* buildLoadingPanel(GameObject* parent) {
-  GameObject* pnl = &plat::ui::panel(parent, "PnlLoading", {0.55f, 0.8f, 1, 1})->go();
+  plat::Image* ceu = plat::ui::panel(parent, "PnlLoading", plat::Color::white());
+  ceu->sprite = engine::figura::kCeu;
+  GameObject* pnl = &ceu->go();
 
   GameObject* logo = &plat::ui::image(pnl, "LogoZelto", {0, 140, 640, 320}, "Imagens/Loading/logoZelto")->go();
   logo->setLocalScale({0, 0, 0});

@@ -5,6 +5,7 @@
 
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
+#include "engine/figuras.h"
 #include "navigation/abertura.h"
 #include "navigation/chama_didaticos.h"
 #include "navigation/controle_menu.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/ui_build.h"
 
 namespace navigation {
+
+namespace figura = engine::figura;
 
 using plat::GameObject;
 using plat::Obj;
@@ -84,9 +87,17 @@ plat::BoxCollider2D* caixa(GameObject* o, Vec2 tamanho) {
   return b;
 }
 
-// A solid piece of the map the character bumps into.
+// A solid piece of the map the character bumps into, drawn with its own picture.
 GameObject* solido(GameObject* mapa, const std::string& nome, Vec2 em, Vec2 tamanho, const std::string& tag = "") {
   GameObject* o = peca(mapa, nome, em, "Imagens/Grendo/" + nome);
+  caixa(o, tamanho);
+  if (!tag.empty()) o->setTag(tag);
+  return o;
+}
+
+// An edge of the way (the map's picture shows where it is): a solid with nothing drawn.
+GameObject* limite(GameObject* mapa, const std::string& nome, Vec2 em, Vec2 tamanho, const std::string& tag = "") {
+  GameObject* o = peca(mapa, nome, em);
   caixa(o, tamanho);
   if (!tag.empty()) o->setTag(tag);
   return o;
@@ -142,8 +153,8 @@ void painelLancador(GameObject* painel, GameObject* personagem) {
   caixaPainel->raycastTarget = false;
   plat::Text* titulo = plat::ui::text(&caixaPainel->go(), "TituloDidatico", {0, 150, 900, 120}, "", 48);
   titulo->raycastTarget = false;
-  plat::Button* jogar = plat::ui::button(&caixaPainel->go(), "BtnJogar", {-220, -150, 320, 120}, "Jogar");
-  plat::Button* voltar = plat::ui::button(&caixaPainel->go(), "BtnVoltarDidatico", {220, -150, 320, 120}, "Voltar");
+  plat::Button* jogar = figura::botao(&caixaPainel->go(), "BtnJogar", {-220, -150, 320, 120}, "Jogar");
+  plat::Button* voltar = figura::botao(&caixaPainel->go(), "BtnVoltarDidatico", {220, -150, 320, 120}, "Voltar");
   jogar->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Jogar", "Play", "Jugar"};
   voltar->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Voltar", "Back", "Volver"};
 
@@ -178,7 +189,10 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   GameObject* mapa = s.create("Mapa", raiz);
   mapa->setLocalScale({kEscalaMapa, kEscalaMapa, 1});
   mapa->setPosition(Vec3(posicaoMapa(1)));
-  peca(mapa, "FundoMapa", {30, 20}, "Imagens/Grendo/mapa")->get<plat::SpriteRenderer>()->sortingOrder = -10;
+  // The map's picture is drawn at a tenth of its size in the map's units.
+  GameObject* fundoMapa = peca(mapa, "FundoMapa", {30, 20}, "Imagens/Grendo/mapa");
+  fundoMapa->setLocalScale({10, 10, 1});
+  fundoMapa->get<plat::SpriteRenderer>()->sortingOrder = -10;
 
   auto* ctl = s.create("Controle", raiz)->add<Controle>();
 
@@ -205,7 +219,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   // Section 1: the start, a falling stone, a hole, and the first stage (a stream bridged in three
   // deliveries of planks; the barrier behind it then opens).
   solido(mapa, "pedraCai1", {0, 6}, {1, 1});
-  solido(mapa, "Queda", {-4, -4}, {2, 1});
+  limite(mapa, "Queda", {-4, -4}, {2, 1});
   Controle::Acoes e1;
   GameObject* rio = solido(mapa, "Riacho1", {10, -3.5f}, {2.4f, 1.6f});
   GameObject* barreira = solido(mapa, "Obstaculo1", {10, 3}, {1, 16}, "obstaculo");
@@ -219,12 +233,12 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   e1.localInicio = noMundo(kEntradas[2]);
   e1.posAtual = 1;
   item(mapa, ctl, "Tabua1", {3, -3.5f}, rio, 1, false);
-  solido(mapa, "colisorCaminho", {12, 9}, {4, 1});
-  solido(mapa, "Limite_2", {15, 2}, {0.6f, 6});
+  limite(mapa, "colisorCaminho", {12, 9}, {4, 1});
+  limite(mapa, "Limite_2", {15, 2}, {0.6f, 6});
 
   // Section 2: the river with the alligator; a tap on it makes the character jump across.
-  solido(mapa, "JacareCorpo", {23, 1.2f}, {3, 1.2f});
-  solido(mapa, "Margem", {23, 10}, {1.2f, 10}, "obstaculo");
+  limite(mapa, "JacareCorpo", {23, 1.2f}, {3, 1.2f});
+  limite(mapa, "Margem", {23, 10}, {1.2f, 10}, "obstaculo");
   GameObject* clicadoJ = peca(mapa, "ClicadoJ", {23, -0.6f});
   caixa(clicadoJ, {3.5f, 1.6f});
   auto* jac = clicadoJ->add<Jacare>();
@@ -247,7 +261,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   }
   jac->Personagem = p;
   jac->mao = peca(mapa, "MaoJacare", {23, -2.5f}, "Imagens/Grendo/mao");
-  solido(mapa, "Limite_3", {33, 14}, {1.5f, 0.4f});
+  limite(mapa, "Limite_3", {33, 14}, {1.5f, 0.4f});
 
   // Section 3: the swing across the gap (stop 2).
   GameObject* balanco = solido(mapa, "FalsoBalanco", {13.6f, 24.7f}, {2.2f, 1.6f});
@@ -256,7 +270,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   Controle::Acoes e2;
   e2.localInicio = {17.6f, 25.1f, 0};
   e2.posAtual = 3;
-  solido(mapa, "Limite_4", {6.5f, 30}, {1.5f, 0.4f});
+  limite(mapa, "Limite_4", {6.5f, 30}, {1.5f, 0.4f});
 
   // Section 4: a rock blown up (event 3, stop 3) and the ox fed three times (event 4, stop 4).
   Controle::Acoes e3;
@@ -276,7 +290,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   e4.posAtual = 4;
   item(mapa, ctl, "Feno4", {17, 44}, boi, 4, false);
   GameObject* boiAnimado = oculto(peca(mapa, "BoiAnimado", {21, 40}, "Imagens/Grendo/boiAnimado"));
-  solido(mapa, "Limite_5", {24, 38}, {0.4f, 4});
+  limite(mapa, "Limite_5", {24, 38}, {0.4f, 4});
 
   // Section 5: the gate opened with a key (event 5, stop 5), the lock beyond it and the end.
   Controle::Acoes e5;
@@ -327,7 +341,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   parabens->go().add<engine::Dialogo>()->Textos = {"Parabéns!", "Well done!", "¡Enhorabuena!"};
   fim->setActive(false);
   dc->Fim = fim;
-  plat::Button* volta = plat::ui::button(canvas, "BtnVoltarMapa", {-860, 470, 160, 100}, "Voltar");
+  plat::Button* volta = figura::botao(canvas, "BtnVoltarMapa", {-860, 470, 160, 100}, "Voltar");
   volta->go().findChild("Text")->add<engine::Dialogo>()->Textos = {"Voltar", "Back", "Volver"};
   volta->onClick.add([h = ctl->handle<Controle>()] {
     if (h) h->Volta();

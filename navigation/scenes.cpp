@@ -7,6 +7,7 @@
 #include "engine/bloquear_click.h"
 #include "engine/dlgs.h"
 #include "engine/kvy_tween.h"
+#include "engine/figuras.h"
 #include "navigation/abertura.h"
 #include "navigation/adventure_scenes.h"
 #include "navigation/click_seleciona_didatico.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/ui_build.h"
 
 namespace navigation {
+
+namespace figura = engine::figura;
 
 using plat::GameObject;
 
@@ -44,7 +47,7 @@ void traduz(plat::Text* t, std::vector<std::string> textos) {
 }
 
 plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, std::vector<std::string> textos) {
-  plat::Button* b = plat::ui::button(pai, nome, r, textos.front());
+  plat::Button* b = figura::botao(pai, nome, r, textos.front());
   traduz(b->go().findChild("Text")->get<plat::Text>(), std::move(textos));
   return b;
 }
@@ -52,8 +55,8 @@ plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, std:
 // An activity button of the activity menu: its label (child 0) and its tick "check…" (child 1), an
 // image switched off until the activity is passed.
 plat::Button* botaoAtividade(GameObject* pai, const std::string& nome, const std::string& tick, plat::Rect r,
-                             const std::string& rotulo) {
-  plat::Button* b = plat::ui::button(pai, nome, r, rotulo);
+                             const std::string& rotulo, const std::string& face) {
+  plat::Button* b = figura::botao(pai, nome, r, rotulo, face);
   plat::Image* marca = plat::ui::image(&b->go(), tick, {r.w / 2 - 24, r.h / 2 - 24, 44, 44}, "Imagens/Menu/check");
   marca->raycastTarget = false;
   marca->setEnabled(false);
@@ -79,9 +82,18 @@ GameObject* oculto(GameObject* o) {
   return o;
 }
 
-// A full-screen panel, switched off.
+// A full-screen panel, switched off: a light one is a sheet of paper, a dark one a see-through blocker.
 GameObject* painel(GameObject* pai, const std::string& nome, plat::Color cor) {
-  return oculto(&plat::ui::panel(pai, nome, cor)->go());
+  plat::Image* img = plat::ui::panel(pai, nome, cor);
+  if (cor.r > 0.5f) figura::veste(img, figura::kPapel);
+  return oculto(&img->go());
+}
+
+// A full-screen backdrop showing a drawn picture.
+plat::Image* fundoDesenhado(GameObject* pai, const std::string& nome, const std::string& figuraFundo) {
+  plat::Image* img = plat::ui::panel(pai, nome, plat::Color::white());
+  img->sprite = figuraFundo;
+  return img;
 }
 
 // The handler of a button, bound to a component through its handle.
@@ -94,7 +106,7 @@ void liga(plat::Button* b, C* c, F f) {
 
 // A book button template: the button, its cover "capaLicao" and a short wobble it plays once.
 GameObject* modeloLivro(GameObject* pai, const std::string& nome, float largura) {
-  plat::Button* b = plat::ui::button(pai, nome, {0, 0, largura, 420}, "", "Imagens/TelaLivros/moldura");
+  plat::Button* b = figura::botao(pai, nome, {0, 0, largura, 420}, "", "Imagens/TelaLivros/moldura");
   if (GameObject* t = b->go().findChild("Text")) t->setActive(false);
   GameObject* capa = plat::ui::node(&b->go(), "capaLicao", {0, 0, largura - 40, 380});
   capa->add<plat::RawImage>()->raycastTarget = false;
@@ -130,7 +142,7 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* canvas = ui::canvas(s, "MainGUI");
 
   // Sky, clouds and the ground that slides in and bobs.
-  GameObject* ceu = &enfeite(canvas, "pnlCeu", {0, 0, 0, 0}, "", {0.55f, 0.8f, 0.97f, 1})->go();
+  GameObject* ceu = &enfeite(canvas, "pnlCeu", {0, 0, 0, 0}, figura::kCeu)->go();
   ceu->tf().anchorMin = {0, 0};
   ceu->tf().anchorMax = {1, 1};
   ceu->tf().sizeDelta = {0, 0};
@@ -143,6 +155,8 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* chao = ui::node(canvas, "pnlChaoPrincipal", {0, -700, 1920, 1080});
   GameObject* chaoAzul = &enfeite(chao, "chaoAzul", {-0.25f, -221.5f, 2000, 420}, "Imagens/TelaLivros/chaoAzul")->go();
   GameObject* chaoVerde = &enfeite(chao, "chaoVerde", {-0.25f, -226, 2000, 380}, "Imagens/TelaLivros/chaoVerde")->go();
+  // The ground goes on below the bobbing hills, down past the screen's edge.
+  enfeite(chao, "chaoBase", {0, -690, 2000, 700}, "Imagens/TelaLivros/chaoBase");
 
   // The book list.
   GameObject* areaLivros = ui::node(canvas, "Livros", {0, -20, 1920, 760});
@@ -168,7 +182,7 @@ void buildMenuLogado(plat::Scene& s) {
 
   // The head-up display.
   GameObject* hud = ui::node(canvas, "pnlHUD", {0, 470, 1920, 140});
-  plat::Button* btnMenu = ui::button(hud, "BtnMenu", {-880, 0, 120, 110}, "Menu");
+  plat::Button* btnMenu = figura::botao(hud, "BtnMenu", {-880, 0, 120, 110}, "Menu");
   GameObject* baseHUD = &enfeite(hud, "baseHUD", {-470, 0, 620, 130}, "Imagens/Menu/baseHUD")->go();
   GameObject* imagem = ui::node(baseHUD, "Imagem", {-240, 0, 110, 110});
   auto* imagemAvatar = imagem->add<plat::RawImage>();
@@ -176,31 +190,31 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* baseNome = &enfeite(baseHUD, "baseNome", {60, 28, 420, 56}, "Imagens/Menu/baseNome")->go();
   plat::Text* nome = rotulo(baseNome, "Nome", {0, 0, 400, 50}, "", 32);
   GameObject* baseEXP = &enfeite(baseHUD, "baseEXP", {60, -32, 420, 44}, "Imagens/Menu/baseEXP")->go();
-  GameObject* barra = &enfeite(baseEXP, "Barra", {-200, 0, 400, 30}, "", {1, 0.8f, 0.1f, 1})->go();
+  GameObject* barra = &enfeite(baseEXP, "Barra", {-200, 0, 400, 30}, "Imagens/Menu/barraEXP", {1, 0.8f, 0.1f, 1})->go();
   barra->tf().pivot = {0, 0.5f};
   barra->setLocalScale({0, 1, 1});
   plat::Text* valorXP = rotulo(baseEXP, "ValorXP", {0, 0, 400, 40}, "", 26);
   for (GameObject* o : {&btnMenu->go(), baseHUD, baseNome, baseEXP}) o->setLocalScale({0, 0, 0});
 
   plat::Button* btnMensagens = botao(hud, "BtnMensagens", {300, 0, 200, 100}, {"Mensagens", "Messages", "Mensajes"});
-  GameObject* badge = oculto(&enfeite(&btnMensagens->go(), "notificaMensagemNova", {90, 40, 48, 48}, "", {0.9f, 0.1f, 0.1f, 1})->go());
+  GameObject* badge = oculto(&enfeite(&btnMensagens->go(), "notificaMensagemNova", {90, 40, 48, 48}, "Imagens/Menu/notifica")->go());
   plat::Text* quantas = rotulo(badge, "textoQuantNovaMensagem", {0, 0, 48, 48}, "", 28);
   quantas->color = Color::white();
   plat::Button* btnRelatorio = botao(hud, "BtnRelatorio", {520, 0, 200, 100}, {"Relatório", "Report", "Informe"});
   plat::Button* btnRank = botao(hud, "BtnRank", {740, 0, 200, 100}, {"Ranking", "Ranking", "Ranking"});
-  plat::Button* btnSom = ui::button(hud, "BtnSom", {880, -140, 100, 100}, "Som");
+  plat::Button* btnSom = figura::botao(hud, "BtnSom", {880, -140, 100, 100}, "Som");
   GameObject* banSom = oculto(&enfeite(&btnSom->go(), "BtnBanSom", {0, 0, 100, 100}, "Imagens/Menu/semSom")->go());
   plat::Button* btnAvatar = botao(hud, "BtnAvatar", {80, 0, 200, 100}, {"Avatar", "Avatar", "Avatar"});
 
   // The side menu.
   plat::Image* fundo = ui::panel(canvas, "PnlFundo", {0, 0, 0, 0.5f});
   fundo->go().setActive(false);
-  GameObject* baseMenu = &ui::image(canvas, "PnlBaseMenu", {-760, 0, 400, 1080}, "", {1, 1, 1, 0.95f})->go();
+  GameObject* baseMenu = &ui::image(canvas, "PnlBaseMenu", {-760, 0, 400, 1080}, "Imagens/Menu/PnlBaseMenu")->go();
   baseMenu->setLocalScale({0, 1, 1});
   plat::Button* btnAudio = botao(baseMenu, "btnAudioPlayer", {0, 200, 320, 100}, {"Áudios", "Audio", "Audios"});
   plat::Button* btnConfig = botao(baseMenu, "BtnConfiguracoes", {0, 60, 320, 100},
                                   {"Configurações", "Settings", "Configuración"});
-  plat::Button* btnFecharMenu = ui::button(canvas, "BtnFecharMenu", {-520, 470, 90, 90}, "X");
+  plat::Button* btnFecharMenu = figura::botao(canvas, "BtnFecharMenu", {-520, 470, 90, 90}, "X");
   btnFecharMenu->go().setLocalScale({0, 0, 0});
   GameObject* didaticos = painel(canvas, "DidaticosTela", {0, 0, 0, 0.6f});
 
@@ -223,12 +237,12 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* config = painel(canvas, "PainelConfig", {1, 1, 1, 0.97f});
   plat::Button* logout = botao(config, "BtnLogout", {0, 100, 360, 100}, {"Sair", "Log out", "Salir"});
   plat::Button* fecharConfig = botao(config, "BtnFecharConfig", {0, -60, 360, 100}, {"Fechar", "Close", "Cerrar"});
-  GameObject* pnlSenha = &ui::panel(config, "PainelSenha", {0.9f, 0.95f, 1, 1})->go();
+  GameObject* pnlSenha = &fundoDesenhado(config, "PainelSenha", figura::kPapelAzul)->go();
   plat::Text* campoSenha = rotulo(pnlSenha, "campoSenha", {0, 330, 800, 90}, "Digite a Senha", 48);
   std::vector<plat::Button*> digitos;
   for (int n = 0; n < 10; ++n) {
     const int linha = n == 0 ? 3 : (n - 1) / 3, coluna = n == 0 ? 1 : (n - 1) % 3;
-    digitos.push_back(ui::button(pnlSenha, "BtnSenha" + std::to_string(n),
+    digitos.push_back(figura::botao(pnlSenha, "BtnSenha" + std::to_string(n),
                                  {-160.0f + 160 * coluna, 170.0f - 130 * linha, 130, 110}, std::to_string(n)));
   }
   plat::Button* recuperar = botao(pnlSenha, "btRecuperar", {0, -380, 420, 80},
@@ -352,7 +366,7 @@ void buildMenuLogado(plat::Scene& s) {
 void buildAbertura(plat::Scene& s) {
   camera(s, false);
   GameObject* canvas = plat::ui::canvas(s);
-  plat::ui::panel(canvas, "Fundo", plat::Color::white());
+  fundoDesenhado(canvas, "Fundo", figura::kCeuNuvens);
   plat::ui::image(canvas, "Logo", {0, 0, 640, 320}, "Imagens/Loading/logoZelto");
   s.create("Abertura")->add<ScriptAbertura>();
 }
@@ -362,13 +376,20 @@ void buildModulos(plat::Scene& s) {
   // Above the main menu's canvases, on which this scene is stacked.
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 10);
 
-  GameObject* telaModulos = &plat::ui::panel(canvas, "telaModulos", {0.55f, 0.8f, 1, 1})->go();
+  GameObject* telaModulos = &fundoDesenhado(canvas, "telaModulos", figura::kCeuNuvens)->go();
   traduz(plat::ui::text(telaModulos, "TxtModulos", {0, 300, 1200, 120}, "Escolha o módulo", 56),
          {"Escolha o módulo", "Choose a module", "Elige el módulo"});
   plat::Button* atividades = botao(telaModulos, "BtnAtividades", {-500, 0, 400, 300},
                                    {"Atividades", "Activities", "Actividades"});
   plat::Button* audios = botao(telaModulos, "BtnAudios", {0, 0, 400, 300}, {"Áudios", "Audio", "Audios"});
   plat::Button* videos = botao(telaModulos, "BtnVideos", {500, 0, 400, 300}, {"Vídeos", "Videos", "Videos"});
+  // Each module's card shows its picture at the top and its name under it.
+  const std::pair<plat::Button*, const char*> cartoes[] = {
+      {atividades, "Imagens/Botoes/atividades"}, {audios, "Imagens/Botoes/audios"}, {videos, "Imagens/Botoes/videos"}};
+  for (auto [b, face] : cartoes) {
+    figura::vesteBotao(b, face);
+    b->go().findChild("Text")->setLocalPosition({0, -95, 0});
+  }
   plat::Button* voltar = botao(telaModulos, "BtnVoltar", {-800, 420, 220, 100}, {"Voltar", "Back", "Volver"});
 
   GameObject* telaTipo = &plat::ui::panel(canvas, "telaTipoDeJogo", {0, 0, 0, 0.7f})->go();
@@ -397,7 +418,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
   camera(s, true);
   // Above the main menu on which this scene is stacked, below the activities opened on top of it.
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 10);
-  plat::ui::panel(canvas, "Fundo", {0.55f, 0.8f, 1, 1});
+  fundoDesenhado(canvas, "Fundo", figura::kCeuNuvens);
   traduz(plat::ui::text(canvas, "TxtTitulo", {0, 470, 1200, 90}, "Escolha a atividade", 52),
          {"Escolha a atividade", "Choose an activity", "Elige la actividad"});
 
@@ -409,7 +430,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
     const int i = n - 1;
     const float x = -750.0f + 180.0f * static_cast<float>(i % 6), y = 260.0f - 150.0f * static_cast<float>(i / 6);
     plat::Button* b = botaoAtividade(canvas, "BtnDic" + std::to_string(n), "checkDic" + std::to_string(n),
-                                     {x, y, 160, 130}, std::to_string(n));
+                                     {x, y, 160, 130}, std::to_string(n), "Imagens/Botoes/quadradoAzul");
     b->onClick.add([h, n] { if (h) h->seleciona("d_" + std::to_string(n)); });
     menu->botoesDic.push_back(&b->go());
     menu->checkDIC.push_back("N");
@@ -420,14 +441,14 @@ void buildEscolheDidaticos(plat::Scene& s) {
     const int i = n - 1;
     const float x = 520.0f + 200.0f * static_cast<float>(i % 2), y = 260.0f - 150.0f * static_cast<float>(i / 2);
     plat::Button* b = botaoAtividade(canvas, "BtnCha" + std::to_string(n), "checkCha" + std::to_string(n),
-                                     {x, y, 180, 130}, std::to_string(n));
+                                     {x, y, 180, 130}, std::to_string(n), "Imagens/Botoes/quadradoVerde");
     b->onClick.add([h, n] { if (h) h->seleciona("c_" + std::to_string(n)); });
     menu->botoesCha.push_back(&b->go());
     menu->checkCHA.push_back("N");
   }
   // Book 51 also has its balloon and word chain, challenge 7 (no completion flag: no tick).
   if (plat::prefs().getInt("livroEscolhido") == 51) {
-    plat::Button* b = plat::ui::button(canvas, "BtnCha7", {520, -190, 180, 130}, "7");
+    plat::Button* b = figura::botao(canvas, "BtnCha7", {520, -190, 180, 130}, "7", "Imagens/Botoes/quadradoVerde");
     b->onClick.add([h] { if (h) h->seleciona("c_7"); });
   }
   plat::Button* voltar = botao(canvas, "BtnVoltarModulos", {-800, 470, 220, 100}, {"Voltar", "Back", "Volver"});

@@ -3,6 +3,7 @@
 #include "navigation/abertura.h"
 #include "navigation/player.h"
 #include "navigation/video.h"
+#include "engine/figuras.h"
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
 #include "platform/ui/camera.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/ui_build.h"
 
 namespace navigation {
+
+namespace figura = engine::figura;
 
 namespace ui = plat::ui;
 using plat::GameObject;
@@ -19,14 +22,14 @@ namespace {
 
 // A screen stacked on the chooser: its own camera (gone while it is stacked), a canvas above the
 // chooser's and a backdrop. Returns the canvas.
-GameObject* telaEmPilha(plat::Scene& s, const std::string& fundo, plat::Color cor) {
+GameObject* telaEmPilha(plat::Scene& s, const std::string& fundo, const std::string& figuraFundo) {
   GameObject* cam = s.create("Main Camera");
   cam->setTag("MainCamera");
   cam->setLocalPosition({0, 0, -10});
   cam->add<plat::Camera>();
   cam->add<RemoveCameraSeNecessario>();
   GameObject* canvas = ui::canvas(s, "Canvas", 20);
-  ui::panel(canvas, fundo, cor);
+  ui::panel(canvas, fundo, plat::Color::white())->sprite = figuraFundo;
   return canvas;
 }
 
@@ -53,21 +56,23 @@ void aoPressionar(GameObject* o, std::function<void()> desce, std::function<void
 }  // namespace
 
 void buildPlayer(plat::Scene& s) {
-  GameObject* canvas = telaEmPilha(s, "FundoPlayer", {0.2f, 0.3f, 0.5f, 1});
+  GameObject* canvas = telaEmPilha(s, "FundoPlayer", figura::kCeuNuvens);
   GameObject* controle = s.create("ControlePlayer");
   auto* p = controle->add<player>();
   controle->add<plat::AudioSource>()->playOnAwake = false;
 
   // Download panel.
-  GameObject* dow = &ui::panel(canvas, "PainelDow", {0, 0, 0, 0.6f})->go();
+  plat::Image* palco = ui::panel(canvas, "PainelDow", plat::Color::white());
+  palco->sprite = figura::kPalco;
+  GameObject* dow = &palco->go();
   texto(dow, "TxtBaixando", {0, 200, 1200, 80}, "Baixando os áudios do livro...", 40)->color = plat::Color::white();
-  GameObject* borda = &ui::image(dow, "BordaDownload", {0, 60, 1000, 50}, "", {1, 1, 1, 0.3f})->go();
-  GameObject* barra = &ui::image(borda, "BarraDownload", {-500, 0, 1000, 50}, "", {1, 0.8f, 0.1f, 1})->go();
+  GameObject* borda = &ui::image(dow, "BordaDownload", {0, 60, 1000, 50}, "Imagens/Loading/borda")->go();
+  GameObject* barra = &ui::image(borda, "BarraDownload", {-500, 0, 1000, 50}, "Imagens/Loading/barra")->go();
   barra->tf().pivot = {0, 0.5f};
   barra->setLocalScale({0, 1, 0});
   p->TxtErro = texto(dow, "TxtErro", {0, -40, 1400, 80}, "", 30);
   p->TxtErro->color = plat::Color::white();
-  plat::Button* botao = ui::button(dow, "BotaoDownload", {0, -180, 300, 90}, "OK");
+  plat::Button* botao = figura::botao(dow, "BotaoDownload", {0, -180, 300, 90}, "OK");
   aoTocar(botao, p, [](player& c) { c.clicouOK(); });
   botao->go().setActive(false);
 
@@ -85,7 +90,7 @@ void buildPlayer(plat::Scene& s) {
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   scroll->content = lista;
-  plat::Button* modelo = ui::button(pp, "ItemLista", {0, 0, 1100, 150}, " ");
+  plat::Button* modelo = figura::botao(pp, "ItemLista", {0, 0, 1100, 150}, " ", figura::kBotaoItem);
   modelo->go().add<ItemLista>();
   modelo->onClick.add([it = modelo->go().get<ItemLista>()->handle<ItemLista>(),
                        t = modelo->go().findChild("Text")->get<plat::Text>()->handle<plat::Text>()] {
@@ -98,7 +103,7 @@ void buildPlayer(plat::Scene& s) {
   p->TextoAudio = texto(toca, "TextoAudio", {0, 280, 1200, 60}, "", 36);
   p->Animador = &ui::image(toca, "Animador", {0, 120, 200, 200}, "animadorAudio")->go();
   p->Animador->get<plat::Graphic>()->raycastTarget = false;
-  GameObject* slider = &ui::image(toca, "SliderTempo", {0, -40, 1000, 40}, "", {1, 1, 1, 0.5f})->go();
+  GameObject* slider = &ui::image(toca, "SliderTempo", {0, -40, 1000, 40}, "Imagens/Loading/borda")->go();
   auto* st = slider->add<SliderAudio>();
   st->onPress.add([h = p->handle<player>()] {
     if (h) h->mexeuBolinha(1);
@@ -108,12 +113,12 @@ void buildPlayer(plat::Scene& s) {
   });
   p->textoTempo[0] = texto(toca, "TempoAtual", {-450, -100, 200, 50}, "00:00");
   p->textoTempo[1] = texto(toca, "TempoTotal", {450, -100, 200, 50}, "00:00");
-  aoTocar(ui::button(toca, "btAnterior", {-250, -250, 160, 120}, "<<"), p, [](player& c) { c.Proxima(false); });
-  aoTocar(ui::button(toca, "btPlay", {0, -250, 160, 120}, "", "pause"), p, [](player& c) { c.Pausa(); });
-  aoTocar(ui::button(toca, "btProxima", {250, -250, 160, 120}, ">>"), p, [](player& c) { c.Proxima(true); });
-  aoTocar(ui::button(toca, "btRep", {480, -250, 140, 120}, "", "repetirOff"), p, [](player& c) { c.Repete(); });
+  aoTocar(figura::botao(toca, "btAnterior", {-250, -250, 160, 120}, "<<"), p, [](player& c) { c.Proxima(false); });
+  aoTocar(figura::botao(toca, "btPlay", {0, -250, 160, 120}, "", "pause"), p, [](player& c) { c.Pausa(); });
+  aoTocar(figura::botao(toca, "btProxima", {250, -250, 160, 120}, ">>"), p, [](player& c) { c.Proxima(true); });
+  aoTocar(figura::botao(toca, "btRep", {480, -250, 140, 120}, "", "repetirOff"), p, [](player& c) { c.Repete(); });
   toca->setActive(false);
-  aoTocar(ui::button(pp, "btVoltarPlayer", {-800, 440, 220, 100}, "Voltar"), p, [](player& c) { c.Volta(); });
+  aoTocar(figura::botao(pp, "btVoltarPlayer", {-800, 440, 220, 100}, "Voltar"), p, [](player& c) { c.Volta(); });
   pp->setActive(false);
   dow->setActive(false);
 
@@ -129,7 +134,7 @@ void buildPlayer(plat::Scene& s) {
 }
 
 void buildVideoPlayer(plat::Scene& s) {
-  GameObject* canvas = telaEmPilha(s, "FundoVideo", {0.15f, 0.15f, 0.3f, 1});
+  GameObject* canvas = telaEmPilha(s, "FundoVideo", figura::kCeuNuvens);
   GameObject* controle = s.create("Controle");
   auto* c = controle->add<ControleMenuVideo>();
   c->Titulo = texto(canvas, "Titulo", {0, 470, 1000, 90}, "Vídeos", 56);
@@ -147,7 +152,7 @@ void buildVideoPlayer(plat::Scene& s) {
   scroll->content = content;
 
   // Templates, switched off: a lesson row, the panel of thumbnails and one thumbnail.
-  plat::Button* linha = ui::button(canvas, "GOLesson", {0, 0, 1300, 120}, " ");
+  plat::Button* linha = figura::botao(canvas, "GOLesson", {0, 0, 1300, 120}, " ", figura::kBotaoItem);
   auto* itLinha = linha->go().add<item>();
   linha->onClick.add([h = itLinha->handle<item>()] {
     if (h) h->Clicou();
@@ -168,9 +173,9 @@ void buildVideoPlayer(plat::Scene& s) {
   // The player.
   GameObject* tela = &ui::panel(canvas, "VideoP", {0, 0, 0, 1})->go();
   auto* vp = tela->add<plat::VideoPlayer>();
-  plat::Button* pausa = ui::button(tela, "btPausaPlay", {0, -440, 200, 100}, "Play");
-  GameObject* barraFundo = &ui::image(tela, "FundoBarra", {0, -340, 1066, 20}, "", {1, 1, 1, 0.3f})->go();
-  GameObject* barraObj = &ui::image(barraFundo, "Barra", {-533, 0, 1066, 20}, "", {1, 0.2f, 0.2f, 1})->go();
+  plat::Button* pausa = figura::botao(tela, "btPausaPlay", {0, -440, 200, 100}, "Play");
+  GameObject* barraFundo = &ui::image(tela, "FundoBarra", {0, -340, 1066, 20}, "Imagens/Loading/borda")->go();
+  GameObject* barraObj = &ui::image(barraFundo, "Barra", {-533, 0, 1066, 20}, "Imagens/Menu/barraEXP", {1, 0.2f, 0.2f, 1})->go();
   barraObj->tf().pivot = {0, 0.5f};
   barraObj->setLocalScale({0, 1, 1});
   auto* b = barraObj->add<barra>();
@@ -183,23 +188,25 @@ void buildVideoPlayer(plat::Scene& s) {
                [h = b->handle<barra>()] { if (h) h->FimToqueBarra(); });
   const std::pair<const char*, int> passos[] = {{"btVolta", -5}, {"btAvanca", 5}};
   for (auto [nome, passo] : passos) {
-    plat::Button* bt = ui::button(tela, nome, {passo < 0 ? -250.0f : 250.0f, -440, 200, 100}, passo < 0 ? "<<" : ">>");
+    plat::Button* bt = figura::botao(tela, nome, {passo < 0 ? -250.0f : 250.0f, -440, 200, 100}, passo < 0 ? "<<" : ">>");
     aoPressionar(&bt->go(), [h = b->handle<barra>(), passo] { if (h) h->Avanca(passo); },
                  [h = b->handle<barra>()] { if (h) h->Avanca(0); });
   }
-  aoTocar(ui::button(tela, "btFecharVideo", {850, 460, 120, 100}, "X"), c, [](ControleMenuVideo& m) { m.FechaVideo(); });
+  aoTocar(figura::botao(tela, "btFecharVideo", {850, 460, 120, 100}, "X"), c, [](ControleMenuVideo& m) { m.FechaVideo(); });
 
   GameObject* load = &ui::panel(canvas, "Load", {0, 0, 0, 0.5f})->go();
   texto(load, "TxtLoad", {0, 0, 600, 80}, "Carregando...", 40)->color = plat::Color::white();
   load->setActive(false);
-  GameObject* erro = &ui::panel(canvas, "TelaErro", {0, 0, 0, 0.8f})->go();
+  plat::Image* palcoErro = ui::panel(canvas, "TelaErro", plat::Color::white());
+  palcoErro->sprite = figura::kPalco;
+  GameObject* erro = &palcoErro->go();
   texto(erro, "TxtErro", {0, 60, 1400, 100}, "Não foi possível carregar o vídeo.", 40)->color = plat::Color::white();
-  plat::Button* okErro = ui::button(erro, "btOkErro", {0, -120, 300, 90}, "OK");
+  plat::Button* okErro = figura::botao(erro, "btOkErro", {0, -120, 300, 90}, "OK");
   okErro->onClick.add([e = Obj(erro)] {
     if (e) e->setActive(false);
   });
   erro->setActive(false);
-  aoTocar(ui::button(canvas, "btVoltarVideo", {-800, 470, 220, 100}, "Voltar"), c, [](ControleMenuVideo& m) { m.Volta(); });
+  aoTocar(figura::botao(canvas, "btVoltarVideo", {-800, 470, 220, 100}, "Voltar"), c, [](ControleMenuVideo& m) { m.Volta(); });
 
   c->GOLesson = &linha->go();
   c->GOThumbs = mini;

@@ -91,18 +91,25 @@ TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
   ASSERT_TRUE(r.command("shot " + shot, out));
   ASSERT_NE(out.str().find("ok\nok\n"), std::string::npos) << out.str();
 
-  const plat::Color sky{0.55f, 0.8f, 0.97f, 1};
-  const plat::Color panel = plat::Color::lerp(sky, plat::Color::white(), 0.92f);
+  // The sky is a drawn picture stretched over the screen: at each point, the picture's colour there.
+  Picture ceu(ZELTO_SOURCE_DIR "/assets/Imagens/Fundos/ceu.png");
+  ASSERT_TRUE(ceu.s) << IMG_GetError();
+  auto sky = [&ceu](plat::Vec2 q) {
+    auto c = ceu.at(q);
+    return plat::Color{c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f, 1};
+  };
   plat::GameObject* pnl = plat::engine().find("PnlLogin");
   ASSERT_TRUE(pnl);
   plat::Rect p = pnl->worldRect();
   plat::Vec2 bare{p.x + 20, p.y + p.h / 2};  // inside the panel, left of its fields
+  plat::Vec2 beside{p.x - 10, p.y + p.h / 2};
+  const plat::Color panel = plat::Color::lerp(sky(bare), plat::Color::white(), 0.92f);
   {
     Picture pic(shot);
     ASSERT_TRUE(pic.s) << IMG_GetError();
     EXPECT_EQ(pic.s->w, 1920);
     EXPECT_TRUE(near(pic.at(bare), panel)) << str(pic.at(bare));
-    EXPECT_TRUE(near(pic.at({p.x - 10, p.y + p.h / 2}), sky)) << str(pic.at({p.x - 10, p.y + p.h / 2}));
+    EXPECT_TRUE(near(pic.at(beside), sky(beside))) << str(pic.at(beside));
     // The title's letters: dark pixels inside its rect.
     plat::Rect t = plat::engine().find("txtTituloLogin")->worldRect();
     int dark = 0;
@@ -122,10 +129,11 @@ TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
   Picture pic(shot);
   ASSERT_TRUE(pic.s);
   EXPECT_EQ(pic.s->w, 960);
-  EXPECT_TRUE(near(pic.at(bare), sky)) << str(pic.at(bare));
+  EXPECT_TRUE(near(pic.at(bare), sky(bare))) << str(pic.at(bare));
   plat::Vec2 entrar = plat::engine().find("BtnEntrar")->worldRect().center();
   plat::Rect e = plat::engine().find("BtnEntrar")->worldRect();
-  EXPECT_FALSE(near(pic.at({e.x + 6, e.y + 6}), sky)) << "a switched-off button still draws: " << str(pic.at({e.x + 6, e.y + 6}));
+  const plat::Vec2 face{e.x + 20, e.y + e.h / 2};  // on the button's face, left of its label
+  EXPECT_FALSE(near(pic.at(face), sky(face))) << "a switched-off button still draws: " << str(pic.at(face));
   (void)entrar;
 
   std::ostringstream bad;

@@ -32,6 +32,9 @@ namespace {
 constexpr float kPixelsPerUnit = 100;  // sprites: picture pixels per scene unit
 constexpr int64_t kTextKeepFrames = 30;
 constexpr size_t kTextsKept = 400;
+// Texts that change size as they scale make a texture per size: beyond this many bytes of text
+// textures, those this frame did not draw go at once.
+constexpr size_t kTextBytesKept = size_t{1} << 20;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 
@@ -150,6 +153,7 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
       t.w = surf->w;
       t.h = surf->h;
       SDL_FreeSurface(surf);
+      if (t.tex) textBytes_ += static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
       if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
   }
@@ -170,12 +174,17 @@ const TextLayout& Renderer::layout(const Text& t, const std::string& shown, floa
 }
 
 void Renderer::dropOldTexts() {
-  if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept) return;
+  const bool heavy = textBytes_ > kTextBytesKept;
+  if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept && !heavy) return;
   int64_t keep = kTextKeepFrames;
   if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
+  if (heavy) keep = 0;  // the last list is this frame's: what it does not name can go now
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.used > keep) {
-      if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      if (it->second.tex) {
+        SDL_DestroyTexture(it->second.tex);
+        textBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+      }
       it = texts_.erase(it);
     } else {
       ++it;

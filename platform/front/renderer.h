@@ -69,6 +69,8 @@ class Renderer {
   void invalidate();
   // Every frame drawn whole (a full repaint to compare a partial redraw with).
   void setAlwaysWhole(bool on) { alwaysWhole_ = on; }
+  // Bytes of the text textures kept (each text at each size it was drawn at, until let go).
+  size_t textBytes() const { return textBytes_; }
   // Whether SDL draws on the processor (its software renderer).
   bool software() const { return software_; }
 
@@ -152,6 +154,7 @@ class Renderer {
   std::unique_ptr<FontMetrics> fonts_;
   std::map<TextKey, TextTex> texts_;
   std::map<std::string, Laid> layouts_;
+  size_t textBytes_ = 0;
   int64_t frame_ = 0;
   int drawn_ = 0;
   struct ListGone {

@@ -39,15 +39,23 @@ pid_t start(const fs::path& dir, const std::string& scene, const std::string& sc
   return pid;
 }
 
-bool centreIsWhite(Display* d) {
+// The colour of the display a little up and left of its centre (where the opening's sky shows).
+long centrePixel(Display* d) {
   Window root = DefaultRootWindow(d);
   XWindowAttributes a;
   XGetWindowAttributes(d, root, &a);
   XImage* img = XGetImage(d, root, a.width / 2 - 100, a.height / 2 - 100, 1, 1, AllPlanes, ZPixmap);
-  if (!img) return false;
+  if (!img) return -1;
   unsigned long p = XGetPixel(img, 0, 0);
   XDestroyImage(img);
-  return (p & 0xffffff) == 0xffffff;
+  return static_cast<long>(p & 0xffffff);
+}
+
+// Painted: neither what the display showed before the app started nor a window's black before
+// its first frame.
+bool centrePainted(Display* d, long before) {
+  long p = centrePixel(d);
+  return p >= 0 && p != before && p != 0;
 }
 
 long peakKb(pid_t pid) {
@@ -69,18 +77,22 @@ int main() {
   fs::remove_all(dir);
   fs::create_directories(dir);
 
+  const long before = centrePixel(d);
   auto t0 = std::chrono::steady_clock::now();
   pid_t pid = start(dir, "", "wait 1\nquit\n");
   double seconds = -1;
+  long painted = -1;
   while (std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10)) {
-    if (centreIsWhite(d)) {
+    if (centrePainted(d, before)) {
+      painted = centrePixel(d);
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   waitpid(pid, nullptr, 0);
-  std::printf("FIGURE window: first painted frame of the opening scene after %.3f s (target 0.25 s)\n", seconds);
+  std::printf("FIGURE window: first painted frame of the opening scene after %.3f s (target 0.25 s; colour #%06lx)\n", seconds,
+              painted < 0 ? 0 : painted);
 
   pid = start(dir, "menu", "wait 7\nquit\n");  // the login panel shows after the 5 s opening
   std::this_thread::sleep_for(std::chrono::milliseconds(6500));

@@ -33,8 +33,8 @@ constexpr size_t kPictureBytes = kSide * kSide * 4;
 
 // One renderer kept from frame to frame, drawing into a surface, as a window's is.
 struct OffScreen {
-  OffScreen() {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_RGBA32);
+  explicit OffScreen(int w = 480, int h = 270) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     sdl = SDL_CreateSoftwareRenderer(surface);
     draw = std::make_unique<front::Renderer>(sdl);
   }
@@ -205,6 +205,37 @@ TEST_F(Content, UnloadingUnusedAssetsLetsGoOfPicturesNoLongerDrawn) {
   EXPECT_NE(std::find(released.begin(), released.end(), "Fotos/verde"), released.end());
   EXPECT_EQ(std::find(released.begin(), released.end(), "Fotos/vermelha"), released.end()) << "A still shows";
   EXPECT_EQ(ContentCache::shared().size(), 1u);
+}
+
+// A title that scales in (as the login's fields and the opening's words do) is drawn at a new size
+// each frame; the sizes it has left behind do not pile up while the scene stays.
+TEST_F(Content, TextsThatScaleDoNotKeepATextureForEverySizeTheyPassed) {
+  Registry::addScene("Titulo", [](Scene& s) {
+    auto* c = ui::canvas(s);
+    ui::panel(c, "Fundo", kFundo);
+    Text* t = ui::text(c, "Titulo", {0, 0, 1800, 300}, "Escolha o seu livro", 160);
+    t->color = Color::white();
+  });
+  app.load("Titulo");
+  app.runFrames(2);
+  OffScreen out(1920, 1080);
+  GameObject* titulo = engine().find("Titulo");
+  size_t maior = 0;
+  for (int i = 1; i <= 40; ++i) {
+    titulo->setLocalScale({0.2f + 0.02f * static_cast<float>(i), 0.2f + 0.02f * static_cast<float>(i), 1});
+    app.runFrames(1);
+    out.frame();
+    maior = std::max(maior, out.draw->textBytes());
+  }
+  // Forty sizes of this title make well over 20 MB of textures; what stays is about a frame's worth.
+  EXPECT_LE(maior, size_t{3} << 20) << "text texture bytes kept at the worst frame";
+  // What the last frame drew is still there: the title's white letters at the centre of the screen.
+  front::Frame last = out.frame();
+  const Vec2 meio = centre("Titulo");
+  int claros = 0;
+  for (float x = meio.x - 400; x < meio.x + 400; x += 2)
+    if (near(pixel(last, {x, meio.y}), 0xffffffffu, 8)) ++claros;
+  EXPECT_GT(claros, 10) << "the title is drawn";
 }
 
 TEST_F(Content, AClipIsDecodedWhenItFirstSoundsNotWhenItsSceneLoads) {
