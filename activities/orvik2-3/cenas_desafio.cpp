@@ -8,6 +8,7 @@
 #include "activities/kit/camada.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
+#include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik2-3/avulsas.h"
@@ -16,6 +17,7 @@
 #include "activities/orvik2-3/figuras.h"
 #include "activities/orvik2-3/memoria_pares.h"
 #include "activities/orvik2-3/rodadas.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -30,15 +32,40 @@ namespace {
 using plat::GameObject;
 
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
-std::string palavra(int i) { return kPalavras[((i % 6) + 6) % 6]; }
+
+// The words of the chain being built: the table's "challenge" activity of its book and unit, while
+// buildDesafio runs; a chain the table has no words for plays the sample words.
+const engine::AtividadeConteudo* g_palavras = nullptr;
+const engine::ItemConteudo* daTabela(int i) {
+  if (!g_palavras || g_palavras->palavras.empty()) return nullptr;
+  const int n = static_cast<int>(g_palavras->palavras.size());
+  return &g_palavras->palavras[static_cast<size_t>(((i % n) + n) % n)];
+}
+
+std::string palavra(int i) {
+  if (const engine::ItemConteudo* p = daTabela(i)) return p->texto;
+  return kPalavras[((i % 6) + 6) % 6];
+}
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
-plat::AudioClip somDe(int i) { return som("Sons/sample/" + palavra(i)); }
+plat::AudioClip somDe(int i) {
+  if (const engine::ItemConteudo* p = daTabela(i)) return som(p->clip);
+  return som("Sons/sample/" + palavra(i));
+}
 std::vector<plat::AudioClip> sons(int n) {
   std::vector<plat::AudioClip> v;
   for (int i = 0; i < n; ++i) v.push_back(somDe(i));
   return v;
 }
-std::string figura(int i) { return "Imagens/sample/" + palavra(i); }
+std::string figura(int i) {
+  if (const engine::ItemConteudo* p = daTabela(i)) return p->figura;
+  return "Imagens/sample/" + palavra(i);
+}
+// The sentence that asks for word `i` ("Find the apple!"), from the table; made here for the samples.
+std::string pedido(int i) {
+  if (g_palavras && !g_palavras->frases.empty() && daTabela(i))
+    return g_palavras->frases[static_cast<size_t>(i) % g_palavras->frases.size()].texto;
+  return "Find the " + palavra(i) + "!";
+}
 
 // One screen of a chain as its builder leaves it: the object, how to give it its successor and,
 // for a closer, its closing step.
@@ -60,15 +87,18 @@ using Construtor = std::function<Elo(Cadeia&, std::string_view)>;
 // ------------------------------------------------------------------------------------------------
 // Pieces every screen is made of
 
-// The title of a screen: its class name, at the top.
+// What a screen of that class asks the child to do: the key of its instruction in the table.
+std::string chaveDaInstrucao(std::string_view classe);
+
+// The title of a screen: its instruction, at the top.
 void titulo(GameObject* t, std::string_view classe) {
-  plat::ui::text(t, "Titulo", {0, 490, 1200, 70}, std::string(classe), 36)->raycastTarget = false;
+  kit::instrucao(plat::ui::text(t, "Titulo", {0, 490, 1200, 70}, "", 36), chaveDaInstrucao(classe));
 }
 
 // The screen object: full screen, an opaque background and its title.
 GameObject* tela(Cadeia& c, const std::string& nome, std::string_view classe) {
   GameObject* t = plat::ui::node(c.canvas, nome, {0, 0, 1920, 1080});
-  plat::ui::image(t, "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
+  plat::ui::image(t, "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo")->raycastTarget = true;
   titulo(t, classe);
   return t;
 }
@@ -95,9 +125,23 @@ GameObject* oculto(GameObject* pai, const std::string& nome, plat::Rect r, const
   return &i->go();
 }
 
-// A picture button showing sample picture `k` with its word.
+// A picture button: the picture kept in its proportions, its word as a caption just under it.
+plat::Button* comLegenda(plat::Button* b) {
+  b->go().get<plat::Image>()->preserveAspect = true;
+  if (plat::Text* t = b->go().getInChildren<plat::Text>(true)) {
+    plat::Transform& tf = t->go().tf();
+    tf.anchorMin = {0, 0};
+    tf.anchorMax = {1, 0};
+    tf.sizeDelta = {40, 34};
+    t->go().setAnchoredPosition({0, -14});
+    t->fontSize = 26;
+  }
+  return b;
+}
+
+// A picture button showing picture `k` of the chain with its word.
 plat::Button* imagem(GameObject* pai, const std::string& nome, plat::Rect r, int k) {
-  return plat::ui::button(pai, nome, r, palavra(k), figura(k));
+  return comLegenda(plat::ui::button(pai, nome, r, palavra(k), figura(k)));
 }
 
 // The sounds and blocker of a part, and its place in the chain.
@@ -113,7 +157,7 @@ Elo eloDaParte(kit::Parte* p) {
 
 // A target zone tagged "colisor", captioned with the word that belongs on it.
 GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
-  plat::Image* img = plat::ui::image(pai, nome, r, "", {0.75f, 0.9f, 0.75f, 1});
+  plat::Image* img = plat::ui::image(pai, nome, r, "Imagens/orvik45/zona");
   img->raycastTarget = false;
   img->go().setTag("colisor");
   img->go().add<plat::BoxCollider2D>()->isTrigger = true;
@@ -148,7 +192,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
     p->respostas.push_back(&b->go());
   }
   p->marca = oculto(t, "circulo", {0, -230, 120, 40}, "Imagens/sample/certo");
-  plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, "Find the " + palavra(2) + "!", 44)->raycastTarget = false;
+  plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, pedido(2), 44)->raycastTarget = false;
   // The question of screens 3 to 5 of unit 1 (played at start, replayed by "audio"), the
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
@@ -338,7 +382,7 @@ Elo lupa(Cadeia& c, std::string_view classe) {
     const plat::Vec3 pos = rs[static_cast<size_t>(i)]->localPosition();
     e->imgsAmpliadas.push_back(oculto(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(i)));
     e->imgsQuebrada.push_back(oculto(t, "quebrada" + k, {pos.x, pos.y, 120, 120}, "Imagens/sample/errado"));
-    plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, "Word " + std::to_string(i + 1));
+    plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, palavra(i));
     b->onClick.add([e, i] { e->setaIdSom(i); });
     e->btsSom.push_back(&b->go());
   }
@@ -455,11 +499,12 @@ Elo rodadas(Cadeia& c, std::string_view classe) {
     GameObject* e = r->exercicios[i].get();
     const int k = static_cast<int>(i), x = k + 3;
     const std::string n = std::to_string(i);
-    if (auto* pergunta = e->findChild("Pergunta" + n)) pergunta->get<plat::Text>()->text = "Find the " + palavra(k) + "!";
+    if (auto* pergunta = e->findChild("Pergunta" + n)) pergunta->get<plat::Text>()->text = pedido(k);
     for (auto [nome, figuraDe] : {std::pair{"Certo", k}, std::pair{"Errado", x}})
       if (GameObject* b = e->findChild(nome + n)) {
         b->get<plat::Image>()->sprite = figura(figuraDe);
         if (auto* rotulo = b->getInChildren<plat::Text>(true)) rotulo->text = palavra(figuraDe);
+        comLegenda(b->get<plat::Button>());
       }
   }
   r->tocador = fonte(&r->go());
@@ -613,6 +658,18 @@ const std::vector<std::pair<std::string_view, Construtor>>& construtores() {
   return t;
 }
 
+std::string chaveDaInstrucao(std::string_view classe) {
+  for (const MembroArrastaLiga& m : membrosArrastaLiga())
+    if (m.classe == classe) return "listen_drag";
+  for (const MembroVariosAlvos& m : membrosVariosAlvos())
+    if (m.classe == classe) return "listen_drag";
+  for (const MembroMemoria& m : membrosMemoria())
+    if (m.classe == classe) return "find_pairs";
+  if (membroEscutaPar(classe)) return "listen_match";
+  if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9") return "paint";
+  return "listen_touch";
+}
+
 const Construtor* construtor(std::string_view classe) {
   static const Construtor porArrastaLiga = &arrastaLiga;
   static const Construtor porVariosAlvos = &variosAlvos;
@@ -673,6 +730,11 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
     if (x.livro == livro && x.numero == numero) u = &x;
   if (!u) return;
   engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
+  // The chain's words, for the builders below; let go of once the chain is built.
+  struct Palavras {
+    explicit Palavras(const engine::AtividadeConteudo& a) { g_palavras = &a; }
+    ~Palavras() { g_palavras = nullptr; }
+  } palavras(engine::conteudo().atividade(livro, numero, "challenge"));
   Cadeia c;
   c.canvas = plat::ui::canvas(s, "Canvas", 20);
   if (u->inicioDoKit) plat::ui::node(c.canvas, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
+#include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik4/arraste_zonas.h"
 #include "activities/orvik4/digitadas.h"
@@ -17,6 +18,7 @@
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/seletores.h"
 #include "activities/orvik4/tabuleiro.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
 #include "platform/physics/physics.h"
@@ -59,11 +61,23 @@ struct Entrada {
   Monta monta;
 };
 
-// A full-screen screen with its background and title.
-GameObject* tela(GameObject* canvas, std::string_view objeto, std::string_view titulo) {
+// The table's activity of a screen of this book's challenge `numero`, by the screen's class.
+const engine::AtividadeConteudo& daTabela(int numero, std::string_view classe) {
+  return engine::conteudo().atividade(5, numero, std::string(classe));
+}
+
+// The background of a screen.
+plat::Image* fundo(GameObject* t, std::string_view objeto) {
+  plat::Image* f = plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo");
+  f->raycastTarget = false;
+  return f;
+}
+
+// A full-screen screen with its background and its instruction (the table's texts under `instrucao`).
+GameObject* tela(GameObject* canvas, std::string_view objeto, const std::string& instrucao) {
   GameObject* t = plat::ui::node(canvas, std::string(objeto), {0, 0, 1920, 1080});
-  plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = false;
-  plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, std::string(titulo), 40)->raycastTarget = false;
+  fundo(t, objeto);
+  kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), instrucao);
   return t;
 }
 plat::Comp<plat::AudioSource> fonte(GameObject* o) {
@@ -78,7 +92,7 @@ GameObject* bloqueio(GameObject* t) {
   return b;
 }
 GameObject* zona(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
-  plat::Image* z = plat::ui::image(pai, nome, r, "", {0.75f, 0.9f, 0.75f, 1});
+  plat::Image* z = plat::ui::image(pai, nome, r, "Imagens/orvik45/zona");
   z->raycastTarget = false;
   z->go().setTag("colisor");
   z->go().add<plat::BoxCollider2D>()->isTrigger = true;
@@ -106,30 +120,33 @@ plat::InputField* campo(GameObject* pai, const std::string& nome, plat::Rect r, 
 
 // ------------------------------------------------------------------ drag-and-match
 
-// Pieces "1".."3" (pictures, a tap plays the word) onto the zones "1".."3" (words).
+// Pieces "1".."3" (pictures, a tap plays the word) onto the zones "1".."3" (words): the table's
+// words of the screen's class, with the sentence each says once placed.
+template <int Numero>
 Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_view classe) {
-  GameObject* t = tela(canvas, objeto, "Drag the picture to its word");
+  const engine::AtividadeConteudo& a = daTabela(Numero, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   kit::ArrastaELiga* p = poeArrasteZonas(*t, classe);
   if (!p) return {t, {}};
   p->somAcerto = som("acerto");
   p->somErro = som("erro");
   p->tocaAudio = fonte(t);
-  const size_t desloca = static_cast<size_t>(classe.back() - '1');  // each screen its own words
   GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
   GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= 3 && static_cast<size_t>(i) <= a.palavras.size(); ++i) {
     const std::string n = std::to_string(i);
-    const std::string palavra = kPalavras[(desloca * 3 + static_cast<size_t>(i) - 1) % 6];
+    const engine::ItemConteudo& palavra = a.palavras[static_cast<size_t>(i - 1)];
+    const std::string frase = static_cast<size_t>(i) <= a.frases.size() ? a.frases[static_cast<size_t>(i - 1)].texto : "";
     const float x = -500.0f + 500 * static_cast<float>(i - 1);
-    zona(zonas, n, {x, 220, 200, 160}, palavra);
-    plat::ui::text(t, "Text" + n, {x, 340, 300, 50}, "It's a " + palavra + "!", 30)->setEnabled(false);
+    zona(zonas, n, {x, 220, 200, 160}, palavra.texto);
+    plat::ui::text(t, "Text" + n, {x, 340, 300, 50}, frase, 30)->setEnabled(false);
     plat::Button* b = plat::ui::button(pecas, n, {x, -250, 140, 140});
-    b->go().get<plat::Image>()->sprite = figura(palavra);
+    b->go().get<plat::Image>()->sprite = palavra.figura;
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     poePecaZonas(b->go(), std::string(classe) + "Drag");
     b->onClick.add([p, h = b->go().handle()] { p->ClickAudio(h.get()); });
     p->botoesList.push_back(&b->go());
-    p->perguntaAudios.push_back(som(palavra));
+    p->perguntaAudios.push_back(plat::AudioClip::load(palavra.clip));
   }
   GameObject* resposta = &plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "Well done!", 40)->go();
   resposta->setActive(false);
@@ -143,7 +160,7 @@ Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_vi
 // Audio buttons "audio1".."audio5" (each plays its word), the zones "acerto1".."acerto5" whose
 // picture shows once placed, the pictures "img1".."img5".
 Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Listen, then drag the picture to its place");
+  GameObject* t = tela(canvas, objeto, "listen_drag");
   auto* c = t->add<CHA_ORVI4_4_6>();
   c->somAcerto = som("acerto");
   c->somErro = som("erro");
@@ -177,7 +194,7 @@ Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::strin
 // Four audio buttons under the cover "blockAudios" (a press shows it again), the word zones (named
 // after their words, the word shows once placed) and the word pieces of the same names.
 Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Drag each word to its picture");
+  GameObject* t = tela(canvas, objeto, "listen_drag");
   auto* c = t->add<CHA_ORVI_4_4_7>();
   c->somAcerto = som("acerto");
   c->somErro = som("erro");
@@ -215,7 +232,7 @@ Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::strin
 // ------------------------------------------------------------------ typed answers and pairs
 
 Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Press the machine, then type what it is");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<CHA_ORVI4_4_4>();
   animador(&botao(t, "maquina", {-500, 150, 300, 300}, "Machine", [c] { c->clicaMaquina(); })->go());
   plat::ui::node(t, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_4_4Input>()->resposta = "ROBOT";
@@ -268,7 +285,7 @@ T* paresDeSom(GameObject* t, int n) {
 }
 
 Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Match each sound to its picture, then type the word");
+  GameObject* t = tela(canvas, objeto, "listen_match");
   auto* c = paresDeSom<CHA_ORVI4_6_5>(t, 6);
   c->bloqueiaClickInicial->setActive(false);
   GameObject* entrada = plat::ui::node(t, "entrada", {0, -330, 1000, 200});
@@ -284,7 +301,7 @@ Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_
 }
 
 Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Listen and pick the picture");
+  GameObject* t = tela(canvas, objeto, "listen_touch");
   auto* c = paresDeSom<CHA_ORVI4_6_6>(t, 4);
   c->fundoEspera = bloqueio(t);
   return {t, campoProximo(c->proxGame)};
@@ -292,32 +309,24 @@ Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_vi
 
 // ------------------------------------------------------------------ challenge 2's sentences
 
-// The sentence with its gap and the words offered; the first word is the right one.
-struct FraseDaTela {
-  std::string_view classe;
-  std::string_view lacuna;
-  std::vector<std::string> palavras;
-};
-const std::vector<FraseDaTela>& frases() {
-  static const std::vector<FraseDaTela> t = {
-      {"Cha_orvi4_2_part1", "Look! This is my ____ and that's my scooter.", {"bike", "pizza", "book"}},
-      {"Cha_orvi4_2_part2", "I like ____", {"pizza", "bike", "backpack"}},
-      {"Cha_orvi4_2_part3", "That's my backpack and that is my favorite ____.", {"book", "scooter", "pizza"}},
-  };
-  return t;
-}
-
+// The table's sentence of the screen (its gap "____") and the words offered; the first word is
+// the right one. Each word is a card; the gap is where a card goes.
 Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view classe) {
-  const FraseDaTela* f = nullptr;
-  for (const FraseDaTela& x : frases())
-    if (x.classe == classe) f = &x;
-  GameObject* t = montaTelaFrase(canvas, std::string(objeto), classe, f ? f->palavras : std::vector<std::string>{}, {});
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  std::vector<std::string> palavras;
+  for (const engine::ItemConteudo& p : a.palavras) palavras.push_back(p.texto);
+  GameObject* t = montaTelaFrase(canvas, std::string(objeto), classe, palavras, {});
   t->setActive(true);  // the chain decides which screen shows
   if (GameObject* frase = t->children().empty() ? nullptr : t->children().front())
-    if (auto* texto = frase->get<plat::Text>(); texto && f) texto->text = std::string(f->lacuna);
-  GameObject* fundo = &plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->go();
-  fundo->get<plat::Image>()->raycastTarget = false;
-  fundo->setSiblingIndex(0);  // under the sentence and its pieces
+    if (auto* texto = frase->get<plat::Text>(); texto && !a.frases.empty()) texto->text = a.frases.front().texto;
+  if (GameObject* lacuna = t->findChild("Lacuna")) lacuna->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
+  for (size_t i = 1; i <= palavras.size(); ++i)
+    if (GameObject* peca = t->findChild("Peca" + std::to_string(i))) {
+      peca->get<plat::Image>()->sprite = "Imagens/orvik45/carta";
+      // The word is written on the card itself.
+      if (GameObject* palavra = peca->findChild("Palavra" + std::to_string(i))) palavra->get<plat::Image>()->color.a = 0;
+    }
+  fundo(t, objeto)->go().setSiblingIndex(0);  // under the sentence and its pieces
   t->visit([](GameObject& o) {
     if (auto* p = o.get<PecaFrase>())
       p->Sons = {som("frase1"), som("frase2"), som("frase3"), som("acerto"), som("erro")};
@@ -343,7 +352,7 @@ Montada ordem(GameObject* canvas, std::string_view, std::string_view) {
 // ------------------------------------------------------------------ challenge 2's check screens
 
 Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Press the hand, count and type the number");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<Cha_orvi4_2_part4>();
   c->GameAtual = t;
   c->imagensAni = {"", "", "", "", "", "", ""};
@@ -360,7 +369,7 @@ Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
 }
 
 Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Listen and write the word");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<Cha_orvi4_2_part5>();
   c->GameAtual = t;
   for (int i = 0; i < 6; ++i) {
@@ -389,7 +398,7 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
 }
 
 Montada maos(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Pick a hand and write the answer");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<Cha_orvi4_2_part6>();
   c->GameAtual = t;
   const std::array<std::string, 7> respostas{"APPLE", "BALLS", "CAT", "DOGS", "EGG", "FISH", "HATS"};
@@ -416,7 +425,7 @@ const std::array<std::string, 10> kRespostasDoTabuleiro{"DOG", "CAT", "RED", "SU
 
 template <class B>
 Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Roll the die, pick its card, answer");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* b = t->add<B>();
   const bool cartasDoDesafio2 = std::is_same_v<B, Cha_orvi4_2_part7>;
   const std::array<std::string, 3> cores{"red", "blue", "yellow"};
@@ -487,9 +496,9 @@ void montaCadeia(plat::Scene& s, int numero, const std::vector<Entrada>& entrada
 
 void buildDesafio5_4(plat::Scene& s) {
   montaCadeia(s, 4, {
-                        {"Game2_part1", "CHA_ORVI4_4_1", &arrasteZonas},
-                        {"Game2_part2", "CHA_ORVI4_4_2", &arrasteZonas},
-                        {"Game2_part3", "CHA_ORVI4_4_3", &arrasteZonas},
+                        {"Game2_part1", "CHA_ORVI4_4_1", &arrasteZonas<4>},
+                        {"Game2_part2", "CHA_ORVI4_4_2", &arrasteZonas<4>},
+                        {"Game2_part3", "CHA_ORVI4_4_3", &arrasteZonas<4>},
                         {"Game2_part4", "CHA_ORVI4_4_4", &maquina},
                         {"Game2_part6", "CHA_ORVI4_4_6", &imagensAposAudio},
                         {"Game2_part7", "CHA_ORVI_4_4_7", &palavrasNasZonas},
@@ -499,9 +508,9 @@ void buildDesafio5_4(plat::Scene& s) {
 
 void buildDesafio5_6(plat::Scene& s) {
   montaCadeia(s, 6, {
-                        {"Game2_part1", "CHA_ORVI4_6_1", &arrasteZonas},
-                        {"Game2_part2", "CHA_ORVI4_6_2", &arrasteZonas},
-                        {"Game2_part3", "CHA_ORVI4_6_3", &arrasteZonas},
+                        {"Game2_part1", "CHA_ORVI4_6_1", &arrasteZonas<6>},
+                        {"Game2_part2", "CHA_ORVI4_6_2", &arrasteZonas<6>},
+                        {"Game2_part3", "CHA_ORVI4_6_3", &arrasteZonas<6>},
                         {"Game2_part4", "CHA_ORVI4_6_4", &ordem},
                         {"Game2_part5", "CHA_ORVI4_6_5", &paresDigitados},
                         {"Game2_part6", "CHA_ORVI4_6_6", &sonsEFiguras},
