@@ -90,9 +90,9 @@ using Construtor = std::function<Elo(Cadeia&, std::string_view)>;
 // What a screen of that class asks the child to do: the key of its instruction in the table.
 std::string chaveDaInstrucao(std::string_view classe);
 
-// The title of a screen: its instruction, at the top.
+// The title of a screen: its instruction, at the top; the title object is named after the class.
 void titulo(GameObject* t, std::string_view classe) {
-  kit::instrucao(plat::ui::text(t, "Titulo", {0, 490, 1200, 70}, "", 36), chaveDaInstrucao(classe));
+  kit::instrucao(plat::ui::text(t, std::string(classe) + "Titulo", {0, 490, 1200, 70}, "", 36), chaveDaInstrucao(classe));
 }
 
 // The screen object: full screen, an opaque background and its title.
@@ -339,7 +339,7 @@ std::vector<GameObject*> respostas(GameObject* pai, int n, std::function<void(in
 }
 
 plat::Button* botaoSom(GameObject* t, std::function<void()> f) {
-  plat::Button* b = plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir");
+  plat::Button* b = comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"));
   b->onClick.add(std::move(f));
   return b;
 }
@@ -388,9 +388,9 @@ Elo lupa(Cadeia& c, std::string_view classe) {
   }
   e->acExercicio = sons(n);
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 400, 800, 60}, "Tap a word", 40)->go();
-  e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/sample/ponto", {0.3f, 0.3f, 0.3f, 1})->go();
+  e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/orvik45/lupa")->go();
   e->lupa->get<plat::Image>()->raycastTarget = false;
-  plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir")->onClick.add([e] { e->tocaPergunta(); });
+  comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
   return eloDaEscuta(e);
 }
 

@@ -289,7 +289,8 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
     figura(t, "castelo", {-350, 380, 120, 80}, "castelo");
     figura(t, "areia", {0, 230, 900, 40}, "areia");
     figura(t, "bbparado", {350, 380, 100, 80}, "bebe");
-    figura(t, "bbMolhado", {500, 380, 100, 80}, "nadando");
+    // The wet baby waits greyed out until the flood brings its colours.
+    figura(t, "bbMolhado", {500, 380, 100, 80}, "nadando")->get<plat::Image>()->color = {0.5f, 0.5f, 0.5f, 1};
     x->animacaoAgua = figura(t, "animacaoAgua", {0, 300, 900, 120}, "onda", false);
     x->animacaoBebe = figura(t, "animacaoBebe", {350, 300, 200, 120}, "bebe", false);
   } else if (auto* x = dynamic_cast<CHA_3_4_1*>(r)) {
@@ -297,9 +298,11 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
     x->ovosAnimados = fila(t, "ovoAnimado", 6, 270, "ovo", false);
     x->pintinhos = fila(t, "pintinho", 5, 190, "pintinho", false);
   } else {
+    // The whole pizza: each slice a picture of its own, in its place, on one another.
     GameObject* pizza = plat::ui::node(t, "pizza", {0, 300, 800, 120});
+    const std::string fatias = "fatia" + std::to_string(6 - m->primeiraFatia) + "_";
     for (int i = m->primeiraFatia; i <= 5; ++i)
-      figura(pizza, "p" + std::to_string(i), {-300.0f + 110.0f * static_cast<float>(i), 0, 100, 100}, "fatia");
+      figura(pizza, "p" + std::to_string(i), {0, 0, 220, 220}, fatias + std::to_string(i - m->primeiraFatia));
     GameObject* ganhou = figura(t, "ganhou", {600, 300, 200, 120}, "ganhou", false);
     GameObject* perdeu = figura(t, "perdeu", {-600, 300, 200, 120}, "perdeu", false);
     if (auto* x = dynamic_cast<CHA_3_5_4*>(r)) {

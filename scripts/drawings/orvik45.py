@@ -152,3 +152,27 @@ def _play_sky(p, emoji):
                      '<stop offset="1" stop-color="%s"/></linearGradient></defs>' % (colour, WHITE) +
                '<rect width="%d" height="%d" fill="url(#g)"/>' % (w, h) +
                '<g opacity="0.7">' + cloud(-w * 0.02, h * 0.62, h / 1400) + cloud(w * 0.9, h * 0.55, h / 1600) + '</g>' + hills)
+
+
+@draws("pizza_part")
+def _pizza_part(p, emoji):
+    # One slice of a round pizza cut in p["parts"] slices, in its place (slice p["part"], the first
+    # at the top, clockwise): the pictures of all slices laid on one another make the whole pizza.
+    w, h = p["width"], p["height"]
+    n, k = p["parts"], p["part"]
+    import math
+
+    def point(r, a):
+        return 0.5 + r * math.sin(a), 0.5 - r * math.cos(a)
+    gap = 0.035
+    a0, a1 = 2 * math.pi * k / n + gap, 2 * math.pi * (k + 1) / n - gap
+
+    def wedge(r, fill):
+        x0, y0 = point(r, a0)
+        x1, y1 = point(r, a1)
+        cx, cy = point(gap * 1.5, (a0 + a1) / 2)
+        return '<path d="M%g %g L%g %g A%g %g 0 0 1 %g %g Z" fill="%s"/>' % (cx, cy, x0, y0, r, r, x1, y1, fill)
+    mid = (a0 + a1) / 2
+    salami = "".join('<circle cx="%g" cy="%g" r="0.045" fill="%s"/>' % (point(r, mid + da) + (RED,))
+                     for r, da in ((0.32, 0), (0.2, 0.12), (0.2, -0.12)))
+    return unit(w, h, shadowed(wedge(0.47, "#f2c46d"), dy=0.015) + wedge(0.41, YELLOW) + salami)

@@ -1,6 +1,6 @@
 #pragma once
 // Plays a challenge scene of books 52 and 4 as a person would, through the zelto runner's commands:
-// it reads the screen, finds the screen shown by its title (the class name) and plays it by what
+// it reads the screen, finds the screen shown by its title (named after the class) and plays it by what
 // that kind of screen shows (the right picture, the pieces and their targets, the answers of each
 // round), winning it or, for the classes named in `perde`, losing it. Shared by the in-process
 // tests (the runner's commands on the test driver) and the end-to-end tests against the programs.
@@ -27,13 +27,15 @@ inline std::vector<std::string> linhasDe(const std::string& out) {
   return v;
 }
 
-// The screen shown: the first visible title "<path>/...Titulo Text \"CHA_...\"" under "Canvas/".
+// The screen shown: the first visible title "Canvas/.../<class>Titulo Text ..." (the title shows
+// the screen's instruction; its object is named after the screen's class).
 inline Tela telaAtual(const std::string& screen) {
   for (const std::string& l : linhasDe(screen)) {
-    const size_t t = l.find("Titulo Text \"CHA_");
+    const size_t t = l.find("Titulo Text \"");
     if (t == std::string::npos || l.rfind("Canvas/", 0) != 0) continue;
-    const size_t a = t + 13, b = l.find('"', a);
-    return {l.substr(a, b - a), l.substr(0, l.rfind('/', t))};
+    const size_t barra = l.rfind('/', t);
+    const std::string classe = l.substr(barra + 1, t - barra - 1);
+    if (classe.rfind("CHA_", 0) == 0) return {classe, l.substr(0, barra)};
   }
   return {};
 }
