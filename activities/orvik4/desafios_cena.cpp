@@ -158,29 +158,30 @@ Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_vi
 // ------------------------------------------------------------------ listen-and-drag
 
 // Audio buttons "audio1".."audio5" (each plays its word), the zones "acerto1".."acerto5" whose
-// picture shows once placed, the pictures "img1".."img5".
-Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_drag");
+// picture shows once placed, the pictures "img1".."img5": the table's words of the screen.
+Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(4, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<CHA_ORVI4_4_6>();
   c->somAcerto = som("acerto");
   c->somErro = som("erro");
   c->tocaAudio = fonte(t);
   plat::Comp<plat::AudioSource> voz = c->tocaAudio;
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= 5 && static_cast<size_t>(n) <= a.palavras.size(); ++n) {
     const std::string k = std::to_string(n);
-    const std::string palavra = kPalavras[static_cast<size_t>(n - 1)];
+    const engine::ItemConteudo& palavra = a.palavras[static_cast<size_t>(n - 1)];
     const float x = -640.0f + 320 * static_cast<float>(n - 1);
-    const plat::AudioClip clip = som(palavra);
+    const plat::AudioClip clip = plat::AudioClip::load(palavra.clip);
     botao(t, "audio" + k, {x, 400, 160, 70}, "Listen " + k, [c, n, voz, clip] {
       if (voz) voz->playOneShot(clip, 1.0f);
       c->setaIdAudio(n);
     });
-    plat::ui::image(t, "Moldura" + k, {x, 150, 190, 190}, "", {1, 1, 1, 1})->raycastTarget = false;
+    plat::ui::image(t, "Moldura" + k, {x, 150, 190, 190}, "Imagens/orvik45/zona")->raycastTarget = false;
     GameObject* z = zona(t, "acerto" + k, {x, 150, 180, 180}, "");
     z->get<plat::Image>()->color = {1, 1, 1, 1};
-    z->get<plat::Image>()->sprite = figura(palavra);
+    z->get<plat::Image>()->sprite = palavra.figura;
     z->get<plat::Image>()->setEnabled(false);
-    plat::Image* img = plat::ui::image(t, "img" + k, {x, -250, 150, 150}, figura(palavra), {1, 1, 1, 1});
+    plat::Image* img = plat::ui::image(t, "img" + k, {x, -250, 150, 150}, palavra.figura, {1, 1, 1, 1});
     img->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* d = img->go().add<CHA_ORVI4_4_6Drag>();
     d->idNegocio = n;
@@ -246,16 +247,17 @@ Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
   return {t, campoProximo(c->proxGame)};
 }
 
-// Sound buttons "btAudio0".."btAudio<n-1>" and the answers; sound i answers picture i.
+// Sound buttons "btAudio0".."btAudio<n-1>" and the answers; sound i answers picture i (the table's
+// words of the screen).
 template <class T>
-T* paresDeSom(GameObject* t, int n) {
+T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
   auto* c = t->add<T>();
   GameObject* pares = plat::ui::node(t, "pares", {0, 150, 1800, 500});
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
     const std::string k = std::to_string(i);
-    const std::string palavra = kPalavras[static_cast<size_t>(i)];
+    const engine::ItemConteudo& palavra = a.palavras[i];
     const float x = -750.0f + 300 * static_cast<float>(i);
-    plat::Button* b = botao(pares, "btAudio" + k, {x, 150, 130, 100}, "Listen", [c, i] {
+    plat::Button* b = botao(pares, "btAudio" + k, {x, 150, 130, 100}, "Listen", [c, i = static_cast<int>(i)] {
       c->setaIdSom(i);
       c->tocaPergunta();
       if constexpr (std::is_same_v<T, CHA_ORVI4_6_6>) {
@@ -263,16 +265,16 @@ T* paresDeSom(GameObject* t, int n) {
       }
     });
     c->btAudio.push_back(&b->go());
-    c->acRodadas.push_back(som(palavra));
-    GameObject* fig = &botao(pares, "figura" + k, {x, -100, 170, 170}, "", [c, i] {
+    c->acRodadas.push_back(plat::AudioClip::load(palavra.clip));
+    GameObject* fig = &botao(pares, "figura" + k, {x, -100, 170, 170}, "", [c, i = static_cast<int>(i)] {
                         c->setaId(i);
                         c->testaAcerto();
                       })->go();
-    fig->get<plat::Image>()->sprite = figura(palavra);
+    fig->get<plat::Image>()->sprite = palavra.figura;
     plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>()->setEnabled(false);
     // The mark of a found pair lies over its picture, which shows through it, and takes the taps
     // the picture would take: a pair is found once.
-    GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "", {0.85f, 1, 0.85f, 0.45f})->go();
+    GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "Imagens/orvik4/circulo")->go();
     plat::ui::text(marca, "Texto", {0, -55, 170, 50}, "OK", 36)->raycastTarget = false;
     marca->setActive(false);
     c->respostas.push_back(marca);
@@ -284,9 +286,10 @@ T* paresDeSom(GameObject* t, int n) {
   return c;
 }
 
-Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_match");
-  auto* c = paresDeSom<CHA_ORVI4_6_5>(t, 6);
+Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(6, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
+  auto* c = paresDeSom<CHA_ORVI4_6_5>(t, a);
   c->bloqueiaClickInicial->setActive(false);
   GameObject* entrada = plat::ui::node(t, "entrada", {0, -330, 1000, 200});
   plat::ui::text(entrada, "pergunta", {0, 110, 900, 50}, "What colour is a carrot?", 34)->raycastTarget = false;
@@ -300,9 +303,10 @@ Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_
   return {t, campoProximo(c->proxGame)};
 }
 
-Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_touch");
-  auto* c = paresDeSom<CHA_ORVI4_6_6>(t, 4);
+Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(6, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
+  auto* c = paresDeSom<CHA_ORVI4_6_6>(t, a);
   c->fundoEspera = bloqueio(t);
   return {t, campoProximo(c->proxGame)};
 }
