@@ -30,9 +30,10 @@ const std::vector<engine::ItemConteudo>& palavrasDo(int livro, int jogo) {
 }
 plat::AudioClip dita(const engine::ItemConteudo& p) { return plat::AudioClip::load(p.clip); }
 
-// The backgrounds: the classroom wall, and the open air of the races.
+// The backgrounds: the classroom wall, the open air of the races, the fisherman's lake.
 constexpr const char* kParede = "Imagens/orvik45/parede";
 constexpr const char* kCampo = "Imagens/orvik45/fundo_verde";
+constexpr const char* kLago = "Imagens/orvik45/lago";
 
 // The start record of an activity played from the menu or the map.
 void registro(plat::Scene& s, int32_t jogo) {
@@ -211,7 +212,7 @@ void buildOV4_3(plat::Scene& s) { corrida<OV4_3>(s); }
 
 void buildOV4_2Refeito(plat::Scene& s) {
   registro(s, 12);
-  auto* tela = quadro<OV4_2Refeito>(s);
+  auto* tela = quadro<OV4_2Refeito>(s, kLago);
   plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -247,7 +248,7 @@ void buildOV4_2Refeito(plat::Scene& s) {
 }
 
 void buildOV4_2(plat::Scene& s) {
-  auto* tela = quadro<OV4_2>(s);
+  auto* tela = quadro<OV4_2>(s, kLago);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -302,7 +303,7 @@ void buildOV4_2(plat::Scene& s) {
 
 void buildOV4_Dict(plat::Scene& s) {
   registro(s, 14);
-  auto* tela = quadro<OV4_Dict>(s);
+  auto* tela = quadro<OV4_Dict>(s, kLago);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   tela->AudioAcerto = som("Sons/acerto", 0.6);

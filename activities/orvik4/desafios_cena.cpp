@@ -322,15 +322,38 @@ Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view c
   GameObject* t = montaTelaFrase(canvas, std::string(objeto), classe, palavras, {});
   t->setActive(true);  // the chain decides which screen shows
   if (GameObject* frase = t->children().empty() ? nullptr : t->children().front())
-    if (auto* texto = frase->get<plat::Text>(); texto && !a.frases.empty()) texto->text = a.frases.front().texto;
+    if (auto* texto = frase->get<plat::Text>(); texto && !a.frases.empty()) {
+      texto->text = a.frases.front().texto;
+      texto->fontSize = 48;
+    }
   if (GameObject* lacuna = t->findChild("Lacuna")) lacuna->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
   for (size_t i = 1; i <= palavras.size(); ++i)
     if (GameObject* peca = t->findChild("Peca" + std::to_string(i))) {
-      peca->get<plat::Image>()->sprite = "Imagens/orvik45/carta";
+      plat::Image* carta = peca->get<plat::Image>();
+      carta->sprite = "Imagens/orvik45/carta";
+      carta->color = plat::Color::white();
       // The word is written on the card itself.
-      if (GameObject* palavra = peca->findChild("Palavra" + std::to_string(i))) palavra->get<plat::Image>()->color.a = 0;
+      if (GameObject* palavra = peca->findChild("Palavra" + std::to_string(i))) {
+        palavra->get<plat::Image>()->color.a = 0;
+        if (plat::Text* texto = palavra->getInChildren<plat::Text>(true)) texto->fontSize = 36;
+      }
+    }
+  // The prompt buttons play the sentence: a loudspeaker each, its number under it.
+  for (int k = 1; k <= 3; ++k)
+    if (GameObject* b = t->findChild("Prompt" + std::to_string(k))) {
+      plat::Image* img = b->get<plat::Image>();
+      img->sprite = "Imagens/sample/ouvir";
+      img->preserveAspect = true;
+      if (plat::Text* n = b->getInChildren<plat::Text>(true)) {
+        n->go().tf().anchorMin = {0, 0};
+        n->go().tf().anchorMax = {1, 0};
+        n->go().tf().sizeDelta = {0, 34};
+        n->go().setAnchoredPosition({0, -14});
+        n->fontSize = 22;
+      }
     }
   fundo(t, objeto)->go().setSiblingIndex(0);  // under the sentence and its pieces
+  kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), a.instrucao);
   t->visit([](GameObject& o) {
     if (auto* p = o.get<PecaFrase>())
       p->Sons = {som("frase1"), som("frase2"), som("frase3"), som("acerto"), som("erro")};

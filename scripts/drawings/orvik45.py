@@ -176,3 +176,19 @@ def _pizza_part(p, emoji):
     salami = "".join('<circle cx="%g" cy="%g" r="0.045" fill="%s"/>' % (point(r, mid + da) + (RED,))
                      for r, da in ((0.32, 0), (0.2, 0.12), (0.2, -0.12)))
     return unit(w, h, shadowed(wedge(0.47, "#f2c46d"), dy=0.015) + wedge(0.41, YELLOW) + salami)
+
+
+@draws("lakeside")
+def _lakeside(p, emoji):
+    # The fisherman's lake: sky, a far shore of hills, the water across the lower part with a few
+    # ripples, a strip of grass in front.
+    w, h = p["width"], p["height"]
+    ripples = "".join('<path d="M%g %g q%g %g %g 0" fill="none" stroke="%s" stroke-width="%g" opacity="0.6"/>'
+                      % (w * x, h * y, w * 0.02, -h * 0.012, w * 0.04, WHITE, h * 0.004)
+                      for x, y in ((0.15, 0.62), (0.42, 0.7), (0.7, 0.64), (0.85, 0.75), (0.3, 0.8), (0.58, 0.84)))
+    return svg(w, h, '<rect width="%d" height="%d" fill="%s"/>' % (w, h, SKY) +
+               cloud(w * 0.08, h * 0.16, h / 1500) + cloud(w * 0.62, h * 0.1, h / 1800) +
+               '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (w * 0.3, h * 0.56, w * 0.4, h * 0.12, HILL) +
+               '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (w * 0.8, h * 0.57, w * 0.35, h * 0.1, GRASS) +
+               '<rect y="%g" width="%d" height="%g" fill="#6fb6e8"/>' % (h * 0.55, w, h * 0.37) + ripples +
+               '<rect y="%g" width="%d" height="%g" fill="%s"/>' % (h * 0.92, w, h * 0.08, GRASS))
