@@ -432,7 +432,8 @@ Elo pinceis(Cadeia& c, std::string_view classe) {
   auto* e = t->add<CHA_3_5_6>();
   pinceisEPatos(t, e);
   for (int i = 0; i < 8; ++i)
-    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "", {0.2f, 0.1f * static_cast<float>(i), 0.8f, 1}));
+    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "Imagens/orvik45/pincel",
+                                {0.2f, 0.1f * static_cast<float>(i), 0.8f, 1}));
   if (!e->pinceis.empty()) e->pinceis.front()->setActive(true);
   e->pincelPerdeu = oculto(t, "pincelPerdeu", {-880, 300, 80, 160}, "Imagens/sample/errado");
   e->perdeu = oculto(t, "perdeu", {0, 330, 700, 80}, "Imagens/sample/errado");

@@ -145,7 +145,7 @@ TelaMontada frase(Desafio& d, const std::string& nome, const std::string& linha1
   plat::Text* r2 = plat::ui::text(o, "Resposta2", {0, 140, 1600, 90}, linha2, 56);
   r1->raycastTarget = r2->raycastTarget = false;
   auto lacuna = [&](const std::string& zona, const std::string& imagem, const std::string& tag, plat::Rect r) {
-    plat::ui::image(o, imagem, r, "", {1, 0.95f, 0.6f, 1})->raycastTarget = false;
+    plat::ui::image(o, imagem, r, "Imagens/orvik45/lacuna")->raycastTarget = false;
     plat::Image* z = plat::ui::image(o, zona, r, "", {0, 0, 0, 0});
     z->raycastTarget = false;
     z->go().setTag(tag);
@@ -204,8 +204,9 @@ TelaMontada thisThat(Desafio& d, const std::string& nome) {
   aquilo->onClick.add([h] { if (h) h->ValidaResposta("that"); });
   t->BotaoResposta1 = &isto->go();
   t->BotaoResposta2 = &aquilo->go();
-  t->ImagemThis = &plat::ui::image(o, "ImagemThis", {-450, 0, 320, 320})->go();
-  t->ImagemThat = &plat::ui::image(o, "ImagemThat", {450, 0, 320, 320})->go();
+  // Covered until a sentence is heard and its object shown.
+  t->ImagemThis = &plat::ui::image(o, "ImagemThis", {-450, 0, 320, 320}, "Imagens/orvik45/tampa")->go();
+  t->ImagemThat = &plat::ui::image(o, "ImagemThat", {450, 0, 320, 320}, "Imagens/orvik45/tampa")->go();
   // The school objects and their "this ..." / "that ..." sentences, from the content table.
   for (const engine::ItemConteudo& p : engine::conteudo().atividade(5, 1, "school_objects").palavras)
     t->Imagens.push_back(p.figura);
@@ -237,9 +238,11 @@ TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
   GameObject* painelFrase = plat::ui::node(o, "PainelFrase", {0, 60, 1600, 200});
   // The two slots far enough apart that a piece never overlaps both.
   plat::ui::text(painelFrase, "Eu", {-620, 0, 120, 140}, "I", 64)->raycastTarget = false;
-  t->LocalTextoVerbo = gatilho(painelFrase, "LocalTextoVerbo", {-360, 0, 300, 140}, false, {1, 0.95f, 0.6f, 1});
+  t->LocalTextoVerbo = gatilho(painelFrase, "LocalTextoVerbo", {-360, 0, 300, 140}, false, plat::Color::white());
+  t->LocalTextoVerbo->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
   plat::ui::text(t->LocalTextoVerbo.get(), "TextoVerbo", {0, 0, 300, 140}, "", 56)->raycastTarget = false;
-  GameObject* zona = gatilho(painelFrase, "Substantivo", {320, 0, 380, 140}, false, {1, 0.95f, 0.6f, 1});
+  GameObject* zona = gatilho(painelFrase, "Substantivo", {320, 0, 380, 140}, false, plat::Color::white());
+  zona->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
   t->LocalTextoSubstantivo = &plat::ui::text(zona, "LocalTextoSubstantivo", {0, 0, 380, 140}, "", 56)->go();
   t->LocalTextoSubstantivo->get<plat::Text>()->raycastTarget = false;
   t->PainelFrase = painelFrase;

@@ -424,13 +424,16 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
   return {t, campoProximo(c->proximoJogo)};
 }
 
-Montada maos(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_write");
+// The rounds: the table's words of the screen, each its picture and the answer written under it.
+Montada maos(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<Cha_orvi4_2_part6>();
   c->GameAtual = t;
-  const std::array<std::string, 7> respostas{"APPLE", "BALLS", "CAT", "DOGS", "EGG", "FISH", "HATS"};
-  for (size_t i = 0; i < respostas.size(); ++i) c->atividades.push_back({"round " + std::to_string(i), "", respostas[i]});
-  c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300});
+  for (size_t i = 0; i < a.palavras.size(); ++i)
+    c->atividades.push_back({"round " + std::to_string(i), a.palavras[i].figura, a.palavras[i].texto});
+  c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300}, a.palavras.empty() ? "" : a.palavras.front().figura);
+  c->atvImagem->preserveAspect = true;
   c->btMaoEsq = botao(t, "maoEsq", {-650, 0, 170, 150}, "It's a", [c] { c->clicouMaos("esquerda"); });
   c->btMaoDir = botao(t, "maoDir", {650, 0, 170, 150}, "They're", [c] { c->clicouMaos("direita"); });
   c->textoFixoEsquerda = plat::ui::text(t, "fixoEsq", {-300, -100, 300, 60}, "It's a")->gameObject();

@@ -192,3 +192,21 @@ def _lakeside(p, emoji):
                '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"/>' % (w * 0.8, h * 0.57, w * 0.35, h * 0.1, GRASS) +
                '<rect y="%g" width="%d" height="%g" fill="#6fb6e8"/>' % (h * 0.55, w, h * 0.37) + ripples +
                '<rect y="%g" width="%d" height="%g" fill="%s"/>' % (h * 0.92, w, h * 0.08, GRASS))
+
+
+@draws("brush")
+def _brush(p, emoji):
+    # A paintbrush standing up, in light greys: the screen tints it with the brush's colour.
+    w, h = p["width"], p["height"]
+    return unit(w, h, '<rect x="0.4" y="0.42" width="0.2" height="0.54" rx="0.08" fill="#e6e6e6"/>' +
+                '<rect x="0.36" y="0.32" width="0.28" height="0.12" rx="0.03" fill="#bdbdbd"/>' +
+                '<path d="M0.36 0.33 Q0.34 0.12 0.5 0.03 Q0.66 0.12 0.64 0.33 Z" fill="%s"/>' % WHITE)
+
+
+@draws("several")
+def _several(p, emoji):
+    # Two or three of a thing (the pictures of plural words): the emoji p["emoji"], p["count"] times.
+    w, h = p["width"], p["height"]
+    n = p.get("count", 3)
+    spots = {2: ((0.04, 0.22, 0.52), (0.44, 0.26, 0.52)), 3: ((0.02, 0.36, 0.46), (0.52, 0.36, 0.46), (0.27, 0.04, 0.46))}[n]
+    return unit(w, h, "".join(emoji.placed(p["emoji"], x, y, s) for x, y, s in spots))
