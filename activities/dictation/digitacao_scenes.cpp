@@ -8,6 +8,7 @@
 #include "activities/dictation/ov4_2.h"
 #include "activities/dictation/ov4_dict.h"
 #include "activities/dictation/textos_orvik3.h"
+#include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
@@ -78,11 +79,13 @@ plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
   return a;
 }
 
-// The canvas of a game's scene with its background and the screen component on it.
+// The canvas of a game's scene with its background, its instruction (the table's texts under
+// `instrucao`) at the top and the screen component on it.
 template <class Tela>
-Tela* quadro(plat::Scene& s, const std::string& fundo = kParede) {
+Tela* quadro(plat::Scene& s, const std::string& fundo = kParede, const std::string& instrucao = "listen_write") {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", plat::Color::white())->sprite = fundo;
+  kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucao);
   engine::poeTeclado(s);
   return canvas->add<Tela>();
 }
@@ -123,6 +126,8 @@ void corrida(plat::Scene& s) {
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
   tela->aErro = som("Sons/erro", 0.6);
+  // The track under the riders, one lane each.
+  plat::ui::image(canvas, "Pista", {0, 180, 1600, 360}, "Imagens/orvik45/pista")->raycastTarget = false;
   const char* nomes[3] = {"Ciclista", "Rival1", "Rival2"};
   const char* imagens[3] = {"Imagens/orvik45/ciclista", "Imagens/orvik45/rival1", "Imagens/orvik45/rival2"};
   plat::Comp<gerAnim_OV4> ciclistas[3];
@@ -212,7 +217,7 @@ void buildOV4_3(plat::Scene& s) { corrida<OV4_3>(s); }
 
 void buildOV4_2Refeito(plat::Scene& s) {
   registro(s, 12);
-  auto* tela = quadro<OV4_2Refeito>(s, kLago);
+  auto* tela = quadro<OV4_2Refeito>(s, kLago, "listen_touch");
   plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));

@@ -210,3 +210,17 @@ def _several(p, emoji):
     n = p.get("count", 3)
     spots = {2: ((0.04, 0.22, 0.52), (0.44, 0.26, 0.52)), 3: ((0.02, 0.36, 0.46), (0.52, 0.36, 0.46), (0.27, 0.04, 0.46))}[n]
     return unit(w, h, "".join(emoji.placed(p["emoji"], x, y, s) for x, y, s in spots))
+
+
+@draws("race_track")
+def _race_track(p, emoji):
+    # Three lanes of a cycle race, left to right, the chequered finish line at the right end.
+    w, h = p["width"], p["height"]
+    lane = h / 3
+    lines = "".join('<line x1="0" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="%g" stroke-dasharray="%g %g"/>'
+                    % (lane * k, w, lane * k, WHITE, h * 0.02, w * 0.03, w * 0.02) for k in (1, 2))
+    cell = lane / 4
+    finish = "".join('<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>'
+                     % (w * 0.93 + cell * (c % 2), cell * r, cell, cell, INK if (r + c) % 2 else WHITE)
+                     for r in range(12) for c in range(2))
+    return svg(w, h, '<rect width="%d" height="%d" rx="%g" fill="#8d8f99"/>' % (w, h, h * 0.06) + lines + finish)
