@@ -35,13 +35,8 @@ using plat::GameObject;
 constexpr int kCamadaPecas = 11;
 
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load("Sons/sample/" + nome); }
-const std::array<std::string, 8> kPalavras{"apple", "ball", "cat", "dog", "egg", "fish", "star", "dot"};
-// The sample picture of a word.
-std::string figura(const std::string& palavra) {
-  if (palavra == "star") return "Imagens/sample/estrela";
-  if (palavra == "dot") return "Imagens/sample/ponto";
-  return "Imagens/sample/" + palavra;
-}
+// The words of the six spelling rows (their sample clips say the word and its answer).
+const std::array<std::string, 6> kPalavras{"apple", "ball", "cat", "dog", "egg", "fish"};
 
 // A built screen: its object, what points it at the screen after it (nothing for the closer), and
 // a closer's closing step.
@@ -192,18 +187,19 @@ Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::strin
   return {t, campoProximo(c->proximoGame)};
 }
 
-// Four audio buttons under the cover "blockAudios" (a press shows it again), the word zones (named
-// after their words, the word shows once placed) and the word pieces of the same names.
-Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_drag");
+// Four audio buttons under the cover "blockAudios" (a press shows it again; sentence n names words
+// 2n-1 and 2n), the word zones (named after their words, the word shows once placed) and the word
+// pieces of the same names: the table's words and sentences of the screen.
+Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(4, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<CHA_ORVI_4_4_7>();
   c->somAcerto = som("acerto");
   c->somErro = som("erro");
   c->tocaAudio = fonte(t);
   plat::Comp<plat::AudioSource> voz = c->tocaAudio;
-  const std::array<std::string, 8>& palavras = kPalavras;
-  for (int n = 1; n <= 4; ++n) {
-    const plat::AudioClip clip = som("frase" + std::to_string((n - 1) % 3 + 1));
+  for (int n = 1; n <= 4 && static_cast<size_t>(n) <= a.frases.size(); ++n) {
+    const plat::AudioClip clip = plat::AudioClip::load(a.frases[static_cast<size_t>(n - 1)].clip);
     botao(t, "audio" + std::to_string(n), {-450.0f + 300 * static_cast<float>(n - 1), 400, 200, 70},
           "Sentence " + std::to_string(n), [c, n, voz, clip] {
             if (voz) voz->playOneShot(clip, 1.0f);
@@ -214,13 +210,15 @@ Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::strin
   c->blockAudios = &plat::ui::image(t, "blockAudios", {0, 400, 1300, 100}, "", {0.3f, 0.3f, 0.3f, 0.8f})->go();
   GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
   GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
-  for (size_t i = 0; i < palavras.size(); ++i) {
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
+    const std::string& palavra = a.palavras[i].texto;
     const float x = -770.0f + 220 * static_cast<float>(i);
-    GameObject* z = zona(zonas, palavras[i], {x, 150, 190, 190}, "");
-    z->get<plat::Image>()->sprite = figura(palavras[i]);
+    GameObject* z = zona(zonas, palavra, {x, 150, 190, 190}, "");
+    z->get<plat::Image>()->sprite = a.palavras[i].figura;
     z->get<plat::Image>()->color = {1, 1, 1, 1};
-    plat::ui::text(z, "Palavra", {0, -120, 190, 40}, palavras[i], 30)->setEnabled(false);
-    plat::Button* b = plat::ui::button(pecas, palavras[i], {x, -250, 170, 70}, palavras[i]);
+    z->get<plat::Image>()->preserveAspect = true;
+    plat::ui::text(z, "Palavra", {0, -120, 190, 40}, palavra, 30)->setEnabled(false);
+    plat::Button* b = plat::ui::button(pecas, palavra, {x, -250, 170, 70}, palavra);
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* d = b->go().add<CHA_ORVI_4_4_7Drag>();
     d->scriptPrincipal = c->handle<CHA_ORVI_4_4_7>();
