@@ -446,7 +446,7 @@ Elo patos(Cadeia& c, std::string_view classe) {
   pinceisEPatos(t, e);
   for (int i = 0; i < 3; ++i) {
     const float x = -300.0f + 300.0f * static_cast<float>(i);
-    e->patos.push_back(&plat::ui::image(t, "pato" + std::to_string(i), {x, 330, 110, 110}, "Imagens/sample/egg")->go());
+    e->patos.push_back(&plat::ui::image(t, "pato" + std::to_string(i), {x, 330, 110, 110}, "Imagens/orvik45/pato")->go());
     e->patosFurados.push_back(oculto(t, "patoFurado" + std::to_string(i), {x, 330, 110, 110}, "Imagens/sample/errado"));
   }
   Elo elo = eloDaEscuta(e);
