@@ -9,6 +9,7 @@
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/instrucao.h"
+#include "activities/kit/legenda.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik2-3/avulsas.h"
@@ -29,6 +30,7 @@ namespace orvik23 {
 
 namespace {
 
+using kit::comLegenda;
 using plat::GameObject;
 
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
@@ -123,20 +125,6 @@ GameObject* oculto(GameObject* pai, const std::string& nome, plat::Rect r, const
   i->raycastTarget = false;
   i->go().setActive(false);
   return &i->go();
-}
-
-// A picture button: the picture kept in its proportions, its word as a caption just under it.
-plat::Button* comLegenda(plat::Button* b) {
-  b->go().get<plat::Image>()->preserveAspect = true;
-  if (plat::Text* t = b->go().getInChildren<plat::Text>(true)) {
-    plat::Transform& tf = t->go().tf();
-    tf.anchorMin = {0, 0};
-    tf.anchorMax = {1, 0};
-    tf.sizeDelta = {40, 34};
-    t->go().setAnchoredPosition({0, -14});
-    t->fontSize = 26;
-  }
-  return b;
 }
 
 // A picture button showing picture `k` of the chain with its word.

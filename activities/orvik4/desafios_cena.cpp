@@ -9,6 +9,7 @@
 
 #include "activities/kit/camada.h"
 #include "activities/kit/instrucao.h"
+#include "activities/kit/legenda.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik4/arraste_zonas.h"
 #include "activities/orvik4/digitadas.h"
@@ -339,16 +340,8 @@ Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view c
   // The prompt buttons play the sentence: a loudspeaker each, its number under it.
   for (int k = 1; k <= 3; ++k)
     if (GameObject* b = t->findChild("Prompt" + std::to_string(k))) {
-      plat::Image* img = b->get<plat::Image>();
-      img->sprite = "Imagens/sample/ouvir";
-      img->preserveAspect = true;
-      if (plat::Text* n = b->getInChildren<plat::Text>(true)) {
-        n->go().tf().anchorMin = {0, 0};
-        n->go().tf().anchorMax = {1, 0};
-        n->go().tf().sizeDelta = {0, 34};
-        n->go().setAnchoredPosition({0, -14});
-        n->fontSize = 22;
-      }
+      b->get<plat::Image>()->sprite = "Imagens/sample/ouvir";
+      kit::comLegenda(b->get<plat::Button>(), 22);
     }
   fundo(t, objeto)->go().setSiblingIndex(0);  // under the sentence and its pieces
   kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), a.instrucao);
