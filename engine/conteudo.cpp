@@ -51,11 +51,12 @@ bool Conteudo::loadJson(std::string_view text) {
     const nlohmann::json& unidades = membro(doc, "units");
     for (const auto& u : unidades.is_array() ? unidades : nlohmann::json::array()) {
       const int unidade = u.value("unit", 0);
+      const int livroDaUnidade = u.value("book", livro);  // a file may hold the units of a second book
       const nlohmann::json& lista = membro(u, "activities");
       for (const auto& a : lista.is_array() ? lista : nlohmann::json::array()) {
         AtividadeConteudo at{a.value("activity", ""), a.value("instruction", ""), itens(membro(a, "words")),
                              itens(membro(a, "sentences"))};
-        atividades[{livro, unidade, at.nome}] = std::move(at);
+        atividades[{livroDaUnidade, unidade, at.nome}] = std::move(at);
       }
     }
     std::map<std::string, std::string> clips;

@@ -1,7 +1,8 @@
 #pragma once
 // The content table (assets/content/*.json): for each book, unit and activity, the words (each with
 // its picture and clip) and the sentences (each with its clip) the screens use, in the order given.
-// Scene builders read their words, pictures and clips from it instead of writing them in.
+// Scene builders read their words, pictures and clips from it instead of writing them in. A unit
+// with a "book" member belongs to that book instead of the file's (one file may hold two books).
 //
 //   const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 1, "school_objects");
 //   for (const engine::ItemConteudo& p : a.palavras) imagens.push_back(p.figura);

@@ -1,6 +1,7 @@
 #include "engine/conteudo_tela.h"
 
 #include "engine/dlgs.h"
+#include "platform/core/log.h"
 #include "platform/ui/ui_build.h"
 
 namespace engine {
@@ -25,13 +26,21 @@ int32_t linguaDoApp() {
 
 std::string textoDaInstrucao(const std::string& chave) { return naLingua(chave, linguaDoApp()); }
 
+plat::Text* escreveInstrucao(plat::Text* texto, const std::string& chave) {
+  if (!texto) return texto;
+  if (conteudo().instrucao(chave, "en").empty()) plat::log("instruction: no texts under \"" + chave + "\" in the table");
+  texto->text = textoDaInstrucao(chave);
+  texto->raycastTarget = false;
+  auto* d = texto->go().get<Dialogo>();
+  if (!d) d = texto->go().add<Dialogo>();
+  d->Textos.clear();
+  for (int32_t i = 0; i < 3; ++i) d->Textos.push_back(naLingua(chave, i));
+  return texto;
+}
+
 plat::Text* tituloDaInstrucao(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
                               int tamanho) {
-  plat::Text* t = plat::ui::text(pai, nome, r, textoDaInstrucao(chave), tamanho);
-  t->raycastTarget = false;
-  auto* d = t->go().add<Dialogo>();
-  for (int32_t i = 0; i < 3; ++i) d->Textos.push_back(naLingua(chave, i));
-  return t;
+  return escreveInstrucao(plat::ui::text(pai, nome, r, "", tamanho), chave);
 }
 
 const ItemConteudo& Palavras::operator[](int i) const {

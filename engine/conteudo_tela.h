@@ -18,6 +18,10 @@ namespace engine {
 // none), English when the table lacks that language.
 std::string textoDaInstrucao(const std::string& chave);
 
+// Writes the instruction under `chave` on a text the screen already has, and keeps it following a
+// later change of language; one log line when the table has no such instruction. Null stays null.
+plat::Text* escreveInstrucao(plat::Text* texto, const std::string& chave);
+
 // A title text showing the instruction under `chave`; it follows a later change of language.
 plat::Text* tituloDaInstrucao(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
                               int tamanho = 40);

@@ -8,7 +8,9 @@
 #include "activities/dictation/ov4_2.h"
 #include "activities/dictation/ov4_dict.h"
 #include "activities/dictation/textos_orvik3.h"
+#include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
 #include "platform/ui/animation.h"
@@ -19,12 +21,20 @@ namespace dictation {
 
 namespace {
 
-const char* const kPalavras3[8] = {"ICE CREAM", "APPLE", "HOT DOG", "BANANA", "ORANGE JUICE", "CAKE", "MILK", "BREAD"};
-const char* const kPalavras4[8] = {"BICYCLE", "HELMET", "ROAD", "FAST", "WHEEL", "RACE", "FINISH LINE", "WINNER"};
-
 std::string n(int i) { return std::to_string(i); }
 
 plat::AudioClip som(const std::string& nome, double segundos) { return plat::AudioClip::ofLength(nome, segundos); }
+
+// The words of a dictation (book, game) from the content table: what is heard, typed and shown.
+const std::vector<engine::ItemConteudo>& palavrasDo(int livro, int jogo) {
+  return engine::conteudo().atividade(livro, jogo, "dictation").palavras;
+}
+plat::AudioClip dita(const engine::ItemConteudo& p) { return plat::AudioClip::load(p.clip); }
+
+// The backgrounds: the classroom wall, the open air of the races, the fisherman's lake.
+constexpr const char* kParede = "Imagens/orvik45/parede";
+constexpr const char* kCampo = "Imagens/orvik45/fundo_verde";
+constexpr const char* kLago = "Imagens/orvik45/lago";
 
 // The start record of an activity played from the menu or the map.
 void registro(plat::Scene& s, int32_t jogo) {
@@ -38,12 +48,21 @@ plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color 
   return o->handle();
 }
 
-// A picture or text object, hidden unless `visivel`.
-plat::Obj figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, bool visivel) {
+// A text object, hidden unless `visivel`.
+plat::Obj rotulo(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, bool visivel) {
   plat::GameObject* o = plat::ui::node(pai, nome, r);
   plat::ui::text(o, nome + "Texto", {0, 0, r.w, r.h}, texto, 40)->raycastTarget = false;
   o->setActive(visivel);
   return o->handle();
+}
+
+// A picture, hidden unless `visivel`.
+plat::Obj figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& imagem, bool visivel) {
+  plat::Image* i = plat::ui::image(pai, nome, r, imagem);
+  i->raycastTarget = false;
+  i->preserveAspect = true;
+  i->go().setActive(visivel);
+  return i->go().handle();
 }
 
 // A button that plays the word of an exercise on the canvas's word source.
@@ -60,11 +79,13 @@ plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
   return a;
 }
 
-// The canvas of a game's scene with its background and the screen component on it.
+// The canvas of a game's scene with its background, its instruction (the table's texts under
+// `instrucao`) at the top and the screen component on it.
 template <class Tela>
-Tela* quadro(plat::Scene& s, plat::Color fundo = {0.8f, 0.9f, 1, 1}) {
+Tela* quadro(plat::Scene& s, const std::string& fundo = kParede, const std::string& instrucao = "listen_write") {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
-  plat::ui::panel(canvas, "Fundo", fundo);
+  plat::ui::panel(canvas, "Fundo", plat::Color::white())->sprite = fundo;
+  kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucao);
   engine::poeTeclado(s);
   return canvas->add<Tela>();
 }
@@ -72,12 +93,12 @@ Tela* quadro(plat::Scene& s, plat::Color fundo = {0.8f, 0.9f, 1, 1}) {
 // An exercise of a typing game: the word's button and the field that holds its answer; the
 // field's submit calls `colocaEx` with the field.
 template <class Tela>
-plat::GameObject* exercicioDigitado(plat::GameObject* canvas, Tela* tela, int i, const std::string& palavra,
-                                    plat::Comp<plat::AudioSource> voz) {
+plat::GameObject* exercicioDigitado(plat::GameObject* canvas, Tela* tela, int i, const engine::ItemConteudo& palavra,
+                                    plat::Comp<plat::AudioSource> fala) {
   plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i), {0, -250, 900, 200});
-  botaoOuvir(ex, "BtnOuvir" + n(i), {-330, 0, 200, 80}, voz, som("Orvik/" + palavra, 1.2));
+  botaoOuvir(ex, "BtnOuvir" + n(i), {-330, 0, 200, 80}, fala, dita(palavra));
   plat::InputField* campo = plat::ui::inputField(ex, "Campo" + n(i), {120, 0, 600, 80}, "Type the word");
-  campo->go().add<textosOrvik3>()->textos = palavra;
+  campo->go().add<textosOrvik3>()->textos = palavra.texto;
   campo->onSubmit.add([t = tela->template handle<Tela>(), f = campo->handle<plat::InputField>()](const std::string&) {
     if (t && f) t->colocaEx(f.get());
   });
@@ -98,16 +119,20 @@ plat::Comp<plat::Animation> animacao(plat::GameObject* o, const std::string& cli
 // The race of the fourth book, in either form.
 template <class Corrida>
 void corrida(plat::Scene& s) {
-  auto* tela = quadro<Corrida>(s, {0.85f, 0.95f, 0.85f, 1});
+  auto* tela = quadro<Corrida>(s, kCampo);
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(5, 11);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);  // the feedback sounds
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
   tela->aErro = som("Sons/erro", 0.6);
+  // The track under the riders, one lane each.
+  plat::ui::image(canvas, "Pista", {0, 180, 1600, 360}, "Imagens/orvik45/pista")->raycastTarget = false;
   const char* nomes[3] = {"Ciclista", "Rival1", "Rival2"};
+  const char* imagens[3] = {"Imagens/orvik45/ciclista", "Imagens/orvik45/rival1", "Imagens/orvik45/rival2"};
   plat::Comp<gerAnim_OV4> ciclistas[3];
   for (int c = 0; c < 3; ++c) {
-    plat::GameObject* o = figura(canvas, nomes[c], {-700, 300.0f - 120.0f * static_cast<float>(c), 160, 100}, nomes[c], true).get();
+    plat::GameObject* o = figura(canvas, nomes[c], {-700, 300.0f - 120.0f * static_cast<float>(c), 160, 100}, imagens[c], true).get();
     auto* g = o->add<gerAnim_OV4>();
     // A ride lasts 60 s at full speed; the rivals' rides end the race.
     g->competidores = animacao(o, "pedala", 60, false);
@@ -127,17 +152,18 @@ void corrida(plat::Scene& s) {
   tela->moveC1 = ciclistas[0];
   tela->moveC2 = ciclistas[1];
   tela->moveC3 = ciclistas[2];
-  for (int i = 0; i < 8; ++i) tela->exercicios.push_back(exercicioDigitado(canvas, tela, i + 1, kPalavras4[i], voz)->handle());
+  for (size_t i = 0; i < palavras.size(); ++i)
+    tela->exercicios.push_back(exercicioDigitado(canvas, tela, static_cast<int>(i) + 1, palavras[i], voz)->handle());
   tela->numExercicio = plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "1.", 48);
   plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
-  for (int i = 0; i < 8; ++i)
-    tela->respostas.push_back(figura(canvas, "Resposta" + n(i + 1), {-600.0f + 170.0f * static_cast<float>(i), -100, 160, 60},
-                                     kPalavras4[i], false));
-  tela->seta = figura(canvas, "seta", {-850, -250, 60, 60}, ">", false);
+  for (size_t i = 0; i < palavras.size(); ++i)
+    tela->respostas.push_back(rotulo(canvas, "Resposta" + n(static_cast<int>(i) + 1),
+                                     {-600.0f + 170.0f * static_cast<float>(i), -100, 160, 60}, palavras[i].texto, false));
+  tela->seta = rotulo(canvas, "seta", {-850, -250, 60, 60}, ">", false);
   tela->fundoEspera = cobertura(canvas, "fundoEspera");
   if constexpr (std::is_same_v<Corrida, OV4_1>) tela->bloqueiaTudo = cobertura(canvas, "bloqueiaTudo");
-  tela->fundoGanhou = figura(canvas, "fundoGanhou", {0, 0, 1920, 1080}, "You won the race!", false);
-  tela->fundoPerdeu = figura(canvas, "fundoPerdeu", {0, 0, 1920, 1080}, "A rival won the race", false);
+  tela->fundoGanhou = rotulo(canvas, "fundoGanhou", {0, 0, 1920, 1080}, "You won the race!", false);
+  tela->fundoPerdeu = rotulo(canvas, "fundoPerdeu", {0, 0, 1920, 1080}, "A rival won the race", false);
   plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
   comeca->onClick.add([t = tela->template handle<Corrida>()] {
     if (t) t->comecaJogo();
@@ -156,9 +182,9 @@ void buildOV3_1(plat::Scene& s) {
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
   tela->aErro = som("Sons/erro", 0.6);
-  tela->meninoParad = figura(canvas, "meninoParado", {-500, -200, 150, 200}, "boy", true);
-  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, 0, 150, 200}, "boy climbing", false);
-  tela->meninoCabana = figura(canvas, "meninoCabana", {-500, 350, 200, 200}, "boy at the hut", false);
+  tela->meninoParad = figura(canvas, "meninoParado", {-500, -200, 150, 200}, "Imagens/orvik45/menino", true);
+  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, 0, 150, 200}, "Imagens/orvik45/subindo", false);
+  tela->meninoCabana = figura(canvas, "meninoCabana", {-500, 350, 200, 200}, "Imagens/orvik45/cabana", false);
   auto* anim = plat::ui::node(canvas, "Animacao", {0, 0, 1, 1})->add<gerAnim>();
   anim->menino = animacao(tela->meninoAnimado.get(), "sobe", 1, true);
   anim->meninoPara = 0;
@@ -166,8 +192,9 @@ void buildOV3_1(plat::Scene& s) {
   anim->menino->speed = 0;
   anim->jogoPrinc = tela->handle<OV3_1>();
   tela->controleAnimacao = anim->handle<gerAnim>();
-  for (int i = 0; i < 8; ++i) {
-    plat::GameObject* ex = exercicioDigitado(canvas, tela, i + 1, kPalavras3[i], voz);
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(4, 11);
+  for (size_t i = 0; i < palavras.size(); ++i) {
+    plat::GameObject* ex = exercicioDigitado(canvas, tela, static_cast<int>(i) + 1, palavras[i], voz);
     ex->setActive(i == 0);
     tela->exercicios.push_back(ex->handle());
   }
@@ -190,25 +217,26 @@ void buildOV4_3(plat::Scene& s) { corrida<OV4_3>(s); }
 
 void buildOV4_2Refeito(plat::Scene& s) {
   registro(s, 12);
-  auto* tela = quadro<OV4_2Refeito>(s);
+  auto* tela = quadro<OV4_2Refeito>(s, kLago, "listen_touch");
   plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->acAcerto = som("Sons/acerto", 0.6);
   tela->acErro = som("Sons/erro", 0.6);
-  tela->pescadorParado = figura(canvas, "pescadorParado", {-600, 200, 200, 200}, "fisherman", true);
-  tela->pescadorPesca = figura(canvas, "pescadorPesca", {-600, 200, 200, 200}, "fisherman casting", false);
+  tela->pescadorParado = figura(canvas, "pescadorParado", {-600, 200, 200, 200}, "Imagens/orvik45/remador", true);
+  tela->pescadorPesca = figura(canvas, "pescadorPesca", {-600, 200, 200, 200}, "Imagens/orvik45/pescador", false);
   plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "1.", 48);
   auto h = tela->handle<OV4_2Refeito>();
   // Each exercise: the heard word and two others; the right one sends "acerto" and moves on.
-  const char* palavras[7] = {"FISH", "BOAT", "LAKE", "HOOK", "WORM", "NET", "SEA"};
-  for (int i = 0; i < 7; ++i) {
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(5, 12);
+  const int total = static_cast<int>(palavras.size());
+  for (int i = 0; i < total; ++i) {
     plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i + 1), {0, -150, 1200, 500});
-    botaoOuvir(ex, "BtnOuvir" + n(i + 1), {-450, 150, 200, 80}, voz, som(std::string("Orvik/") + palavras[i], 1.0));
-    figura(ex, "Figura" + n(i + 1), {0, 150, 300, 160}, palavras[i], true);
-    figura(ex, "bloqImagem", {0, 150, 300, 160}, "?", true);
+    botaoOuvir(ex, "BtnOuvir" + n(i + 1), {-450, 150, 200, 80}, voz, dita(palavras[static_cast<size_t>(i)]));
+    figura(ex, "Figura" + n(i + 1), {0, 150, 300, 160}, palavras[static_cast<size_t>(i)].figura, true);
+    figura(ex, "bloqImagem", {0, 150, 300, 160}, "Imagens/orvik45/tampa", true);
     for (int k = 0; k < 3; ++k) {
-      const std::string palavra = palavras[(i + k) % 7];
+      const std::string palavra = palavras[static_cast<size_t>((i + k) % total)].texto;
       plat::Button* b = plat::ui::button(ex, "Opcao" + n(i + 1) + "_" + n(k + 1),
                                          {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra);
       b->onClick.add([h, certo = k == 0] {
@@ -225,26 +253,27 @@ void buildOV4_2Refeito(plat::Scene& s) {
 }
 
 void buildOV4_2(plat::Scene& s) {
-  auto* tela = quadro<OV4_2>(s);
+  auto* tela = quadro<OV4_2>(s, kLago);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
   tela->aErro = som("Sons/erro", 0.6);
-  tela->pescadorParado = figura(canvas, "pescadorParado", {-600, 200, 200, 200}, "fisherman", true);
-  tela->pescadorPescando = figura(canvas, "pescadorPescando", {-600, 200, 200, 200}, "fisherman casting", false);
+  tela->pescadorParado = figura(canvas, "pescadorParado", {-600, 200, 200, 200}, "Imagens/orvik45/remador", true);
+  tela->pescadorPescando = figura(canvas, "pescadorPescando", {-600, 200, 200, 200}, "Imagens/orvik45/pescador", false);
   tela->numExercicio = plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "", 48);
   auto h = tela->handle<OV4_2>();
   // The letters are numbered through the game: "r" + number is a slot, "a" + number its button.
-  const char* palavras[8] = {"CAT", "DOG", "SUN", "HAT", "PEN", "BOX", "CUP", "BED"};
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(5, 15);
   int numero = 0;
-  for (int i = 0; i < 8; ++i) {
-    plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i + 1), {0, -100, 1200, 600});
-    botaoOuvir(ex, "BtnOuvir" + n(i + 1), {-450, 200, 200, 80}, voz, som(std::string("Orvik/") + palavras[i], 1.0));
-    plat::Text* completa = plat::ui::text(ex, "Completa" + n(i + 1), {300, 200, 300, 80}, palavras[i], 48);
+  for (size_t i = 0; i < palavras.size(); ++i) {
+    const std::string k = n(static_cast<int>(i) + 1);
+    plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + k, {0, -100, 1200, 600});
+    botaoOuvir(ex, "BtnOuvir" + k, {-450, 200, 200, 80}, voz, dita(palavras[i]));
+    const std::string& palavra = palavras[i].texto;
+    plat::Text* completa = plat::ui::text(ex, "Completa" + k, {300, 200, 300, 80}, palavra, 48);
     completa->color.a = 0;
     tela->respostasCompletas.push_back(completa);
-    const std::string palavra = palavras[i];
     for (size_t l = 0; l < palavra.size(); ++l, ++numero) {
       plat::Text* slot = plat::ui::text(ex, "r" + n(numero), {-100.0f + 90.0f * static_cast<float>(l), 50, 80, 80},
                                         std::string(1, palavra[l]), 56);
@@ -258,7 +287,7 @@ void buildOV4_2(plat::Scene& s) {
         h->acertouErrou(1);
       });
     }
-    plat::Button* extra = plat::ui::button(ex, "Extra" + n(i + 1), {260, -150, 80, 80}, "Z");
+    plat::Button* extra = plat::ui::button(ex, "Extra" + k, {260, -150, 80, 80}, "Z");
     extra->onClick.add([h] {
       if (!h) return;
       h->setaIdLetra(-1);
@@ -279,22 +308,21 @@ void buildOV4_2(plat::Scene& s) {
 
 void buildOV4_Dict(plat::Scene& s) {
   registro(s, 14);
-  auto* tela = quadro<OV4_Dict>(s);
+  auto* tela = quadro<OV4_Dict>(s, kLago);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   tela->AudioAcerto = som("Sons/acerto", 0.6);
   tela->AudioErro = som("Sons/erro", 0.6);
-  tela->PescadorParado = figura(canvas, "PescadorParado", {-600, 250, 200, 200}, "fisherman", true);
-  tela->PescadorPescando = figura(canvas, "PescadorPescando", {-600, 250, 200, 200}, "fisherman casting", false);
+  tela->PescadorParado = figura(canvas, "PescadorParado", {-600, 250, 200, 200}, "Imagens/orvik45/remador", true);
+  tela->PescadorPescando = figura(canvas, "PescadorPescando", {-600, 250, 200, 200}, "Imagens/orvik45/pescador", false);
   tela->CampoResposta = plat::ui::text(canvas, "CampoResposta", {0, 250, 700, 100}, "", 64);
   tela->NumExercicio = plat::ui::text(canvas, "NumExercicio", {-800, 250, 100, 80}, "", 48);
-  const std::vector<std::vector<std::string>> rodadas = {
-      {"G", "E", "T", "U", "P"}, {"C", "A", "T"}, {"D", "O", "G"}, {"F", "I", "S", "H"}, {"B", "O", "A", "T"},
-      {"S", "U", "N"},           {"T", "R", "E", "E"}, {"B", "I", "R", "D"}, {"M", "I", "L", "K"}, {"B", "O", "O", "K"}};
-  for (const auto& r : rodadas) {
-    std::string palavra;
-    for (const auto& p : r) palavra += p;
-    tela->ListaOV4.push_back({r, som("Orvik/" + palavra, 1.0)});
+  // A round a word: its letters (the spaces left out) and its clip.
+  for (const engine::ItemConteudo& p : palavrasDo(5, 14)) {
+    std::vector<std::string> letras;
+    for (char c : p.texto)
+      if (c != ' ') letras.push_back(std::string(1, c));
+    tela->ListaOV4.push_back({letras, dita(p)});
   }
   auto h = tela->handle<OV4_Dict>();
   for (int i = 0; i < 8; ++i) {
@@ -324,13 +352,14 @@ void buildOV3_2(plat::Scene& s) {
   janela->setActive(false);
   tela->janAtividade = janela->handle();
   auto h = tela->handle<OV3_2>();
-  const char* palavras[3] = {"CAT", "DOG", "SUN"};
-  for (int i = 0; i < 3; ++i) {
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(4, 12);
+  for (int i = 0; i < static_cast<int>(palavras.size()); ++i) {
+    const engine::ItemConteudo& p = palavras[static_cast<size_t>(i)];
     plat::GameObject* item = plat::ui::node(janela, "Item" + n(i + 1), {0, 0, 1400, 800});
-    figura(item, "Figura" + n(i + 1), {0, 200, 300, 200}, std::string("(") + palavras[i] + ")", true);
-    OV3_2::respClass r{palavras[i], {}};
-    OV3_2::inputClass c{palavras[i], {}};
-    const std::string palavra = palavras[i];
+    figura(item, "Figura" + n(i + 1), {0, 200, 300, 200}, p.figura, true);
+    OV3_2::respClass r{p.texto, {}};
+    OV3_2::inputClass c{p.texto, {}};
+    const std::string& palavra = p.texto;
     for (size_t l = 0; l < palavra.size(); ++l) {
       plat::InputField* f = plat::ui::inputField(item, "Campo" + n(i + 1) + "_" + n(static_cast<int>(l) + 1),
                                                  {-120.0f + 120.0f * static_cast<float>(l), -50, 100, 100});
@@ -346,7 +375,7 @@ void buildOV3_2(plat::Scene& s) {
       c.inputF.push_back(fh);
     }
     plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen")
-        ->onClick.add([h, voz, clip = som(std::string("Orvik/") + palavras[i], 1.0)] {
+        ->onClick.add([h, voz, clip = dita(p)] {
           if (voz) voz->playOneShot(clip);
           if (h) h->tocarSom("sim");
         });
@@ -355,7 +384,7 @@ void buildOV3_2(plat::Scene& s) {
     tela->respostas.push_back(r);
     tela->inputs.push_back(c);
   }
-  tela->qtdeAtvs = 3;
+  tela->qtdeAtvs = static_cast<int32_t>(palavras.size());
   plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check")->onClick.add([h] {
     if (h) h->testarAcerto();
   });

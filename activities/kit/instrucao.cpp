@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/conteudo.h"
+#include "engine/conteudo_tela.h"
 #include "engine/dlgs.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -151,5 +152,7 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
 }
 
 void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao)); }
+
+plat::Text* instrucao(plat::Text* texto, const std::string& chave) { return engine::escreveInstrucao(texto, chave); }
 
 }  // namespace kit

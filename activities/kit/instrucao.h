@@ -31,6 +31,11 @@ std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& pa
 // line, when the table has no such instruction. Shown again, it rewrites the same text.
 plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave);
 
+// Writes the instruction under `chave` on a text the screen already has (its title), in the app's
+// language, and keeps it following a change of language; one log line when the table has no such
+// instruction. Gives the text back (null stays null).
+plat::Text* instrucao(plat::Text* texto, const std::string& chave);
+
 // The same for a screen whose base has no start of the kit: on its object, it shows the
 // instruction as the screen starts (the table's key for the screen or its scene, else `padrao`).
 class Instrucao : public plat::Component {

@@ -222,7 +222,7 @@ namespace {
 GameObject* tela(GameObject* pai, const std::string& nome) {
   GameObject* t = plat::ui::node(pai, nome, {0, 0, 1920, 1080});
   t->setActive(false);
-  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo")->raycastTarget = true;
   return t;
 }
 
@@ -246,9 +246,11 @@ CHA_3_4_2* montaAlvoMovel(GameObject* pai, const std::string& nome) {
     alvo->go().add<GuardaVars>();
     alvo->go().add<plat::BoxCollider2D>()->isTrigger = true;
     alvo->onClick.add([hs, a = alvo->go().handle()] { if (hs) hs->testaAcerto(a.get()); });
-    GameObject* carinha = figura(t, "Carinha" + n, {0, y, 120, 120}, {1, 0.8f, 0.2f, 1});
+    GameObject* carinha = figura(t, "Carinha" + n, {0, y, 120, 120}, plat::Color::white());
+    carinha->get<plat::Image>()->sprite = "Imagens/orvik45/carinha";
     carinha->setActive(false);
-    GameObject* caixa = figura(t, "Caixa" + n, {-700, y, 100, 100}, {0.4f, 0.4f, 0.9f, 0.8f});
+    GameObject* caixa = figura(t, "Caixa" + n, {-700, y, 100, 100}, plat::Color::white());
+    caixa->get<plat::Image>()->sprite = "Imagens/orvik45/caixa";
     caixa->add<plat::BoxCollider2D>()->isTrigger = true;
     auto* anim = caixa->add<plat::Animator>();
     anim->addState("anda", 4.0f + 0.5f * static_cast<float>(i));

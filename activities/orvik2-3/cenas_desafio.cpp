@@ -9,6 +9,8 @@
 #include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
+#include "activities/kit/instrucao.h"
+#include "activities/kit/legenda.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik2-3/avulsas.h"
@@ -17,6 +19,7 @@
 #include "activities/orvik2-3/figuras.h"
 #include "activities/orvik2-3/memoria_pares.h"
 #include "activities/orvik2-3/rodadas.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -28,13 +31,18 @@ namespace orvik23 {
 
 namespace {
 
+using kit::comLegenda;
 using plat::GameObject;
 
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
-// The words of the chain being built: the unit's activity "CHALLENGE_<book>_<unit>" of the content
-// table; the sample words for a unit the table does not have yet. Set while a chain is built and
-// emptied after.
+// The words and sentences of the chain being built: the unit's activity "CHALLENGE_<book>_<unit>"
+// of the content table, else its "challenge"; the sample words for a unit the table does not have
+// yet. Set while a chain is built and emptied after.
 engine::Palavras& palavrasDaCadeia() {
+  static engine::Palavras p;
+  return p;
+}
+engine::Palavras& frasesDaCadeia() {
   static engine::Palavras p;
   return p;
 }
@@ -51,6 +59,11 @@ std::vector<plat::AudioClip> sons(int n) {
 }
 std::string figura(int i) {
   return palavrasDaCadeia().empty() ? "Imagens/sample/" + amostra(i) : palavrasDaCadeia()[i].figura;
+}
+// The sentence that asks for word `i` ("Find the apple!"), from the table; made here for the samples.
+std::string pedido(int i) {
+  if (!palavrasDaCadeia().empty() && !frasesDaCadeia().empty()) return frasesDaCadeia()[i].texto;
+  return "Find the " + palavra(i) + "!";
 }
 
 // One screen of a chain as its builder leaves it: the object, how to give it its successor and,
@@ -85,7 +98,8 @@ std::string instrucaoDe(std::string_view classe) {
   for (const MembroMemoria& m : membrosMemoria())
     if (m.classe == classe) return "find_pairs";
   if (membroEscutaPar(classe) || classe == "CHA_Orvi2_4_6") return "listen_match";
-  if (classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6") return "paint";
+  if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6")
+    return "paint";
   return "listen_touch";
 }
 
@@ -125,11 +139,9 @@ GameObject* oculto(GameObject* pai, const std::string& nome, plat::Rect r, const
   return &i->go();
 }
 
-// A picture button showing the chain's picture `k` with its word under it.
+// A picture button showing picture `k` of the chain with its word.
 plat::Button* imagem(GameObject* pai, const std::string& nome, plat::Rect r, int k) {
-  plat::Button* b = plat::ui::button(pai, nome, r, "", figura(k));
-  plat::ui::text(&b->go(), "Text", {0, -r.h / 2 - 20, r.w + 40, 40}, palavra(k), 30)->raycastTarget = false;
-  return b;
+  return comLegenda(plat::ui::button(pai, nome, r, palavra(k), figura(k)));
 }
 
 // The sounds and blocker of a part, and its place in the chain.
@@ -180,7 +192,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
     p->respostas.push_back(&b->go());
   }
   p->marca = oculto(t, "circulo", {0, -230, 120, 40}, "Imagens/sample/certo");
-  plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, "Find the " + palavra(2) + "!", 44)->raycastTarget = false;
+  plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, pedido(2), 44)->raycastTarget = false;
   // The question of screens 3 to 5 of unit 1 (played at start, replayed by "audio"), the
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
@@ -327,7 +339,7 @@ std::vector<GameObject*> respostas(GameObject* pai, int n, std::function<void(in
 }
 
 plat::Button* botaoSom(GameObject* t, std::function<void()> f) {
-  plat::Button* b = plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir");
+  plat::Button* b = comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"));
   b->onClick.add(std::move(f));
   return b;
 }
@@ -370,15 +382,15 @@ Elo lupa(Cadeia& c, std::string_view classe) {
     const plat::Vec3 pos = rs[static_cast<size_t>(i)]->localPosition();
     e->imgsAmpliadas.push_back(oculto(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(i)));
     e->imgsQuebrada.push_back(oculto(t, "quebrada" + k, {pos.x, pos.y, 120, 120}, "Imagens/sample/errado"));
-    plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, "Word " + std::to_string(i + 1));
+    plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, palavra(i));
     b->onClick.add([e, i] { e->setaIdSom(i); });
     e->btsSom.push_back(&b->go());
   }
   e->acExercicio = sons(n);
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 400, 800, 60}, "Tap a word", 40)->go();
-  e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/sample/ponto", {0.3f, 0.3f, 0.3f, 1})->go();
+  e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/orvik45/lupa")->go();
   e->lupa->get<plat::Image>()->raycastTarget = false;
-  plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir")->onClick.add([e] { e->tocaPergunta(); });
+  comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
   return eloDaEscuta(e);
 }
 
@@ -420,7 +432,8 @@ Elo pinceis(Cadeia& c, std::string_view classe) {
   auto* e = t->add<CHA_3_5_6>();
   pinceisEPatos(t, e);
   for (int i = 0; i < 8; ++i)
-    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "", {0.2f, 0.1f * static_cast<float>(i), 0.8f, 1}));
+    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "Imagens/orvik45/pincel",
+                                {0.2f, 0.1f * static_cast<float>(i), 0.8f, 1}));
   if (!e->pinceis.empty()) e->pinceis.front()->setActive(true);
   e->pincelPerdeu = oculto(t, "pincelPerdeu", {-880, 300, 80, 160}, "Imagens/sample/errado");
   e->perdeu = oculto(t, "perdeu", {0, 330, 700, 80}, "Imagens/sample/errado");
@@ -433,7 +446,7 @@ Elo patos(Cadeia& c, std::string_view classe) {
   pinceisEPatos(t, e);
   for (int i = 0; i < 3; ++i) {
     const float x = -300.0f + 300.0f * static_cast<float>(i);
-    e->patos.push_back(&plat::ui::image(t, "pato" + std::to_string(i), {x, 330, 110, 110}, "Imagens/sample/egg")->go());
+    e->patos.push_back(&plat::ui::image(t, "pato" + std::to_string(i), {x, 330, 110, 110}, "Imagens/orvik45/pato")->go());
     e->patosFurados.push_back(oculto(t, "patoFurado" + std::to_string(i), {x, 330, 110, 110}, "Imagens/sample/errado"));
   }
   Elo elo = eloDaEscuta(e);
@@ -487,11 +500,12 @@ Elo rodadas(Cadeia& c, std::string_view classe) {
     GameObject* e = r->exercicios[i].get();
     const int k = static_cast<int>(i), x = k + 3;
     const std::string n = std::to_string(i);
-    if (auto* pergunta = e->findChild("Pergunta" + n)) pergunta->get<plat::Text>()->text = "Find the " + palavra(k) + "!";
+    if (auto* pergunta = e->findChild("Pergunta" + n)) pergunta->get<plat::Text>()->text = pedido(k);
     for (auto [nome, figuraDe] : {std::pair{"Certo", k}, std::pair{"Errado", x}})
       if (GameObject* b = e->findChild(nome + n)) {
         b->get<plat::Image>()->sprite = figura(figuraDe);
         if (auto* rotulo = b->getInChildren<plat::Text>(true)) rotulo->text = palavra(figuraDe);
+        comLegenda(b->get<plat::Button>());
       }
   }
   r->tocador = fonte(&r->go());
@@ -706,11 +720,14 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
     if (x.livro == livro && x.numero == numero) u = &x;
   if (!u) return;
   engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
-  const std::string atividade = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
+  // The chain's words, for the builders below; let go of once the chain is built.
+  std::string atividade = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
+  if (!engine::conteudo().atividades().count({livro, numero, atividade})) atividade = "challenge";
   const bool temPalavras = engine::conteudo().atividades().count({livro, numero, atividade}) > 0;
   palavrasDaCadeia() = temPalavras ? engine::palavras(livro, numero, atividade) : engine::Palavras();
+  frasesDaCadeia() = temPalavras ? engine::frases(livro, numero, atividade) : engine::Palavras();
   Cadeia c;
-  if (livro == 52) c.fundo = "Imagens/orvik2/fundo";
+  c.fundo = livro == 52 ? "Imagens/orvik2/fundo" : "Imagens/orvik45/fundo";
   c.canvas = plat::ui::canvas(s, "Canvas", 20);
   if (u->inicioDoKit) plat::ui::node(c.canvas, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();
   for (std::string_view classe : u->telas) {
@@ -736,6 +753,7 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   for (const Elo& e : c.elos)
     if (e.depois) e.depois();
   palavrasDaCadeia() = engine::Palavras();  // the words serve the building only
+  frasesDaCadeia() = engine::Palavras();
 }
 
 void registerDesafios() {

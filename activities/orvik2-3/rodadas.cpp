@@ -4,6 +4,7 @@
 
 #include "activities/kit/aviso.h"
 #include "activities/kit/escolha_par.h"
+#include "activities/kit/instrucao.h"
 #include "activities/kit/parte.h"
 #include "activities/kit/peca_desafio.h"
 #include "platform/core/engine.h"
@@ -247,18 +248,18 @@ namespace {
 
 using plat::GameObject;
 
-GameObject* figura(GameObject* pai, const std::string& nome, plat::Rect r, plat::Color cor, bool on = true) {
-  plat::Image* i = plat::ui::image(pai, nome, r, "", cor);
+// A picture of the story ("Imagens/orvik45/" + `desenho`).
+GameObject* figura(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& desenho, bool on = true) {
+  plat::Image* i = plat::ui::image(pai, nome, r, "Imagens/orvik45/" + desenho);
   i->raycastTarget = false;
-  plat::ui::text(&i->go(), nome + "Nome", {0, 0, r.w, r.h}, nome, 18)->raycastTarget = false;
   i->go().setActive(on);
   return &i->go();
 }
 
-std::vector<plat::Obj> fila(GameObject* pai, const std::string& nome, int n, float y, plat::Color cor, bool on) {
+std::vector<plat::Obj> fila(GameObject* pai, const std::string& nome, int n, float y, const std::string& desenho, bool on) {
   std::vector<plat::Obj> v;
   for (int i = 0; i < n; ++i)
-    v.push_back(figura(pai, nome + std::to_string(i), {-500.0f + 120.0f * static_cast<float>(i), y, 100, 80}, cor, on));
+    v.push_back(figura(pai, nome + std::to_string(i), {-500.0f + 120.0f * static_cast<float>(i), y, 100, 80}, desenho, on));
   return v;
 }
 
@@ -272,36 +273,38 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
   }
   GameObject* t = plat::ui::node(pai, nome, {0, 0, 1920, 1080});
   t->setActive(false);
-  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
-  plat::ui::text(t, nome + "Titulo", {0, 470, 1200, 80}, std::string(classe), 40)->raycastTarget = false;
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo")->raycastTarget = true;
+  kit::instrucao(plat::ui::text(t, nome + "Titulo", {0, 470, 1200, 80}, "", 40), "listen_touch");
   Rodadas* r = poeRodadas(*t, classe);
   auto h = r->handle<Rodadas>();
   // The picture story, in the upper half.
-  const plat::Color verde{0.3f, 0.7f, 0.3f, 1}, azul{0.3f, 0.5f, 0.9f, 1}, amarelo{1, 0.85f, 0.2f, 1};
   if (auto* x = dynamic_cast<CHA_3_1_3*>(r)) {
-    x->macasArvore = fila(t, "macaArvore", 5, 300, {0.9f, 0.1f, 0.1f, 1}, true);
-    x->macasAnimadas = fila(t, "macaAnimada", 5, 200, {0.9f, 0.1f, 0.1f, 1}, false);
-    x->caiTudo = figura(t, "caiTudo", {500, 250, 200, 120}, verde, false);
+    x->macasArvore = fila(t, "macaArvore", 5, 300, "maca", true);
+    x->macasAnimadas = fila(t, "macaAnimada", 5, 200, "maca", false);
+    x->caiTudo = figura(t, "caiTudo", {500, 250, 200, 120}, "cesta", false);
   } else if (auto* x = dynamic_cast<CHA_3_3_3*>(r)) {
-    x->mar = fila(t, "mar", 5, 150, azul, false);
+    x->mar = fila(t, "mar", 5, 150, "onda", false);
     kit::mostra(x->mar[0], true);
-    figura(t, "praia1", {0, 300, 600, 60}, amarelo);
-    figura(t, "castelo", {-350, 380, 120, 80}, amarelo);
-    figura(t, "areia", {0, 230, 900, 40}, amarelo);
-    figura(t, "bbparado", {350, 380, 100, 80}, verde);
-    figura(t, "bbMolhado", {500, 380, 100, 80}, {0.5f, 0.5f, 0.5f, 1});
-    x->animacaoAgua = figura(t, "animacaoAgua", {0, 300, 900, 120}, azul, false);
-    x->animacaoBebe = figura(t, "animacaoBebe", {350, 300, 200, 120}, verde, false);
+    figura(t, "praia1", {0, 300, 600, 60}, "praia");
+    figura(t, "castelo", {-350, 380, 120, 80}, "castelo");
+    figura(t, "areia", {0, 230, 900, 40}, "areia");
+    figura(t, "bbparado", {350, 380, 100, 80}, "bebe");
+    // The wet baby waits greyed out until the flood brings its colours.
+    figura(t, "bbMolhado", {500, 380, 100, 80}, "nadando")->get<plat::Image>()->color = {0.5f, 0.5f, 0.5f, 1};
+    x->animacaoAgua = figura(t, "animacaoAgua", {0, 300, 900, 120}, "onda", false);
+    x->animacaoBebe = figura(t, "animacaoBebe", {350, 300, 200, 120}, "bebe", false);
   } else if (auto* x = dynamic_cast<CHA_3_4_1*>(r)) {
-    x->ovosNinho = fila(t, "ovoNinho", 6, 350, {1, 1, 0.9f, 1}, true);
-    x->ovosAnimados = fila(t, "ovoAnimado", 6, 270, {1, 1, 0.9f, 1}, false);
-    x->pintinhos = fila(t, "pintinho", 5, 190, amarelo, false);
+    x->ovosNinho = fila(t, "ovoNinho", 6, 350, "ovo_ninho", true);
+    x->ovosAnimados = fila(t, "ovoAnimado", 6, 270, "ovo", false);
+    x->pintinhos = fila(t, "pintinho", 5, 190, "pintinho", false);
   } else {
+    // The whole pizza: each slice a picture of its own, in its place, on one another.
     GameObject* pizza = plat::ui::node(t, "pizza", {0, 300, 800, 120});
+    const std::string fatias = "fatia" + std::to_string(6 - m->primeiraFatia) + "_";
     for (int i = m->primeiraFatia; i <= 5; ++i)
-      figura(pizza, "p" + std::to_string(i), {-300.0f + 110.0f * static_cast<float>(i), 0, 100, 100}, {0.95f, 0.6f, 0.2f, 1});
-    GameObject* ganhou = figura(t, "ganhou", {600, 300, 200, 120}, verde, false);
-    GameObject* perdeu = figura(t, "perdeu", {-600, 300, 200, 120}, {0.8f, 0.2f, 0.2f, 1}, false);
+      figura(pizza, "p" + std::to_string(i), {0, 0, 220, 220}, fatias + std::to_string(i - m->primeiraFatia));
+    GameObject* ganhou = figura(t, "ganhou", {600, 300, 200, 120}, "ganhou", false);
+    GameObject* perdeu = figura(t, "perdeu", {-600, 300, 200, 120}, "perdeu", false);
     if (auto* x = dynamic_cast<CHA_3_5_4*>(r)) {
       x->ganhou = ganhou;
       x->perdeu = perdeu;
@@ -315,8 +318,8 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
     const std::string n = std::to_string(i);
     GameObject* e = plat::ui::node(t, "Exercicio" + n, {0, -200, 1200, 300});
     plat::ui::text(e, "Pergunta" + n, {0, 100, 1000, 60}, "Exercise " + std::to_string(i + 1), 32)->raycastTarget = false;
-    plat::ui::button(e, "Certo" + n, {-250, -50, 300, 120}, "Right")->onClick.add([h] { if (h) h->testaAcerto("acerto"); });
-    plat::ui::button(e, "Errado" + n, {250, -50, 300, 120}, "Wrong")->onClick.add([h] { if (h) h->testaAcerto("erro"); });
+    plat::ui::button(e, "Certo" + n, {-250, -40, 200, 180}, "Right")->onClick.add([h] { if (h) h->testaAcerto("acerto"); });
+    plat::ui::button(e, "Errado" + n, {250, -40, 200, 180}, "Wrong")->onClick.add([h] { if (h) h->testaAcerto("erro"); });
     e->setActive(i == 0);
     r->exercicios.push_back(e);
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "activities/kit/camada.h"
+#include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik4/arraste_frase.h"
 #include "activities/orvik4/fechadoras.h"
@@ -25,11 +26,14 @@ using plat::GameObject;
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load("Sons/orvik4/" + nome); }
 std::string figura(const std::string& nome) { return "Imagens/orvik4/" + nome; }
 
-// A hidden full-screen screen object with its background and title.
-GameObject* tela(Desafio& d, const std::string& nome, const std::string& titulo) {
+// A hidden full-screen screen object with its background and its instruction (the table's texts
+// under `instrucao`; none when it is "") at the top.
+GameObject* tela(Desafio& d, const std::string& nome, const std::string& instrucao) {
   GameObject* t = plat::ui::node(d.canvas, nome, {0, 0, 1920, 1080});
-  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.95f, 0.97f, 1, 1});
-  plat::ui::text(t, nome + "Titulo", {0, 470, 1400, 80}, titulo, 40)->raycastTarget = false;
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo");
+  plat::Text* titulo = plat::ui::text(t, nome + "Titulo", {0, 470, 1400, 80}, "", 40);
+  titulo->raycastTarget = false;
+  if (!instrucao.empty()) kit::instrucao(titulo, instrucao);
   t->setActive(false);
   return t;
 }
@@ -68,19 +72,22 @@ std::string nomeBotao(const std::string& letra) {
   return letra;
 }
 
-// Six pictures under their covers, the word's boxes above the 26 letter buttons.
+// Six pictures under their covers, the word's boxes above the 26 letter buttons. The pictures are
+// the table's words of the screen (book 5, unit `unidade`), in the order of the screen's words.
 template <class T>
-TelaMontada letras(Desafio& d, const std::string& nome, const std::array<const char*, 6>& figuras) {
-  GameObject* o = tela(d, nome, "Look at the picture. Complete the word.");
+TelaMontada letras(Desafio& d, const std::string& nome, int unidade) {
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, unidade, nome);
+  GameObject* o = tela(d, nome, a.instrucao);
   auto* t = o->add<T>();
   auto h = t->template handle<T>();
   t->JogoAtual = o;
-  GameObject* moldura = &plat::ui::image(o, "Moldura", {0, 250, 1700, 250}, "", {0.9f, 0.7f, 0.3f, 1})->go();
+  GameObject* moldura = &plat::ui::image(o, "Moldura", {0, 250, 1700, 250}, "Imagens/orvik45/moldura")->go();
   t->Moldura = moldura;
   for (int i = 0; i < 6; ++i) {
     const plat::Rect r{-700.0f + 280 * i, 250, 220, 220};
-    plat::ui::image(o, "Figura" + std::to_string(i), r, figura(figuras[static_cast<size_t>(i)]))->raycastTarget = false;
-    plat::Image* tampa = plat::ui::image(o, "Tampao" + std::to_string(i), r, "", {0.3f, 0.4f, 0.6f, 1});
+    const std::string imagem = static_cast<size_t>(i) < a.palavras.size() ? a.palavras[static_cast<size_t>(i)].figura : "";
+    plat::ui::image(o, "Figura" + std::to_string(i), r, imagem)->raycastTarget = false;
+    plat::Image* tampa = plat::ui::image(o, "Tampao" + std::to_string(i), r, "Imagens/orvik45/tampa");
     tampa->raycastTarget = false;
     t->TampaoQuadro.push_back(&tampa->go());
   }
@@ -133,12 +140,12 @@ struct Peca {
 template <class T>
 TelaMontada frase(Desafio& d, const std::string& nome, const std::string& linha1, const std::string& linha2,
                   const std::vector<Peca>& pecas, const std::string& somFrase) {
-  GameObject* o = tela(d, nome, "Listen. Drag the word to the sentence.");
+  GameObject* o = tela(d, nome, "listen_drag");
   plat::Text* r1 = plat::ui::text(o, "Resposta1", {0, 360, 1600, 90}, linha1, 56);
   plat::Text* r2 = plat::ui::text(o, "Resposta2", {0, 140, 1600, 90}, linha2, 56);
   r1->raycastTarget = r2->raycastTarget = false;
   auto lacuna = [&](const std::string& zona, const std::string& imagem, const std::string& tag, plat::Rect r) {
-    plat::ui::image(o, imagem, r, "", {1, 0.95f, 0.6f, 1})->raycastTarget = false;
+    plat::ui::image(o, imagem, r, "Imagens/orvik45/lacuna")->raycastTarget = false;
     plat::Image* z = plat::ui::image(o, zona, r, "", {0, 0, 0, 0});
     z->raycastTarget = false;
     z->go().setTag(tag);
@@ -182,7 +189,7 @@ TelaMontada fechadora(Desafio& d, T* t, bool trocaNoFim) {
 }
 
 TelaMontada thisThat(Desafio& d, const std::string& nome) {
-  GameObject* o = tela(d, nome, "Listen. This or that?");
+  GameObject* o = tela(d, nome, "listen_touch");
   auto* t = o->add<Orvi4_1_part7>();
   auto h = t->handle<Orvi4_1_part7>();
   for (int i = 0; i < 6; ++i) {
@@ -197,8 +204,9 @@ TelaMontada thisThat(Desafio& d, const std::string& nome) {
   aquilo->onClick.add([h] { if (h) h->ValidaResposta("that"); });
   t->BotaoResposta1 = &isto->go();
   t->BotaoResposta2 = &aquilo->go();
-  t->ImagemThis = &plat::ui::image(o, "ImagemThis", {-450, 0, 320, 320})->go();
-  t->ImagemThat = &plat::ui::image(o, "ImagemThat", {450, 0, 320, 320})->go();
+  // Covered until a sentence is heard and its object shown.
+  t->ImagemThis = &plat::ui::image(o, "ImagemThis", {-450, 0, 320, 320}, "Imagens/orvik45/tampa")->go();
+  t->ImagemThat = &plat::ui::image(o, "ImagemThat", {450, 0, 320, 320}, "Imagens/orvik45/tampa")->go();
   // The school objects and their "this ..." / "that ..." sentences, from the content table.
   for (const engine::ItemConteudo& p : engine::conteudo().atividade(5, 1, "school_objects").palavras)
     t->Imagens.push_back(p.figura);
@@ -210,7 +218,7 @@ TelaMontada thisThat(Desafio& d, const std::string& nome) {
 }
 
 TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
-  GameObject* o = tela(d, nome, "Listen. Build the sentence.");
+  GameObject* o = tela(d, nome, "listen_drag");
   auto* t = o->add<Orvi4_3_part7>();
   auto h = t->handle<Orvi4_3_part7>();
   GameObject* botoes = plat::ui::node(o, "PainelBotoes", {0, 330, 1500, 140});
@@ -230,9 +238,11 @@ TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
   GameObject* painelFrase = plat::ui::node(o, "PainelFrase", {0, 60, 1600, 200});
   // The two slots far enough apart that a piece never overlaps both.
   plat::ui::text(painelFrase, "Eu", {-620, 0, 120, 140}, "I", 64)->raycastTarget = false;
-  t->LocalTextoVerbo = gatilho(painelFrase, "LocalTextoVerbo", {-360, 0, 300, 140}, false, {1, 0.95f, 0.6f, 1});
+  t->LocalTextoVerbo = gatilho(painelFrase, "LocalTextoVerbo", {-360, 0, 300, 140}, false, plat::Color::white());
+  t->LocalTextoVerbo->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
   plat::ui::text(t->LocalTextoVerbo.get(), "TextoVerbo", {0, 0, 300, 140}, "", 56)->raycastTarget = false;
-  GameObject* zona = gatilho(painelFrase, "Substantivo", {320, 0, 380, 140}, false, {1, 0.95f, 0.6f, 1});
+  GameObject* zona = gatilho(painelFrase, "Substantivo", {320, 0, 380, 140}, false, plat::Color::white());
+  zona->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
   t->LocalTextoSubstantivo = &plat::ui::text(zona, "LocalTextoSubstantivo", {0, 0, 380, 140}, "", 56)->go();
   t->LocalTextoSubstantivo->get<plat::Text>()->raycastTarget = false;
   t->PainelFrase = painelFrase;
@@ -262,7 +272,7 @@ TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
 }
 
 TelaMontada atividade(Desafio& d, const std::string& nome) {
-  GameObject* o = tela(d, nome, "");
+  GameObject* o = tela(d, nome, "");  // the screen's own title asks the question
   auto* t = o->add<Orvi4_5_part7>();
   auto h = t->handle<Orvi4_5_part7>();
   t->Titulo = &plat::ui::text(o, "Titulo", {0, 470, 1200, 80}, "What is she doing? Write it.", 40)->go();
@@ -292,7 +302,7 @@ std::vector<TelaDaCadeia> cadeia5_1() {
   return {
       {"Orvi4_1_part1",
        [](Desafio& d, const std::string& n) {
-         return letras<Orvi4_1_part1>(d, n, {"ghost", "turtle", "eraser", "pencil", "computer", "hamburger"});
+         return letras<Orvi4_1_part1>(d, n, 1);
        }},
       {"Orvi4_1_part2",
        [](Desafio& d, const std::string& n) {
@@ -319,7 +329,7 @@ std::vector<TelaDaCadeia> cadeia5_3() {
   return {
       {"Orvi4_3_part1",
        [](Desafio& d, const std::string& n) {
-         return letras<Orvi4_3_part1>(d, n, {"snail", "train", "lake", "tray", "neighbor", "skate"});
+         return letras<Orvi4_3_part1>(d, n, 3);
        }},
       {"Orvi4_3_part2",
        [](Desafio& d, const std::string& n) {
@@ -347,7 +357,7 @@ std::vector<TelaDaCadeia> cadeia5_5() {
   return {
       {"Orvi4_5_part1",
        [](Desafio& d, const std::string& n) {
-         return letras<Orvi4_5_part1>(d, n, {"gum", "man", "jam", "pan", "fan", "sign"});
+         return letras<Orvi4_5_part1>(d, n, 5);
        }},
       {"Orvi4_5_part2",
        [](Desafio& d, const std::string& n) {

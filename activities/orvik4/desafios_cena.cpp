@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
+#include "activities/kit/instrucao.h"
+#include "activities/kit/legenda.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik4/arraste_zonas.h"
 #include "activities/orvik4/digitadas.h"
@@ -17,6 +19,7 @@
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/seletores.h"
 #include "activities/orvik4/tabuleiro.h"
+#include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
 #include "platform/physics/physics.h"
@@ -33,13 +36,8 @@ using plat::GameObject;
 constexpr int kCamadaPecas = 11;
 
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load("Sons/sample/" + nome); }
-const std::array<std::string, 8> kPalavras{"apple", "ball", "cat", "dog", "egg", "fish", "star", "dot"};
-// The sample picture of a word.
-std::string figura(const std::string& palavra) {
-  if (palavra == "star") return "Imagens/sample/estrela";
-  if (palavra == "dot") return "Imagens/sample/ponto";
-  return "Imagens/sample/" + palavra;
-}
+// The words of the six spelling rows (their sample clips say the word and its answer).
+const std::array<std::string, 6> kPalavras{"apple", "ball", "cat", "dog", "egg", "fish"};
 
 // A built screen: its object, what points it at the screen after it (nothing for the closer), and
 // a closer's closing step.
@@ -59,11 +57,23 @@ struct Entrada {
   Monta monta;
 };
 
-// A full-screen screen with its background and title.
-GameObject* tela(GameObject* canvas, std::string_view objeto, std::string_view titulo) {
+// The table's activity of a screen of this book's challenge `numero`, by the screen's class.
+const engine::AtividadeConteudo& daTabela(int numero, std::string_view classe) {
+  return engine::conteudo().atividade(5, numero, std::string(classe));
+}
+
+// The background of a screen.
+plat::Image* fundo(GameObject* t, std::string_view objeto) {
+  plat::Image* f = plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo");
+  f->raycastTarget = false;
+  return f;
+}
+
+// A full-screen screen with its background and its instruction (the table's texts under `instrucao`).
+GameObject* tela(GameObject* canvas, std::string_view objeto, const std::string& instrucao) {
   GameObject* t = plat::ui::node(canvas, std::string(objeto), {0, 0, 1920, 1080});
-  plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = false;
-  plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, std::string(titulo), 40)->raycastTarget = false;
+  fundo(t, objeto);
+  kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), instrucao);
   return t;
 }
 plat::Comp<plat::AudioSource> fonte(GameObject* o) {
@@ -78,7 +88,7 @@ GameObject* bloqueio(GameObject* t) {
   return b;
 }
 GameObject* zona(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo) {
-  plat::Image* z = plat::ui::image(pai, nome, r, "", {0.75f, 0.9f, 0.75f, 1});
+  plat::Image* z = plat::ui::image(pai, nome, r, "Imagens/orvik45/zona");
   z->raycastTarget = false;
   z->go().setTag("colisor");
   z->go().add<plat::BoxCollider2D>()->isTrigger = true;
@@ -106,30 +116,33 @@ plat::InputField* campo(GameObject* pai, const std::string& nome, plat::Rect r, 
 
 // ------------------------------------------------------------------ drag-and-match
 
-// Pieces "1".."3" (pictures, a tap plays the word) onto the zones "1".."3" (words).
+// Pieces "1".."3" (pictures, a tap plays the word) onto the zones "1".."3" (words): the table's
+// words of the screen's class, with the sentence each says once placed.
+template <int Numero>
 Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_view classe) {
-  GameObject* t = tela(canvas, objeto, "Drag the picture to its word");
+  const engine::AtividadeConteudo& a = daTabela(Numero, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   kit::ArrastaELiga* p = poeArrasteZonas(*t, classe);
   if (!p) return {t, {}};
   p->somAcerto = som("acerto");
   p->somErro = som("erro");
   p->tocaAudio = fonte(t);
-  const size_t desloca = static_cast<size_t>(classe.back() - '1');  // each screen its own words
   GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
   GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= 3 && static_cast<size_t>(i) <= a.palavras.size(); ++i) {
     const std::string n = std::to_string(i);
-    const std::string palavra = kPalavras[(desloca * 3 + static_cast<size_t>(i) - 1) % 6];
+    const engine::ItemConteudo& palavra = a.palavras[static_cast<size_t>(i - 1)];
+    const std::string frase = static_cast<size_t>(i) <= a.frases.size() ? a.frases[static_cast<size_t>(i - 1)].texto : "";
     const float x = -500.0f + 500 * static_cast<float>(i - 1);
-    zona(zonas, n, {x, 220, 200, 160}, palavra);
-    plat::ui::text(t, "Text" + n, {x, 340, 300, 50}, "It's a " + palavra + "!", 30)->setEnabled(false);
+    zona(zonas, n, {x, 220, 200, 160}, palavra.texto);
+    plat::ui::text(t, "Text" + n, {x, 340, 300, 50}, frase, 30)->setEnabled(false);
     plat::Button* b = plat::ui::button(pecas, n, {x, -250, 140, 140});
-    b->go().get<plat::Image>()->sprite = figura(palavra);
+    b->go().get<plat::Image>()->sprite = palavra.figura;
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     poePecaZonas(b->go(), std::string(classe) + "Drag");
     b->onClick.add([p, h = b->go().handle()] { p->ClickAudio(h.get()); });
     p->botoesList.push_back(&b->go());
-    p->perguntaAudios.push_back(som(palavra));
+    p->perguntaAudios.push_back(plat::AudioClip::load(palavra.clip));
   }
   GameObject* resposta = &plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "Well done!", 40)->go();
   resposta->setActive(false);
@@ -141,29 +154,30 @@ Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_vi
 // ------------------------------------------------------------------ listen-and-drag
 
 // Audio buttons "audio1".."audio5" (each plays its word), the zones "acerto1".."acerto5" whose
-// picture shows once placed, the pictures "img1".."img5".
-Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Listen, then drag the picture to its place");
+// picture shows once placed, the pictures "img1".."img5": the table's words of the screen.
+Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(4, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<CHA_ORVI4_4_6>();
   c->somAcerto = som("acerto");
   c->somErro = som("erro");
   c->tocaAudio = fonte(t);
   plat::Comp<plat::AudioSource> voz = c->tocaAudio;
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= 5 && static_cast<size_t>(n) <= a.palavras.size(); ++n) {
     const std::string k = std::to_string(n);
-    const std::string palavra = kPalavras[static_cast<size_t>(n - 1)];
+    const engine::ItemConteudo& palavra = a.palavras[static_cast<size_t>(n - 1)];
     const float x = -640.0f + 320 * static_cast<float>(n - 1);
-    const plat::AudioClip clip = som(palavra);
+    const plat::AudioClip clip = plat::AudioClip::load(palavra.clip);
     botao(t, "audio" + k, {x, 400, 160, 70}, "Listen " + k, [c, n, voz, clip] {
       if (voz) voz->playOneShot(clip, 1.0f);
       c->setaIdAudio(n);
     });
-    plat::ui::image(t, "Moldura" + k, {x, 150, 190, 190}, "", {1, 1, 1, 1})->raycastTarget = false;
+    plat::ui::image(t, "Moldura" + k, {x, 150, 190, 190}, "Imagens/orvik45/zona")->raycastTarget = false;
     GameObject* z = zona(t, "acerto" + k, {x, 150, 180, 180}, "");
     z->get<plat::Image>()->color = {1, 1, 1, 1};
-    z->get<plat::Image>()->sprite = figura(palavra);
+    z->get<plat::Image>()->sprite = palavra.figura;
     z->get<plat::Image>()->setEnabled(false);
-    plat::Image* img = plat::ui::image(t, "img" + k, {x, -250, 150, 150}, figura(palavra), {1, 1, 1, 1});
+    plat::Image* img = plat::ui::image(t, "img" + k, {x, -250, 150, 150}, palavra.figura, {1, 1, 1, 1});
     img->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* d = img->go().add<CHA_ORVI4_4_6Drag>();
     d->idNegocio = n;
@@ -174,18 +188,19 @@ Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::strin
   return {t, campoProximo(c->proximoGame)};
 }
 
-// Four audio buttons under the cover "blockAudios" (a press shows it again), the word zones (named
-// after their words, the word shows once placed) and the word pieces of the same names.
-Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Drag each word to its picture");
+// Four audio buttons under the cover "blockAudios" (a press shows it again; sentence n names words
+// 2n-1 and 2n), the word zones (named after their words, the word shows once placed) and the word
+// pieces of the same names: the table's words and sentences of the screen.
+Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(4, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<CHA_ORVI_4_4_7>();
   c->somAcerto = som("acerto");
   c->somErro = som("erro");
   c->tocaAudio = fonte(t);
   plat::Comp<plat::AudioSource> voz = c->tocaAudio;
-  const std::array<std::string, 8>& palavras = kPalavras;
-  for (int n = 1; n <= 4; ++n) {
-    const plat::AudioClip clip = som("frase" + std::to_string((n - 1) % 3 + 1));
+  for (int n = 1; n <= 4 && static_cast<size_t>(n) <= a.frases.size(); ++n) {
+    const plat::AudioClip clip = plat::AudioClip::load(a.frases[static_cast<size_t>(n - 1)].clip);
     botao(t, "audio" + std::to_string(n), {-450.0f + 300 * static_cast<float>(n - 1), 400, 200, 70},
           "Sentence " + std::to_string(n), [c, n, voz, clip] {
             if (voz) voz->playOneShot(clip, 1.0f);
@@ -196,13 +211,15 @@ Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::strin
   c->blockAudios = &plat::ui::image(t, "blockAudios", {0, 400, 1300, 100}, "", {0.3f, 0.3f, 0.3f, 0.8f})->go();
   GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
   GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
-  for (size_t i = 0; i < palavras.size(); ++i) {
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
+    const std::string& palavra = a.palavras[i].texto;
     const float x = -770.0f + 220 * static_cast<float>(i);
-    GameObject* z = zona(zonas, palavras[i], {x, 150, 190, 190}, "");
-    z->get<plat::Image>()->sprite = figura(palavras[i]);
+    GameObject* z = zona(zonas, palavra, {x, 150, 190, 190}, "");
+    z->get<plat::Image>()->sprite = a.palavras[i].figura;
     z->get<plat::Image>()->color = {1, 1, 1, 1};
-    plat::ui::text(z, "Palavra", {0, -120, 190, 40}, palavras[i], 30)->setEnabled(false);
-    plat::Button* b = plat::ui::button(pecas, palavras[i], {x, -250, 170, 70}, palavras[i]);
+    z->get<plat::Image>()->preserveAspect = true;
+    plat::ui::text(z, "Palavra", {0, -120, 190, 40}, palavra, 30)->setEnabled(false);
+    plat::Button* b = plat::ui::button(pecas, palavra, {x, -250, 170, 70}, palavra);
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* d = b->go().add<CHA_ORVI_4_4_7Drag>();
     d->scriptPrincipal = c->handle<CHA_ORVI_4_4_7>();
@@ -215,7 +232,7 @@ Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::strin
 // ------------------------------------------------------------------ typed answers and pairs
 
 Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Press the machine, then type what it is");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<CHA_ORVI4_4_4>();
   animador(&botao(t, "maquina", {-500, 150, 300, 300}, "Machine", [c] { c->clicaMaquina(); })->go());
   plat::ui::node(t, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_4_4Input>()->resposta = "ROBOT";
@@ -229,16 +246,17 @@ Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
   return {t, campoProximo(c->proxGame)};
 }
 
-// Sound buttons "btAudio0".."btAudio<n-1>" and the answers; sound i answers picture i.
+// Sound buttons "btAudio0".."btAudio<n-1>" and the answers; sound i answers picture i (the table's
+// words of the screen).
 template <class T>
-T* paresDeSom(GameObject* t, int n) {
+T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
   auto* c = t->add<T>();
   GameObject* pares = plat::ui::node(t, "pares", {0, 150, 1800, 500});
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
     const std::string k = std::to_string(i);
-    const std::string palavra = kPalavras[static_cast<size_t>(i)];
+    const engine::ItemConteudo& palavra = a.palavras[i];
     const float x = -750.0f + 300 * static_cast<float>(i);
-    plat::Button* b = botao(pares, "btAudio" + k, {x, 150, 130, 100}, "Listen", [c, i] {
+    plat::Button* b = botao(pares, "btAudio" + k, {x, 150, 130, 100}, "Listen", [c, i = static_cast<int>(i)] {
       c->setaIdSom(i);
       c->tocaPergunta();
       if constexpr (std::is_same_v<T, CHA_ORVI4_6_6>) {
@@ -246,16 +264,16 @@ T* paresDeSom(GameObject* t, int n) {
       }
     });
     c->btAudio.push_back(&b->go());
-    c->acRodadas.push_back(som(palavra));
-    GameObject* fig = &botao(pares, "figura" + k, {x, -100, 170, 170}, "", [c, i] {
+    c->acRodadas.push_back(plat::AudioClip::load(palavra.clip));
+    GameObject* fig = &botao(pares, "figura" + k, {x, -100, 170, 170}, "", [c, i = static_cast<int>(i)] {
                         c->setaId(i);
                         c->testaAcerto();
                       })->go();
-    fig->get<plat::Image>()->sprite = figura(palavra);
+    fig->get<plat::Image>()->sprite = palavra.figura;
     plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>()->setEnabled(false);
     // The mark of a found pair lies over its picture, which shows through it, and takes the taps
     // the picture would take: a pair is found once.
-    GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "", {0.85f, 1, 0.85f, 0.45f})->go();
+    GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "Imagens/orvik4/circulo")->go();
     plat::ui::text(marca, "Texto", {0, -55, 170, 50}, "OK", 36)->raycastTarget = false;
     marca->setActive(false);
     c->respostas.push_back(marca);
@@ -267,9 +285,10 @@ T* paresDeSom(GameObject* t, int n) {
   return c;
 }
 
-Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Match each sound to its picture, then type the word");
-  auto* c = paresDeSom<CHA_ORVI4_6_5>(t, 6);
+Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(6, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
+  auto* c = paresDeSom<CHA_ORVI4_6_5>(t, a);
   c->bloqueiaClickInicial->setActive(false);
   GameObject* entrada = plat::ui::node(t, "entrada", {0, -330, 1000, 200});
   plat::ui::text(entrada, "pergunta", {0, 110, 900, 50}, "What colour is a carrot?", 34)->raycastTarget = false;
@@ -283,41 +302,49 @@ Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_
   return {t, campoProximo(c->proxGame)};
 }
 
-Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Listen and pick the picture");
-  auto* c = paresDeSom<CHA_ORVI4_6_6>(t, 4);
+Montada sonsEFiguras(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(6, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
+  auto* c = paresDeSom<CHA_ORVI4_6_6>(t, a);
   c->fundoEspera = bloqueio(t);
   return {t, campoProximo(c->proxGame)};
 }
 
 // ------------------------------------------------------------------ challenge 2's sentences
 
-// The sentence with its gap and the words offered; the first word is the right one.
-struct FraseDaTela {
-  std::string_view classe;
-  std::string_view lacuna;
-  std::vector<std::string> palavras;
-};
-const std::vector<FraseDaTela>& frases() {
-  static const std::vector<FraseDaTela> t = {
-      {"Cha_orvi4_2_part1", "Look! This is my ____ and that's my scooter.", {"bike", "pizza", "book"}},
-      {"Cha_orvi4_2_part2", "I like ____", {"pizza", "bike", "backpack"}},
-      {"Cha_orvi4_2_part3", "That's my backpack and that is my favorite ____.", {"book", "scooter", "pizza"}},
-  };
-  return t;
-}
-
+// The table's sentence of the screen (its gap "____") and the words offered; the first word is
+// the right one. Each word is a card; the gap is where a card goes.
 Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view classe) {
-  const FraseDaTela* f = nullptr;
-  for (const FraseDaTela& x : frases())
-    if (x.classe == classe) f = &x;
-  GameObject* t = montaTelaFrase(canvas, std::string(objeto), classe, f ? f->palavras : std::vector<std::string>{}, {});
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  std::vector<std::string> palavras;
+  for (const engine::ItemConteudo& p : a.palavras) palavras.push_back(p.texto);
+  GameObject* t = montaTelaFrase(canvas, std::string(objeto), classe, palavras, {});
   t->setActive(true);  // the chain decides which screen shows
   if (GameObject* frase = t->children().empty() ? nullptr : t->children().front())
-    if (auto* texto = frase->get<plat::Text>(); texto && f) texto->text = std::string(f->lacuna);
-  GameObject* fundo = &plat::ui::image(t, std::string(objeto) + "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->go();
-  fundo->get<plat::Image>()->raycastTarget = false;
-  fundo->setSiblingIndex(0);  // under the sentence and its pieces
+    if (auto* texto = frase->get<plat::Text>(); texto && !a.frases.empty()) {
+      texto->text = a.frases.front().texto;
+      texto->fontSize = 48;
+    }
+  if (GameObject* lacuna = t->findChild("Lacuna")) lacuna->get<plat::Image>()->sprite = "Imagens/orvik45/lacuna";
+  for (size_t i = 1; i <= palavras.size(); ++i)
+    if (GameObject* peca = t->findChild("Peca" + std::to_string(i))) {
+      plat::Image* carta = peca->get<plat::Image>();
+      carta->sprite = "Imagens/orvik45/carta";
+      carta->color = plat::Color::white();
+      // The word is written on the card itself.
+      if (GameObject* palavra = peca->findChild("Palavra" + std::to_string(i))) {
+        palavra->get<plat::Image>()->color.a = 0;
+        if (plat::Text* texto = palavra->getInChildren<plat::Text>(true)) texto->fontSize = 36;
+      }
+    }
+  // The prompt buttons play the sentence: a loudspeaker each, its number under it.
+  for (int k = 1; k <= 3; ++k)
+    if (GameObject* b = t->findChild("Prompt" + std::to_string(k))) {
+      b->get<plat::Image>()->sprite = "Imagens/sample/ouvir";
+      kit::comLegenda(b->get<plat::Button>(), 22);
+    }
+  fundo(t, objeto)->go().setSiblingIndex(0);  // under the sentence and its pieces
+  kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), a.instrucao);
   t->visit([](GameObject& o) {
     if (auto* p = o.get<PecaFrase>())
       p->Sons = {som("frase1"), som("frase2"), som("frase3"), som("acerto"), som("erro")};
@@ -343,7 +370,7 @@ Montada ordem(GameObject* canvas, std::string_view, std::string_view) {
 // ------------------------------------------------------------------ challenge 2's check screens
 
 Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Press the hand, count and type the number");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<Cha_orvi4_2_part4>();
   c->GameAtual = t;
   c->imagensAni = {"", "", "", "", "", "", ""};
@@ -360,7 +387,7 @@ Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
 }
 
 Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Listen and write the word");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* c = t->add<Cha_orvi4_2_part5>();
   c->GameAtual = t;
   for (int i = 0; i < 6; ++i) {
@@ -388,13 +415,16 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
   return {t, campoProximo(c->proximoJogo)};
 }
 
-Montada maos(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Pick a hand and write the answer");
+// The rounds: the table's words of the screen, each its picture and the answer written under it.
+Montada maos(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<Cha_orvi4_2_part6>();
   c->GameAtual = t;
-  const std::array<std::string, 7> respostas{"APPLE", "BALLS", "CAT", "DOGS", "EGG", "FISH", "HATS"};
-  for (size_t i = 0; i < respostas.size(); ++i) c->atividades.push_back({"round " + std::to_string(i), "", respostas[i]});
-  c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300});
+  for (size_t i = 0; i < a.palavras.size(); ++i)
+    c->atividades.push_back({"round " + std::to_string(i), a.palavras[i].figura, a.palavras[i].texto});
+  c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300}, a.palavras.empty() ? "" : a.palavras.front().figura);
+  c->atvImagem->preserveAspect = true;
   c->btMaoEsq = botao(t, "maoEsq", {-650, 0, 170, 150}, "It's a", [c] { c->clicouMaos("esquerda"); });
   c->btMaoDir = botao(t, "maoDir", {650, 0, 170, 150}, "They're", [c] { c->clicouMaos("direita"); });
   c->textoFixoEsquerda = plat::ui::text(t, "fixoEsq", {-300, -100, 300, 60}, "It's a")->gameObject();
@@ -416,7 +446,7 @@ const std::array<std::string, 10> kRespostasDoTabuleiro{"DOG", "CAT", "RED", "SU
 
 template <class B>
 Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "Roll the die, pick its card, answer");
+  GameObject* t = tela(canvas, objeto, "listen_write");
   auto* b = t->add<B>();
   const bool cartasDoDesafio2 = std::is_same_v<B, Cha_orvi4_2_part7>;
   const std::array<std::string, 3> cores{"red", "blue", "yellow"};
@@ -487,9 +517,9 @@ void montaCadeia(plat::Scene& s, int numero, const std::vector<Entrada>& entrada
 
 void buildDesafio5_4(plat::Scene& s) {
   montaCadeia(s, 4, {
-                        {"Game2_part1", "CHA_ORVI4_4_1", &arrasteZonas},
-                        {"Game2_part2", "CHA_ORVI4_4_2", &arrasteZonas},
-                        {"Game2_part3", "CHA_ORVI4_4_3", &arrasteZonas},
+                        {"Game2_part1", "CHA_ORVI4_4_1", &arrasteZonas<4>},
+                        {"Game2_part2", "CHA_ORVI4_4_2", &arrasteZonas<4>},
+                        {"Game2_part3", "CHA_ORVI4_4_3", &arrasteZonas<4>},
                         {"Game2_part4", "CHA_ORVI4_4_4", &maquina},
                         {"Game2_part6", "CHA_ORVI4_4_6", &imagensAposAudio},
                         {"Game2_part7", "CHA_ORVI_4_4_7", &palavrasNasZonas},
@@ -499,9 +529,9 @@ void buildDesafio5_4(plat::Scene& s) {
 
 void buildDesafio5_6(plat::Scene& s) {
   montaCadeia(s, 6, {
-                        {"Game2_part1", "CHA_ORVI4_6_1", &arrasteZonas},
-                        {"Game2_part2", "CHA_ORVI4_6_2", &arrasteZonas},
-                        {"Game2_part3", "CHA_ORVI4_6_3", &arrasteZonas},
+                        {"Game2_part1", "CHA_ORVI4_6_1", &arrasteZonas<6>},
+                        {"Game2_part2", "CHA_ORVI4_6_2", &arrasteZonas<6>},
+                        {"Game2_part3", "CHA_ORVI4_6_3", &arrasteZonas<6>},
                         {"Game2_part4", "CHA_ORVI4_6_4", &ordem},
                         {"Game2_part5", "CHA_ORVI4_6_5", &paresDigitados},
                         {"Game2_part6", "CHA_ORVI4_6_6", &sonsEFiguras},

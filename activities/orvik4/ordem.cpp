@@ -166,14 +166,14 @@ CHA_ORVI4_6_4* montaOrdem(plat::GameObject* pai, plat::Obj proximo) {
   t->proxJogo = proximo;
   for (int i = 1; i <= kPecas; ++i) {
     plat::Image* s = plat::ui::image(tela, std::to_string(i), {-720.0f + 360 * static_cast<float>(i - 1), 200, 200, 140},
-                                     "", {0.85f, 0.85f, 0.85f, 1});
+                                     "Imagens/orvik45/zona");
     s->raycastTarget = false;
     s->go().setTag("colisor");
     s->go().add<plat::BoxCollider2D>()->isTrigger = true;
   }
   for (int i = 1; i <= kPecas; ++i) {
-    plat::Image* p = plat::ui::image(tela, nomePeca(i), {-720.0f + 360 * static_cast<float>(i - 1), -250, 160, 100}, "",
-                                     {0.5f, 0.7f, 1, 1});
+    plat::Image* p = plat::ui::image(tela, nomePeca(i), {-720.0f + 360 * static_cast<float>(i - 1), -250, 160, 100},
+                                     "Imagens/orvik45/carta");
     p->go().add<plat::BoxCollider2D>()->isTrigger = true;
     plat::ui::text(&p->go(), "Texto", {0, 0, 160, 100}, std::to_string(i))->raycastTarget = false;
     p->go().add<CHA_ORVI4_6_4Drag>()->idObj = i;

@@ -18,7 +18,7 @@ std::string figura(const std::string& nome) { return "Imagens/orvik4/" + nome; }
 template <class T>
 T* tela(GameObject* pai, const std::string& nome, const std::string& titulo) {
   GameObject* t = plat::ui::node(pai, nome, {0, 0, 1920, 1080});
-  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "", {0.95f, 0.97f, 1, 1});
+  plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo");
   plat::ui::text(t, nome + "Titulo", {0, 470, 1400, 80}, titulo, 40)->raycastTarget = false;
   T* c = t->add<T>();
   c->JogoAtual = t;
@@ -122,7 +122,7 @@ Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
   plat::ui::image(esquerda, "Conteudo", {0, 0, 520, 640}, figura("mochila_aberta"), {1, 0.9f, 0.7f, 1})->raycastTarget = false;
   c->PainelEsquerda = esquerda;
   GameObject* direita = plat::ui::node(t, "PainelDireita", {Orvi4_3_part5::kFechadoDireita, -40, 560, 640});
-  plat::ui::image(direita, "FundoRespostas", {0, 0, 560, 640}, "", {0.85f, 0.9f, 1, 1});
+  plat::ui::image(direita, "FundoRespostas", {0, 0, 560, 640}, "Imagens/orvik45/painel");
   plat::Button* sim = plat::ui::button(direita, "BotaoSim", {-60, 120, 400, 160}, "?");
   plat::Button* nao = plat::ui::button(direita, "BotaoNao", {-60, -120, 400, 160}, "?");
   sim->onClick.add([h] { if (h) h->ValidaClique("Sim"); });

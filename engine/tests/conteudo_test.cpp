@@ -32,6 +32,17 @@ TEST(Conteudo, AnActivityByBookUnitAndNameGivesItsWordsAndSentencesInOrder) {
   EXPECT_EQ(c.instrucao(a.instrucao, "es"), "");
 }
 
+TEST(Conteudo, AUnitThatNamesItsBookBelongsToThatBookAndTheOthersToTheFilesBook) {
+  engine::Conteudo c;
+  ASSERT_TRUE(c.loadJson(R"({"book": {"id": 5}, "units": [
+      {"unit": 1, "activities": [{"activity": "a", "words": [{"text": "five"}]}]},
+      {"unit": 1, "book": 4, "activities": [{"activity": "a", "words": [{"text": "four"}]}]}]})"));
+  ASSERT_EQ(c.atividade(5, 1, "a").palavras.size(), 1u);
+  EXPECT_EQ(c.atividade(5, 1, "a").palavras[0].texto, "five");
+  ASSERT_EQ(c.atividade(4, 1, "a").palavras.size(), 1u);
+  EXPECT_EQ(c.atividade(4, 1, "a").palavras[0].texto, "four");
+}
+
 TEST(Conteudo, AMissingActivityIsEmptyAndSaysSoOnceAndABadFileChangesNothing) {
   plat::Statics::resetAll();
   plat::clearLog();

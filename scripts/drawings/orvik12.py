@@ -72,7 +72,7 @@ def _line_card(p, emoji):
                % (w * 0.06, h * 0.8, w * 0.94, h * 0.8))
 
 
-@draws("sign")
+@draws("word_sign")
 def _sign(p, emoji):
     """A wooden name plate with two nails."""
     w, h = p["width"], p["height"]
@@ -138,7 +138,7 @@ def _classroom(p, emoji):
     return svg(w, h, '<rect width="%d" height="%d" fill="%s"/>' % (w, h, colour) + dots + flags + floor + planks)
 
 
-@draws("paper")
+@draws("lined_paper")
 def _paper(p, emoji):
     """A sheet of lined exercise paper on a soft blue desk."""
     w, h = p["width"], p["height"]
@@ -158,7 +158,7 @@ def _key(p, emoji):
     return svg(w, h, shadowed(face, dy=h * 0.05))
 
 
-@draws("field")
+@draws("word_field")
 def _field(p, emoji):
     """A writing field: white, rounded, its edge in the colour of its state."""
     w, h = p["width"], p["height"]

@@ -37,8 +37,17 @@ std::string joga(Zelto& z) {
   s += arrasta("Game2_part3", "Pecas/1", "Zonas/1", 1.2) + arrasta("Game2_part3", "Pecas/2", "Zonas/2", 2.2);
   s += "tap maquina\ntype resposta robot\ntap btCheck\nwait 2.2\n";
   for (int k = 0; k < 3; ++k) s += arrasta("Game2_part6", "img1", "acerto2", 1.4);
-  for (const char* w : {"apple", "ball", "cat", "dog", "egg", "fish", "star", "dot"})
-    s += arrasta("Game2_part7", std::string("Pecas/") + w, std::string("Zonas/") + w, 1.2);
+  // The words as the screen shows them: each piece goes to the zone of its name.
+  const std::string pecas = z(s + "screen\n");
+  s.clear();
+  std::istringstream linhas(pecas);
+  const std::string raiz = "CanvasDesafio/Game2_part7/Pecas/";
+  for (std::string l; std::getline(linhas, l);)
+    if (l.rfind(raiz, 0) == 0 && l.find(" Button ") != std::string::npos) {
+      const std::string w = l.substr(raiz.size(), l.find(" Button ") - raiz.size());
+      s += arrasta("Game2_part7", "Pecas/" + w, "Zonas/" + w, 1.2);
+    }
+  EXPECT_NE(s.size(), 0u) << pecas;
   std::string out = z(s + "wait 1\nscreen\n");
   // The die shown names the right card; any other one is wrong.
   int dado = -1;

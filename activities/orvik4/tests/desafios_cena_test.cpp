@@ -12,6 +12,7 @@
 #include "activities/orvik4/escuta_arrasta.h"
 #include "activities/orvik4/frases.h"
 #include "activities/orvik4/ordem.h"
+#include "engine/conteudo.h"
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/log.h"
@@ -114,7 +115,8 @@ TEST(Desafios5, ChallengeFourToItsScorePanel) {
     x.app.advance(1.4);
   }
   EXPECT_EQ(fx::e(), 2);
-  for (const char* w : {"apple", "ball", "cat", "dog", "egg", "fish", "star", "dot"}) arrasta("Game2_part7", w, w, 1.2);
+  for (const engine::ItemConteudo& w : engine::conteudo().atividade(5, 4, "CHA_ORVI_4_4_7").palavras)
+    arrasta("Game2_part7", w.texto, w.texto, 1.2);
   x.app.advance(1.0);
   EXPECT_EQ(fx::h(), 4);
   fx::Jogador j{x.app, d};
