@@ -1,7 +1,6 @@
 #include "activities/grendo/quadro.h"
 
 #include "activities/kit/instrucao.h"
-#include "engine/dlgs.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
 
@@ -21,16 +20,6 @@ plat::Image* painel(plat::GameObject* pai, const std::string& nome, const char* 
   return img;
 }
 
-// The lesson's instruction in the interface's language (Portuguese until one is chosen).
-void instrucao(const Quadro& q, plat::GameObject* pai, plat::Rect r) {
-  if (q.instrucao.empty()) return;
-  const engine::Conteudo& c = engine::conteudo();
-  plat::Text* t = plat::ui::text(pai, "Instrucao", r, c.instrucao(q.instrucao, "pt"), 34);
-  t->raycastTarget = false;
-  t->color = {0.17f, 0.18f, 0.26f, 1};
-  t->go().add<engine::Dialogo>()->Textos = {c.instrucao(q.instrucao, "pt"), c.instrucao(q.instrucao, "en"),
-                                            c.instrucao(q.instrucao, "es")};
-}
 }  // namespace
 
 Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std::string& fundo, FundoEm onde) {
@@ -41,9 +30,6 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
   gd->tipoGame = engine::gravaDidaticos::CHALLENGE;
   gd->siglaLivro = "gv" + std::to_string(livro - 46);
   q.gravaD = gd->handle<engine::gravaDidaticos>();
-  q.instrucao = engine::conteudo()
-                    .atividade(livro, numero, "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero))
-                    .instrucao;
   if (som == ComSom::Sim) q.controle->add<plat::AudioSource>()->playOnAwake = false;
   q.canvas = plat::ui::canvas(s, "Canvas", kOrdemCanvas);
   q.fundo = fundo.empty() ? "Imagens/GV" + std::to_string(livro - 46) + "/fundo_l" + std::to_string(numero) : fundo;
@@ -56,7 +42,6 @@ plat::Image* veu(plat::GameObject* pai, const std::string& nome) { return painel
 
 plat::Image* painelInicio(const Quadro& q, const std::string& nome) {
   plat::Image* img = painel(q.canvas, nome, kPainelInicio);
-  instrucao(q, &img->go(), {0, 170, 520, 110});
   return img;
 }
 
@@ -71,7 +56,6 @@ plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::
     tf.anchorMin = tf.anchorMax = {0.5f, 0.5f};
     tf.sizeDelta = {400, 160};
   }
-  instrucao(q, &b->go(), {0, 150, 520, 100});
   return b;
 }
 

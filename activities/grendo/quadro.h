@@ -20,7 +20,6 @@ struct Quadro {
   plat::GameObject* canvas = nullptr;
   plat::Comp<engine::gravaDidaticos> gravaD;
   std::string fundo;      // the background's picture
-  std::string instrucao;  // the key of the lesson's instruction in the table ("" none)
 };
 
 enum class ComSom { Nao, Sim };

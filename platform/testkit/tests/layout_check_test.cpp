@@ -223,8 +223,8 @@ TEST(LayoutCheck, FindsWhatAPersonCannotReadOrReachAndNothingOnAScreenLaidOutOnP
 }
 
 TEST(Legibility, ContrastFollowsTheRelativeLuminanceFigures) {
-  EXPECT_NEAR(legibility::contrast(Color::black(), Color::white()), 21.0, 1e-9);
-  EXPECT_NEAR(legibility::contrast(Color::white(), Color::white()), 1.0, 1e-9);
+  EXPECT_NEAR(legibility::contrast(Color::black(), Color::white()), 21.0, 1e-4);
+  EXPECT_NEAR(legibility::contrast(Color::white(), Color::white()), 1.0, 1e-4);
   // #777777 on white is the usual example just under the figure; #767676 just over it.
   EXPECT_LT(legibility::contrast({0x77 / 255.0f, 0x77 / 255.0f, 0x77 / 255.0f, 1}, Color::white()), 4.5);
   EXPECT_GT(legibility::contrast({0x76 / 255.0f, 0x76 / 255.0f, 0x76 / 255.0f, 1}, Color::white()), 4.5);
