@@ -31,6 +31,9 @@ namespace {
 constexpr float kPixelsPerUnit = 100;  // sprites: picture pixels per scene unit
 constexpr int64_t kTextKeepFrames = 30;
 constexpr size_t kTextsKept = 400;
+// Text pictures this frame did not use are let go at once past this many bytes: a text that grows
+// or shrinks (a panel scaling in) makes a new picture at every size it passes.
+constexpr int64_t kTextBytesKept = 2 << 20;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 
@@ -181,6 +184,7 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
       t.tex = SDL_CreateTextureFromSurface(r_, surf);
       t.w = surf->w;
       t.h = surf->h;
+      textBytes_ += static_cast<int64_t>(t.w) * t.h * 4;
       SDL_FreeSurface(surf);
       if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
@@ -190,12 +194,15 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
 }
 
 void Renderer::dropOldTexts() {
-  if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept) return;
+  bool heavy = textBytes_ > kTextBytesKept;
+  if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept && !heavy) return;
   int64_t keep = kTextKeepFrames;
   if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
+  if (heavy) keep = 0;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.used > keep) {
       if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+      textBytes_ -= static_cast<int64_t>(it->second.w) * it->second.h * 4;
       it = texts_.erase(it);
     } else {
       ++it;

@@ -14,6 +14,7 @@
 // surface, a target texture); when it does not, say so with invalidate().
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -105,6 +106,7 @@ class Renderer {
                 int flip);
   void emitGeometry(SDL_Texture* tex, const SDL_Vertex* vs, int nv, const int* idx, int ni);
   bool record(SDL_Color& background);
+  std::optional<SDL_Color> flatColor(const List& l, size_t i) const;
   void setClip(const SDL_Rect* c);
   void run(const List& l, const Item& it, const SDL_Rect* area);
   void drawWhole();
@@ -138,6 +140,7 @@ class Renderer {
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   bool fontMissing_ = false;
   std::map<TextKey, TextTex> texts_;
+  int64_t textBytes_ = 0;  // the pixels of texts_
   int64_t frame_ = 0;
   int drawn_ = 0;
   struct ListGone {

@@ -89,6 +89,28 @@ TEST_F(Render, FadesFillsAndGroupsChangeWhatShows) {
   EXPECT_TRUE(near(pixel(f, centre("Meio")), rgba(half), 4)) << hex(pixel(f, centre("Meio")));
 }
 
+// A see-through fill shows what lies under it, whether that is one colour under the whole of it
+// (drawn as that mix straight away in software) or two (blended as drawn).
+TEST_F(Render, SeeThroughFillsMixWithWhatIsUnderThem) {
+  GameObject* canvas = engine().find("Painel")->parent();
+  const Color veil{1, 1, 1, 0.5f};
+  ui::image(canvas, "VeuDentro", {-500, 200, 100, 100}, "", veil);  // inside the panel
+  ui::image(canvas, "VeuBorda", {-350, 200, 100, 100}, "", veil);   // over the panel's right edge
+  ui::image(canvas, "VeuFora", {0, 100, 100, 100}, "", veil);       // on the background alone
+  app.runFrames(1);
+  front::Frame f = frame();
+  auto mix = [&](Color under) { return rgba(Color::lerp(under, Color::white(), 0.5f)); };
+  const struct {
+    Vec2 at;
+    Color under;
+  } cases[] = {{centre("VeuDentro"), kPainel},
+               {centre("VeuBorda") - Vec2{25, 0}, kPainel},
+               {centre("VeuBorda") + Vec2{25, 0}, kFundo},
+               {centre("VeuFora"), kFundo}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(near(pixel(f, c.at), mix(c.under), 4)) << c.at.x << "," << c.at.y << ": " << hex(pixel(f, c.at));
+}
+
 TEST_F(Render, ThePictureShowsWhenItsFileIsAPngElseAPlaceholderAndOneLogLine) {
   auto dir = std::filesystem::temp_directory_path() / ("zelto-front-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "pics");
