@@ -2,8 +2,8 @@
 // frame (seen on the X display) and the app's peak memory, on the login screen and on a challenge
 // scene with pictures, beside the same two figures of a peer: a children's learning suite on Qt
 // Quick. The peer is measured in the same run when it is installed (ZELTO_PEER names its command;
-// by default GCompris where Debian puts it); otherwise the figures it showed on this kind of machine
-// stand in for it. A start time is the median of a few starts (the machine is shared).
+// by default GCompris where Debian puts it); the figures it showed on this kind of machine are the
+// other yardstick, and the only one where it is not installed. A start time is the median of a few starts (the machine is shared).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -107,10 +107,20 @@ double peakMb(const std::vector<std::string>& argv, double seconds) {
   return kb / 1024.0;
 }
 
-void ratio(const char* what, const char* where, double ours, double peer, double share, const char* unit) {
-  double r = ours > 0 && peer > 0 ? ours / peer : -1;
-  std::printf("FIGURE window: %s on %s %.3g %s, the peer's %.3g %s: x%.2f (target <= %.2g)%s\n", what, where, ours, unit,
-              peer, unit, r, share, r >= 0 && r <= share ? "" : " MISSED");
+// Our figure beside the peer's in this run and beside its figure on this kind of machine (the
+// target holds for both).
+void ratio(const char* what, const char* where, double ours, double peer, double recorded, double share,
+           const char* unit) {
+  double r = ours > 0 && peer > 0 ? ours / peer : -1, k = ours > 0 ? ours / recorded : -1;
+  bool ok = r >= 0 && r <= share && k >= 0 && k <= share;
+  if (peer == recorded) {  // no peer here
+    std::printf("FIGURE window: %s on %s %.3g %s: x%.2f of the peer's %.3g %s on this kind of machine (target <= %.2g)%s\n",
+                what, where, ours, unit, k, recorded, unit, share, ok ? "" : " MISSED");
+    return;
+  }
+  std::printf("FIGURE window: %s on %s %.3g %s: x%.2f of the peer's %.3g %s in this run, x%.2f of its %.3g %s on this "
+              "kind of machine (target <= %.2g)%s\n",
+              what, where, ours, unit, r, peer, unit, k, recorded, unit, share, ok ? "" : " MISSED");
 }
 
 }  // namespace
@@ -143,14 +153,14 @@ int main() {
   // The login screen: the opening scene's first frame, and the login panel after its 5 s opening.
   double paint = medianPaint(d, zelto(dir, "", "wait 1\nquit\n"));
   double peak = peakMb(zelto(dir, "menu", "wait 7\nquit\n"), 6.5);
-  ratio("first paint (s)", "the login screen", paint, peerPaint, kPaintShare, "s");
-  ratio("peak memory (MB)", "the login screen", peak, peerPeak, kMemoryShare, "MB");
+  ratio("first paint", "the login screen", paint, peerPaint, kPeerPaintSeconds, kPaintShare, "s");
+  ratio("peak memory", "the login screen", peak, peerPeak, kPeerPeakMb, kMemoryShare, "MB");
   // A challenge scene whose first screen draws pictures of the content pack.
   const std::string challenge = "CHALLENGE_5_1";
   paint = medianPaint(d, zelto(dir, challenge, "wait 1\nquit\n"));
   peak = peakMb(zelto(dir, challenge, "wait 7\nquit\n"), 6.5);
-  ratio("first paint (s)", challenge.c_str(), paint, peerPaint, kPaintShare, "s");
-  ratio("peak memory (MB)", challenge.c_str(), peak, peerPeak, kMemoryShare, "MB");
+  ratio("first paint", challenge.c_str(), paint, peerPaint, kPeerPaintSeconds, kPaintShare, "s");
+  ratio("peak memory", challenge.c_str(), peak, peerPeak, kPeerPeakMb, kMemoryShare, "MB");
   XCloseDisplay(d);
   fs::remove_all(dir);
   return 0;
