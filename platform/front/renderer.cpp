@@ -161,8 +161,8 @@ TTF_Font* Renderer::font(int px, bool bold) {
   return f;
 }
 
-const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style, int wrap, int align) {
-  TextKey key{s, px, style, wrap, align};
+const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style, int wrap, int align, uint32_t rgb) {
+  TextKey key{s, px, style, wrap, align, rgb};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = frame_;
@@ -175,7 +175,8 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
     TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                : align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                             : TTF_WRAPPED_ALIGN_RIGHT);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
+    SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), ink,
                                                         static_cast<Uint32>(std::max(wrap, 0)));
     std::string last = s.substr(s.rfind('\n') == std::string::npos ? 0 : s.rfind('\n') + 1);
     int lw = 0, lh = 0;
@@ -556,13 +557,19 @@ void Renderer::drawText(Text& t) {
   int wrap = t.horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(r.w)) : 0;
   int px = pxFor(t.fontSize);
   if (px < 2) return;
-  const TextTex* tex = s.empty() ? nullptr : textTexture(s, px, style, wrap, align);
+  // The letters' colour, set in them in software (see textTexture).
+  auto inkOf = [&](Color c) {
+    SDL_Color k = sdlColor(c, 1);
+    return software_ ? (uint32_t{k.r} << 16 | uint32_t{k.g} << 8 | k.b) : 0xffffffu;
+  };
+  const uint32_t ink = inkOf(t.color);
+  const TextTex* tex = s.empty() ? nullptr : textTexture(s, px, style, wrap, align, ink);
   if (t.resizeTextForBestFit && tex) {
     // The largest size from the maximum down that fits the rect.
     for (int size = t.resizeTextMaxSize; size >= t.resizeTextMinSize; size -= std::max(1, (size - t.resizeTextMinSize) / 4 + 1)) {
       px = pxFor(size);
       if (px < 2) break;
-      tex = textTexture(s, px, style, wrap, align);
+      tex = textTexture(s, px, style, wrap, align, ink);
       if (tex && tex->w <= r.w + 1 && tex->h <= r.h + 1) break;
     }
   }
@@ -581,8 +588,12 @@ void Renderer::drawText(Text& t) {
     }
     float alpha = shownAlpha_ / std::max(t.color.a, 1e-6f);
     auto blit = [&](Color c, float a, Vec2 off) {
-      emitCopy(tex->tex, sdlColor(c, a), src, std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale),
-               dst.w, dst.h, 0, 0);
+      const TextTex* in = inkOf(c) == ink ? tex : textTexture(s, px, style, wrap, align, inkOf(c));
+      if (!in) return;
+      SDL_Color mod = sdlColor(c, a);
+      if (software_) mod.r = mod.g = mod.b = 255;  // already in its colour
+      emitCopy(in->tex, mod, src, std::round(dst.x + off.x * view_.scale), std::round(dst.y - off.y * view_.scale), dst.w,
+               dst.h, 0, 0);
     };
     for (Shadow* e : o.getAll<Shadow>()) {
       if (!e->enabled()) continue;

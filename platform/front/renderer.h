@@ -79,7 +79,8 @@ class Renderer {
   struct TextKey {
     std::string text;
     int px, style, wrap, align;
-    auto tie() const { return std::tie(text, px, style, wrap, align); }
+    uint32_t rgb;  // the colour its letters are set in (white: tinted when drawn)
+    auto tie() const { return std::tie(text, px, style, wrap, align, rgb); }
     bool operator<(const TextKey& o) const { return tie() < o.tie(); }
   };
   struct TextTex {
@@ -92,7 +93,9 @@ class Renderer {
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   const Picture* picture(const std::string& name, const GameObject& by);
   TTF_Font* font(int px, bool bold);
-  const TextTex* textTexture(const std::string& s, int px, int style, int wrap, int align);
+  // In software, letters are set in their colour (a copy SDL tints as it blends is several times
+  // slower); an accelerated renderer tints white letters for nothing. `rgb` is 0xRRGGBB.
+  const TextTex* textTexture(const std::string& s, int px, int style, int wrap, int align, uint32_t rgb = 0xffffff);
 
   // The frame written down (frame_list.cpp), and drawn.
   struct Cmd;

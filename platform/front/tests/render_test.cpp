@@ -89,6 +89,26 @@ TEST_F(Render, FadesFillsAndGroupsChangeWhatShows) {
   EXPECT_TRUE(near(pixel(f, centre("Meio")), rgba(half), 4)) << hex(pixel(f, centre("Meio")));
 }
 
+// A text's letters show in its colour, and its outline in the outline's colour around them.
+TEST_F(Render, LettersAndTheirOutlineShowInTheirColours) {
+  GameObject& titulo = *engine().find("Titulo");
+  titulo.get<Text>()->color = kPainel;
+  auto* contorno = titulo.add<Outline>();
+  contorno->effectColor = kBotao;
+  contorno->effectDistance = {3, -3};
+  app.runFrames(1);
+  front::Frame f = frame();
+  Rect t = titulo.worldRect();
+  int letters = 0, outline = 0;
+  for (float x = t.x; x < t.x + t.w; x += 1)
+    for (float y = t.y; y < t.y + t.h; y += 1) {
+      letters += near(pixel(f, {x, y}), rgba(kPainel), 30);
+      outline += near(pixel(f, {x, y}), rgba(kBotao), 30);
+    }
+  EXPECT_GT(letters, 100);
+  EXPECT_GT(outline, 100);
+}
+
 // A see-through fill shows what lies under it, whether that is one colour under the whole of it
 // (drawn as that mix straight away in software) or two (blended as drawn).
 TEST_F(Render, SeeThroughFillsMixWithWhatIsUnderThem) {
