@@ -33,7 +33,7 @@ constexpr int64_t kTextKeepFrames = 30;
 constexpr size_t kTextsKept = 400;
 // Text pictures this frame did not use are let go at once past this many bytes: a text that grows
 // or shrinks (a panel scaling in) makes a new picture at every size it passes.
-constexpr int64_t kTextBytesKept = 2 << 20;
+constexpr int64_t kTextBytesKept = 1 << 20;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255)); }
 
