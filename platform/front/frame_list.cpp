@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -49,6 +50,23 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.position.x == b.position.x && a.position.y == b.position.y && sameColor(a.color, b.color) &&
          a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+// SDL's software blend of a colour over an opaque one, per channel: the pixel it leaves.
+Uint8 mul(unsigned a, unsigned b) { return static_cast<Uint8>(a * b / 255); }
+SDL_Color blendOver(SDL_Color top, SDL_Color under) {
+  unsigned inva = 255u - top.a;
+  return {static_cast<Uint8>(mul(inva, under.r) + mul(top.r, top.a)), static_cast<Uint8>(mul(inva, under.g) + mul(top.g, top.a)),
+          static_cast<Uint8>(mul(inva, under.b) + mul(top.b, top.a)), 255};
+}
+bool inside(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+// The whole pixels a fill surely covers (its edges are rounded either way).
+SDL_Rect within(const SDL_FRect& d) {
+  int x0 = static_cast<int>(std::ceil(d.x)) + 1, y0 = static_cast<int>(std::ceil(d.y)) + 1;
+  int x1 = static_cast<int>(std::floor(d.x + d.w)) - 1, y1 = static_cast<int>(std::floor(d.y + d.h)) - 1;
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 // Adds `r` to a set of rectangles that do not overlap, merging it with those it overlaps.
@@ -128,6 +146,30 @@ struct Renderer::List {
 };
 
 void Renderer::ListGone::operator()(List* l) const { delete l; }
+
+// A see-through fill that lies on one opaque colour (an opaque fill under the whole of it, or the
+// cleared background, and nothing between) can be an opaque fill of the colour it leaves: the same
+// pixels, copied instead of blended (several times faster in software). That colour, for item i.
+std::optional<SDL_Color> Renderer::flatColor(const List& l, size_t i) const {
+  const Item& it = l.items[i];
+  const SDL_Rect& b = it.bounds;
+  size_t k = i;
+  // The last item before it that may touch its pixels.
+  while (k > 0) {
+    const SDL_Rect& o = l.items[k - 1].bounds;
+    if (o.w > 0 && o.h > 0 && o.x < b.x + b.w && b.x < o.x + o.w && o.y < b.y + b.h && b.y < o.y + o.h) break;
+    --k;
+  }
+  if (k == 0) return blendOver(l.cmds[static_cast<size_t>(it.c0)].col, l.bg);  // on the cleared background
+  const Item& j = l.items[k - 1];
+  if (j.nc != 1) return std::nullopt;
+  const Cmd& g = l.cmds[static_cast<size_t>(j.c0)];
+  if (g.kind != Cmd::Kind::Fill || g.col.a != 255) return std::nullopt;
+  SDL_Rect sure = within(g.dst);
+  if (j.clipped) sure = meet(sure, j.clip);
+  if (!inside(b, sure)) return std::nullopt;
+  return blendOver(l.cmds[static_cast<size_t>(it.c0)].col, g.col);
+}
 
 void Renderer::initLists() {
   list_.reset(new List);
@@ -314,13 +356,17 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
     const Cmd& m = l.cmds[static_cast<size_t>(it.c0 + k)];
     ++work_.commands;
     switch (m.kind) {
-      case Cmd::Kind::Fill:
+      case Cmd::Kind::Fill: {
+        SDL_Color c = m.col;
+        if (c.a != 255 && software_ && it.nc == 1)
+          if (std::optional<SDL_Color> flat = flatColor(l, static_cast<size_t>(&it - l.items.data()))) c = *flat;
         // An opaque fill is copied, not blended (much faster in software).
-        if (m.col.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_, m.col.r, m.col.g, m.col.b, m.col.a);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(r_, &m.dst);
-        if (m.col.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         break;
+      }
       case Cmd::Kind::Copy:
         SDL_SetTextureColorMod(m.tex, m.col.r, m.col.g, m.col.b);
         SDL_SetTextureAlphaMod(m.tex, m.col.a);

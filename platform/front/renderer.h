@@ -15,6 +15,7 @@
 // surface, a target texture); when it does not, say so with invalidate().
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -117,6 +118,7 @@ class Renderer {
                 int flip);
   void emitGeometry(SDL_Texture* tex, const SDL_Vertex* vs, int nv, const int* idx, int ni);
   bool record(SDL_Color& background);
+  std::optional<SDL_Color> flatColor(const List& l, size_t i) const;
   void setClip(const SDL_Rect* c);
   void run(const List& l, const Item& it, const SDL_Rect* area);
   void drawWhole();

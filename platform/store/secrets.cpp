@@ -2,6 +2,7 @@
 
 #include "platform/store/fileio.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -267,17 +268,55 @@ const SecretSchema* schema() {
 
 constexpr auto kServiceWait = std::chrono::seconds(5);
 
+// The Secret Service library, and GLib under it, is loaded the first time a session bus is there
+// to ask: a machine without one (headless, CI) never maps the dozen libraries it brings.
+struct ServiceLib {
+  decltype(&g_cancellable_new) cancellableNew = nullptr;
+  decltype(&g_cancellable_cancel) cancel = nullptr;
+  decltype(&g_error_free) errorFree = nullptr;
+  decltype(&g_object_unref) unref = nullptr;
+  decltype(&secret_password_store_sync) store = nullptr;
+  decltype(&secret_password_lookup_sync) lookup = nullptr;
+  decltype(&secret_password_free) free = nullptr;
+  decltype(&secret_password_clear_sync) clear = nullptr;
+};
+
+template <class F>
+bool bind(void* h, F& f, const char* name) {
+  f = reinterpret_cast<F>(dlsym(h, name));
+  return f != nullptr;
+}
+
+// Null when the library is not installed (one log line says so).
+const ServiceLib* serviceLib() {
+  static const std::optional<ServiceLib> lib = []() -> std::optional<ServiceLib> {
+    void* h = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
+    ServiceLib l;
+    if (!h || !bind(h, l.cancellableNew, "g_cancellable_new") || !bind(h, l.cancel, "g_cancellable_cancel") ||
+        !bind(h, l.errorFree, "g_error_free") || !bind(h, l.unref, "g_object_unref") ||
+        !bind(h, l.store, "secret_password_store_sync") || !bind(h, l.lookup, "secret_password_lookup_sync") ||
+        !bind(h, l.free, "secret_password_free") || !bind(h, l.clear, "secret_password_clear_sync")) {
+      const char* why = dlerror();
+      log(std::string("secrets: the Secret Service library cannot be loaded: ") + (why ? why : "a call is missing"));
+      return std::nullopt;
+    }
+    return l;  // kept loaded for the process
+  }();
+  return lib ? &*lib : nullptr;
+}
+
 // Runs `call` with a cancellable that is cancelled once `wait` has passed; false (and `why` set)
 // when the call failed or was cut off.
 template <class F>
 bool withDeadline(F call, std::string& why, std::chrono::milliseconds wait = kServiceWait) {
-  GCancellable* cancel = g_cancellable_new();
+  const ServiceLib& lib = *serviceLib();
+  GCancellable* cancel = lib.cancellableNew();
   std::mutex mu;
   std::condition_variable cv;
   bool finished = false;
   std::thread timer([&] {
     std::unique_lock<std::mutex> lock(mu);
-    if (!cv.wait_for(lock, wait, [&] { return finished; })) g_cancellable_cancel(cancel);
+    if (!cv.wait_for(lock, wait, [&] { return finished; })) lib.cancel(cancel);
   });
   GError* error = nullptr;
   bool ok = call(cancel, &error);
@@ -289,10 +328,10 @@ bool withDeadline(F call, std::string& why, std::chrono::milliseconds wait = kSe
   timer.join();
   if (error) {
     why = error->message ? error->message : "unknown error";
-    g_error_free(error);
+    lib.errorFree(error);
     ok = false;
   }
-  g_object_unref(cancel);
+  lib.unref(cancel);
   return ok;
 }
 
@@ -302,7 +341,7 @@ std::unique_ptr<ServiceSecrets> ServiceSecrets::connect(const std::string& store
   std::string why;
   // Without a session bus there is nothing to ask (and GLib would try to start one).
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!bus || !*bus) return nullptr;
+  if (!bus || !*bus || !serviceLib()) return nullptr;
   std::unique_ptr<ServiceSecrets> s(new ServiceSecrets(store));
   // A round trip proves that the service answers and that its collection takes new items.
   const std::string probe = "#probe";
@@ -316,7 +355,7 @@ bool ServiceSecrets::put(const std::string& name, const std::string& value) {
   const std::string label = "Zelto: " + name;
   bool ok = withDeadline(
       [&](GCancellable* c, GError** e) {
-        return secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), c, e,
+        return serviceLib()->store(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), c, e,
                                           "store", store_.c_str(), "name", name.c_str(), nullptr) != FALSE;
       },
       why);
@@ -329,14 +368,14 @@ std::optional<std::string> ServiceSecrets::get(const std::string& name) {
   gchar* found = nullptr;
   bool ok = withDeadline(
       [&](GCancellable* c, GError** e) {
-        found = secret_password_lookup_sync(schema(), c, e, "store", store_.c_str(), "name", name.c_str(), nullptr);
+        found = serviceLib()->lookup(schema(), c, e, "store", store_.c_str(), "name", name.c_str(), nullptr);
         return true;
       },
       why);
   std::optional<std::string> out;
   if (found) {
     out = std::string(found);
-    secret_password_free(found);
+    serviceLib()->free(found);
   }
   if (!ok) log("secrets: the Secret Service did not answer for \"" + name + "\": " + why);
   return out;
@@ -346,7 +385,7 @@ void ServiceSecrets::erase(const std::string& name) {
   std::string why;
   bool ok = withDeadline(
       [&](GCancellable* c, GError** e) {
-        secret_password_clear_sync(schema(), c, e, "store", store_.c_str(), "name", name.c_str(), nullptr);
+        serviceLib()->clear(schema(), c, e, "store", store_.c_str(), "name", name.c_str(), nullptr);
         return true;
       },
       why);

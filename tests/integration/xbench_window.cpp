@@ -1,68 +1,128 @@
-// Run under Xvfb by scripts/bench: the time from starting `zelto --window` to the first painted
-// frame of the opening scene (seen on the X display), and the app's peak memory on the login screen.
+// Run under Xvfb by scripts/bench: the time from starting `zelto --window` to its first painted
+// frame (seen on the X display) and the app's peak memory, on the login screen and on a challenge
+// scene with pictures, beside the same two figures of a peer: a children's learning suite on Qt
+// Quick. The peer is measured in the same run when it is installed (ZELTO_PEER names its command;
+// by default GCompris where Debian puts it); the figures it showed on this kind of machine are the
+// other yardstick, and the only one where it is not installed. A start time is the median of a few starts (the machine is shared).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kBin = ZELTO_BIN_DIR;
+constexpr int kStarts = 5;
+// The peer's figures when it cannot be run here: first paint and peak memory under Xvfb.
+constexpr double kPeerPaintSeconds = 0.94;
+constexpr double kPeerPeakMb = 92;
+constexpr double kPaintShare = 0.25, kMemoryShare = 0.4;
 
-pid_t start(const fs::path& dir, const std::string& scene, const std::string& script) {
-  fs::path file = dir / "script.txt";
-  std::ofstream(file) << script;
+// A program started with its output thrown away and a null audio device.
+pid_t spawn(const std::vector<std::string>& argv) {
   std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    freopen("/dev/null", "w", stdout);
-    std::string data = (dir / "data").string(), f = file.string();
-    if (scene.empty())
-      execl((kBin + "/zelto").c_str(), "zelto", "--window", "--data", data.c_str(), "--script", f.c_str(), nullptr);
-    else
-      execl((kBin + "/zelto").c_str(), "zelto", "--window", "--data", data.c_str(), "--scene", scene.c_str(), "--script",
-            f.c_str(), nullptr);
+    if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
     _exit(127);
   }
   return pid;
 }
 
-// The colour of the display a little up and left of its centre (where the opening's sky shows).
-long centrePixel(Display* d) {
+// `zelto --window` at `scene` ("": the opening scene), reading `script`.
+std::vector<std::string> zelto(const fs::path& dir, const std::string& scene, const std::string& script) {
+  fs::path file = dir / "script.txt";
+  std::ofstream(file) << script;
+  fs::remove_all(dir / "data");
+  std::vector<std::string> a{kBin + "/zelto", "--window", "--data", (dir / "data").string(), "--script", file.string()};
+  if (!scene.empty()) a.insert(a.end(), {"--scene", scene});
+  return a;
+}
+
+unsigned long probe(Display* d) {
   Window root = DefaultRootWindow(d);
   XWindowAttributes a;
   XGetWindowAttributes(d, root, &a);
   XImage* img = XGetImage(d, root, a.width / 2 - 100, a.height / 2 - 100, 1, 1, AllPlanes, ZPixmap);
-  if (!img) return -1;
-  unsigned long p = XGetPixel(img, 0, 0);
+  if (!img) return 0;
+  unsigned long p = XGetPixel(img, 0, 0) & 0xffffff;
   XDestroyImage(img);
-  return static_cast<long>(p & 0xffffff);
+  return p;
 }
 
-// Painted: neither what the display showed before the app started nor a window's black before
-// its first frame.
-bool centrePainted(Display* d, long before) {
-  long p = centrePixel(d);
-  return p >= 0 && p != before && p != 0;
+// Seconds from the start until the display shows the program's first frame (a pixel near the
+// centre shows neither what it showed before nor a new window's black); -1 when nothing came
+// within 10 s.
+double firstPaint(Display* d, const std::vector<std::string>& argv) {
+  unsigned long before = probe(d);
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = spawn(argv);
+  double seconds = -1;
+  while (std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10)) {
+    const unsigned long now = probe(d);
+    if (now != before && now != 0) {  // not what was shown before, nor a window still black
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return seconds;
 }
 
-long peakKb(pid_t pid) {
+double medianPaint(Display* d, const std::vector<std::string>& argv) {
+  std::vector<double> t;
+  for (int i = 0; i < kStarts; ++i) t.push_back(firstPaint(d, argv));
+  std::sort(t.begin(), t.end());
+  return t.front() < 0 ? -1 : t[t.size() / 2];
+}
+
+// The peak resident memory (MB) of the program after `seconds`.
+double peakMb(const std::vector<std::string>& argv, double seconds) {
+  pid_t pid = spawn(argv);
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  long kb = -1;
   std::ifstream f("/proc/" + std::to_string(pid) + "/status");
   for (std::string l; std::getline(f, l);)
-    if (l.rfind("VmHWM:", 0) == 0) return std::stol(l.substr(6));
-  return -1;
+    if (l.rfind("VmHWM:", 0) == 0) kb = std::stol(l.substr(6));
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return kb / 1024.0;
+}
+
+// Our figure beside the peer's in this run and beside its figure on this kind of machine (the
+// target holds for both).
+void ratio(const char* what, const char* where, double ours, double peer, double recorded, double share,
+           const char* unit) {
+  double r = ours > 0 && peer > 0 ? ours / peer : -1, k = ours > 0 ? ours / recorded : -1;
+  bool ok = r >= 0 && r <= share && k >= 0 && k <= share;
+  if (peer == recorded) {  // no peer here
+    std::printf("FIGURE window: %s on %s %.3g %s: x%.2f of the peer's %.3g %s on this kind of machine (target <= %.2g)%s\n",
+                what, where, ours, unit, k, recorded, unit, share, ok ? "" : " MISSED");
+    return;
+  }
+  std::printf("FIGURE window: %s on %s %.3g %s: x%.2f of the peer's %.3g %s in this run, x%.2f of its %.3g %s on this "
+              "kind of machine (target <= %.2g)%s\n",
+              what, where, ours, unit, r, peer, unit, k, recorded, unit, share, ok ? "" : " MISSED");
 }
 
 }  // namespace
@@ -77,28 +137,32 @@ int main() {
   fs::remove_all(dir);
   fs::create_directories(dir);
 
-  const long before = centrePixel(d);
-  auto t0 = std::chrono::steady_clock::now();
-  pid_t pid = start(dir, "", "wait 1\nquit\n");
-  double seconds = -1;
-  long painted = -1;
-  while (std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10)) {
-    if (centrePainted(d, before)) {
-      painted = centrePixel(d);
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // The peer, in this run where it is installed.
+  const char* env = std::getenv("ZELTO_PEER");
+  std::string peer = env ? env : "/usr/games/gcompris-qt";
+  double peerPaint = kPeerPaintSeconds, peerPeak = kPeerPeakMb;
+  if (!peer.empty() && access(peer.c_str(), X_OK) == 0) {
+    peerPaint = medianPaint(d, {peer});
+    peerPeak = peakMb({peer}, 6.5);
+    std::printf("FIGURE window: the peer (%s) measured in this run: first paint %.3f s, peak memory %.1f MB\n",
+                peer.c_str(), peerPaint, peerPeak);
+  } else {
+    std::printf("FIGURE window: the peer is not installed here; its figures on this kind of machine stand in "
+                "(first paint %.2f s, peak memory %.0f MB)\n",
+                kPeerPaintSeconds, kPeerPeakMb);
   }
-  waitpid(pid, nullptr, 0);
-  std::printf("FIGURE window: first painted frame of the opening scene after %.3f s (target 0.25 s; colour #%06lx)\n", seconds,
-              painted < 0 ? 0 : painted);
 
-  pid = start(dir, "menu", "wait 7\nquit\n");  // the login panel shows after the 5 s opening
-  std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-  long kb = peakKb(pid);
-  waitpid(pid, nullptr, 0);
-  std::printf("FIGURE window: peak memory on the login screen %.1f MB (target 40 MB)\n", kb / 1024.0);
+  // The login screen: the opening scene's first frame, and the login panel after its 5 s opening.
+  double paint = medianPaint(d, zelto(dir, "", "wait 1\nquit\n"));
+  double peak = peakMb(zelto(dir, "menu", "wait 7\nquit\n"), 6.5);
+  ratio("first paint", "the login screen", paint, peerPaint, kPeerPaintSeconds, kPaintShare, "s");
+  ratio("peak memory", "the login screen", peak, peerPeak, kPeerPeakMb, kMemoryShare, "MB");
+  // A challenge scene whose first screen draws pictures of the content pack.
+  const std::string challenge = "CHALLENGE_5_1";
+  paint = medianPaint(d, zelto(dir, challenge, "wait 1\nquit\n"));
+  peak = peakMb(zelto(dir, challenge, "wait 7\nquit\n"), 6.5);
+  ratio("first paint", challenge.c_str(), paint, peerPaint, kPeerPaintSeconds, kPaintShare, "s");
+  ratio("peak memory", challenge.c_str(), peak, peerPeak, kPeerPeakMb, kMemoryShare, "MB");
   XCloseDisplay(d);
   fs::remove_all(dir);
   return 0;

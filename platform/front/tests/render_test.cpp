@@ -127,6 +127,48 @@ TEST_F(Render, FadesFillsAndGroupsChangeWhatShows) {
   EXPECT_TRUE(near(pixel(f, centre("Meio")), rgba(half), 4)) << hex(pixel(f, centre("Meio")));
 }
 
+// A text's letters show in its colour, and its outline in the outline's colour around them.
+TEST_F(Render, LettersAndTheirOutlineShowInTheirColours) {
+  GameObject& titulo = *engine().find("Titulo");
+  titulo.get<Text>()->color = kPainel;
+  auto* contorno = titulo.add<Outline>();
+  contorno->effectColor = kBotao;
+  contorno->effectDistance = {3, -3};
+  app.runFrames(1);
+  front::Frame f = frame();
+  Rect t = titulo.worldRect();
+  int letters = 0, outline = 0;
+  for (float x = t.x; x < t.x + t.w; x += 1)
+    for (float y = t.y; y < t.y + t.h; y += 1) {
+      letters += near(pixel(f, {x, y}), rgba(kPainel), 30);
+      outline += near(pixel(f, {x, y}), rgba(kBotao), 30);
+    }
+  EXPECT_GT(letters, 100);
+  EXPECT_GT(outline, 100);
+}
+
+// A see-through fill shows what lies under it, whether that is one colour under the whole of it
+// (drawn as that mix straight away in software) or two (blended as drawn).
+TEST_F(Render, SeeThroughFillsMixWithWhatIsUnderThem) {
+  GameObject* canvas = engine().find("Painel")->parent();
+  const Color veil{1, 1, 1, 0.5f};
+  ui::image(canvas, "VeuDentro", {-500, 200, 100, 100}, "", veil);  // inside the panel
+  ui::image(canvas, "VeuBorda", {-350, 200, 100, 100}, "", veil);   // over the panel's right edge
+  ui::image(canvas, "VeuFora", {0, 100, 100, 100}, "", veil);       // on the background alone
+  app.runFrames(1);
+  front::Frame f = frame();
+  auto mix = [&](Color under) { return rgba(Color::lerp(under, Color::white(), 0.5f)); };
+  const struct {
+    Vec2 at;
+    Color under;
+  } cases[] = {{centre("VeuDentro"), kPainel},
+               {centre("VeuBorda") - Vec2{25, 0}, kPainel},
+               {centre("VeuBorda") + Vec2{25, 0}, kFundo},
+               {centre("VeuFora"), kFundo}};
+  for (const auto& c : cases)
+    EXPECT_TRUE(near(pixel(f, c.at), mix(c.under), 4)) << c.at.x << "," << c.at.y << ": " << hex(pixel(f, c.at));
+}
+
 TEST_F(Render, ThePictureShowsWhenItsFileIsAPngElseAPlaceholderAndOneLogLine) {
   auto dir = std::filesystem::temp_directory_path() / ("zelto-front-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "pics");
