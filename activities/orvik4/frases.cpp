@@ -162,9 +162,9 @@ plat::GameObject* montaTelaFrase(plat::GameObject* pai, const std::string& nome,
     PecaFrase* c = poePecaFrase(*p, classe);
     if (!c) continue;
     for (int s = 0; s < 3; ++s)
-      c->Sons.push_back(plat::AudioClip::ofLength(nome + "_prompt" + std::to_string(s), 1.5));
-    c->Sons.push_back(plat::AudioClip::ofLength("certo", 0.8));
-    c->Sons.push_back(plat::AudioClip::ofLength("erro", 0.6));
+      c->Sons.push_back(plat::AudioClip::ofLength("Sons/sample/frase" + std::to_string(s + 1), 1.5));
+    c->Sons.push_back(plat::AudioClip::ofLength("Sons/sample/acerto", 0.8));
+    c->Sons.push_back(plat::AudioClip::ofLength("Sons/sample/erro", 0.6));
     c->Orelha = fonte;
     c->Resposta1 = resposta;
     c->GameAtual = tela->handle();

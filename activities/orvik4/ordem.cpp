@@ -158,8 +158,8 @@ CHA_ORVI4_6_4* montaOrdem(plat::GameObject* pai, plat::Obj proximo) {
   plat::GameObject* tela = plat::ui::node(pai, "Game2_part4", {0, 0, 1920, 1080});
   tela->setActive(false);
   auto* t = tela->add<CHA_ORVI4_6_4>();
-  t->acAcerto = plat::AudioClip::ofLength("certo", 2.0);
-  t->acErro = plat::AudioClip::ofLength("erro", 2.0);
+  t->acAcerto = plat::AudioClip::ofLength("Sons/sample/acerto", 2.0);
+  t->acErro = plat::AudioClip::ofLength("Sons/sample/erro", 2.0);
   auto* a = tela->add<plat::AudioSource>();
   a->playOnAwake = false;
   t->tocador = a;

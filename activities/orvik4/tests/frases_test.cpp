@@ -81,13 +81,13 @@ TEST_F(Frases, AReleaseBeforeAnyZoneCountsNothingAfterOneEveryWrongReleaseCounts
   EXPECT_FALSE(peca(2)->podeTestar);
   noVao(2);  // wrong, with its sound
   EXPECT_EQ(peca(2)->erros, 1);
-  EXPECT_EQ(fx::tocou("erro", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/erro", plat::AudioEvent::Play), 1);
   arrasta(2, {vazio()});  // in empty space: counts, silent
   EXPECT_EQ(peca(2)->erros, 2);
-  EXPECT_EQ(fx::tocou("erro", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/erro", plat::AudioEvent::Play), 1);
   passaPeloVao(2);
   EXPECT_EQ(peca(2)->erros, 3);
-  EXPECT_EQ(fx::tocou("erro", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/erro", plat::AudioEvent::Play), 1);
   EXPECT_FALSE(c->d.visible("TelaEspera"));  // wrong drops do not block
   c->app.advance(1.9);
   EXPECT_EQ(fx::e(), 0);
@@ -116,7 +116,7 @@ TEST_F(Frases, TheRightDropHidesThePieceShowsTheSentenceAndCountsAtTheHandOver) 
   EXPECT_FALSE(imagem("Peca1"));
   EXPECT_FALSE(imagem("Palavra1"));
   EXPECT_EQ(c->d.text("Resposta1"), "Look! This is my bike and that's my scooter.");
-  EXPECT_EQ(fx::tocou("certo", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/acerto", plat::AudioEvent::Play), 1);
   EXPECT_TRUE(c->d.visible("TelaEspera"));
   EXPECT_EQ(fx::h(), 0);
   c->app.advance(1.9);
@@ -149,19 +149,19 @@ TEST_F(Frases, OnlyResposta1ShowsTheSentence) {
 
 TEST_F(Frases, APromptPlaysUnlessItsPieceIsDraggedOutsideEveryZone) {
   ASSERT_TRUE(c->d.tap("Prompt2"));
-  EXPECT_EQ(fx::tocou("Tela_prompt1", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/frase2", plat::AudioEvent::Play), 1);
   // Held over the gap: plays; held in empty space: nothing.
   kit::teste::arrastaPor(c->app, c->d, &peca(1)->go(), {ponto("Lacuna")}, 6, false);
   peca(1)->ChamaTocaSom(0);
-  EXPECT_EQ(fx::tocou("Tela_prompt0", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/frase1", plat::AudioEvent::Play), 1);
   kit::teste::arrastaPor(c->app, c->d, &peca(1)->go(), {vazio()}, 6, false);
   c->app.runFrames(2);
   peca(1)->ChamaTocaSom(0);
-  EXPECT_EQ(fx::tocou("Tela_prompt0", plat::AudioEvent::Play), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/frase1", plat::AudioEvent::Play), 1);
   plat::eventSystem().pointerUp(vazio());
   c->app.runFrames(2);
   ASSERT_TRUE(c->d.tap("Prompt1"));
-  EXPECT_EQ(fx::tocou("Tela_prompt0", plat::AudioEvent::Play), 2);
+  EXPECT_EQ(fx::tocou("Sons/sample/frase1", plat::AudioEvent::Play), 2);
 }
 
 TEST_F(Frases, FewerClipsThanSoundsIsOneLogLineAndTheDropStillCounts) {

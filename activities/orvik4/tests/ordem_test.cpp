@@ -59,12 +59,12 @@ TEST_F(Ordem, FivePiecesInTheirSlotsWinOnceAndHandOverTwoSecondsLater) {
 
   checa();
   EXPECT_EQ(fx::h(), 1);  // at once, with the right sound
-  EXPECT_EQ(fx::tocou("certo"), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/acerto"), 1);
   checa();  // the button is still there, but the screen is won: not judged again
   c->app.advance(1.5);
   checa();
   EXPECT_EQ(fx::h(), 1);
-  EXPECT_EQ(fx::tocou("certo"), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/acerto"), 1);
   EXPECT_FALSE(c->ativo("Proximo"));
   c->app.advance(0.6);
   EXPECT_TRUE(c->ativo("Proximo"));
@@ -88,7 +88,7 @@ TEST_F(Ordem, AWrongCheckClearsAtOnceAndTheThirdLosesTwoSecondsLater) {
   checa();  // while the wrong result plays: not judged
   c->app.advance(2.1);
   EXPECT_EQ(tela()->erros, 1);
-  EXPECT_EQ(fx::tocou("erro"), 1);
+  EXPECT_EQ(fx::tocou("Sons/sample/erro"), 1);
   // Usable again; the pieces keep the slots of their last placement, so it is wrong again.
   checa();
   c->app.advance(2.1);
@@ -164,7 +164,7 @@ TEST_F(Ordem, MissingScreenOrPieceIsOneLogLineAndNothingIsJudged) {
   checa();
   EXPECT_EQ(fx::linhas("no piece \"drag5\""), 1);
   c->app.advance(2.5);
-  EXPECT_EQ(fx::tocou("certo") + fx::tocou("erro"), 0);
+  EXPECT_EQ(fx::tocou("Sons/sample/acerto") + fx::tocou("Sons/sample/erro"), 0);
   EXPECT_FALSE(t->julgando());
   EXPECT_FLOAT_EQ(lugar("drag2").x, lugar("2").x);  // not cleared
   EXPECT_EQ(fx::h() + fx::e(), 0);
