@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lab/data_lab.h"
 #include "lab/lab.h"
 #include "lab/scenes.h"
 #include "lab/tela_lessons.h"
@@ -193,6 +194,10 @@ TEST_F(Licoes, AStudentOpensKestrio1ALessonRecordsListensClosesAndGoesBack) {
 }
 
 TEST_F(Licoes, ALessonWithoutATemplateCreatesNothingAndHidesTheOverlay) {
+  // A book the title table knows but that has no lesson pages.
+  lab::DataLab::TituloLessonLab["Kestrio 3"] = {"LESSON 1 - FIRST STEPS", "LESSON 2 - A NEW TERM"};
+  plat::prefs().setInt("posOrdemLivro", 2);
+  plat::prefs().setInt("idLivroYuvens", 2);
   abreLista();
   plat::clearLog();
   ASSERT_TRUE(d.tap("btLesson2"));
@@ -202,9 +207,9 @@ TEST_F(Licoes, ALessonWithoutATemplateCreatesNothingAndHidesTheOverlay) {
   EXPECT_EQ(objeto("PaginaLab")->childCount(), 0u);
   app.runFrames(1);
   EXPECT_FALSE(d.visible("TelaLoading"));
-  EXPECT_EQ(d.text("nomeLicao_text"), "LESSON 2 - HEALTHY FOOD X JUNK FOOD");
+  EXPECT_EQ(d.text("nomeLicao_text"), "LESSON 2 - A NEW TERM");
   int linhas = 0;
-  for (const std::string& l : plat::logLines()) linhas += l.find("KR1-Lesson2") != std::string::npos;
+  for (const std::string& l : plat::logLines()) linhas += l.find("KR3-Lesson2") != std::string::npos;
   EXPECT_EQ(linhas, 1);
 }
 
@@ -492,12 +497,12 @@ struct Folhas : Widgets {
 
 TEST_F(Folhas, StoredAnswersShowInTheirFieldsAndCheckAgainstTheRightOnes) {
   guarda(vlr, "0");
-  for (const char* e : {"A3%3Dthe%20red%20car", "B3%3Dblue", "AY1%3Dz"}) guarda(vlr, e);
-  ASSERT_EQ(guardado(vlr), "0|A3=the red car|B3=blue|AY1=z");
+  for (const char* e : {"A3%3Dthe%20red%20backpack", "B3%3Dblue", "AY1%3Dz"}) guarda(vlr, e);
+  ASSERT_EQ(guardado(vlr), "0|A3=the red backpack|B3=blue|AY1=z");
   abreFolha();
   EXPECT_EQ(legenda(0), "choose");
   EXPECT_EQ(legenda(1), "choose");
-  EXPECT_EQ(legenda(2), "the red car");
+  EXPECT_EQ(legenda(2), "the red backpack");
   EXPECT_EQ(comp<plat::Dropdown>("dropdown2")->value(), 0) << "the loaded text is the caption only";
   EXPECT_EQ(textoSob(objeto("dropdown0"), "Numero"), "1:");
   EXPECT_EQ(objeto("Worksheet")->get<plat::Image>(), nullptr) << "the placeholder picture goes";
@@ -513,14 +518,14 @@ TEST_F(Folhas, StoredAnswersShowInTheirFieldsAndCheckAgainstTheRightOnes) {
 
 TEST_F(Folhas, APickIsStoredDecodedAndShowsAgainOnAReopenedPage) {
   abreFolha();
-  ASSERT_TRUE(d.choose("dropdown0", "the red car"));
+  ASSERT_TRUE(d.choose("dropdown0", "the red backpack"));
   ASSERT_TRUE(app.runUntil([&] { return !gravados().empty(); }, 1));
-  EXPECT_EQ(gravados(), (Nomes{vlr + " A1=the red car"}));
+  EXPECT_EQ(gravados(), (Nomes{vlr + " A1=the red backpack"}));
   bool noFio = false;
   for (const auto& h : plat::http().history())
-    noFio = noFio || h.url.find("texto_gravar=A1%3Dthe%20red%20car") != std::string::npos;
+    noFio = noFio || h.url.find("texto_gravar=A1%3Dthe%20red%20backpack") != std::string::npos;
   EXPECT_TRUE(noFio);
-  EXPECT_EQ(guardado(vlr), "A1=the red car");
+  EXPECT_EQ(guardado(vlr), "A1=the red backpack");
 
   // Wrong, then right: one green outline.
   ASSERT_TRUE(d.tap("BtnVerificar"));
