@@ -356,7 +356,7 @@ void atividadeDropdown(plat::GameObject* pagina, const Licao& l, const engine::A
   auto* dl = campo->gameObject()->add<DropDownLab>();
   dl->dropdown = campo;
   dl->palavraText = campo->captionText;
-  dl->textoText = plat::ui::text(campo->gameObject(), "Numero", {-260, 0, 80, 60}, "", 28);
+  dl->textoText = textoClaro(campo->gameObject(), "Numero", {-260, 0, 80, 60}, "", 28);
   campo->onValueChanged.add([h = dl->handle<DropDownLab>()](int) {
     if (h) h->EscolheTexto();
   });
