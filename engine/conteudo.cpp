@@ -47,18 +47,24 @@ bool Conteudo::loadJson(std::string_view text) {
   }
   try {
     std::map<std::tuple<int, int, std::string>, AtividadeConteudo> atividades;
-    const int livro = membro(doc, "book").is_object() ? membro(doc, "book").value("id", 0) : 0;
-    const nlohmann::json& unidades = membro(doc, "units");
-    for (const auto& u : unidades.is_array() ? unidades : nlohmann::json::array()) {
-      const int unidade = u.value("unit", 0);
-      const int livroDaUnidade = u.value("book", livro);  // a file may hold the units of a second book
-      const nlohmann::json& lista = membro(u, "activities");
-      for (const auto& a : lista.is_array() ? lista : nlohmann::json::array()) {
-        AtividadeConteudo at{a.value("activity", ""), a.value("instruction", ""), itens(membro(a, "words")),
-                             itens(membro(a, "sentences"))};
-        atividades[{livroDaUnidade, unidade, at.nome}] = std::move(at);
+    // A file holds one book ("book" and "units") or several ("books": [{"book", "units"}, ...]).
+    auto leLivro = [&](const nlohmann::json& l) {
+      const int livro = membro(l, "book").is_object() ? membro(l, "book").value("id", 0) : 0;
+      const nlohmann::json& unidades = membro(l, "units");
+      for (const auto& u : unidades.is_array() ? unidades : nlohmann::json::array()) {
+        const int unidade = u.value("unit", 0);
+        const int livroDaUnidade = u.value("book", livro);  // a book's file may hold the units of a second book
+        const nlohmann::json& lista = membro(u, "activities");
+        for (const auto& a : lista.is_array() ? lista : nlohmann::json::array()) {
+          AtividadeConteudo at{a.value("activity", ""), a.value("instruction", ""), itens(membro(a, "words")),
+                               itens(membro(a, "sentences"))};
+          atividades[{livroDaUnidade, unidade, at.nome}] = std::move(at);
+        }
       }
-    }
+    };
+    leLivro(doc);
+    const nlohmann::json& livros = membro(doc, "books");
+    for (const auto& l : livros.is_array() ? livros : nlohmann::json::array()) leLivro(l);
     std::map<std::string, std::string> clips;
     for (const auto& [nome, c] : membro(doc, "clips").items()) clips[nome] = c.value("text", "");
     std::map<std::string, std::map<std::string, std::string>> instrucoes;

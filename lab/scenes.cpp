@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/conteudo.h"
 #include "lab/audio_recorder.h"
 #include "lab/data_lab.h"
 #include "lab/lab.h"
@@ -148,10 +149,43 @@ void cenaGravador(plat::Scene& s) {
   controle("BtnSalvar", "SaveButtonBG", 400, "Save", &AudioRecorder::SaveToDisk);
 }
 
-// ---------------------------------------------------------------- the lesson page KR1-Lesson1
+// ---------------------------------------------------------------- the lesson pages
+//
+// Every lesson page is the same five activities, each set from the lesson's unit of the content table
+// (book id, unit = lesson number): a group to listen to, repeat and record, a picture to look at and
+// talk about, play all / record all, a dropdown worksheet and a true/false worksheet. The model audio
+// and the activity pictures are the service's files of the same names.
 
 const plat::Color kCartao{1, 1, 1, 0.12f};
 const plat::Color kChave{1, 0.92f, 0.55f, 1};
+
+// The Lab books with lesson pages: their id in the content table and their book code.
+struct LivroPaginas {
+  int livro;
+  const char* sigla;
+};
+constexpr LivroPaginas kLivrosComPaginas[] = {{10, "KR1"}, {11, "KR2"}};
+
+// One lesson as the page builder reads it.
+struct Licao {
+  int livro;
+  int numero;
+  std::string prefixo;  // "KR1-L3": the start of its sound, picture and storage names
+  const engine::AtividadeConteudo& atividade(const std::string& nome) const {
+    return engine::conteudo().atividade(livro, numero, nome);
+  }
+  std::string nome(const std::string& resto) const { return prefixo + "-" + resto; }
+};
+
+// What the table says in English under an instruction key.
+std::string instrucao(const std::string& chave) { return engine::conteudo().instrucao(chave, "en"); }
+
+// The service's file of a table name: its last piece ("Lab/sounds/KR1-L1-A1-a1" is KR1-L1-A1-a1).
+std::string arquivo(const std::string& nome) { return nome.substr(nome.rfind('/') + 1); }
+
+std::string texto(const std::vector<engine::ItemConteudo>& itens, size_t i) {
+  return i < itens.size() ? itens[i].texto : "";
+}
 
 plat::Button* botaoAudio(plat::GameObject* pai, const char* nome, plat::Rect r, const char* rotulo) {
   plat::Button* b = figura::botao(pai, nome, r, rotulo);
@@ -178,27 +212,31 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
   return c;
 }
 
-// A page "Child Item" of the page container: a scroll view whose content holds the activity.
-plat::GameObject* paginaFilha(plat::GameObject* content, const std::string& titulo) {
+// A page "Child Item" of the page container: a scroll view whose content holds the activity, under
+// the activity's number and instruction.
+plat::GameObject* paginaFilha(plat::GameObject* content, int numero, const engine::AtividadeConteudo& a) {
   plat::GameObject* filho = plat::ui::node(content, "Child Item", {0, 0, 1600, 620});
   auto* rolagem = filho->add<plat::ScrollRect>();
   plat::GameObject* dentro = plat::ui::image(filho, "ConteudoRolagem", {0, 0, 1620, 660}, "", kCartao)->gameObject();
   dentro->get<plat::Image>()->raycastTarget = false;
   rolagem->content = dentro;
-  textoClaro(dentro, "enunciado", {0, 290, 1500, 50}, titulo, 30);
+  textoClaro(dentro, "enunciado", {0, 290, 1500, 50}, std::to_string(numero) + ". " + instrucao(a.instrucao), 30);
   return dentro;
 }
 
-void atividadeGrupo(plat::GameObject* pagina) {
+void atividadeGrupo(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
   plat::GameObject* area = plat::ui::node(pagina, "AreaGrupo", {0, -40, 1560, 560});
   auto* vertical = area->add<plat::VerticalLayoutGroup>();
   vertical->padding.top = 10;
   vertical->childForceExpandHeight = false;
   vertical->childForceExpandWidth = false;
   vertical->childAlignment = plat::TextAnchor::UpperCenter;
-  // The page's answer key, shown over the items when asked for.
+  // The page's answer key, shown over the items when asked for: "1 pencil  2 teacher ...".
+  std::string chaves;
+  for (size_t i = 0; i < a.palavras.size(); ++i)
+    chaves += (i ? "  " : "") + std::to_string(i + 1) + " " + a.palavras[i].texto;
   plat::GameObject* chave = plat::ui::image(area, "ChavePagina", {0, 0, 1400, 140}, "Imagens/Lab/chave", kChave)->gameObject();
-  plat::ui::text(chave, "textoChavePagina", {0, 0, 1360, 120}, "1 pencil  2 teacher  3 backpack", 28);
+  plat::ui::text(chave, "textoChavePagina", {0, 0, 1360, 120}, chaves, 28);
   aniChaveResposta* ani = chave->add<aniChaveResposta>();
   ani->tipo = plat::Ease::OutBack;
   chave->add<aniChave>();
@@ -225,12 +263,14 @@ void atividadeGrupo(plat::GameObject* pagina) {
   grupo->conteudoColuna1 = col1;
   grupo->conteudoColuna2 = col2;
   grupo->PGOCT = modelo;
-  grupo->quantidade = 3;
+  grupo->quantidade = static_cast<int>(a.frases.size());
   grupo->distanciaX = 20;
   grupo->distanciaY = 20;
-  grupo->textos = {"This is my pencil.", "She is my teacher.", "My backpack is blue."};
-  grupo->textosChaveResposta = {{"pencil"}, {"teacher"}, {"backpack"}};
-  grupo->numLesson = 1;
+  for (size_t i = 0; i < a.frases.size(); ++i) {
+    grupo->textos.push_back(a.frases[i].texto);
+    grupo->textosChaveResposta.push_back({texto(a.palavras, i)});
+  }
+  grupo->numLesson = l.numero;
   grupo->numActivity = 1;
   grupo->letraAtividade = "a";
   grupo->loading = carregando;
@@ -242,23 +282,27 @@ void atividadeGrupo(plat::GameObject* pagina) {
   liga(chaveBotao, alterna, &SetActive_Switch_Chave::AlternarSetActive);
 }
 
-void atividadeImagem(plat::GameObject* pagina) {
-  plat::GameObject* cena = plat::ui::node(pagina, "ImagemAtividade", {-450, 40, 400, 300});
-  cena->add<plat::RawImage>()->raycastTarget = false;
-  auto* imagem = cena->add<ImagemLab>();
-  imagem->URL_Imagem = "KR1-L1-A2-classroom.png";
+// The table's first word is the scene picture, the second the question with its picture and sound;
+// the first sentence is the key.
+void atividadeImagem(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
+  const engine::ItemConteudo cena = a.palavras.size() > 0 ? a.palavras[0] : engine::ItemConteudo{};
+  const engine::ItemConteudo pergunta = a.palavras.size() > 1 ? a.palavras[1] : engine::ItemConteudo{};
+  plat::GameObject* quadro = plat::ui::node(pagina, "ImagemAtividade", {-450, 40, 400, 300});
+  quadro->add<plat::RawImage>()->raycastTarget = false;
+  auto* imagem = quadro->add<ImagemLab>();
+  imagem->URL_Imagem = arquivo(cena.figura) + ".png";
   imagem->manterTamanhoOriginal = true;
-  imagem->rawimage = cena->get<plat::RawImage>();
+  imagem->rawimage = quadro->get<plat::RawImage>();
 
   plat::GameObject* linha = plat::ui::node(pagina, "ItemImagem", {250, -120, 1000, 260});
   auto* item = linha->add<PGOCTI_1>();
   item->temBotaoPlay = item->temBotaoGravar = item->temBotaoOuvir = item->temBotaoChave = item->temTexto = true;
   item->temImagem = true;
-  item->nomeSomPlay = "KR1-L1-A2-a1";
-  item->nomeAtividade = "KR1-L1-A2-A-a1";
-  item->texto = "What is in the classroom?";
-  item->textoChaveResposta = "A board, desks and chairs.";
-  item->URL_imagem = "KR1-L1-A2-board.png";
+  item->nomeSomPlay = arquivo(pergunta.clip);
+  item->nomeAtividade = l.nome("A2-A-a1");
+  item->texto = pergunta.texto;
+  item->textoChaveResposta = texto(a.frases, 0);
+  item->URL_imagem = arquivo(pergunta.figura) + ".png";
   item->forcarTamanhoImagem = true;
   item->tamanhoImagem = {220, 160};
   item->tempoDeGravacao = 5;
@@ -269,13 +313,17 @@ void atividadeImagem(plat::GameObject* pagina) {
   painelChave(linha, {0, -90, 900, 50});
 }
 
-void atividadeTocaTudo(plat::GameObject* pagina) {
+// Each sentence is a model line followed by the student's turn to record it.
+void atividadeTocaTudo(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
   plat::GameObject* linha = plat::ui::node(pagina, "TocaTudo", {0, 0, 1200, 400});
   auto* todos = linha->add<GTTTCT_1>();
   todos->temBotaoTocaTudo = todos->temBotaoGravarTudo = todos->temBotaoChave = todos->temTexto = true;
-  todos->nomeTodosSonsPlay = {"KR1-L1-A3-a1", "KR1-L1-A3-A-a1*"};
-  todos->texto = "Listen, then say it after the model.";
-  todos->textoChaveResposta = "Good morning, teacher!*Good morning, class!*How are you?";
+  for (size_t i = 0; i < a.frases.size(); ++i) {
+    todos->nomeTodosSonsPlay.push_back(arquivo(a.frases[i].clip));
+    todos->nomeTodosSonsPlay.push_back(l.nome("A3-A-a" + std::to_string(i + 1)) + "*");
+    todos->textoChaveResposta += (i ? "*" : "") + a.frases[i].texto;
+  }
+  todos->texto = instrucao("lab_say_after");
   plat::GameObject* c = plat::ui::node(linha, "conteudo", {0, 120, 1200, 90});
   botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "Rec all");
   botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "Play all");
@@ -284,24 +332,36 @@ void atividadeTocaTudo(plat::GameObject* pagina) {
   painelChave(linha, {0, -60, 1100, 180});
 }
 
-void atividadeDropdown(plat::GameObject* pagina) {
+// One field per word, in the table's order, beside the word's numbered picture.
+void atividadeDropdown(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
   plat::GameObject* folha = plat::ui::image(pagina, "Worksheet", {0, 20, 1400, 460}, "", kCartao)->gameObject();
   auto* atv = folha->add<AtividadeCheck>();
-  atv->valor = "KR1-L1-A4";
+  atv->valor = l.nome("A4");
   atv->atividade = "A";
-  atv->respostasCertas = {"a pencil", "my teacher", "the red car"};
-  atv->Opcoes = {"choose", "a pencil", "my teacher", "the red car"};
+  atv->Opcoes = {instrucao("lab_pick")};
+  for (const engine::ItemConteudo& p : a.palavras) {
+    atv->respostasCertas.push_back(p.texto);
+    atv->Opcoes.push_back(p.texto);
+  }
   atv->DropdownTemTexto = true;
-  plat::GameObject* painel = plat::ui::node(folha, "PanelDropDown", {0, 0, 600, 420});
+  constexpr float kAltura = 80, kEspaco = 20, kPainel = 420;
+  plat::GameObject* painel = plat::ui::node(folha, "PanelDropDown", {0, 0, 600, kPainel});
   auto* v = painel->add<plat::VerticalLayoutGroup>();
-  v->spacing = 20;
+  v->spacing = kEspaco;
   v->childForceExpandHeight = false;
   v->childAlignment = plat::TextAnchor::UpperCenter;
-  plat::Dropdown* campo = plat::ui::dropdown(folha, "CampoModelo", {0, 0, 420, 80}, {});
+  // The pictures stand in line with the fields the layout makes, left of their numbers.
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
+    const float y = kPainel / 2 - kAltura / 2 - static_cast<float>(i) * (kAltura + kEspaco);
+    plat::ui::image(folha, "FiguraCampo" + std::to_string(i + 1), {-400, y, kAltura, kAltura}, a.palavras[i].figura,
+                    plat::Color::white())
+        ->raycastTarget = false;
+  }
+  plat::Dropdown* campo = plat::ui::dropdown(folha, "CampoModelo", {0, 0, 420, kAltura}, {});
   auto* dl = campo->gameObject()->add<DropDownLab>();
   dl->dropdown = campo;
   dl->palavraText = campo->captionText;
-  dl->textoText = plat::ui::text(campo->gameObject(), "Numero", {-260, 0, 80, 60}, "", 28);
+  dl->textoText = textoClaro(campo->gameObject(), "Numero", {-260, 0, 80, 60}, "", 28);
   campo->onValueChanged.add([h = dl->handle<DropDownLab>()](int) {
     if (h) h->EscolheTexto();
   });
@@ -313,13 +373,13 @@ void atividadeDropdown(plat::GameObject* pagina) {
   liga(figura::botao(pagina, "BtnLimpar", {120, -270, 200, 70}, "Clear"), atv, &AtividadeCheck::Clear);
 }
 
-void atividadeVerdadeiroFalso(plat::GameObject* pagina) {
+void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
   plat::GameObject* folha = plat::ui::image(pagina, "VerdadeiroFalso", {0, 0, 1400, 460}, "", kCartao)->gameObject();
   auto* tf = folha->add<AtividadeTrueFalse>();
-  tf->valor = "KR1-L1-A5";
-  tf->atividade = "KR1-L1-A5-TF";
+  tf->valor = l.nome("A5");
+  tf->atividade = l.nome("A5-TF");
   tf->tipoTF_selecionado = tipoTF::TF_tipo2;
-  tf->textos = {"The teacher is in the classroom.", "The pencil is in the backpack.", "The students are at home."};
+  for (const engine::ItemConteudo& f : a.frases) tf->textos.push_back(f.texto);
   plat::GameObject* painel = plat::ui::node(folha, "PanelTF", {0, 0, 1300, 420});
   auto* v = painel->add<plat::VerticalLayoutGroup>();
   v->spacing = 20;
@@ -339,18 +399,23 @@ void atividadeVerdadeiroFalso(plat::GameObject* pagina) {
   tf->objTF_Clonado = modelo;
 }
 
-void paginaKR1Lesson1(plat::GameObject& raiz) {
+void paginaLicao(plat::GameObject& raiz, const Licao& l) {
   raiz.tf().isRect = true;
   raiz.tf().sizeDelta = {1700, 760};
   auto* sw = raiz.add<MudaTextoAtividade>();
   sw->textAtv = textoClaro(&raiz, "tituloAtividade", {0, 340, 600, 60}, "", 36);
   plat::GameObject* content = plat::ui::node(&raiz, "Content", {0, -20, 1600, 620});
   sw->Content = content;
-  atividadeGrupo(paginaFilha(content, "1. Listen, repeat and record."));
-  atividadeImagem(paginaFilha(content, "2. Look and say."));
-  atividadeTocaTudo(paginaFilha(content, "3. Play all, then record all."));
-  atividadeDropdown(paginaFilha(content, "4. Choose the right word."));
-  atividadeVerdadeiroFalso(paginaFilha(content, "5. True or false?"));
+  using Montagem = void (*)(plat::GameObject*, const Licao&, const engine::AtividadeConteudo&);
+  const std::pair<const char*, Montagem> atividades[] = {
+      {"listen_repeat", &atividadeGrupo},  {"look_say", &atividadeImagem},          {"play_all", &atividadeTocaTudo},
+      {"choose", &atividadeDropdown},      {"true_false", &atividadeVerdadeiroFalso},
+  };
+  int numero = 0;
+  for (const auto& [nome, monta] : atividades) {
+    const engine::AtividadeConteudo& a = l.atividade(nome);
+    monta(paginaFilha(content, ++numero, a), l, a);
+  }
 
   auto* container = raiz.add<ContainerPaginas>();
   container->Content = content;
@@ -368,11 +433,23 @@ void paginaKR1Lesson1(plat::GameObject& raiz) {
   });
 }
 
+// One page template per lesson of the table: "<book code>-Lesson<n>".
+void registraPaginas() {
+  for (const LivroPaginas& livro : kLivrosComPaginas)
+    for (const auto& [chave, a] : engine::conteudo().atividades()) {
+      const auto& [id, unidade, nome] = chave;
+      if (id != livro.livro || nome != "listen_repeat") continue;
+      Licao l{id, unidade, std::string(livro.sigla) + "-L" + std::to_string(unidade)};
+      plat::Registry::addTemplate(std::string(livro.sigla) + "-Lesson" + std::to_string(unidade),
+                                  [l](plat::GameObject& raiz) { paginaLicao(raiz, l); });
+    }
+}
+
 }  // namespace
 
 void registerScenes() {
   plat::Registry::addScene(kCenaLab, &cenaLab);
-  plat::Registry::addTemplate("KR1-Lesson1", &paginaKR1Lesson1);
+  registraPaginas();
   plat::Registry::addScene(kCenaGravador, &cenaGravador);
 }
 

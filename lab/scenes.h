@@ -8,10 +8,12 @@
 //                  "PaginaLab" where the lesson list puts a lesson page, the progress bar
 //                  "BarrasAudio" / "barraAudioTempo", the buttons "Stop_btn", "Pause_btn" and
 //                  "Fechar_btn" (closes the lesson), and the loading overlay "TelaLoading".
-//   "KR1-Lesson1"  template: the first lesson page of Kestrio 1, five "Child Item" pages under
-//                  "Content" switched by "BtnProximo" / "BtnAnterior" (title "tituloAtividade"): a group
-//                  of three items, an item with a picture, play all / record all, a dropdown worksheet
-//                  ("BtnVerificar", "BtnLimpar") and a true/false worksheet.
+//   "KR1-Lesson1" ... "KR1-Lesson12", "KR2-Lesson1" ... "KR2-Lesson12"
+//                  templates: the lesson pages, one builder set from the lesson's unit of the content
+//                  table (assets/content/lab.json). Five "Child Item" pages under "Content" switched by
+//                  "BtnProximo" / "BtnAnterior" (title "tituloAtividade"): a group of items to listen to,
+//                  repeat and record, a picture item, play all / record all, a dropdown worksheet
+//                  ("BtnVerificar", "BtnLimpar", pictures "FiguraCampo1"...) and a true/false worksheet.
 //   "GravadorVoz"  the stand-alone voice recorder: presets "BtnTempo5S" ... "BtnTempo8H", "BtnGravar",
 //                  "BtnTocar", "BtnPausar", "BtnParar", "BtnSalvar"; the label "RecTimeSelect".
 namespace lab {

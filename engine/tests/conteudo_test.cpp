@@ -43,6 +43,19 @@ TEST(Conteudo, AUnitThatNamesItsBookBelongsToThatBookAndTheOthersToTheFilesBook)
   EXPECT_EQ(c.atividade(4, 1, "a").palavras[0].texto, "four");
 }
 
+TEST(Conteudo, AFileWithSeveralBooksGivesEachItsUnits) {
+  engine::Conteudo c;
+  ASSERT_TRUE(c.loadJson(R"({"books": [
+      {"book": {"id": 10}, "units": [{"unit": 1, "activities": [{"activity": "a", "words": [{"text": "pencil"}]}]}]},
+      {"book": {"id": 11}, "units": [{"unit": 1, "activities": [{"activity": "a", "words": [{"text": "red"}]}]}]},
+      {"id": 12, "name": "a book row of the menu, without units"}]})"));
+  ASSERT_EQ(c.atividade(10, 1, "a").palavras.size(), 1u);
+  EXPECT_EQ(c.atividade(10, 1, "a").palavras[0].texto, "pencil");
+  ASSERT_EQ(c.atividade(11, 1, "a").palavras.size(), 1u);
+  EXPECT_EQ(c.atividade(11, 1, "a").palavras[0].texto, "red");
+  EXPECT_EQ(c.atividades().size(), 2u);
+}
+
 TEST(Conteudo, AMissingActivityIsEmptyAndSaysSoOnceAndABadFileChangesNothing) {
   plat::Statics::resetAll();
   plat::clearLog();

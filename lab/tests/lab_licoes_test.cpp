@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/conteudo.h"
+#include "lab/data_lab.h"
 #include "lab/lab.h"
 #include "lab/scenes.h"
 #include "lab/tela_lessons.h"
@@ -193,6 +195,10 @@ TEST_F(Licoes, AStudentOpensKestrio1ALessonRecordsListensClosesAndGoesBack) {
 }
 
 TEST_F(Licoes, ALessonWithoutATemplateCreatesNothingAndHidesTheOverlay) {
+  // A book the title table knows but that has no lesson pages.
+  lab::DataLab::TituloLessonLab["Kestrio 3"] = {"LESSON 1 - FIRST STEPS", "LESSON 2 - A NEW TERM"};
+  plat::prefs().setInt("posOrdemLivro", 2);
+  plat::prefs().setInt("idLivroYuvens", 2);
   abreLista();
   plat::clearLog();
   ASSERT_TRUE(d.tap("btLesson2"));
@@ -202,9 +208,9 @@ TEST_F(Licoes, ALessonWithoutATemplateCreatesNothingAndHidesTheOverlay) {
   EXPECT_EQ(objeto("PaginaLab")->childCount(), 0u);
   app.runFrames(1);
   EXPECT_FALSE(d.visible("TelaLoading"));
-  EXPECT_EQ(d.text("nomeLicao_text"), "LESSON 2 - HEALTHY FOOD X JUNK FOOD");
+  EXPECT_EQ(d.text("nomeLicao_text"), "LESSON 2 - A NEW TERM");
   int linhas = 0;
-  for (const std::string& l : plat::logLines()) linhas += l.find("KR1-Lesson2") != std::string::npos;
+  for (const std::string& l : plat::logLines()) linhas += l.find("KR3-Lesson2") != std::string::npos;
   EXPECT_EQ(linhas, 1);
 }
 
@@ -492,12 +498,12 @@ struct Folhas : Widgets {
 
 TEST_F(Folhas, StoredAnswersShowInTheirFieldsAndCheckAgainstTheRightOnes) {
   guarda(vlr, "0");
-  for (const char* e : {"A3%3Dthe%20red%20car", "B3%3Dblue", "AY1%3Dz"}) guarda(vlr, e);
-  ASSERT_EQ(guardado(vlr), "0|A3=the red car|B3=blue|AY1=z");
+  for (const char* e : {"A3%3Dthe%20red%20backpack", "B3%3Dblue", "AY1%3Dz"}) guarda(vlr, e);
+  ASSERT_EQ(guardado(vlr), "0|A3=the red backpack|B3=blue|AY1=z");
   abreFolha();
   EXPECT_EQ(legenda(0), "choose");
   EXPECT_EQ(legenda(1), "choose");
-  EXPECT_EQ(legenda(2), "the red car");
+  EXPECT_EQ(legenda(2), "the red backpack");
   EXPECT_EQ(comp<plat::Dropdown>("dropdown2")->value(), 0) << "the loaded text is the caption only";
   EXPECT_EQ(textoSob(objeto("dropdown0"), "Numero"), "1:");
   EXPECT_EQ(objeto("Worksheet")->get<plat::Image>(), nullptr) << "the placeholder picture goes";
@@ -513,14 +519,14 @@ TEST_F(Folhas, StoredAnswersShowInTheirFieldsAndCheckAgainstTheRightOnes) {
 
 TEST_F(Folhas, APickIsStoredDecodedAndShowsAgainOnAReopenedPage) {
   abreFolha();
-  ASSERT_TRUE(d.choose("dropdown0", "the red car"));
+  ASSERT_TRUE(d.choose("dropdown0", "the red backpack"));
   ASSERT_TRUE(app.runUntil([&] { return !gravados().empty(); }, 1));
-  EXPECT_EQ(gravados(), (Nomes{vlr + " A1=the red car"}));
+  EXPECT_EQ(gravados(), (Nomes{vlr + " A1=the red backpack"}));
   bool noFio = false;
   for (const auto& h : plat::http().history())
-    noFio = noFio || h.url.find("texto_gravar=A1%3Dthe%20red%20car") != std::string::npos;
+    noFio = noFio || h.url.find("texto_gravar=A1%3Dthe%20red%20backpack") != std::string::npos;
   EXPECT_TRUE(noFio);
-  EXPECT_EQ(guardado(vlr), "A1=the red car");
+  EXPECT_EQ(guardado(vlr), "A1=the red backpack");
 
   // Wrong, then right: one green outline.
   ASSERT_TRUE(d.tap("BtnVerificar"));
@@ -672,6 +678,189 @@ TEST_F(VerdadeiroFalso, AShortActivityNameOrAStrayToggleStoresNothing) {
   plat::clearLog();
   tf()->TrueFalse(plat::Obj(objeto("PanelTF")));
   EXPECT_EQ(plat::logLines().size(), 1u) << plat::text::join(plat::logLines(), "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- every lesson page of the table
+
+// A signed-in Lab student opens a Lab book from the book screen.
+struct Paginas : Licoes {
+  const engine::Conteudo& tabela = engine::conteudo();
+
+  void entraNoLivro(int livro) {
+    plat::prefs().setString("AlunoLogado", kCodigo + "*N*Davi Nunes*3*davi.nunes*1*x*1*0*1*davi.nunes@example.com*");
+    plat::prefs().setString("IdLivrosCadastrados", "52|" + std::to_string(livro));
+    app.load("menuLogado");
+    app.advance(2.2);
+    ASSERT_TRUE(d.tap("Livro" + std::to_string(livro)));
+    ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneNames() == Nomes{"Lab"}; }, 3));
+    app.runFrames(2);
+  }
+  // "" when the object is on screen and a tap at its centre reaches it or what holds it; else why not.
+  std::string aVista(GameObject* o) {
+    if (!o) return "no object";
+    for (const plat::ScreenItem& i : d.screen()) {
+      if (i.object != o) continue;
+      const bool seu = i.coveredBy.empty() || i.path.rfind(i.coveredBy + "/", 0) == 0;
+      return seu ? "" : i.path + " is covered by " + i.coveredBy;
+    }
+    return o->path() + " is not on screen";
+  }
+  // The shown text of an object, after checking it is in view.
+  std::string textoAVista(GameObject* o) {
+    std::string porque = aVista(o);
+    return porque.empty() ? plat::uiText(*o) : "<" + porque + ">";
+  }
+  static std::vector<std::string> textos(const std::vector<engine::ItemConteudo>& itens) {
+    std::vector<std::string> out;
+    for (const auto& i : itens) out.push_back(i.texto);
+    return out;
+  }
+  static std::string arquivo(const std::string& nome) { return nome.substr(nome.rfind('/') + 1); }
+};
+
+// Every lesson button of Kestrio 1 and 2 opens its page; each of its five activities shows the
+// lesson's words, pictures and sounds from the table, in view, and the service has every file.
+TEST_F(Paginas, EveryLessonOfEveryListedBookOpensAPageWithItsWordsPicturesAndSounds) {
+  struct Livro {
+    int id;
+    std::string sigla;
+  };
+  for (const Livro& livro : {Livro{10, "KR1"}, Livro{11, "KR2"}}) {
+    SCOPED_TRACE(livro.sigla);
+    entraNoLivro(livro.id);
+    ASSERT_EQ(botoesLicao().size(), 12u);
+    for (int n = 1; n <= 12; ++n) {
+      const std::string licao = livro.sigla + "-L" + std::to_string(n);
+      SCOPED_TRACE(licao);
+      auto atividade = [&](const char* nome) { return tabela.atividade(livro.id, n, nome); };
+      plat::clearLog();
+      plat::clearAudioLog();
+      ASSERT_TRUE(d.tap("btLesson" + std::to_string(n)));
+      app.advance(2);
+      ASSERT_NE(objeto(livro.sigla + "-Lesson" + std::to_string(n) + "(Clone)"), nullptr);
+
+      // 1: the group's sentences, each item's key word behind its key button, its model audio.
+      const engine::AtividadeConteudo grupo = atividade("listen_repeat");
+      ASSERT_EQ(grupo.frases.size(), 3u);
+      for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(textoAVista(sob(itemGrupo(i), "conteudo/TextoItem")), grupo.frases[i - 1].texto);
+        ASSERT_TRUE(toque(sob(itemGrupo(i), "conteudo/BtnChave")));
+        EXPECT_EQ(textoAVista(sob(itemGrupo(i), "chaResp/textoChave")), grupo.palavras[i - 1].texto);
+        ASSERT_TRUE(toque(sob(itemGrupo(i), "conteudo/BtnChave")));
+      }
+      ASSERT_TRUE(toque(sob(itemGrupo(1), "conteudo/BtnPlay")));
+      EXPECT_TRUE(app.runUntil([&] { return tocou(arquivo(grupo.frases[0].clip)) == 1; }, 2));
+      app.advance(4);
+
+      // 2: the picture to talk about and the question with its picture, both from the service.
+      proximas(1);
+      app.advance(1);
+      const engine::AtividadeConteudo olha = atividade("look_say");
+      ASSERT_EQ(olha.palavras.size(), 2u);
+      EXPECT_EQ(textoAVista(sob(objeto("ItemImagem"), "conteudo/TextoItem")), olha.palavras[1].texto);
+      EXPECT_EQ(comp<plat::RawImage>("ImagemAtividade")->texture,
+                Lab::URL_LAB() + "Lab/Images-Atividades/" + arquivo(olha.palavras[0].figura) + ".png");
+      EXPECT_EQ(objeto("ImagemAtividade")->sizeDelta(), (plat::Vec2{400, 260})) << "the service has the picture";
+      EXPECT_EQ(comp<lab::PGOCTI_1>("ItemImagem")->tamanhoOriginal, (plat::Vec2{320, 200}));
+      EXPECT_EQ(aVista(objeto("ImagemItem")), "");
+      ASSERT_TRUE(toque(sob(objeto("ItemImagem"), "conteudo/BtnPlay")));
+      EXPECT_TRUE(app.runUntil([&] { return tocou(arquivo(olha.palavras[1].clip)) == 1; }, 2));
+      app.advance(4);
+
+      // 3: play all over the lesson's lines, whose key shows them one a line.
+      proximas(1);
+      const engine::AtividadeConteudo todos = atividade("play_all");
+      EXPECT_EQ(textoAVista(objeto("TextoTocaTudo")), tabela.instrucao("lab_say_after", "en"));
+      ASSERT_TRUE(toque(sob(objeto("TocaTudo"), "conteudo/BtnChave")));
+      EXPECT_EQ(textoAVista(sob(objeto("TocaTudo"), "chaResp/textoChave")), plat::text::join(textos(todos.frases), "\n"));
+      ASSERT_TRUE(d.tap("BtnTocarTudo"));
+      EXPECT_TRUE(app.runUntil([&] { return tocou(arquivo(todos.frases[0].clip)) == 1; }, 2));
+      EXPECT_TRUE(app.runUntil([&] { return tocou(arquivo(todos.frases[1].clip)) == 1; }, 8));
+      app.advance(4);
+
+      // 4: one field per word beside the word's picture, and the check button.
+      proximas(1);
+      app.runFrames(3);
+      const engine::AtividadeConteudo escolhe = atividade("choose");
+      ASSERT_EQ(escolhe.palavras.size(), 3u);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(textoAVista(objeto("dropdown" + std::to_string(i))), tabela.instrucao("lab_pick", "en"));
+        GameObject* figura = objeto("FiguraCampo" + std::to_string(i + 1));
+        EXPECT_EQ(aVista(figura), "");
+        EXPECT_EQ(figura->get<plat::Image>()->sprite, escolhe.palavras[static_cast<size_t>(i)].figura);
+      }
+      EXPECT_EQ(aVista(objeto("BtnVerificar")), "");
+
+      // 5: the numbered statements, each with its mark.
+      proximas(1);
+      app.runFrames(3);
+      const engine::AtividadeConteudo vf = atividade("true_false");
+      ASSERT_EQ(vf.frases.size(), 3u);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(textoAVista(sob(objeto("ObjTF" + std::to_string(i)), "TextoTF")),
+                  std::to_string(i + 1) + ": " + vf.frases[static_cast<size_t>(i)].texto);
+        EXPECT_EQ(aVista(sob(objeto("ObjTF" + std::to_string(i)), "ToggleTF")), "");
+      }
+
+      for (const std::string& l : plat::logLines()) {
+        EXPECT_EQ(l.find("no lesson page"), std::string::npos) << l;
+        EXPECT_EQ(l.find("404 Not Found"), std::string::npos) << l;
+        EXPECT_EQ(l.find("no activity"), std::string::npos) << l;
+      }
+      ASSERT_TRUE(d.tap("Fechar_btn"));
+      ASSERT_TRUE(app.runUntil([&] { return !d.visible("TelaLab"); }, 3));
+    }
+  }
+}
+
+// One lesson of the second book played to its end: answers picked (two right, one wrong) and
+// checked, statements marked, the lesson closed; the service holds the answers and the visit.
+TEST_F(Paginas, ALessonPlayedToItsEndShowsRightAndWrongAndReportsTheVisit) {
+  entraNoLivro(11);
+  ASSERT_TRUE(d.tap("btLesson2"));
+  app.advance(2);
+  const engine::AtividadeConteudo escolhe = tabela.atividade(11, 2, "choose");
+  ASSERT_EQ(escolhe.palavras.size(), 3u);
+  const std::string certo0 = escolhe.palavras[0].texto, certo1 = escolhe.palavras[1].texto,
+                    errado2 = escolhe.palavras[0].texto;
+  proximas(3);
+  app.runFrames(3);
+  ASSERT_TRUE(d.choose("dropdown0", certo0));
+  ASSERT_TRUE(d.choose("dropdown1", certo1));
+  ASSERT_TRUE(d.choose("dropdown2", errado2));
+  ASSERT_TRUE(d.tap("BtnVerificar"));
+  const plat::Color verde{0, 1, 0, 1}, vermelho{1, 0, 0, 1};
+  std::vector<plat::Color> marcas;
+  for (int i = 0; i < 3; ++i) {
+    auto* contorno = comp<plat::Outline>("dropdown" + std::to_string(i));
+    ASSERT_NE(contorno, nullptr);
+    marcas.push_back(contorno->effectColor);
+  }
+  EXPECT_EQ(marcas, (std::vector<plat::Color>{verde, verde, vermelho}));
+  app.advance(0.5);
+  EXPECT_EQ(guardado("KR2-L2-A4-" + kCodigo), "A1=" + certo0 + "|A2=" + certo1 + "|A3=" + errado2);
+
+  proximas(1);
+  app.runFrames(3);
+  ASSERT_TRUE(toque(sob(objeto("ObjTF1"), "ToggleTF")));
+  app.advance(0.5);
+  EXPECT_EQ(guardado("KR2-L2-A5-" + kCodigo), "KR2-L2-A5-T2-Y=N");
+  EXPECT_EQ(textoAVista(objeto("ObjTF1")->findChild("ToggleTF/Checkmark/MarcaTF")), "F");
+
+  ASSERT_TRUE(d.tap("Fechar_btn"));
+  ASSERT_TRUE(app.runUntil([&] { return !d.visible("TelaLab"); }, 3));
+  auto relatorio = chamadas("trabalho_aluno");
+  ASSERT_EQ(relatorio.size(), 1u);
+  EXPECT_EQ(relatorio[0].param("id_aluno"), kCodigo);
+  EXPECT_EQ(relatorio[0].param("trabalho"), "Zelto Lab");
+  EXPECT_EQ(relatorio[0].param("livro"), "Kestrio 2");
+  EXPECT_EQ(relatorio[0].param("score"), "-");
+  EXPECT_EQ(relatorio[0].param("nivel"), "Lessons 2");
+  EXPECT_EQ(objeto("KR2-Lesson2(Clone)"), nullptr);
 }
 
 }  // namespace
