@@ -119,6 +119,14 @@ std::string Conteudo::textoDoClip(const std::string& clip) const {
   return it == clips_.end() ? "" : it->second;
 }
 
+bool Conteudo::ehInstrucao(const std::string& texto) const {
+  if (texto.empty()) return false;
+  for (const auto& [chave, linguas] : instrucoes_)
+    for (const auto& [lingua, t] : linguas)
+      if (t == texto) return true;
+  return false;
+}
+
 std::string Conteudo::instrucao(const std::string& chave, const std::string& lingua) const {
   auto it = instrucoes_.find(chave);
   if (it == instrucoes_.end()) return "";

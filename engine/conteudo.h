@@ -41,6 +41,8 @@ class Conteudo {
   std::string textoDoClip(const std::string& clip) const;
   // The instruction under a key in a language ("en", "pt", "es"), "" when there is none.
   std::string instrucao(const std::string& chave, const std::string& lingua) const;
+  // Whether a text is one of the instructions, in any language.
+  bool ehInstrucao(const std::string& texto) const;
 
  private:
   std::map<std::tuple<int, int, std::string>, AtividadeConteudo> atividades_;

@@ -135,6 +135,15 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
   // "<screen>Titulo") only when it is empty or an instruction already. Any other title stays, and
   // the instruction gets a line of its own.
   plat::Text* alvo = textoFilho(tela, "Instrucao");
+  // A title of another name ("<class>Titulo") that its builder gave an instruction already says
+  // what to do on this screen: it stays.
+  if (!alvo)
+    for (plat::GameObject* c : tela.children()) {
+      plat::Text* t = c->get<plat::Text>();
+      const std::string& n = c->name();
+      const bool titulo = n.size() > 6 && n.compare(n.size() - 6, 6, "Titulo") == 0 && n != tela.name() + "Titulo";
+      if (t && titulo && engine::conteudo().ehInstrucao(t->text)) return t;
+    }
   for (const std::string& nome : {std::string("Titulo"), tela.name() + "Titulo"}) {
     plat::Text* titulo = alvo ? nullptr : textoFilho(tela, nome);
     if (titulo && tituloDaInstrucao(titulo->text, chave)) alvo = titulo;
