@@ -15,7 +15,7 @@ std::string naLingua(const std::string& chave, int32_t i) {
   return t.empty() ? conteudo().instrucao(chave, "en") : t;
 }
 
-int32_t linguaDoApp() {
+int32_t indiceDaLingua() {
   const DLgs::IDIOMA atual = DLgs::idioma == DLgs::IDIOMA::PADRAO
                                          ? DLgs::IntToIdioma(DLgs::IdiomaSalvo())
                                          : DLgs::idioma;
@@ -24,7 +24,9 @@ int32_t linguaDoApp() {
 
 }  // namespace
 
-std::string textoDaInstrucao(const std::string& chave) { return naLingua(chave, linguaDoApp()); }
+std::string linguaDoApp() { return kLinguas[indiceDaLingua()]; }
+
+std::string textoDaInstrucao(const std::string& chave) { return naLingua(chave, indiceDaLingua()); }
 
 plat::Text* escreveInstrucao(plat::Text* texto, const std::string& chave) {
   if (!texto) return texto;

@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// "pt", "en" or "es": the language the app shows (the one in use, else the stored choice, Portuguese
+// when none).
+std::string linguaDoApp();
+
 // The instruction under `chave` in the language the app shows (the stored choice, Portuguese when
 // none), English when the table lacks that language.
 std::string textoDaInstrucao(const std::string& chave);

@@ -15,7 +15,6 @@ namespace kit {
 
 namespace {
 
-using engine::DLgs;
 
 const char* const kLinguas[] = {"pt", "en", "es"};  // in the order of engine::Dialogo's texts
 
@@ -107,11 +106,7 @@ plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
 
 }  // namespace
 
-std::string linguaDoApp() {
-  DLgs::IDIOMA idioma = DLgs::idioma;
-  if (idioma == DLgs::IDIOMA::PADRAO) idioma = DLgs::IntToIdioma(DLgs::IdiomaSalvo());
-  return kLinguas[DLgs::IdiomaToInt(idioma)];
-}
+std::string linguaDoApp() { return engine::linguaDoApp(); }
 
 std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& padrao) {
   const std::string cena = tela.scene() ? tela.scene()->name() : "";
