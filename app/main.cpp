@@ -1,5 +1,8 @@
 // zelto: the app as a program (`zelto --help` and the README list its commands and options).
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <fstream>
 #include <iostream>
@@ -9,6 +12,11 @@
 #include "app/window.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // Blocks of a megabyte or more (the pictures the software renderer scales through, frame after
+  // frame) get pages of their own, given back as soon as they are freed, instead of growing the heap.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   app::RunnerOptions opts;
   std::string error;

@@ -145,6 +145,15 @@ struct Renderer::List {
   }
 };
 
+namespace {
+// Opaque pictures' textures copy with no blending (see Renderer::decode).
+bool opaqueTexture(SDL_Texture* t) {
+  SDL_BlendMode b = SDL_BLENDMODE_BLEND;
+  return SDL_GetTextureBlendMode(t, &b) == 0 && b == SDL_BLENDMODE_NONE;
+}
+
+}  // namespace
+
 void Renderer::ListGone::operator()(List* l) const { delete l; }
 
 // A see-through fill that lies on one opaque colour (an opaque fill under the whole of it, or the
@@ -367,21 +376,32 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
         if (c.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         break;
       }
-      case Cmd::Kind::Copy:
+      case Cmd::Kind::Copy: {
+        // An opaque picture (blend mode none) drawn see-through or turned (its corners bare what
+        // lies beside it) is blended all the same.
+        const bool blend = (m.col.a != 255 || m.angle != 0) && opaqueTexture(m.tex);
+        if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(m.tex, m.col.r, m.col.g, m.col.b);
         SDL_SetTextureAlphaMod(m.tex, m.col.a);
         if (m.angle != 0 || m.flip != 0)
           SDL_RenderCopyExF(r_, m.tex, &m.src, &m.dst, m.angle, nullptr, static_cast<SDL_RendererFlip>(m.flip));
         else
           SDL_RenderCopyF(r_, m.tex, &m.src, &m.dst);
+        if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);
         break;
-      case Cmd::Kind::Geometry:
+      }
+      case Cmd::Kind::Geometry: {
+        // Meshes carry their own alpha in their vertices: always blended.
+        const bool blend = m.tex && opaqueTexture(m.tex);
         if (m.tex) {
+          if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_BLEND);
           SDL_SetTextureColorMod(m.tex, 255, 255, 255);
           SDL_SetTextureAlphaMod(m.tex, 255);
         }
         SDL_RenderGeometry(r_, m.tex, l.verts.data() + m.v0, m.nv, l.idx.data() + m.i0, m.ni);
+        if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);
         break;
+      }
     }
   }
 }

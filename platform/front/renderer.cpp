@@ -45,6 +45,24 @@ std::string pngFileDamage(const std::string& path) {
   if (!bytes || bytes->compare(0, 4, "\x89PNG") != 0) return "";
   return pngDamage(*bytes);
 }
+// Whether every pixel of `s` is opaque.
+bool opaqueSurface(SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (SDL_HasColorKey(s)) return false;
+  if (f->palette) {
+    for (int i = 0; i < f->palette->ncolors; ++i)
+      if (f->palette->colors[i].a != 255) return false;
+    return true;
+  }
+  if (f->Amask == 0) return true;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
 SDL_Color sdlColor(Color c, float alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
 
 // The rect of `o` in its own space, origin at the pivot.
@@ -78,6 +96,30 @@ Renderer::~Renderer() {
 
 // ------------------------------------------------------------------ resources
 
+// A texture holding the pixels of `s`. SDL's software renderer scales an opaque picture copied
+// with no blending straight into its output when the two share a pixel format, and through
+// temporary pictures the size of the output rectangle otherwise: an opaque one takes the format of
+// the output. Its pixels are written into the texture itself, with no converted copy between.
+SDL_Texture* Renderer::texture(SDL_Surface* s, bool opaque) {
+  if (!software_ || SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return SDL_CreateTextureFromSurface(r_, s);
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* w = SDL_RenderGetWindow(r_); opaque && w) {
+    Uint32 out = SDL_GetWindowPixelFormat(w);
+    if (SDL_BYTESPERPIXEL(out) == 4 && !SDL_ISPIXELFORMAT_INDEXED(out)) format = out;
+  }
+  SDL_Texture* tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+  if (!tex) return SDL_CreateTextureFromSurface(r_, s);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0 ||
+      SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, format, pixels, pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    return SDL_CreateTextureFromSurface(r_, s);
+  }
+  SDL_UnlockTexture(tex);
+  return tex;
+}
+
 // The picture's texture, decoded now; null when it has none (one log line says why).
 std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   const plat::Picture* entry = assets().picture(name);
@@ -98,7 +140,8 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
     logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
     return nullptr;
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s);
+  const bool opaque = opaqueSurface(s);
+  SDL_Texture* tex = texture(s, opaque);
   if (!tex) {
     SDL_FreeSurface(s);
     return nullptr;
@@ -122,7 +165,8 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
     p->sy = s->h - r.y - r.h;
   }
   SDL_FreeSurface(s);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  // An opaque picture is copied, not blended (its texture's blend mode says so: see run()).
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return p;
 }
 

@@ -28,6 +28,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Rect;
 struct SDL_Vertex;
 struct SDL_Color;
@@ -99,6 +100,7 @@ class Renderer {
     int64_t used = 0;
   };
   std::shared_ptr<Picture> decode(const std::string& name);
+  SDL_Texture* texture(SDL_Surface* s, bool opaque);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   const Picture* picture(const std::string& name, const GameObject& by);
   const TextTex* textTexture(const std::string& s, int px, int style);

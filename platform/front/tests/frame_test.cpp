@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -50,17 +51,9 @@ class Frames : public ::testing::Test {
     front::setAssetFolder(dir.string());
     // A 4 × 4 picture of sixteen colours: scaled up smoothly, a sample taken one source pixel off
     // shows at once.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int i = 0; i < 16; ++i) {
-      SDL_Rect px{i % 4, i / 4, 1, 1};
-      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, static_cast<Uint8>(i * 16), static_cast<Uint8>(255 - i * 12),
-                                       static_cast<Uint8>((i * 97) % 256), 255));
-    }
-    ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/mosaico.png").c_str()), 0);
-    SDL_FreeSurface(s);
-    assets().addPicture("pics/mosaico", 4, 4);
+    saveMosaic("pics/mosaico", 255);
     // A frame for nine-slice: 30 × 30, a red border 10 pixels wide around a blue middle.
-    s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
     SDL_Rect middle{10, 10, 10, 10};
     SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 30, 30, 200, 255));
@@ -75,6 +68,18 @@ class Frames : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   Image* image(const char* name) { return engine().find(name)->get<Image>(); }
+  // The sixteen colours, opaque but for the last one (the corner at the fourth column and row).
+  void saveMosaic(const std::string& name, Uint8 lastAlpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 16; ++i) {
+      SDL_Rect px{i % 4, i / 4, 1, 1};
+      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, static_cast<Uint8>(i * 16), static_cast<Uint8>(255 - i * 12),
+                                       static_cast<Uint8>((i * 97) % 256), i == 15 ? lastAlpha : 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(s, (dir / (name + ".png")).c_str()), 0);
+    SDL_FreeSurface(s);
+    assets().addPicture(name, 4, 4);
+  }
 
   TestApp app;
   std::filesystem::path dir;
@@ -181,6 +186,51 @@ TEST_F(Frames, APartialRedrawLeavesThePixelsOfAWholeRepaint) {
     std::string first;
     EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, first), 0) << first;
   }
+}
+
+// An opaque picture is copied without blending: scaled up, it shows the very pixels the same
+// picture gives when one corner pixel is see-through and it is blended, away from that corner; seen
+// through (the image's alpha), it is still mixed with what lies under it; turned, it covers only
+// itself.
+TEST_F(Frames, AnOpaquePictureScaledShowsThePixelsABlendedOneShowsAndStillBlendsSeenThrough) {
+  saveMosaic("pics/mosaico_furado", 128);
+  Image* painel = image("Painel");
+  const Rect r = painel->go().worldRect();
+  auto shown = [&](const char* sprite, float alpha) {
+    painel->sprite = sprite;
+    painel->color = {1, 1, 1, alpha};
+    app.runFrames(1);
+    return front::renderFrame(kW, kH);
+  };
+  const front::Frame opaque = shown("pics/mosaico", 1), holed = shown("pics/mosaico_furado", 1);
+  const front::Frame half = shown("pics/mosaico", 0.5f), under = shown("pics/mosaico", 0);
+  // An 8 × 8 grid of points over the picture: the hole's pixel reaches at most the 3 × 3 points of
+  // its corner (smoothing mixes it no further than the middle of its neighbour).
+  int differ = 0, mixed = 0, i0 = 8, i1 = -1, j0 = 8, j1 = -1;
+  std::string firstMixFault;
+  for (int i = 0; i < 8; ++i)
+    for (int j = 0; j < 8; ++j) {
+      Vec2 at{r.x + (i + 0.5f) / 8 * r.w, r.y + (j + 0.5f) / 8 * r.h};
+      uint32_t a = pixel(opaque, at), h = pixel(holed, at), u = pixel(under, at);
+      if (a != h) ++differ, i0 = std::min(i0, i), i1 = std::max(i1, i), j0 = std::min(j0, j), j1 = std::max(j1, j);
+      uint32_t mix = 0;
+      for (int sh = 8; sh < 32; sh += 8)
+        mix |= (((((a >> sh) & 255) + ((u >> sh) & 255)) / 2) & 255) << sh;
+      if (near(pixel(half, at), mix | 255, 2))
+        ++mixed;
+      else if (firstMixFault.empty())
+        firstMixFault = hex(pixel(half, at)) + " not " + hex(mix | 255);
+    }
+  EXPECT_GT(differ, 0);  // the hole shows
+  EXPECT_LE(differ, 9);
+  EXPECT_TRUE((i0 >= 5 || i1 <= 2) && (j0 >= 5 || j1 <= 2)) << "points " << i0 << "-" << i1 << ", " << j0 << "-" << j1;
+  EXPECT_NE(pixel(opaque, centre("Painel")), pixel(under, centre("Painel")));
+  EXPECT_EQ(mixed, 64) << firstMixFault;
+  // Turned, it leaves what lies beside it within its rectangle as it was.
+  painel->go().setRotationZ(30);
+  const front::Frame turned = shown("pics/mosaico", 1);
+  const Vec2 corner{r.x + 3, r.y + 3};
+  EXPECT_TRUE(near(pixel(turned, corner), pixel(under, corner))) << hex(pixel(turned, corner));
 }
 
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
