@@ -88,6 +88,38 @@ std::vector<Caso> casos() {
          branco(&b->go(), "Rotulo", {0, 0, 240, 60}, "Saída do jogo");
        },
        {"Canvas/Fundo/BtnSair/Rotulo: leaves its parent Canvas/Fundo/BtnSair"}},
+      {"a caption just under its picture button, as the button's own label",
+       [](Scene& s) {
+         Button* b = ui::button(fundo(s), "BtnOuvir", {0, 0, 150, 110});
+         branco(&b->go(), "Legenda", {0, -75, 200, 34}, "Listen");
+       },
+       {}},
+      {"a caption under its button spilling out of its own box",
+       [](Scene& s) {
+         Button* b = ui::button(fundo(s), "BtnOuvir", {0, 0, 150, 110});
+         branco(&b->go(), "Legenda", {0, -75, 200, 34}, "Listen to the word once again");
+       },
+       {"Canvas/Fundo/BtnOuvir/Legenda: overflows its box"}},
+      {"a label far below its button is no caption",
+       [](Scene& s) {
+         Button* b = ui::button(fundo(s), "BtnOuvir", {0, 0, 150, 110});
+         branco(&b->go(), "Legenda", {0, -300, 200, 34}, "Listen");
+       },
+       {"Canvas/Fundo/BtnOuvir/Legenda: leaves its parent Canvas/Fundo/BtnOuvir"}},
+      {"a text in a panel scaled down is drawn as small",
+       [](Scene& s) {
+         Image* balao = ui::image(fundo(s), "Balao", {0, 0, 900, 420}, "", Color::white());
+         balao->go().setLocalScale({0.3f, 0.3f, 1});
+         ui::text(&balao->go(), "Nome", {0, 120, 700, 100}, "Zelto", 72)->color = Color::black();
+       },
+       {}},
+      {"a text squeezed sideways by its panel's scale keeps its height and overflows",
+       [](Scene& s) {
+         GameObject* estreito = ui::node(fundo(s), "Estreito", {0, 0, 300, 60});
+         estreito->setLocalScale({0.3f, 1, 1});
+         branco(estreito, "Nome", {0, 0, 300, 60}, "Congratulations!", 28);
+       },
+       {"Canvas/Fundo/Estreito/Nome: overflows its box"}},
       {"two texts on one spot",
        [](Scene& s) {
          GameObject* f = fundo(s);
