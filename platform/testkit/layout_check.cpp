@@ -231,13 +231,16 @@ class Reading {
     return false;
   }
 
-  // A sheet laid over the whole control to keep taps off it for a while: it takes taps, shows no
-  // picture and lets the control show through.
+  // A sheet laid over the whole control to keep taps off it for a while: it takes taps and lets the
+  // control show through (a see-through colour, or a veil picture of known colour that is).
   bool blocker(const GameObject* cover, const Rect& control) const {
-    for (const Drawn& d : drawn_)
-      if (d.g->gameObject() == cover && d.g->raycastTarget && d.g->mainTexture().empty() && d.alpha < 1 &&
-          lg::inside(control, d.rect))
+    for (size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      Color c;
+      float a = 0;
+      if (d.g->gameObject() == cover && d.g->raycastTarget && paint(j, c, a) && a < 0.99f && lg::inside(control, d.rect))
         return true;
+    }
     return false;
   }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testkit/layout_check.h"
@@ -28,6 +29,14 @@ Text* branco(GameObject* pai, const std::string& nome, Rect r, const std::string
   Text* t = ui::text(pai, nome, r, texto, tamanho);
   t->color = Color::white();
   return t;
+}
+
+// The pictures' colours when only `nome` is known, of average colour `media`.
+std::function<std::optional<Color>(const std::string&)> figura(std::string nome, Color media) {
+  return [nome = std::move(nome), media](const std::string& p) -> std::optional<Color> {
+    if (p == nome) return media;
+    return std::nullopt;
+  };
 }
 
 struct Caso {
@@ -154,6 +163,22 @@ std::vector<Caso> casos() {
          ui::image(f, "Bloqueio", {0, 0, 500, 200}, "", {0.2f, 0.2f, 0.2f, 0.5f});
        },
        {}},
+      {"answers under a see-through veil picture that keeps taps off them",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::button(f, "Resposta0", {-100, 0, 150, 150});
+         ui::image(f, "Veu", {0, 0, 500, 200}, "Imagens/veu");
+       },
+       {},
+       figura("Imagens/veu", {1, 1, 1, 0.4f})},
+      {"answers under an opaque picture that takes their taps",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::button(f, "Resposta0", {-100, 0, 150, 150});
+         ui::image(f, "Tampa", {0, 0, 500, 200}, "Imagens/tampa");
+       },
+       {"Canvas/Fundo/Resposta0: covered by Canvas/Fundo/Tampa"},
+       figura("Imagens/tampa", {0.6f, 0.4f, 0.2f, 1})},
       {"answers under a sheet that does not reach over one of them",
        [](Scene& s) {
          GameObject* f = fundo(s);
@@ -230,10 +255,7 @@ std::vector<Caso> casos() {
              ->color = kDimGrey;
        },
        {"Canvas/Fundo/Foto/Nome: faint"},
-       [](const std::string& p) -> std::optional<Color> {
-         if (p == "Imagens/night") return Color{0.05f, 0.05f, 0.2f, 1};
-         return std::nullopt;
-       }},
+       figura("Imagens/night", {0.05f, 0.05f, 0.2f, 1})},
   };
 }
 
