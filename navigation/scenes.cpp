@@ -162,8 +162,9 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* areaLivros = ui::node(canvas, "Livros", {0, -20, 1920, 760});
   // The title is a plate with the text on it (the entrance fades the plate in).
   GameObject* titulo = &enfeite(areaLivros, "txtLivros", {0, 330, 1000, 100}, "Imagens/TelaLivros/titulo")->go();
-  traduz(rotulo(titulo, "TxtTitulo", {0, 0, 1000, 90}, "Escolha o seu livro", 52),
-         {"Escolha o seu livro", "Choose your book", "Elige tu libro"});
+  plat::Text* tituloLivros = rotulo(titulo, "TxtTitulo", {0, 0, 1000, 90}, "Escolha o seu livro", 52);
+  tituloLivros->color = plat::Color::white();  // on its dark plate
+  traduz(tituloLivros, {"Escolha o seu livro", "Choose your book", "Elige tu libro"});
   plat::Image* rolagem = ui::image(areaLivros, "scvLivros", {0, -40, 1760, 520}, "", {1, 1, 1, 0});
   auto* scroll = rolagem->go().add<plat::ScrollRect>();
   GameObject* viewport = ui::node(&rolagem->go(), "Viewport", {0, 0, 1760, 520});

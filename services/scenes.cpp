@@ -361,7 +361,9 @@ void templateRelatorio(GameObject& raiz) {
       g->camposParaTraduzir.push_back(comp(passos[i - 5]->go().getInChildren<plat::Text>(true)));
       continue;
     }
-    g->camposParaTraduzir.push_back(comp(ui::text(canvas, "Texto " + std::to_string(i), lugar[i], pt[i], 28)));
+    plat::Text* t = ui::text(canvas, "Texto " + std::to_string(i), lugar[i], pt[i], 28);
+    if (i < 2) t->color = Color::white();  // the title and the pupil's name, on the top bar
+    g->camposParaTraduzir.push_back(comp(t));
   }
   g->nomeAluno = g->camposParaTraduzir[1];
   g->DataInicial = campoData(canvas, "DataInicial", {-560, 380, 260, 70});
@@ -377,13 +379,17 @@ void templateRelatorio(GameObject& raiz) {
   ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "", Color::white())->raycastTarget = false;
   g->btnGrafico = comp(grafico);
 
-  // The header row and the row templates: one child per column, each with a label.
+  // The header row and the row templates: one child per column, each with a label; the seven
+  // columns fit in the header's width, clear of the charts button. The header's labels are white
+  // on the bar's blue.
   auto linha = [](GameObject* pai, const std::string& nome, Color cor, const char* const* textos) {
     GameObject* l = &ui::image(pai, nome, {0, 0, 1700, 44}, "", cor)->go();
     l->add<plat::HorizontalLayoutGroup>();
     for (int c = 0; c < 7; ++c) {
-      GameObject* cel = ui::node(l, "Coluna " + std::to_string(c), {0, 0, 240, 44});
-      ui::text(cel, "Text", {0, 0, 240, 44}, textos ? textos[c] : "", 22)->raycastTarget = false;
+      GameObject* cel = ui::node(l, "Coluna " + std::to_string(c), {0, 0, 210, 44});
+      plat::Text* t = ui::text(cel, "Text", {0, 0, 210, 44}, textos ? textos[c] : "", 22);
+      t->raycastTarget = false;
+      if (textos) t->color = Color::white();
     }
     return l;
   };

@@ -85,6 +85,11 @@ plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
   plat::Text* t = plat::ui::text(&tela, "Instrucao", {0, tam.y / 2 - 70, std::min(1400.0f, tam.x - 480), kAltura}, texto, kTamanho);
   t->alignment = plat::TextAnchor::MiddleCenter;
   t->raycastTarget = false;
+  // A white rim: the text reads over whatever the screen lays under its top strip (a picture, a
+  // wait veil, a blocking sheet).
+  plat::Outline* rim = t->go().add<plat::Outline>();
+  rim->effectColor = plat::Color::white();
+  rim->effectDistance = {2, -2};
   const std::vector<plat::Rect> cheio = ocupados(tela, &t->go());
   const float precisa = t->preferredWidth() + 2 * kMargem;
   float melhorY = tam.y / 2 - 70, melhorLargura = -1;

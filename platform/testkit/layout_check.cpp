@@ -41,6 +41,16 @@ std::string ratio(double r) {
   return buf;
 }
 
+// A caption: a label laid just under or over its parent's picture, as a picture button's name is.
+// Its lines stand across the parent's middle, outside the parent but for less than half their
+// height, and no farther off than their height.
+bool caption(const Rect& ink, const Rect& parent) {
+  const float middle = ink.x + ink.w / 2;
+  if (middle < parent.x || middle > parent.x + parent.w) return false;
+  const float gap = std::max(ink.y - (parent.y + parent.h), parent.y - (ink.y + ink.h));
+  return gap > -ink.h / 2 && gap <= ink.h;
+}
+
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\n") == std::string::npos; }
 
 // One frame's graphics in draw order, with what the checks ask of each again and again.
@@ -119,7 +129,7 @@ class Reading {
     bool parentDraws = false;
     if (p)
       for (const Graphic* g : p->getAll<Graphic>()) parentDraws = parentDraws || g->isActiveAndEnabled();
-    if (parentDraws && !lg::inside(f.ink, p->worldRect())) add(o, "leaves its parent " + p->path());
+    if (parentDraws && !lg::inside(f.ink, p->worldRect()) && !caption(f.ink, p->worldRect())) add(o, "leaves its parent " + p->path());
     if (!lg::inside(f.ink, screen_)) add(o, "leaves the screen");
   }
 
@@ -221,13 +231,16 @@ class Reading {
     return false;
   }
 
-  // A sheet laid over the whole control to keep taps off it for a while: it takes taps, shows no
-  // picture and lets the control show through.
+  // A sheet laid over the whole control to keep taps off it for a while: it takes taps and lets the
+  // control show through (a see-through colour, or a veil picture of known colour that is).
   bool blocker(const GameObject* cover, const Rect& control) const {
-    for (const Drawn& d : drawn_)
-      if (d.g->gameObject() == cover && d.g->raycastTarget && d.g->mainTexture().empty() && d.alpha < 1 &&
-          lg::inside(control, d.rect))
+    for (size_t j = 0; j < drawn_.size(); ++j) {
+      const Drawn& d = drawn_[j];
+      Color c;
+      float a = 0;
+      if (d.g->gameObject() == cover && d.g->raycastTarget && paint(j, c, a) && a < 0.99f && lg::inside(control, d.rect))
         return true;
+    }
     return false;
   }
 

@@ -83,8 +83,11 @@ struct TextFit {
   bool overflows = false;  // the lines leave the box (or a word is wider than it)
 };
 
-// How the text's lines sit in `box` (the text's own rect on screen unless given).
+// How the text's lines sit in `box` (the text's own rect on screen unless given). The font grows
+// and shrinks with the object's scale, as it is drawn.
 inline TextFit fit(const Text& t, Rect box) {
+  const float scaled = std::fabs(t.go().lossyScale().y);
+  const float k = scaled > 0 ? scaled : 1;
   const std::string plain = t.plainText();
   const bool wrap = t.horizontalOverflow == HorizontalWrapMode::Wrap;
   const int largest = t.resizeTextForBestFit ? std::max(t.resizeTextMaxSize, 1) : std::max(t.fontSize, 1);
@@ -92,7 +95,9 @@ inline TextFit fit(const Text& t, Rect box) {
   TextFit f;
   for (int size = largest; size >= smallest; --size) {
     f.fontSize = size;
-    f.block = measure(plain, size, t.lineSpacing, wrap ? box.w : 0);
+    f.block = measure(plain, size, t.lineSpacing, wrap ? box.w / k : 0);
+    f.block.width *= k;
+    f.block.height *= k;
     f.overflows = f.block.wordTooWide || f.block.width > box.w + kSlack || f.block.height > box.h + kSlack;
     if (!f.overflows) break;
   }

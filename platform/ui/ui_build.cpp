@@ -64,7 +64,7 @@ InputField* inputField(GameObject* parent, const std::string& name, Rect r, cons
   auto* f = img->go().add<InputField>();
   f->contentType = type;
   Text* ph = fill(&img->go(), "Placeholder", placeholder, 24);
-  ph->color = {0.42f, 0.42f, 0.42f, 1};  // lighter than the text, still 4.5:1 on white
+  ph->color = {0.35f, 0.35f, 0.35f, 1};  // lighter than the text, still 4.5:1 on white and on the light grey fields
   Text* t = fill(&img->go(), "Text", "", 24);
   f->textComponent = Comp<Text>(t);
   f->placeholder = Comp<Graphic>(ph);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testkit/layout_check.h"
@@ -28,6 +29,14 @@ Text* branco(GameObject* pai, const std::string& nome, Rect r, const std::string
   Text* t = ui::text(pai, nome, r, texto, tamanho);
   t->color = Color::white();
   return t;
+}
+
+// The pictures' colours when only `nome` is known, of average colour `media`.
+std::function<std::optional<Color>(const std::string&)> figura(std::string nome, Color media) {
+  return [nome = std::move(nome), media](const std::string& p) -> std::optional<Color> {
+    if (p == nome) return media;
+    return std::nullopt;
+  };
 }
 
 struct Caso {
@@ -88,6 +97,38 @@ std::vector<Caso> casos() {
          branco(&b->go(), "Rotulo", {0, 0, 240, 60}, "Saída do jogo");
        },
        {"Canvas/Fundo/BtnSair/Rotulo: leaves its parent Canvas/Fundo/BtnSair"}},
+      {"a caption just under its picture button, as the button's own label",
+       [](Scene& s) {
+         Button* b = ui::button(fundo(s), "BtnOuvir", {0, 0, 150, 110});
+         branco(&b->go(), "Legenda", {0, -75, 200, 34}, "Listen");
+       },
+       {}},
+      {"a caption under its button spilling out of its own box",
+       [](Scene& s) {
+         Button* b = ui::button(fundo(s), "BtnOuvir", {0, 0, 150, 110});
+         branco(&b->go(), "Legenda", {0, -75, 200, 34}, "Listen to the word once again");
+       },
+       {"Canvas/Fundo/BtnOuvir/Legenda: overflows its box"}},
+      {"a label far below its button is no caption",
+       [](Scene& s) {
+         Button* b = ui::button(fundo(s), "BtnOuvir", {0, 0, 150, 110});
+         branco(&b->go(), "Legenda", {0, -300, 200, 34}, "Listen");
+       },
+       {"Canvas/Fundo/BtnOuvir/Legenda: leaves its parent Canvas/Fundo/BtnOuvir"}},
+      {"a text in a panel scaled down is drawn as small",
+       [](Scene& s) {
+         Image* balao = ui::image(fundo(s), "Balao", {0, 0, 900, 420}, "", Color::white());
+         balao->go().setLocalScale({0.3f, 0.3f, 1});
+         ui::text(&balao->go(), "Nome", {0, 120, 700, 100}, "Zelto", 72)->color = Color::black();
+       },
+       {}},
+      {"a text squeezed sideways by its panel's scale keeps its height and overflows",
+       [](Scene& s) {
+         GameObject* estreito = ui::node(fundo(s), "Estreito", {0, 0, 300, 60});
+         estreito->setLocalScale({0.3f, 1, 1});
+         branco(estreito, "Nome", {0, 0, 300, 60}, "Congratulations!", 28);
+       },
+       {"Canvas/Fundo/Estreito/Nome: overflows its box"}},
       {"two texts on one spot",
        [](Scene& s) {
          GameObject* f = fundo(s);
@@ -122,6 +163,22 @@ std::vector<Caso> casos() {
          ui::image(f, "Bloqueio", {0, 0, 500, 200}, "", {0.2f, 0.2f, 0.2f, 0.5f});
        },
        {}},
+      {"answers under a see-through veil picture that keeps taps off them",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::button(f, "Resposta0", {-100, 0, 150, 150});
+         ui::image(f, "Veu", {0, 0, 500, 200}, "Imagens/veu");
+       },
+       {},
+       figura("Imagens/veu", {1, 1, 1, 0.4f})},
+      {"answers under an opaque picture that takes their taps",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::button(f, "Resposta0", {-100, 0, 150, 150});
+         ui::image(f, "Tampa", {0, 0, 500, 200}, "Imagens/tampa");
+       },
+       {"Canvas/Fundo/Resposta0: covered by Canvas/Fundo/Tampa"},
+       figura("Imagens/tampa", {0.6f, 0.4f, 0.2f, 1})},
       {"answers under a sheet that does not reach over one of them",
        [](Scene& s) {
          GameObject* f = fundo(s);
@@ -198,10 +255,7 @@ std::vector<Caso> casos() {
              ->color = kDimGrey;
        },
        {"Canvas/Fundo/Foto/Nome: faint"},
-       [](const std::string& p) -> std::optional<Color> {
-         if (p == "Imagens/night") return Color{0.05f, 0.05f, 0.2f, 1};
-         return std::nullopt;
-       }},
+       figura("Imagens/night", {0.05f, 0.05f, 0.2f, 1})},
   };
 }
 
