@@ -15,10 +15,10 @@ namespace dictation {
 
 namespace {
 
-// The rounds of the lesson's dictation, three words each, in the table's order: each word typed in
+// The rounds of the dictation, three words each, in the table's order: each word typed in
 // capitals, with its clip and picture.
-std::vector<PalavrasDictation> rodadas(int livro, int unidade, const std::string& atividade) {
-  const engine::Palavras palavras = engine::palavras(livro, unidade, atividade);
+std::vector<PalavrasDictation> rodadas(const engine::AtividadeConteudo& atividade) {
+  const engine::Palavras palavras(atividade.palavras);
   std::vector<PalavrasDictation> lista;
   for (size_t r = 0; r < palavras.size() / 3; ++r) {
     PalavrasDictation p;
@@ -39,12 +39,14 @@ std::vector<PalavrasDictation> rodadas(int livro, int unidade, const std::string
 
 }  // namespace
 
-void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
-  engine::registraInicio(s, jogo, engine::gravaDidaticos::DICTATION);
+void buildDictation(plat::Scene& s, const Ditado& ditado) {
+  engine::registraInicio(s, ditado.numero, engine::gravaDidaticos::DICTATION);
+  const engine::AtividadeConteudo& conteudo = engine::conteudo().atividade(ditado.livro, ditado.unidade(), ditado.cena());
+  const std::string instrucao = conteudo.instrucao.empty() ? "listen_drag" : conteudo.instrucao;
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
-  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_write", 40);
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, instrucao, 40);
   plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
   letra->go().get<plat::Image>()->sprite = "Imagens/orvik1/letra";
   letra->go().add<plat::BoxCollider2D>();
@@ -54,7 +56,7 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
 
   // The pictures and targets, shown in the drag phase.
   plat::GameObject* respostas = plat::ui::node(canvas, "Respostas", {0, 0, 1920, 1080});
-  Dic4_16* tela = telaDoDitado(*canvas);
+  Dic4_16* tela = ditado.tela(*canvas);
   for (size_t k = 0; k < 3; ++k) {
     const float x = -600.0f + 600.0f * static_cast<float>(k);
     // The target a frame behind its picture: the picture is seen whole.
@@ -82,7 +84,7 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
     tela->Box[i] = caixa->go().handle();
   }
   tela->PrefabInput = letra->go().handle();
-  tela->ListaFrases = rodadas(51, jogo, "DICTATION_51_" + std::to_string(jogo));
+  tela->ListaFrases = rodadas(conteudo);
   tela->InputNormal = "InputNormal";
   tela->InputArrastar = "InputArrastar";
   tela->Erro = "InputErro";
@@ -105,8 +107,8 @@ void buildDictation(plat::Scene& s, TelaDitado telaDoDitado, int jogo) {
   engine::poeTeclado(s);
 }
 
-void buildDictation51_1(plat::Scene& s) { buildDictation(s, &telaDe<Dic4_16>, 1); }
-
-void registerScenes() { plat::Registry::addScene("DICTATION_51_1", &buildDictation51_1); }
+void registerScenes() {
+  for (const Ditado& d : tabelaDeDitados()) plat::Registry::addScene(d.cena(), [d](plat::Scene& s) { buildDictation(s, d); });
+}
 
 }  // namespace dictation

@@ -32,7 +32,7 @@ struct Aberto {
     plat::assets().addClip("Sons/acerto", 0.6);
     plat::assets().addClip("Sons/erro", 0.6);
     plat::Registry::addScene("ditado", [qual, dados](plat::Scene& s) {
-      dictation::buildDictation(s, qual, 1);
+      dictation::buildDictation(s, {51, 1, qual});
       for (plat::GameObject* r : s.roots())
         if (auto* d = r->get<Dic4_16>(); d && dados) dados(d->ListaFrases);
     });
@@ -310,8 +310,9 @@ namespace {
 
 TEST(DitadoCurto, FewerRoundsArePlayedThenItCloses) {
   fixture::Tela t;
+  dictation::registerScenes();
   plat::Registry::addScene("curto", [](plat::Scene& s) {
-    dictation::buildDictation51_1(s);
+    (*plat::Registry::scene("DICTATION_51_1"))(s);
     for (plat::GameObject* r : s.roots())
       if (auto* d = r->get<dictation::Dic4_16>()) d->ListaFrases.resize(1);
   });
