@@ -47,7 +47,7 @@ void buildDictation(plat::Scene& s, const Ditado& ditado) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
   engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, instrucao, 40);
-  plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 26, 56});
+  plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 24, 56});
   letra->go().get<plat::Image>()->sprite = "Imagens/orvik1/letra";
   letra->go().add<plat::BoxCollider2D>();
   letra->go().setActive(false);
