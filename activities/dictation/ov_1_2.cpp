@@ -50,11 +50,11 @@ void ParSomFigura::testaAcerto(const std::string& objsom, const std::string& obj
 
 void ParSomFigura::tocaSom(const std::string& oque) { start(somSeq(oque == "certo")); }
 
-// The pair just tried, as the child sees it: both its buttons carry a green tick that stays (they
-// take no more taps) or a red cross for as long as the boy plays.
+// The pair just tried, as the child sees it: its picture carries a green tick that stays (the pair
+// takes no more taps) or a red cross for as long as the boy plays. The sound button keeps its word
+// in view.
 void ParSomFigura::marcaPar(bool certo) {
-  for (const std::string& nome : {"resposta" + std::to_string(idImg), "pergunta" + std::to_string(idDoSom)})
-    kit::marca(plat::engine().find(nome), certo, certo ? 0 : kTempoDoMenino);
+  kit::marca(plat::engine().find("resposta" + std::to_string(idImg)), certo, certo ? 0 : kTempoDoMenino);
 }
 
 void ParSomFigura::animacao(bool movendo, bool certo) {
