@@ -4,6 +4,7 @@
 // for the right one and red for the wrong one.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -128,17 +129,28 @@ struct Familia {
   std::function<void(Tela&, Vista& certo, Vista& errado)> joga;
 };
 
+// A pair made of two taps, `a` then `b` (each waited out while `veu` holds the screen), marked on
+// `b`.
+void par(Tela& t, Vista& v, const std::string& a, const std::string& b, const std::string& veu) {
+  t.toca(a);
+  t.semVeu(veu);
+  t.toca(b);
+  t.olhaMarca(v, b);
+  t.semVeu(veu);
+}
+
+// A screen opened by `inicio`, played after `espera` s: a right pair, then a wrong one.
+void doisPares(Tela& t, Vista& certo, Vista& errado, const std::string& inicio, double espera, const std::string& veu,
+               const std::array<std::string, 4>& toques) {
+  t.toca(inicio);
+  t.app.advance(espera);
+  par(t, certo, toques[0], toques[1], veu);
+  par(t, errado, toques[2], toques[3], veu);
+}
+
 // The listen-and-pair games: a sound button, then its picture; then a sound and another picture.
 void paresSomFigura(Tela& t, Vista& certo, Vista& errado) {
-  t.toca("btStart");
-  t.app.advance(0.2);
-  t.toca("pergunta1");
-  t.toca("resposta1");
-  t.olhaMarca(certo, "resposta1");
-  t.semVeu("fundoEspera");
-  t.toca("pergunta2");
-  t.toca("resposta3");
-  t.olhaMarca(errado, "resposta3");
+  doisPares(t, certo, errado, "btStart", 0.2, "fundoEspera", {"pergunta1", "resposta1", "pergunta2", "resposta3"});
 }
 
 // Grendo 1 lesson 7: the two cards of a pair, then two cards of different fruits.
@@ -147,20 +159,12 @@ void cartasFrutas(Tela& t, Vista& certo, Vista& errado) {
   t.app.advance(8.5);
   auto* jogo = t.d.find("controle")->get<grendo::Game7>();
   ASSERT_GE(jogo->listaFrutasEmJogo.size(), 3u);
-  const auto nome = [&](size_t par, bool segunda) {
-    const auto& p = jogo->listaFrutasEmJogo[par];
+  const auto nome = [&](size_t i, bool segunda) {
+    const auto& p = jogo->listaFrutasEmJogo[i];
     return (segunda ? p.objPosicao2 : p.objPosicao1)->name();
   };
-  const std::string a = nome(0, false), b = nome(0, true), c = nome(1, false), e = nome(2, false);
-  t.toca(a);
-  t.semVeu("PnlEspera");
-  t.toca(b);
-  t.olhaMarca(certo, b);
-  t.semVeu("PnlEspera");
-  t.toca(c);
-  t.semVeu("PnlEspera");
-  t.toca(e);
-  t.olhaMarca(errado, e);
+  par(t, certo, nome(0, false), nome(0, true), "PnlEspera");
+  par(t, errado, nome(1, false), nome(2, false), "PnlEspera");
 }
 
 // Grendo 1 lesson 10: the card of the first word, then a card of another word.
@@ -188,17 +192,9 @@ void cartasNaOrdem(Tela& t, Vista& certo, Vista& errado) {
   t.olhaMarca(errado, outra);
 }
 
-// Grendo 2 lesson 9: the two cards of pair 0, then cards of pairs 1 and 2.
+// Grendo 2 lesson 9 (faces shown 10 s): the two cards of pair 0, then cards of pairs 1 and 2.
 void paresDeCartas(Tela& t, Vista& certo, Vista& errado) {
-  t.toca("btStart");
-  t.app.advance(10.5);
-  t.toca("Figura0_0");
-  t.toca("Figura1_0");
-  t.olhaMarca(certo, "Figura1_0");
-  t.semVeu("fundoEspera");
-  t.toca("Figura2_1");
-  t.toca("Figura4_2");
-  t.olhaMarca(errado, "Figura4_2");
+  doisPares(t, certo, errado, "btStart", 10.5, "fundoEspera", {"Figura0_0", "Figura1_0", "Figura2_1", "Figura4_2"});
 }
 
 // Grendo 1 lesson 8: the bucket of the colour heard (its marker shows), then another bucket.
