@@ -22,6 +22,7 @@
 #include "platform/front/shot.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
+#include "platform/testkit/layout_check.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
@@ -41,6 +42,7 @@ struct Vista {
   plat::front::Frame sem, com;
   plat::Rect onde;
   std::string visto = "not looked at";
+  std::string legivel;  // what the layout check finds on the screen with the mark
 };
 
 // Pixels of a mark's colours: a strong green or a strong red with little of the other channels
@@ -101,6 +103,7 @@ struct Tela {
     std::vector<const plat::GameObject*> permitidos;
     for (const std::string& n : veus) permitidos.push_back(d.find(n));
     v.visto = kit::teste::descoberto(d, marca, permitidos);
+    v.legivel = plat::testkit::report(plat::testkit::LayoutCheck{}.run());
     v.onde = onde;
     v.com = quadro();
     some(true);
@@ -215,17 +218,20 @@ void baldes(Tela& t, Vista& certo, Vista& errado) {
   t.olhaMarca(errado, "Balde" + std::to_string(outro) + "_tinta");
 }
 
-// The sample listen and click with a check button: the first word's picture, then another one
-// for the second word (and any picture for what is left), then Check: every pick shows right or
-// wrong.
-void ouvirClicarChecar(Tela& t, Vista& certo, Vista& errado) {
-  auto* ctrl = t.d.find("controle")->get<engine::BaseCtrl>();
-  auto livre = [&] {
+// The sample listen-and-click screens, played by what their controller asks.
+struct OuvirClicar {
+  Tela& t;
+  engine::BaseCtrl* ctrl;
+  explicit OuvirClicar(Tela& tela) : t(tela), ctrl(tela.d.find("controle")->get<engine::BaseCtrl>()) {
+    t.toca("BtnComecar");
+    livre();
+  }
+  // Until nothing plays out and no wait panel holds the screen.
+  void livre() {
     t.app.runUntil([&] { return !ctrl->ocupado() && !t.ativo("PnlEspera") && !t.ativo("fundoEspera_comeco"); }, 15);
-  };
-  t.toca("BtnComecar");
-  livre();
-  auto escolha = [&](bool daPalavra) {
+  }
+  // An answer slot that still takes taps, showing the word asked now or (false) another one; "" none.
+  std::string escolha(bool daPalavra) const {
     const auto* atual = ctrl->entradaAtual();
     for (int i = 0; i < 3 && atual; ++i) {
       const std::string n = "Resposta" + std::to_string(i);
@@ -233,27 +239,10 @@ void ouvirClicarChecar(Tela& t, Vista& certo, Vista& errado) {
       const bool mostra = o->get<plat::RawImage>()->texture == atual->ImagemResp;
       if (mostra == daPalavra && o->get<plat::EventTrigger>()->enabled()) return n;
     }
-    return std::string();
-  };
-  const std::string boa = escolha(true);
-  t.toca(boa);
-  livre();
-  const std::string ma = escolha(false);
-  ASSERT_NE(ma, "");
-  t.toca(ma);
-  livre();
-  plat::Button* checar = t.d.find("BtnChecar")->get<plat::Button>();
-  for (int i = 0; i < 3 && !checar->interactable; ++i) {
-    std::string n = escolha(true);
-    if (n.empty()) n = escolha(false);
-    t.toca(n);
-    livre();
+    return "";
   }
-  ASSERT_TRUE(checar->interactable);
-  t.toca("BtnChecar");
-  t.app.advance(0.1);
-  // The pick's marker picture and its outline.
-  auto olhaSlot = [&](Vista& v, const std::string& n) {
+  // A slot's marker picture and its outline.
+  void olha(Vista& v, const std::string& n) {
     plat::GameObject* slot = t.d.find(n);
     plat::Graphic* marcador = slot->findChild("Img")->get<plat::Graphic>();
     plat::Outline* contorno = slot->get<plat::Outline>();
@@ -262,9 +251,48 @@ void ouvirClicarChecar(Tela& t, Vista& certo, Vista& errado) {
       marcador->go().setActive(!some);
       contorno->setEnabled(!some);
     }, {"PnlEspera"});
-  };
-  olhaSlot(certo, boa);
-  olhaSlot(errado, ma);
+  }
+};
+
+// The sample listen and click, each answer judged as it is tapped: a wrong picture, then the
+// right one, each looked at while its sound plays.
+void ouvirClicar(Tela& t, Vista& certo, Vista& errado) {
+  OuvirClicar j(t);
+  const std::string ma = j.escolha(false), boa = j.escolha(true);
+  ASSERT_NE(ma, "");
+  t.toca(ma);
+  t.app.advance(0.1);
+  j.olha(errado, ma);
+  j.livre();
+  t.toca(boa);
+  t.app.advance(0.1);
+  j.olha(certo, boa);
+}
+
+// The sample listen and click with a check button: the first word's picture, then another one
+// for the second word (and any picture for what is left), then Check: every pick shows right or
+// wrong.
+void ouvirClicarChecar(Tela& t, Vista& certo, Vista& errado) {
+  OuvirClicar j(t);
+  const std::string boa = j.escolha(true);
+  t.toca(boa);
+  j.livre();
+  const std::string ma = j.escolha(false);
+  ASSERT_NE(ma, "");
+  t.toca(ma);
+  j.livre();
+  plat::Button* checar = t.d.find("BtnChecar")->get<plat::Button>();
+  for (int i = 0; i < 3 && !checar->interactable; ++i) {
+    std::string n = j.escolha(true);
+    if (n.empty()) n = j.escolha(false);
+    t.toca(n);
+    j.livre();
+  }
+  ASSERT_TRUE(checar->interactable);
+  t.toca("BtnChecar");
+  t.app.advance(0.1);
+  j.olha(certo, boa);
+  j.olha(errado, ma);
 }
 
 class Feedback : public ::testing::TestWithParam<Familia> {};
@@ -277,6 +305,8 @@ TEST_P(Feedback, ARightAndAWrongAnswerAreMarkedDifferentlyOverWhatTheyMark) {
   if (HasFatalFailure()) return;
   EXPECT_EQ(certo.visto, "") << "the right answer's mark";
   EXPECT_EQ(errado.visto, "") << "the wrong answer's mark";
+  EXPECT_EQ(certo.legivel, "") << "with the right answer's mark";
+  EXPECT_EQ(errado.legivel, "") << "with the wrong answer's mark";
   // What the mark adds to the frame, in each colour.
   auto mais = [](const Vista& v, bool (*cor)(uint32_t)) { return conta(v.com, v.onde, cor) - conta(v.sem, v.onde, cor); };
   const int verdeCerto = mais(certo, verde), vermelhoCerto = mais(certo, vermelho);
@@ -295,6 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Familia{"GrendoCardsInOrder", "CHALLENGE_47_10", &cartasNaOrdem},
                       Familia{"GrendoCardPairs", "CHALLENGE_48_9", &paresDeCartas},
                       Familia{"GrendoBuckets", "CHALLENGE_47_8", &baldes},
+                      Familia{"SampleListenAndClick", "SampleOuvirClicar", &ouvirClicar},
                       Familia{"SampleListenAndClickWithCheck", "SampleOuvirClicarCheck", &ouvirClicarChecar}),
     [](const ::testing::TestParamInfo<Familia>& i) { return std::string(i.param.nome); });
 
