@@ -37,6 +37,12 @@ void toca(const plat::Comp<plat::AudioSource>& fonte, const plat::AudioClip& cli
     plat::log("Grendo: no clip or audio source to play");
 }
 
+// How long a wrong card's cross stays: until the card turns back, after the wrong clip.
+double ateVoltar(const plat::AudioClip& erro) {
+  const double d = duracao(erro);
+  return d > 0 ? d : kit::kMarcaDeErro;
+}
+
 // The pair digit at the end of a card's name, or -1.
 int digitoFinal(const plat::GameObject& o) {
   const std::string& n = o.name();
@@ -265,7 +271,7 @@ plat::Seq Game10::confereAcertoErro(plat::Obj btn) {
   const bool certo = questaoAtual < static_cast<int>(cartasSelecionadas.size()) &&
                      posicao == cartasSelecionadas[static_cast<size_t>(questaoAtual)];
   if (raw) raw->texture = ListaImagens[static_cast<size_t>(posicao)];
-  kit::marca(btn.get(), certo, certo ? 0 : std::max(duracao(AudioErro), kit::kMarcaDeErro));
+  kit::marca(btn.get(), certo, certo ? 0 : ateVoltar(AudioErro));
   if (certo) {
     start(tocarSom(AudioAcerto));
     if (auto* b = btn->get<plat::Button>()) b->interactable = false;
@@ -372,7 +378,7 @@ plat::Seq ScriptPrincipal_cha_48_Game9::tocaSom(std::string oque) {
   if (oque == "acerto" || oque == "erro") {
     const bool certo = oque == "acerto";
     for (const plat::Obj* carta : {&primeiraCarta, &segundaCarta})
-      kit::marca(carta->get(), certo, certo ? 0 : std::max(duracao(acErro), kit::kMarcaDeErro));
+      kit::marca(carta->get(), certo, certo ? 0 : ateVoltar(acErro));
   }
   if (oque == "acerto") {
     mostra(fundoEspera, true);
