@@ -61,9 +61,10 @@ void buildMenu(plat::Scene& s) {
   fundo->raycastTarget = false;
   figura::veste(fundo, figura::kCeu);
 
-  // Clouds that drift across the sky once the opening has ended (their names hold "nuvem").
+  // Clouds that drift across the sky once the opening has ended (their names hold "nuvem"), in
+  // the band above the login panel: behind its see-through paper they would show through.
   const float nuvemX[] = {-800, -250, 350, 900};
-  const float nuvemY[] = {330, 410, 300, 380};
+  const float nuvemY[] = {400, 465, 390, 450};
   for (int i = 0; i < 4; ++i)
     enfeite(canvas, "nuvem" + std::to_string(i + 1), {nuvemX[i], nuvemY[i], 260, 120}, "nuvem");
   GameObject* chao2 = &enfeite(canvas, "chao2", {-0.25f, -891.5f, 2000, 1000}, "chao2")->go();

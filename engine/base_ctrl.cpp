@@ -445,7 +445,8 @@ plat::Seq BaseCtrl::erroImediato(plat::Obj objClicado) {
 }
 
 plat::Seq BaseCtrl::escolhaComChecar(plat::Obj objClicado, bool certo) {
-  mostraMarcador(objClicado.get(), true);  // a pick shows as picked, right or not
+  mostraMarcador(objClicado.get(), true);  // a pick shows as picked, right or not, until the check
+  escolhas_.emplace_back(objClicado, certo);
   if (certo) {
     ++Acertos;
     const double t = audioResposta();
@@ -484,12 +485,15 @@ plat::Seq BaseCtrl::ChecarRespSomClicar() {
   habilitaChecar(false);
   // Right when every pick of this turn was right.
   const bool certo = Acertos - baseAcertos_ == NumQuestao;
+  mostraEscolhas();
   if (certo) {
     co_await checagemCerta(false);
+    tiraEscolhas();
     co_return;
   }
   double t = tocarClip(configPadrao()->SomErro);
   if (t > 0) co_await plat::wait(t);
+  tiraEscolhas();
   NumQuestao = 0;
   ++Erros;
   NumQuestaoRespondida = baseRespondidas_;
@@ -498,6 +502,18 @@ plat::Seq BaseCtrl::ChecarRespSomClicar() {
   t = audioPergunta();
   if (t > 0) co_await plat::wait(t);
   verificacoesFinais();
+}
+
+void BaseCtrl::mostraEscolhas() {
+  for (const auto& [escolha, certo] : escolhas_) {
+    contorno(escolha.get(), certo);
+    if (!certo) mostraMarcador(escolha.get(), false);
+  }
+}
+
+void BaseCtrl::tiraEscolhas() {
+  for (const auto& escolha : escolhas_) tiraContorno(escolha.first.get());
+  escolhas_.clear();
 }
 
 // A passed check: the right sound, optionally the answer's audio, the answer animation, then the

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/grava_didaticos.h"
@@ -148,6 +149,10 @@ class BaseCtrl : public plat::Component {
   plat::Seq acertoImediato(plat::Obj objClicado);
   plat::Seq erroImediato(plat::Obj objClicado);
   plat::Seq escolhaComChecar(plat::Obj objClicado, bool certo);
+  // At the check of listen-and-click picks: every pick of the turn outlined green or red, and a
+  // wrong one's marker turned to the wrong picture; then taken away.
+  void mostraEscolhas();
+  void tiraEscolhas();
   plat::Seq checagemDoCompanheiro(bool ligar);
   plat::Seq checagemCerta(bool comAudioResposta);
   plat::Seq fimDeJogo();
@@ -164,6 +169,8 @@ class BaseCtrl : public plat::Component {
     Imagem figura;
   };
   std::vector<FiguraDoSlot> figurasIniciais_;
+  // The picks of this turn waiting for the check button, each with whether it was right.
+  std::vector<std::pair<plat::Obj, bool>> escolhas_;
   plat::Comp<VarPadraoObj> vp_;
   plat::Comp<ControleDoTipo> tipo_;
   int32_t turno_ = 1;

@@ -1,6 +1,8 @@
 #include "engine/scenes.h"
 #include "engine/teclado.h"
 
+#include <algorithm>
+
 #include "engine/base_ctrl.h"
 #include "engine/conteudo_tela.h"
 #include "engine/criador_de_obj.h"
@@ -26,15 +28,21 @@ constexpr const char* kInstrucaoOuvirClicar = "listen_touch";
 constexpr const char* kInstrucaoCompletar = "listen_write";
 constexpr const char* kInstrucaoLigar = "listen_match";
 
-// A question or answer slot: its own picture, a caption, a hidden marker picture "Img".
+// A question or answer slot: its own picture, a caption, a hidden marker picture "Img" over its
+// upper right corner, a third of its width.
 plat::GameObject* slot(plat::GameObject* pai, const std::string& nome, plat::Rect r, bool resposta) {
   plat::GameObject* o = plat::ui::node(pai, nome, r);
   o->add<plat::RawImage>();
   o->add<PosicaoPergResp>();
-  if (resposta) o->add<plat::Outline>()->setEnabled(false);
+  if (resposta) {  // green or red round the picture once it is judged, wide enough to notice
+    auto* contorno = o->add<plat::Outline>();
+    contorno->effectDistance = {6, -6};
+    contorno->setEnabled(false);
+  }
   plat::Text* legenda = plat::ui::text(o, "Text", {0, -r.h / 2 + 20, r.w, 40}, "", 28);
   legenda->raycastTarget = false;
-  plat::Image* marca = plat::ui::image(o, "Img", {r.w / 2 - 30, r.h / 2 - 30, 56, 56});
+  const float lado = std::max(56.0f, r.w / 3);
+  plat::Image* marca = plat::ui::image(o, "Img", {(r.w - lado) / 2 + 4, (r.h - lado) / 2 + 4, lado, lado});
   marca->setAlpha(0);
   marca->raycastTarget = false;
   return o;

@@ -2,6 +2,8 @@
 // the stand-in school service, and the saved login at the next start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <httplib.h>
@@ -126,6 +128,32 @@ TEST(Abertura, CoversFiveSecondsThenThePanelScalesInAndCloudsWrap) {
   nuvem->setLocalPosition({-901, nuvem->localPosition().y, 0});
   t.app.runFrames(1);
   EXPECT_FLOAT_EQ(nuvem->localPosition().x, 998);
+}
+
+// The clouds drift across the sky behind the login panel, and never behind its see-through
+// paper, where they would show through its top edge: over a whole round of their drift (each
+// goes 2 px a frame from x 1000 to -900), none meets the panel.
+TEST(Abertura, TheDriftingCloudsPassAboveTheLoginPanelNeverThroughIt) {
+  TelaMenu t;
+  t.abre();
+  const plat::Rect painel = t.d.find("PnlLogin")->worldRect();
+  std::vector<plat::GameObject*> nuvens;
+  for (int i = 1; i <= 4; ++i) nuvens.push_back(t.d.find("nuvem" + std::to_string(i)));
+  for (plat::GameObject* n : nuvens) ASSERT_NE(n, nullptr);
+  // Drawn before the panel: behind it.
+  std::vector<std::string> ordem;
+  for (const plat::ScreenItem& it : t.d.screen()) ordem.push_back(it.path);
+  const auto onde = [&](const std::string& caminho) { return std::find(ordem.begin(), ordem.end(), caminho) - ordem.begin(); };
+  for (int i = 1; i <= 4; ++i) EXPECT_LT(onde("Canvas/nuvem" + std::to_string(i)), onde("Canvas/PnlLogin"));
+  for (int quadro = 0; quadro < 1000; quadro += 5) {
+    for (plat::GameObject* n : nuvens) {
+      const plat::Rect r = n->worldRect();
+      const bool encontra = r.x < painel.x + painel.w && painel.x < r.x + r.w && r.y < painel.y + painel.h && painel.y < r.y + r.h;
+      ASSERT_FALSE(encontra) << n->name() << " at " << n->localPosition().x << ", " << n->localPosition().y
+                             << " meets the panel, frame " << quadro;
+    }
+    t.app.runFrames(5);
+  }
 }
 
 TEST(Abertura, TitleWordFadesInAtOneSecondAndTheGroundBobsAfterTheOpening) {

@@ -1,5 +1,6 @@
 #include "activities/dictation/ov_1_2.h"
 
+#include "activities/kit/marca.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -49,6 +50,13 @@ void ParSomFigura::testaAcerto(const std::string& objsom, const std::string& obj
 
 void ParSomFigura::tocaSom(const std::string& oque) { start(somSeq(oque == "certo")); }
 
+// The pair just tried, as the child sees it: its picture carries a green tick that stays (the pair
+// takes no more taps) or a red cross for as long as the boy plays. The sound button keeps its word
+// in view.
+void ParSomFigura::marcaPar(bool certo) {
+  kit::marca(plat::engine().find("resposta" + std::to_string(idImg)), certo, certo ? 0 : kTempoDoMenino);
+}
+
 void ParSomFigura::animacao(bool movendo, bool certo) {
   kit::mostra(meninoChutando, movendo);
   kit::mostra(meninoLaçando, movendo);
@@ -61,13 +69,14 @@ plat::Seq ParSomFigura::somSeq(bool certo) {
   estaTocando = true;
   kit::mostra(fundoEspera, true);
   animacao(true, certo);
+  marcaPar(certo);
   if (certo) {
     if (plat::GameObject* b = kit::elemento(btsSom, idPraDesabilitar, gameObject()->name() + " btsSom"))
       b->setActive(false);
   } else {
     ++contaErros;
   }
-  co_await plat::wait(2.0);
+  co_await plat::wait(kTempoDoMenino);
   plat::AudioSource* fonte = go().get<plat::AudioSource>();
   if (!fonte) plat::log(gameObject()->name() + ": no audio source on the screen's object");
   if (certo) {

@@ -5,7 +5,9 @@
 // blocker comes up with the boy's move (and the miss is counted) in the frame of the tap; 2 s later a
 // right pair plays the hit clip, after which both its buttons go off and the picture blocker is back;
 // a wrong pair plays the miss clip and its first choice is pending again. The eighth right pair
-// closes the game after its hit clip with the screen's own counts. Misses never end it.
+// closes the game after its hit clip with the screen's own counts. Misses never end it. The picture
+// of a tried pair is marked at once: a green tick that stays on a right pair, a red cross while the
+// boy plays a wrong one.
 //   OV_1_2  the boy kicks the ball into the goal or wide;
 //   OV_2_2  the boy swings a lasso, one animation for both outcomes.
 #include <cstdint>
@@ -72,7 +74,10 @@ class ParSomFigura : public plat::Component {
   void acabaJogo();
 
  private:
+  // How long the boy plays a pair's outcome before its clip.
+  static constexpr double kTempoDoMenino = 2.0;
   plat::Seq somSeq(bool certo);
+  void marcaPar(bool certo);
   void animacao(bool movendo, bool certo);
 };
 

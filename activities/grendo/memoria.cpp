@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "activities/kit/marca.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -34,6 +35,12 @@ void toca(const plat::Comp<plat::AudioSource>& fonte, const plat::AudioClip& cli
     fonte->playOneShot(clip, 1);
   else
     plat::log("Grendo: no clip or audio source to play");
+}
+
+// How long a wrong card's cross stays: until the card turns back, after the wrong clip.
+double ateVoltar(const plat::AudioClip& erro) {
+  const double d = duracao(erro);
+  return d > 0 ? d : kit::kMarcaDeErro;
 }
 
 // The pair digit at the end of a card's name, or -1.
@@ -164,7 +171,9 @@ plat::Seq Game7::confereSeAcertou() {
     if ((a == objSelecionado1 && b == objSelecionado2) || (a == objSelecionado2 && b == objSelecionado1)) certo = true;
   }
   start(tocarSom(certo ? AudioAcerto : AudioErro, true));
-  co_await plat::wait(0.5);
+  for (const std::string& nome : {objSelecionado1, objSelecionado2})
+    kit::marca(plat::engine().find(nome), certo, certo ? 0 : kCartasVoltam);
+  co_await plat::wait(kCartasVoltam);
   if (certo) {
     ++respondidas;
   } else {
@@ -262,6 +271,7 @@ plat::Seq Game10::confereAcertoErro(plat::Obj btn) {
   const bool certo = questaoAtual < static_cast<int>(cartasSelecionadas.size()) &&
                      posicao == cartasSelecionadas[static_cast<size_t>(questaoAtual)];
   if (raw) raw->texture = ListaImagens[static_cast<size_t>(posicao)];
+  kit::marca(btn.get(), certo, certo ? 0 : ateVoltar(AudioErro));
   if (certo) {
     start(tocarSom(AudioAcerto));
     if (auto* b = btn->get<plat::Button>()) b->interactable = false;
@@ -365,6 +375,11 @@ void ScriptPrincipal_cha_48_Game9::clicaCarta(plat::GameObject* carta) {
 }
 
 plat::Seq ScriptPrincipal_cha_48_Game9::tocaSom(std::string oque) {
+  if (oque == "acerto" || oque == "erro") {
+    const bool certo = oque == "acerto";
+    for (const plat::Obj* carta : {&primeiraCarta, &segundaCarta})
+      kit::marca(carta->get(), certo, certo ? 0 : ateVoltar(acErro));
+  }
   if (oque == "acerto") {
     mostra(fundoEspera, true);
     tocaUmaVez(go(), acPergunta);

@@ -15,7 +15,9 @@
 //                    after the tenth pair.
 //
 // A pool short of fruits or pictures deals what it has and the turn ends with the pairs dealt; a
-// missing clip plays for 0 s. Each ending runs once.
+// missing clip plays for 0 s. Each ending runs once. Every tried pair (Game10: every tapped card) is
+// marked as its feedback sound starts: a green tick that stays on a found one, a red cross on a
+// wrong one until its cards turn back.
 #include <array>
 #include <string>
 #include <vector>
@@ -68,6 +70,8 @@ class Game7 : public plat::Component {
   plat::Seq confereTurno();
   plat::AudioClip audioDaFruta(const std::string& figura) const;
   void viraCarta(int n, bool fruta);
+  // A wrong pair turns back after this long.
+  static constexpr double kCartasVoltam = 0.5;
   FinalComum fim_{47, 7};
 };
 

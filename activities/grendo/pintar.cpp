@@ -2,6 +2,7 @@
 
 #include "activities/grendo/toque.h"
 
+#include "activities/kit/marca.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -15,6 +16,15 @@ namespace {
 void alfa(const plat::Obj& o, float a, double segundos) {
   if (o)
     if (auto* img = o->get<plat::Image>()) img->crossFadeAlpha(a, segundos, true);
+}
+
+// Of a bucket's two images, the one drawn over the other.
+plat::GameObject* imagemDeCima(const std::vector<plat::Obj>& balde) {
+  plat::GameObject* cima = nullptr;
+  for (size_t i = 0; i < balde.size() && i < 2; ++i)
+    if (plat::GameObject* o = balde[i].get(); o && (!cima || (o->parent() == cima->parent() && o->siblingIndex() > cima->siblingIndex())))
+      cima = o;
+  return cima;
 }
 }  // namespace
 
@@ -87,6 +97,8 @@ void scriptPrincipalLesson8::testaAcerto(int id) {
                                                                            : std::vector<plat::Obj>{};
     for (size_t i = 0; i < balde.size() && i < 2; ++i) alfa(balde[i], 1, 0.5);
     if (id >= 1 && id <= static_cast<int>(circulos.size())) mostra(circulos[static_cast<size_t>(id - 1)], true);
+  } else if (id >= 1 && id <= static_cast<int>(testList.size())) {
+    kit::marca(imagemDeCima(testList[static_cast<size_t>(id - 1)]), false, kit::kMarcaDeErro);
   }
   if (atividade > 5) {
     parte = 2;

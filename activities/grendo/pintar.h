@@ -1,11 +1,11 @@
 #pragma once
 // The colour-bucket and colouring lesson of Grendo 1, lesson 8. Bucket stage: a colour word
 // "Sons/fun_gv1_l8_<n>" is heard (taps locked for its length + 0.5 s) and the child taps bucket n;
-// a right tap fades the bucket's two images in over 0.5 s and shows its marker, a wrong one plays the
-// same word again; no feedback sound. After six colours the start button returns 2 s later and opens
-// the colouring page: a palette of twelve colours and paintable parts. The back button leaves
-// without a sticker in the bucket stage and, on the colouring page, ends the game 1 s later
-// ("GameScore", "GG" 8), once.
+// a right tap fades the bucket's two images in over 0.5 s and shows its marker, a wrong one puts a
+// red cross on the bucket for a second and plays the same word again; no feedback sound. After six
+// colours the start button returns 2 s later and opens the colouring page: a palette of twelve
+// colours and paintable parts. The back button leaves without a sticker in the bucket stage and,
+// on the colouring page, ends the game 1 s later ("GameScore", "GG" 8), once.
 //
 // A bucket is the set of objects tagged "balde<n>": the first two carry its UI images (no hit
 // target), another one the tappable scene collider with a clickLesson8. Paintable parts are scene

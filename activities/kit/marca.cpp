@@ -34,6 +34,15 @@ plat::GameObject* marca(plat::GameObject* alvo, bool certo, double segundos) {
     contorno->effectDistance = {5, -5};
     contorno->setEnabled(true);
   }
+  // Over everything else of its screen, the wait veils and blockers laid over the answers too.
+  plat::Canvas* raiz = nullptr;
+  for (plat::GameObject* o = alvo; o; o = o->parent())
+    if (auto* c = o->get<plat::Canvas>(); c && c->enabled()) raiz = c;
+  if (raiz) {
+    auto* camada = t->go().add<plat::Canvas>();
+    camada->overrideSorting = true;
+    camada->sortingOrder = raiz->sortingOrder + 1;
+  }
   t->go().add<Marca>()->segundos = segundos;
   return &t->go();
 }

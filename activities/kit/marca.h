@@ -1,7 +1,8 @@
 #pragma once
 // The mark a child sees on an answer: a large green tick on a right one, a large red cross on a
 // wrong one, each with a white rim so that it reads on any picture, laid as the answer's last child
-// (drawn over everything the answer holds), and the answer's own outline in the same colour. A new
+// and sorted just above its screen's canvas (drawn over everything the answer holds and over the
+// screen's wait veils and blockers), and the answer's own outline in the same colour. A new
 // mark on the same answer replaces the last one; a mark given a time goes after it, with the
 // outline. The sounds stay the part's (`Parte::TocaSom`).
 //

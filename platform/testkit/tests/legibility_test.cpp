@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/testkit/driver.h"
 #include "platform/testkit/legibility.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/looks.h"
@@ -117,6 +118,41 @@ TEST_F(Legibility, APicturesOwnColoursCountWhereTheyAreKnown) {
   EXPECT_FALSE(readText(*frase()).faint());
   papel()->color = {0.2f, 0.2f, 0.2f, 1};  // tinted dark
   EXPECT_TRUE(readText(*frase()).faint());
+}
+
+// The runner's `screen` marks a text [overflows] at the size its object's scale draws it: the box
+// and the letters grow and shrink together, and a line in a box squeezed sideways keeps the
+// letters' height and spills.
+TEST_F(Legibility, ScreenReadsATextAtTheSizeItsScaleDrawsIt) {
+  struct Case {
+    const char* name;
+    Vec3 scale;
+    const char* text;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"as built, it fits", {1, 1, 1}, "Read me, please, once again", false},
+      {"scaled down, its letters shrink with its box", {0.3f, 0.3f, 1}, "Read me, please, once again", false},
+      {"scaled up, they grow with it", {2, 2, 1}, "Read me, please, once again", false},
+      {"squeezed sideways, the letters keep their height", {0.3f, 1, 1}, "Read me, please, once again", true},
+      {"too long at any scale", {0.5f, 0.5f, 1}, "Read me, and read me once again, and then read me once more, slowly, to the end", true},
+  };
+  Driver d(app);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.load("Folha");
+    app.runFrames(1);
+    frase()->text = c.text;
+    frase()->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line
+    frase()->go().setLocalScale(c.scale);
+    app.runFrames(1);
+    std::string linha;
+    for (const ScreenItem& it : d.screen())
+      if (it.object == &frase()->go()) linha = it.line();
+    ASSERT_NE(linha, "");
+    EXPECT_EQ(linha.find("[overflows]") != std::string::npos, c.overflows) << linha;
+    EXPECT_EQ(readText(*frase()).overflows, c.overflows);
+  }
 }
 
 }  // namespace
