@@ -36,6 +36,8 @@ plat::AudioClip dita(const engine::ItemConteudo& p) { return plat::AudioClip::lo
 constexpr const char* kParede = "Imagens/orvik45/parede";
 constexpr const char* kCampo = "Imagens/orvik45/fundo_verde";
 constexpr const char* kLago = "Imagens/orvik45/lago";
+// The buttons a child presses to hear, start, check or leave, and the word choices.
+constexpr const char* kBotao = "Imagens/orvik1/botao";
 
 // The start record of an activity played from the menu or the map; the forms that report nothing
 // have none.
@@ -70,7 +72,7 @@ plat::Obj figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, c
 // A button that plays the word of an exercise on the canvas's word source.
 void botaoOuvir(plat::GameObject* pai, const std::string& nome, plat::Rect r, plat::Comp<plat::AudioSource> fonte,
                 plat::AudioClip palavra) {
-  plat::ui::button(pai, nome, r, "Listen")->onClick.add([fonte, palavra] {
+  plat::ui::button(pai, nome, r, "Listen", kBotao)->onClick.add([fonte, palavra] {
     if (fonte) fonte->playOneShot(palavra);
   });
 }
@@ -81,17 +83,15 @@ plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
   return a;
 }
 
-// The canvas of a game's scene with its start record, its background, its instruction (the row's
-// activity's, else `instrucao`) at the top, Back (it closes the scene that opened it) and the
-// screen component on it.
+// The canvas of a game's scene with its start record, its background, its family's instruction at
+// the top, Back (it closes the scene that opened it) and the screen component on it.
 template <class Tela>
-Tela* quadro(plat::Scene& s, const JogoDitado& j, const std::string& fundo = kParede,
-             const std::string& instrucao = "listen_write") {
+Tela* quadro(plat::Scene& s, const JogoDitado& j, const std::string& fundo = kParede) {
   registro(s, j);
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", plat::Color::white())->sprite = fundo;
-  kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucaoDe(atividadeDe(j), instrucao));
-  plat::ui::button(canvas, "BtnSair", {-840, 470, 180, 80}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
+  kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucaoDe(j.familia));
+  plat::ui::button(canvas, "BtnSair", {-840, 470, 180, 80}, "Back", kBotao)->onClick.add([] { kit::fechaCenaChamada(); });
   engine::poeTeclado(s);
   return canvas->add<Tela>();
 }
@@ -175,7 +175,7 @@ void corrida(plat::Scene& s, const JogoDitado& j) {
   if constexpr (std::is_same_v<Corrida, OV4_1>) tela->bloqueiaTudo = cobertura(canvas, "bloqueiaTudo");
   tela->fundoGanhou = rotulo(canvas, "fundoGanhou", {0, 0, 1920, 1080}, "You won the race!", false);
   tela->fundoPerdeu = rotulo(canvas, "fundoPerdeu", {0, 0, 1920, 1080}, "A rival won the race", false);
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start", kBotao);
   comeca->onClick.add([t = tela->template handle<Corrida>()] {
     if (t) t->comecaJogo();
   });
@@ -208,7 +208,7 @@ void buildOV3_1(plat::Scene& s, const JogoDitado& j) {
     ex->setActive(i == 0);
     tela->exercicios.push_back(ex->handle());
   }
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 200, 300, 120}, "Start");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 200, 300, 120}, "Start", kBotao);
   comeca->onClick.add([t = tela->handle<OV3_1>()] {
     if (t) t->comecaJogo();
   });
@@ -223,7 +223,7 @@ void buildOV4_1(plat::Scene& s, const JogoDitado& j) { corrida<OV4_1>(s, j); }
 void buildOV4_3(plat::Scene& s, const JogoDitado& j) { corrida<OV4_3>(s, j); }
 
 void buildOV4_2Refeito(plat::Scene& s, const JogoDitado& j) {
-  auto* tela = quadro<OV4_2Refeito>(s, j, kLago, "listen_touch");
+  auto* tela = quadro<OV4_2Refeito>(s, j, kLago);
   plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -244,7 +244,8 @@ void buildOV4_2Refeito(plat::Scene& s, const JogoDitado& j) {
     for (int k = 0; k < 3; ++k) {
       const std::string palavra = palavras[static_cast<size_t>((i + k) % total)].texto;
       plat::Button* b = plat::ui::button(ex, "Opcao" + n(i + 1) + "_" + n(k + 1),
-                                         {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra);
+                                         {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra,
+                                         kBotao);
       b->onClick.add([h, certo = k == 0] {
         if (!h) return;
         h->testaAcerto(certo ? "acerto" : "erro");
@@ -304,7 +305,7 @@ void buildOV4_2(plat::Scene& s, const JogoDitado& j) {
   }
   plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
   tela->fundoEspera = cobertura(canvas, "fundoEspera");
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start", kBotao);
   comeca->onClick.add([h] {
     if (h) h->comecaJogo();
   });
@@ -337,7 +338,7 @@ void buildOV4_Dict(plat::Scene& s, const JogoDitado& j) {
     });
     tela->Alternativas.push_back(b->go().getInChildren<plat::Text>(true));
   }
-  plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen")->onClick.add([h] {
+  plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen", kBotao)->onClick.add([h] {
     if (h) h->TocarAudio();
   });
   tela->FundoEspera = cobertura(canvas, "FundoEspera");
@@ -382,7 +383,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
       r.respostas.push_back(std::string(1, palavra[l]));
       c.inputF.push_back(fh);
     }
-    plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen")
+    plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen", kBotao)
         ->onClick.add([h, voz, clip = dita(p)] {
           if (voz) voz->playOneShot(clip);
           if (h) h->tocarSom("sim");
@@ -393,7 +394,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
     tela->inputs.push_back(c);
   }
   tela->qtdeAtvs = static_cast<int32_t>(palavras.size());
-  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check")->onClick.add([h] {
+  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check", kBotao)->onClick.add([h] {
     if (h) h->testarAcerto();
   });
   tela->imgEspera = cobertura(canvas, "imgEspera");

@@ -71,8 +71,25 @@ const engine::AtividadeConteudo& atividadeDe(const JogoDitado& j) {
   return engine::conteudo().atividade(j.livro, j.unidade, j.atividade);
 }
 
-std::string instrucaoDe(const engine::AtividadeConteudo& a, const std::string& padrao) {
-  return a.instrucao.empty() ? padrao : a.instrucao;
+std::string instrucaoDe(Familia f) {
+  switch (f) {
+    case Familia::ArrastaOuvindo:
+      return "listen_drag";
+    case Familia::ParesChute:
+    case Familia::ParesLaco:
+      return "listen_match";
+    case Familia::LetrasRefeito:
+      return "listen_touch_word";
+    case Familia::LetrasAntigo:
+    case Familia::BotoesDeLetras:
+      return "listen_spell";
+    case Familia::Digita:
+    case Familia::UmaLetraPorCampo:
+    case Familia::Corrida:
+    case Familia::CorridaSemRelatorio:
+      break;
+  }
+  return "listen_write";
 }
 
 void registraFamilias(std::initializer_list<Familia> familias, MontaJogo monta) {

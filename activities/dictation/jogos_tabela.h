@@ -41,8 +41,8 @@ const JogoDitado& jogoDitado(const std::string& cena);
 bool reporta(Familia f);
 // The activity of a row in the content table.
 const engine::AtividadeConteudo& atividadeDe(const JogoDitado& j);
-// The instruction key of an activity, `padrao` when the table gives none.
-std::string instrucaoDe(const engine::AtividadeConteudo& a, const std::string& padrao);
+// The key of the instruction texts of a family's screen: what the child does there.
+std::string instrucaoDe(Familia f);
 
 // Registers every row of the families given, each scene built by `monta` with its row.
 using MontaJogo = void (*)(plat::Scene& s, const JogoDitado& j);

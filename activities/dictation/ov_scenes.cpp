@@ -18,7 +18,7 @@ void buildListenDrag(plat::Scene& s, const JogoDitado& j) {
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
-  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, instrucaoDe(atividade, "listen_drag"), 40);
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, instrucaoDe(j.familia), 40);
   // Six rounds of three words of the table, taken round when it has fewer.
   const engine::Palavras palavras(atividade.palavras);
   plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});

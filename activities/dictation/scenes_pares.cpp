@@ -40,7 +40,7 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, cons
   plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
   tela->objetosJogo = objetos;
   const engine::AtividadeConteudo& atividade = atividadeDe(j);
-  engine::tituloDaInstrucao(jogo, "Titulo", {0, 460, 1400, 80}, instrucaoDe(atividade, "listen_match"), 40);
+  engine::tituloDaInstrucao(jogo, "Titulo", {0, 460, 1400, 80}, instrucaoDe(j.familia), 40);
   // Pair k is word k - 1 of the game's activity in the table.
   const engine::Palavras palavras(atividade.palavras);
   for (int k = 1; k <= 8; ++k) {

@@ -16,6 +16,7 @@
 #include "activities/dictation/jogos_tabela.h"
 #include "activities/dictation/ov_scenes.h"
 #include "activities/dictation/scenes_pares.h"
+#include "activities/kit/tests/visivel.h"
 #include "engine/conteudo.h"
 #include "engine/conteudo_tela.h"
 #include "navigation/scenes.h"
@@ -302,11 +303,16 @@ TEST(JogosDitado, EveryRowOpensFromItsMenuEntryWithItsInstructionAndWordsAndBack
     SCOPED_TRACE(j.cena);
     const engine::AtividadeConteudo& a = dictation::atividadeDe(j);
     ASSERT_FALSE(a.palavras.empty()) << "the table has the activity's words";
-    ASSERT_NE(a.instrucao, "");
     Menu m(j);
     ASSERT_TRUE(m.abre());
-    EXPECT_EQ(m.d.text("Titulo"), engine::textoDaInstrucao(a.instrucao));
+    // The family's instruction, in Portuguese (no language chosen); the table's entry says the same.
+    const std::string chave = dictation::instrucaoDe(j.familia);
+    if (j.atividade == j.cena) {
+      EXPECT_EQ(a.instrucao, chave);
+    }
+    EXPECT_EQ(m.d.text("Titulo"), engine::conteudo().instrucao(chave, "pt"));
     EXPECT_NE(m.d.text("Titulo"), "");
+    EXPECT_EQ(kit::teste::descoberto(m.d, "Titulo"), "");
     // The words the scene names: every picture and clip of its activity is in the pack, each clip
     // with its text in the table (the content walk checks the files of every registered scene).
     for (const engine::ItemConteudo& p : a.palavras) {
