@@ -112,12 +112,20 @@ struct Menu {
       if (o->activeInHierarchy() && o->name().rfind(prefixo, 0) == 0) v.push_back(o);
     return v;
   }
-  // The exercise in view: the one shown child named "Exercicio…" / "Item…" of the parent.
-  plat::GameObject* emJogo(const std::string& pai, const std::string& prefixo) {
-    plat::GameObject* p = d.find(pai);
-    const std::vector<plat::GameObject*> v = vistos(p, prefixo);
+  // The exercise in view (the one shown child "Exercicio<k>" / "Item<k>" of `pai`, once it comes)
+  // and the word its sound button `botao`<k> says.
+  struct EmVista {
+    plat::GameObject* exercicio = nullptr;
+    std::string k;
+    const engine::ItemConteudo* palavra = nullptr;
+  };
+  EmVista ouveOQueEstaEmVista(const std::string& pai, const std::string& prefixo, const std::string& botao) {
+    espera([&] { return !vistos(d.find(pai), prefixo).empty(); }, 5);
+    const std::vector<plat::GameObject*> v = vistos(d.find(pai), prefixo);
     EXPECT_EQ(v.size(), 1u) << "one " << prefixo << " in view under " << pai;
-    return v.empty() ? nullptr : v.front();
+    if (v.empty()) return {};
+    const std::string k = v.front()->name().substr(prefixo.size());
+    return {v.front(), k, ouve(botao + k)};
   }
   bool espera(const std::function<bool()>& ate, double limite) { return app.runUntil(ate, limite); }
   bool semEspera(const std::string& bloqueio) {
@@ -132,8 +140,9 @@ void arrasta(Menu& m) {  // ov_1_1
   for (int r = 0; r < 6; ++r) {
     SCOPED_TRACE("round " + std::to_string(r + 1));
     ASSERT_TRUE(m.semEspera("fundoEspera"));  // the pictures' preview
-    plat::GameObject* ex = m.emJogo("objetosJogo", "Exercicio");
-    ASSERT_NE(ex, nullptr);
+    const std::vector<plat::GameObject*> vistos = m.vistos(m.d.find("objetosJogo"), "Exercicio");
+    ASSERT_EQ(vistos.size(), 1u);
+    plat::GameObject* ex = vistos.front();
     for (plat::GameObject* bt : m.vistos(ex, "btSomCG2")) {
       const engine::ItemConteudo* p = m.ouve(bt->name());
       ASSERT_NE(p, nullptr);
@@ -172,12 +181,9 @@ void digita(Menu& m) {
   ASSERT_TRUE(m.d.tap("BtnStart"));
   for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE("exercise " + std::to_string(i + 1));
-    plat::GameObject* ex = m.emJogo("Canvas", "Exercicio");
-    ASSERT_NE(ex, nullptr);
-    const std::string k = ex->name().substr(std::string("Exercicio").size());
-    const engine::ItemConteudo* p = m.ouve("BtnOuvir" + k);
-    ASSERT_NE(p, nullptr);
-    ASSERT_TRUE(m.d.type("Campo" + k, p->texto));
+    const Menu::EmVista ex = m.ouveOQueEstaEmVista("Canvas", "Exercicio", "BtnOuvir");
+    ASSERT_NE(ex.palavra, nullptr);
+    ASSERT_TRUE(m.d.type("Campo" + ex.k, ex.palavra->texto));
     ASSERT_TRUE(m.d.key("Return"));
     m.app.advance(0.1);
     ASSERT_TRUE(m.semEspera("fundoEspera"));
@@ -188,14 +194,11 @@ void escolhePalavra(Menu& m) {  // OV4_2Refeito: the word heard among three
   const size_t total = dictation::atividadeDe(m.j).palavras.size();
   for (size_t i = 0; i < total; ++i) {
     SCOPED_TRACE("exercise " + std::to_string(i + 1));
-    ASSERT_TRUE(m.espera([&] { return !m.vistos(m.d.find("Canvas"), "Exercicio").empty(); }, 5));
-    plat::GameObject* ex = m.emJogo("Canvas", "Exercicio");
-    ASSERT_NE(ex, nullptr);
-    const std::string k = ex->name().substr(std::string("Exercicio").size());
-    const engine::ItemConteudo* p = m.ouve("BtnOuvir" + k);
+    const Menu::EmVista ex = m.ouveOQueEstaEmVista("Canvas", "Exercicio", "BtnOuvir");
+    const engine::ItemConteudo* p = ex.palavra;
     ASSERT_NE(p, nullptr);
     std::string opcao;
-    for (plat::GameObject* o : m.vistos(ex, "Opcao"))
+    for (plat::GameObject* o : m.vistos(ex.exercicio, "Opcao"))
       if (m.d.text(o->name()) == p->texto) opcao = o->name();
     ASSERT_TRUE(m.d.tap(opcao)) << p->texto;
     m.app.advance(4.1);  // the right sound, then the move to the next exercise
@@ -227,15 +230,13 @@ void preencheCampos(Menu& m) {  // OV3_2: a letter a field, then Check
   for (size_t i = 0; i < total; ++i) {
     SCOPED_TRACE("item " + std::to_string(i + 1));
     ASSERT_TRUE(m.espera([&] { return m.d.visible("janAtividade"); }, 5));
-    plat::GameObject* item = m.emJogo("janAtividade", "Item");
-    ASSERT_NE(item, nullptr);
-    const std::string k = item->name().substr(std::string("Item").size());
-    const engine::ItemConteudo* p = m.ouve("BtnSom" + k);
+    const Menu::EmVista item = m.ouveOQueEstaEmVista("janAtividade", "Item", "BtnSom");
+    const engine::ItemConteudo* p = item.palavra;
     ASSERT_NE(p, nullptr);
     std::string letras;
     for (char c : p->texto)
       if (std::isalpha(static_cast<unsigned char>(c))) letras += c;
-    const std::vector<plat::GameObject*> campos = m.vistos(item, "Campo");
+    const std::vector<plat::GameObject*> campos = m.vistos(item.exercicio, "Campo");
     ASSERT_EQ(campos.size(), letras.size()) << p->texto;
     for (size_t l = 0; l < campos.size(); ++l) {
       ASSERT_TRUE(m.d.clear(campos[l]->name()));
