@@ -15,9 +15,9 @@
 #include "engine/conteudo_tela.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
+#include "platform/text/text.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/events.h"
-#include "platform/text/text.h"
 #include "platform/ui/ui_build.h"
 
 namespace dictation {
@@ -127,7 +127,7 @@ plat::Comp<plat::Animation> animacao(plat::GameObject* o, const std::string& cli
   return a;
 }
 
-// The race of the fourth book, in either form.
+// The race, in either form.
 template <class Corrida>
 void corrida(plat::Scene& s, const JogoDitado& j) {
   auto* tela = quadro<Corrida>(s, j, kCampo);

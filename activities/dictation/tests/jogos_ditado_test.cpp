@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,48 @@ TEST(JogosDitado, EveryRowOpensFromItsMenuEntryWithItsInstructionAndWordsAndBack
     m.app.runFrames(3);
     EXPECT_FALSE(m.carregada());
     EXPECT_TRUE(m.d.visible("BtnDic" + std::to_string(j.jogo)));
+  }
+}
+
+// What each row's words must give its family's screen: eight pairs of eight different pictures;
+// three different pictures in each of the six rounds of the drag game; at most eight letters on
+// the letter buttons; and words the unit teaches elsewhere in the table (its challenge or lesson).
+TEST(JogosDitado, EachRowsWordsFitItsFamilysScreenAndComeFromItsUnit) {
+  for (const JogoDitado& j : dictation::jogosDitado()) {
+    SCOPED_TRACE(j.cena);
+    const engine::Palavras p(dictation::atividadeDe(j).palavras);
+    ASSERT_FALSE(p.empty());
+    std::set<std::string> figuras;
+    for (size_t i = 0; i < p.size(); ++i) figuras.insert(p[static_cast<int>(i)].figura);
+    EXPECT_EQ(figuras.size(), p.size()) << "a picture a word";
+    switch (j.familia) {
+      case Familia::ParesChute:
+      case Familia::ParesLaco:
+        EXPECT_GE(p.size(), 8u);
+        break;
+      case Familia::ArrastaOuvindo:
+        for (int r = 0; r < 6; ++r)
+          EXPECT_EQ((std::set<std::string>{p[3 * r].figura, p[3 * r + 1].figura, p[3 * r + 2].figura}).size(), 3u) << r;
+        break;
+      case Familia::BotoesDeLetras:
+        for (size_t i = 0; i < p.size(); ++i) {
+          std::string t = p[static_cast<int>(i)].texto;
+          std::erase(t, ' ');
+          EXPECT_LE(t.size(), 8u) << t;
+        }
+        break;
+      default:
+        break;
+    }
+    // The first games of books 4 and 5 have units of their own; the drag game of book 51's unit 2
+    // came with the words of its first three units.
+    if (j.atividade != j.cena || j.cena == "DICTATION_51_2") continue;
+    std::set<std::string> daUnidade;
+    for (const auto& [chave, a] : engine::conteudo().atividades())
+      if (std::get<0>(chave) == j.livro && std::get<1>(chave) == j.unidade && a.nome.rfind("DICTATION_", 0) != 0)
+        for (const engine::ItemConteudo& w : a.palavras) daUnidade.insert(w.texto);
+    for (size_t i = 0; i < p.size(); ++i)
+      EXPECT_TRUE(daUnidade.count(p[static_cast<int>(i)].texto)) << p[static_cast<int>(i)].texto << " is taught in unit " << j.unidade;
   }
 }
 
