@@ -282,6 +282,8 @@ TEST(JogosDitado, OneNewSceneOfEachFamilyPlayedFromTheMenuToItsEndReportsToTheSe
       EXPECT_EQ(m.d.text("pcent"), "100%");
       EXPECT_TRUE(m.d.visible("congrat"));
       EXPECT_EQ(m.app.prefs().getInt("totalJogo"), 100);
+      // The menu ticks the entry.
+      EXPECT_TRUE(m.d.find("checkDic" + std::to_string(j.jogo))->get<plat::Image>()->enabled());
       ASSERT_EQ(trabalhos.size(), 1u);
       const schoolsvc::LoggedCall& t = trabalhos[0];
       EXPECT_EQ(t.param("id_aluno"), a.codigo);
