@@ -1,7 +1,9 @@
 #include "activities/dictation/digitacao_scenes.h"
 
+#include <cctype>
 #include <type_traits>
 
+#include "activities/dictation/jogos_tabela.h"
 #include "activities/dictation/ov3_1.h"
 #include "activities/dictation/ov3_2.h"
 #include "activities/dictation/ov4_1.h"
@@ -10,9 +12,10 @@
 #include "activities/dictation/textos_orvik3.h"
 #include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
-#include "engine/conteudo.h"
+#include "engine/conteudo_tela.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
+#include "platform/text/text.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/events.h"
 #include "platform/ui/ui_build.h"
@@ -25,20 +28,21 @@ std::string n(int i) { return std::to_string(i); }
 
 plat::AudioClip som(const std::string& nome, double segundos) { return plat::AudioClip::ofLength(nome, segundos); }
 
-// The words of a dictation (book, game) from the content table: what is heard, typed and shown.
-const std::vector<engine::ItemConteudo>& palavrasDo(int livro, int jogo) {
-  return engine::conteudo().atividade(livro, jogo, "dictation").palavras;
-}
+// The race and the climb play eight exercises, the words of the row's activity taken round.
+constexpr int kExercicios = 8;
 plat::AudioClip dita(const engine::ItemConteudo& p) { return plat::AudioClip::load(p.clip); }
 
 // The backgrounds: the classroom wall, the open air of the races, the fisherman's lake.
 constexpr const char* kParede = "Imagens/orvik45/parede";
 constexpr const char* kCampo = "Imagens/orvik45/fundo_verde";
 constexpr const char* kLago = "Imagens/orvik45/lago";
+// The buttons a child presses to hear, start, check or leave, and the word choices.
+constexpr const char* kBotao = "Imagens/orvik1/botao";
 
-// The start record of an activity played from the menu or the map.
-void registro(plat::Scene& s, int32_t jogo) {
-  engine::registraInicio(s, jogo, engine::gravaDidaticos::DICTATION);
+// The start record of an activity played from the menu or the map; the forms that report nothing
+// have none.
+void registro(plat::Scene& s, const JogoDitado& j) {
+  if (reporta(j.familia)) engine::registraInicio(s, j.jogo, engine::gravaDidaticos::DICTATION);
 }
 
 // A cover that takes every tap, hidden.
@@ -68,7 +72,7 @@ plat::Obj figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, c
 // A button that plays the word of an exercise on the canvas's word source.
 void botaoOuvir(plat::GameObject* pai, const std::string& nome, plat::Rect r, plat::Comp<plat::AudioSource> fonte,
                 plat::AudioClip palavra) {
-  plat::ui::button(pai, nome, r, "Listen")->onClick.add([fonte, palavra] {
+  plat::ui::button(pai, nome, r, "Listen", kBotao)->onClick.add([fonte, palavra] {
     if (fonte) fonte->playOneShot(palavra);
   });
 }
@@ -79,16 +83,23 @@ plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
   return a;
 }
 
-// The canvas of a game's scene with its background, its instruction (the table's texts under
-// `instrucao`) at the top and the screen component on it.
+// The canvas of a game's scene with its start record, its background, its family's instruction at
+// the top, Back (it closes the scene that opened it) and the screen component on it.
 template <class Tela>
-Tela* quadro(plat::Scene& s, const std::string& fundo = kParede, const std::string& instrucao = "listen_write") {
+Tela* quadro(plat::Scene& s, const JogoDitado& j, const std::string& fundo = kParede) {
+  registro(s, j);
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", plat::Color::white())->sprite = fundo;
-  kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucao);
+  kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucaoDe(j.familia));
+  plat::ui::button(canvas, "BtnSair", {-840, 470, 180, 80}, "Back", kBotao)->onClick.add([] { kit::fechaCenaChamada(); });
   engine::poeTeclado(s);
   return canvas->add<Tela>();
 }
+
+// The words of the row's activity in the table: what is heard, typed and shown.
+const std::vector<engine::ItemConteudo>& palavrasDe(const JogoDitado& j) { return atividadeDe(j).palavras; }
+// The word as the letter games show it: in capitals.
+std::string maiusculas(const engine::ItemConteudo& p) { return plat::text::upper(p.texto); }
 
 // An exercise of a typing game: the word's button and the field that holds its answer; the
 // field's submit calls `colocaEx` with the field.
@@ -116,11 +127,11 @@ plat::Comp<plat::Animation> animacao(plat::GameObject* o, const std::string& cli
   return a;
 }
 
-// The race of the fourth book, in either form.
+// The race, in either form.
 template <class Corrida>
-void corrida(plat::Scene& s) {
-  auto* tela = quadro<Corrida>(s, kCampo);
-  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(5, 11);
+void corrida(plat::Scene& s, const JogoDitado& j) {
+  auto* tela = quadro<Corrida>(s, j, kCampo);
+  const engine::Palavras palavras(palavrasDe(j));
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);  // the feedback sounds
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -152,19 +163,19 @@ void corrida(plat::Scene& s) {
   tela->moveC1 = ciclistas[0];
   tela->moveC2 = ciclistas[1];
   tela->moveC3 = ciclistas[2];
-  for (size_t i = 0; i < palavras.size(); ++i)
-    tela->exercicios.push_back(exercicioDigitado(canvas, tela, static_cast<int>(i) + 1, palavras[i], voz)->handle());
+  for (int i = 0; i < kExercicios; ++i)
+    tela->exercicios.push_back(exercicioDigitado(canvas, tela, i + 1, palavras[i], voz)->handle());
   tela->numExercicio = plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "1.", 48);
   plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
-  for (size_t i = 0; i < palavras.size(); ++i)
-    tela->respostas.push_back(rotulo(canvas, "Resposta" + n(static_cast<int>(i) + 1),
-                                     {-600.0f + 170.0f * static_cast<float>(i), -100, 160, 60}, palavras[i].texto, false));
+  for (int i = 0; i < kExercicios; ++i)
+    tela->respostas.push_back(rotulo(canvas, "Resposta" + n(i + 1), {-600.0f + 170.0f * static_cast<float>(i), -100, 160, 60},
+                                     palavras[i].texto, false));
   tela->seta = rotulo(canvas, "seta", {-850, -250, 60, 60}, ">", false);
   tela->fundoEspera = cobertura(canvas, "fundoEspera");
   if constexpr (std::is_same_v<Corrida, OV4_1>) tela->bloqueiaTudo = cobertura(canvas, "bloqueiaTudo");
   tela->fundoGanhou = rotulo(canvas, "fundoGanhou", {0, 0, 1920, 1080}, "You won the race!", false);
   tela->fundoPerdeu = rotulo(canvas, "fundoPerdeu", {0, 0, 1920, 1080}, "A rival won the race", false);
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start", kBotao);
   comeca->onClick.add([t = tela->template handle<Corrida>()] {
     if (t) t->comecaJogo();
   });
@@ -174,9 +185,8 @@ void corrida(plat::Scene& s) {
 
 }  // namespace
 
-void buildOV3_1(plat::Scene& s) {
-  registro(s, 11);
-  auto* tela = quadro<OV3_1>(s);
+void buildOV3_1(plat::Scene& s, const JogoDitado& j) {
+  auto* tela = quadro<OV3_1>(s, j);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -192,13 +202,13 @@ void buildOV3_1(plat::Scene& s) {
   anim->menino->speed = 0;
   anim->jogoPrinc = tela->handle<OV3_1>();
   tela->controleAnimacao = anim->handle<gerAnim>();
-  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(4, 11);
-  for (size_t i = 0; i < palavras.size(); ++i) {
-    plat::GameObject* ex = exercicioDigitado(canvas, tela, static_cast<int>(i) + 1, palavras[i], voz);
+  const engine::Palavras palavras(palavrasDe(j));
+  for (int i = 0; i < kExercicios; ++i) {
+    plat::GameObject* ex = exercicioDigitado(canvas, tela, i + 1, palavras[i], voz);
     ex->setActive(i == 0);
     tela->exercicios.push_back(ex->handle());
   }
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 200, 300, 120}, "Start");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 200, 300, 120}, "Start", kBotao);
   comeca->onClick.add([t = tela->handle<OV3_1>()] {
     if (t) t->comecaJogo();
   });
@@ -208,16 +218,12 @@ void buildOV3_1(plat::Scene& s) {
   tela->fechamento = kit::placar(canvas);
 }
 
-void buildOV4_1(plat::Scene& s) {
-  registro(s, 11);
-  corrida<OV4_1>(s);
-}
+void buildOV4_1(plat::Scene& s, const JogoDitado& j) { corrida<OV4_1>(s, j); }
 
-void buildOV4_3(plat::Scene& s) { corrida<OV4_3>(s); }
+void buildOV4_3(plat::Scene& s, const JogoDitado& j) { corrida<OV4_3>(s, j); }
 
-void buildOV4_2Refeito(plat::Scene& s) {
-  registro(s, 12);
-  auto* tela = quadro<OV4_2Refeito>(s, kLago, "listen_touch");
+void buildOV4_2Refeito(plat::Scene& s, const JogoDitado& j) {
+  auto* tela = quadro<OV4_2Refeito>(s, j, kLago);
   plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -228,7 +234,7 @@ void buildOV4_2Refeito(plat::Scene& s) {
   plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "1.", 48);
   auto h = tela->handle<OV4_2Refeito>();
   // Each exercise: the heard word and two others; the right one sends "acerto" and moves on.
-  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(5, 12);
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDe(j);
   const int total = static_cast<int>(palavras.size());
   for (int i = 0; i < total; ++i) {
     plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i + 1), {0, -150, 1200, 500});
@@ -238,7 +244,8 @@ void buildOV4_2Refeito(plat::Scene& s) {
     for (int k = 0; k < 3; ++k) {
       const std::string palavra = palavras[static_cast<size_t>((i + k) % total)].texto;
       plat::Button* b = plat::ui::button(ex, "Opcao" + n(i + 1) + "_" + n(k + 1),
-                                         {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra);
+                                         {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra,
+                                         kBotao);
       b->onClick.add([h, certo = k == 0] {
         if (!h) return;
         h->testaAcerto(certo ? "acerto" : "erro");
@@ -252,8 +259,8 @@ void buildOV4_2Refeito(plat::Scene& s) {
   tela->fechamento = kit::placar(canvas);
 }
 
-void buildOV4_2(plat::Scene& s) {
-  auto* tela = quadro<OV4_2>(s, kLago);
+void buildOV4_2(plat::Scene& s, const JogoDitado& j) {
+  auto* tela = quadro<OV4_2>(s, j, kLago);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
@@ -264,7 +271,7 @@ void buildOV4_2(plat::Scene& s) {
   tela->numExercicio = plat::ui::text(canvas, "numExercicio", {-800, -250, 100, 80}, "", 48);
   auto h = tela->handle<OV4_2>();
   // The letters are numbered through the game: "r" + number is a slot, "a" + number its button.
-  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(5, 15);
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDe(j);
   int numero = 0;
   for (size_t i = 0; i < palavras.size(); ++i) {
     const std::string k = n(static_cast<int>(i) + 1);
@@ -298,7 +305,7 @@ void buildOV4_2(plat::Scene& s) {
   }
   plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
   tela->fundoEspera = cobertura(canvas, "fundoEspera");
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start");
+  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start", kBotao);
   comeca->onClick.add([h] {
     if (h) h->comecaJogo();
   });
@@ -306,9 +313,8 @@ void buildOV4_2(plat::Scene& s) {
   tela->fechamento = kit::placar(canvas);
 }
 
-void buildOV4_Dict(plat::Scene& s) {
-  registro(s, 14);
-  auto* tela = quadro<OV4_Dict>(s, kLago);
+void buildOV4_Dict(plat::Scene& s, const JogoDitado& j) {
+  auto* tela = quadro<OV4_Dict>(s, j, kLago);
   plat::GameObject* canvas = tela->gameObject();
   fonte(canvas);
   tela->AudioAcerto = som("Sons/acerto", 0.6);
@@ -317,10 +323,10 @@ void buildOV4_Dict(plat::Scene& s) {
   tela->PescadorPescando = figura(canvas, "PescadorPescando", {-600, 250, 200, 200}, "Imagens/orvik45/pescador", false);
   tela->CampoResposta = plat::ui::text(canvas, "CampoResposta", {0, 250, 700, 100}, "", 64);
   tela->NumExercicio = plat::ui::text(canvas, "NumExercicio", {-800, 250, 100, 80}, "", 48);
-  // A round a word: its letters (the spaces left out) and its clip.
-  for (const engine::ItemConteudo& p : palavrasDo(5, 14)) {
+  // A round a word: its letters in capitals (the spaces left out) and its clip.
+  for (const engine::ItemConteudo& p : palavrasDe(j)) {
     std::vector<std::string> letras;
-    for (char c : p.texto)
+    for (char c : maiusculas(p))
       if (c != ' ') letras.push_back(std::string(1, c));
     tela->ListaOV4.push_back({letras, dita(p)});
   }
@@ -332,49 +338,52 @@ void buildOV4_Dict(plat::Scene& s) {
     });
     tela->Alternativas.push_back(b->go().getInChildren<plat::Text>(true));
   }
-  plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen")->onClick.add([h] {
+  plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen", kBotao)->onClick.add([h] {
     if (h) h->TocarAudio();
   });
   tela->FundoEspera = cobertura(canvas, "FundoEspera");
   tela->fechamento = kit::placar(canvas);
 }
 
-void buildOV3_2(plat::Scene& s) {
-  auto* tela = quadro<OV3_2>(s);
+void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
+  auto* tela = quadro<OV3_2>(s, j);
   plat::GameObject* canvas = tela->gameObject();
   tela->tocador = fonte(canvas);
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->acAcerto = som("Sons/acerto", 0.6);
   tela->acErro = som("Sons/erro", 0.6);
   tela->acFogos = som("Sons/fogos", 2.0);
-  tela->numJogo = 12;
+  tela->numJogo = j.jogo;
   plat::GameObject* janela = plat::ui::node(canvas, "janAtividade", {0, 0, 1400, 800});
   janela->setActive(false);
   tela->janAtividade = janela->handle();
   auto h = tela->handle<OV3_2>();
-  const std::vector<engine::ItemConteudo>& palavras = palavrasDo(4, 12);
+  const std::vector<engine::ItemConteudo>& palavras = palavrasDe(j);
   for (int i = 0; i < static_cast<int>(palavras.size()); ++i) {
     const engine::ItemConteudo& p = palavras[static_cast<size_t>(i)];
     plat::GameObject* item = plat::ui::node(janela, "Item" + n(i + 1), {0, 0, 1400, 800});
     figura(item, "Figura" + n(i + 1), {0, 200, 300, 200}, p.figura, true);
     OV3_2::respClass r{p.texto, {}};
     OV3_2::inputClass c{p.texto, {}};
-    const std::string& palavra = p.texto;
+    // A field a letter, in capitals, the row centred; a blank or a hyphen is a gap with no field.
+    const std::string palavra = maiusculas(p);
+    int32_t campos = 0;
     for (size_t l = 0; l < palavra.size(); ++l) {
-      plat::InputField* f = plat::ui::inputField(item, "Campo" + n(i + 1) + "_" + n(static_cast<int>(l) + 1),
-                                                 {-120.0f + 120.0f * static_cast<float>(l), -50, 100, 100});
+      if (!std::isalpha(static_cast<unsigned char>(palavra[l]))) continue;
+      const float x = 120.0f * (static_cast<float>(l) - static_cast<float>(palavra.size() - 1) / 2.0f);
+      plat::InputField* f = plat::ui::inputField(item, "Campo" + n(i + 1) + "_" + n(campos + 1), {x, -50, 100, 100});
       auto fh = f->handle<plat::InputField>();
       f->onValueChanged.add([h, fh](const std::string&) {
         if (h && fh) h->mudaMaiuscula(fh.get());
       });
-      f->go().add<plat::EventTrigger>()->add(plat::EventTriggerType::PointerClick,
-                                             [h, num = static_cast<int32_t>(l)](plat::PointerEvent&) {
-                                               if (h) h->selecionouCampo(num);
-                                             });
+      f->go().add<plat::EventTrigger>()->add(plat::EventTriggerType::PointerClick, [h, num = campos](plat::PointerEvent&) {
+        if (h) h->selecionouCampo(num);
+      });
+      ++campos;
       r.respostas.push_back(std::string(1, palavra[l]));
       c.inputF.push_back(fh);
     }
-    plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen")
+    plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen", kBotao)
         ->onClick.add([h, voz, clip = dita(p)] {
           if (voz) voz->playOneShot(clip);
           if (h) h->tocarSom("sim");
@@ -385,20 +394,20 @@ void buildOV3_2(plat::Scene& s) {
     tela->inputs.push_back(c);
   }
   tela->qtdeAtvs = static_cast<int32_t>(palavras.size());
-  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check")->onClick.add([h] {
+  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check", kBotao)->onClick.add([h] {
     if (h) h->testarAcerto();
   });
   tela->imgEspera = cobertura(canvas, "imgEspera");
 }
 
 void registerDigitacaoScenes() {
-  plat::Registry::addScene("DICTATION_4_11", &buildOV3_1);
-  plat::Registry::addScene("DICTATION_4_12", &buildOV3_2);
-  plat::Registry::addScene("DICTATION_5_11", &buildOV4_1);
-  plat::Registry::addScene("DICTATION_5_12", &buildOV4_2Refeito);
-  plat::Registry::addScene("DICTATION_5_13", &buildOV4_3);
-  plat::Registry::addScene("DICTATION_5_14", &buildOV4_Dict);
-  plat::Registry::addScene("DICTATION_5_15", &buildOV4_2);
+  registraFamilias({Familia::Digita}, &buildOV3_1);
+  registraFamilias({Familia::UmaLetraPorCampo}, &buildOV3_2);
+  registraFamilias({Familia::Corrida}, &buildOV4_1);
+  registraFamilias({Familia::LetrasRefeito}, &buildOV4_2Refeito);
+  registraFamilias({Familia::CorridaSemRelatorio}, &buildOV4_3);
+  registraFamilias({Familia::BotoesDeLetras}, &buildOV4_Dict);
+  registraFamilias({Familia::LetrasAntigo}, &buildOV4_2);
 }
 
 }  // namespace dictation

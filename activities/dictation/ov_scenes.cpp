@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/dictation/ov_1_1.h"
+#include "activities/dictation/jogos_tabela.h"
 #include "activities/kit/camada.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
@@ -11,14 +12,15 @@
 
 namespace dictation {
 
-void buildListenDrag51_2(plat::Scene& s) {
-  auto* registro = engine::registraInicio(s, 2, engine::gravaDidaticos::DICTATION);
+void buildListenDrag(plat::Scene& s, const JogoDitado& j) {
+  auto* registro = engine::registraInicio(s, j.jogo, engine::gravaDidaticos::DICTATION);
+  const engine::AtividadeConteudo& atividade = atividadeDe(j);
 
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/papel";
-  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, "listen_drag", 40);
-  // Six rounds of three words of the table.
-  const engine::Palavras palavras = engine::palavras(51, 2, "DICTATION_51_2");
+  engine::tituloDaInstrucao(canvas, "Titulo", {0, 480, 1400, 70}, instrucaoDe(j.familia), 40);
+  // Six rounds of three words of the table, taken round when it has fewer.
+  const engine::Palavras palavras(atividade.palavras);
   plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
   auto* tela = jogo->add<ov_1_1>();
   tela->gravaD = registro->handle<engine::gravaDidaticos>();
@@ -90,6 +92,8 @@ void buildListenDrag51_2(plat::Scene& s) {
   kit::camadaEncontra(11, {kit::kCamadaTela, 11});
 }
 
-void registerListenDragScenes() { plat::Registry::addScene("DICTATION_51_2", &buildListenDrag51_2); }
+void buildListenDrag51_2(plat::Scene& s) { buildListenDrag(s, jogoDitado("DICTATION_51_2")); }
+
+void registerListenDragScenes() { registraFamilias({Familia::ArrastaOuvindo}, &buildListenDrag); }
 
 }  // namespace dictation

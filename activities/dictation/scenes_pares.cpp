@@ -1,5 +1,8 @@
 #include "activities/dictation/scenes_pares.h"
 
+#include <type_traits>
+
+#include "activities/dictation/jogos_tabela.h"
 #include "activities/dictation/ov_1_2.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
@@ -22,8 +25,8 @@ plat::GameObject* figura(plat::GameObject* pai, const std::string& nome, plat::R
 
 // The screen: a start button, eight sound buttons over eight pictures, the boy below, the blockers
 // and the score panel.
-void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int numero, bool laco) {
-  auto* registro = engine::registraInicio(s, numero, engine::gravaDidaticos::DICTATION);
+void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, const JogoDitado& j, bool laco) {
+  auto* registro = engine::registraInicio(s, j.jogo, engine::gravaDidaticos::DICTATION);
   tela->gravaD = registro->handle<engine::gravaDidaticos>();
 
   plat::GameObject* canvas = jogo->parent();
@@ -36,9 +39,10 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 
   plat::GameObject* objetos = plat::ui::node(jogo, "objetosJogo", {0, 0, 1920, 1080});
   tela->objetosJogo = objetos;
-  engine::tituloDaInstrucao(jogo, "Titulo", {0, 460, 1400, 80}, "listen_match", 40);
+  const engine::AtividadeConteudo& atividade = atividadeDe(j);
+  engine::tituloDaInstrucao(jogo, "Titulo", {0, 460, 1400, 80}, instrucaoDe(j.familia), 40);
   // Pair k is word k - 1 of the game's activity in the table.
-  const engine::Palavras palavras = engine::palavras(51, laco ? 4 : 5, "DICTATION_51_" + std::to_string(numero));
+  const engine::Palavras palavras(atividade.palavras);
   for (int k = 1; k <= 8; ++k) {
     const engine::ItemConteudo& p = palavras[k - 1];
     const float x = -770.0f + 220.0f * static_cast<float>(k - 1);
@@ -86,21 +90,21 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, int 
 }
 
 template <class T>
-void monta(plat::Scene& s, int numero, bool laco) {
+void monta(plat::Scene& s, const JogoDitado& j) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", {1, 1, 1, 1})->sprite = "Imagens/orvik1/fundo";
   plat::GameObject* jogo = plat::ui::node(canvas, "Jogo", {0, 0, 1920, 1080});
-  buildPares(s, jogo->add<T>(), jogo, numero, laco);
+  buildPares(s, jogo->add<T>(), jogo, j, std::is_same_v<T, OV_2_2>);
 }
 
 }  // namespace
 
-void buildParesChute(plat::Scene& s) { monta<OV_1_2>(s, 12, false); }
-void buildParesLaco(plat::Scene& s) { monta<OV_2_2>(s, 13, true); }
+void buildParesChute(plat::Scene& s) { monta<OV_1_2>(s, jogoDitado("DICTATION_51_12")); }
+void buildParesLaco(plat::Scene& s) { monta<OV_2_2>(s, jogoDitado("DICTATION_51_13")); }
 
 void registerScenesPares() {
-  plat::Registry::addScene("DICTATION_51_12", &buildParesChute);
-  plat::Registry::addScene("DICTATION_51_13", &buildParesLaco);
+  registraFamilias({Familia::ParesChute}, &monta<OV_1_2>);
+  registraFamilias({Familia::ParesLaco}, &monta<OV_2_2>);
 }
 
 }  // namespace dictation

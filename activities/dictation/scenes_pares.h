@@ -1,13 +1,14 @@
 #pragma once
-// Sample scenes of the listen-and-pair games, eight pairs each:
-//   "DICTATION_51_12"  the kick game (`OV_1_2`);
-//   "DICTATION_51_13"  the lasso game (`OV_2_2`).
+// The scenes of the listen-and-pair games, eight pairs each from the row's activity: the kick
+// game (`OV_1_2`, e.g. "DICTATION_51_12") and the lasso game (`OV_2_2`, e.g. "DICTATION_51_13").
 #include "platform/core/engine.h"
 
 namespace dictation {
 
+// "DICTATION_51_12" and "DICTATION_51_13".
 void buildParesChute(plat::Scene& s);
 void buildParesLaco(plat::Scene& s);
+// Registers every pair row of the table.
 void registerScenesPares();
 
 }  // namespace dictation
