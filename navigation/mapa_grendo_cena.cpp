@@ -311,10 +311,10 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
     const bool ditado = i % 2 == 1;
     const int n = i / 2 + 1, secao = i / 10 + 1, k = i % 10;
     const Vec2 c = kCentros[secao];
-    GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n),
-                         {c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f}, "");
+    const Vec2 em{c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f};
+    GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n), em, "");
     // In front of the map's pieces (the path's edges, the barriers), so that a tap reaches it.
-    m->setLocalPosition({c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f, -1});
+    m->setLocalPosition({em.x, em.y, -1});
     m->setTag("titulosAdventureGV");
     caixa(m, {1.6f, 1.6f});
     auto* d = m->add<Didatico>();
