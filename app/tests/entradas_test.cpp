@@ -1,9 +1,12 @@
 // Every entry that opens an activity, tapped as a person would, with the app's own scenes: each
 // dictation and challenge button of the activity menu (signed in as a teacher, who sees every
-// book), each stone of every Orvik stage, each marker of the Grendo walking map with its launcher's
-// play button, each lesson of the Lab's books. Each must open the scene it names, and that scene
-// must pass the layout check; it is then closed before the next. A road's failures come in one
-// message, one line per entry. And an entry whose scene the app has not is shown switched off.
+// book, through the book screen and Activities), each stone of every Orvik stage (the stage loaded
+// as the map loads it, the character walked to its stones), each marker of the Grendo walking map
+// (the road of a student of that book; the map scrolled to the marker's section) with its
+// launcher's play button, each lesson of the Lab's books. Each must open the scene it names, and
+// that scene must pass the layout check; it is then unloaded before the next. A road's failures
+// come in one message, one line per entry. And an entry whose scene the app has not is shown
+// switched off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +106,25 @@ class Entradas : public ::testing::Test {
     return app.eng().find("Urso")->position().x >= -3;
   }
 
+  // The teacher's road to a book's activity menu: the book on the main menu, Activities, without
+  // the adventure.
+  ::testing::AssertionResult abreMenuDeAtividades(int livro) {
+    professora(0, false);
+    plat::prefs().setString("IdLivrosCadastrados", "");
+    app.load("menuLogado");
+    app.advance(2.2);
+    if (auto r = d.tap("Livro" + std::to_string(livro)); !r) return ::testing::AssertionFailure() << r.error;
+    if (!app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6))
+      return ::testing::AssertionFailure() << "no Modulos";
+    app.advance(0.2);
+    if (!d.tap("BtnAtividades") || !d.tap("BtnSemAdventure")) return ::testing::AssertionFailure() << "no activities button";
+    if (!app.runUntil([&] { return app.eng().sceneByName("EscolheDidaticos") != nullptr; }, 8))
+      return ::testing::AssertionFailure() << "no activity menu for book " << livro << " (loaded: " << cenas() << ")";
+    app.advance(1);
+    if (plat::prefs().getInt("livroEscolhido") != livro) return ::testing::AssertionFailure() << "another book chosen";
+    return ::testing::AssertionSuccess();
+  }
+
   // From the main menu to the walking map of a Grendo book, as a child takes the road.
   ::testing::AssertionResult abreMapaGrendo(int livro) {
     alunaGrendo(livro);
@@ -163,9 +185,7 @@ std::vector<Entrada> botoesDoMenu(int livro) {
 TEST_F(Entradas, DISABLED_EveryButtonOfTheActivityMenuOpensAReadableScene) {
   std::vector<std::string> falhas;
   for (int livro : {51, 52, 4, 5}) {
-    professora(livro, false);
-    app.load("EscolheDidaticos");
-    app.runFrames(3);
+    ASSERT_TRUE(abreMenuDeAtividades(livro));
     for (const Entrada& e : botoesDoMenu(livro)) {
       const std::string f = abreEFecha(e, 3);
       if (!f.empty()) falhas.push_back(f);
