@@ -106,18 +106,24 @@ class Entradas : public ::testing::Test {
     return app.eng().find("Urso")->position().x >= -3;
   }
 
-  // The teacher's road to a book's activity menu: the book on the main menu, Activities, without
-  // the adventure.
-  ::testing::AssertionResult abreMenuDeAtividades(int livro) {
-    professora(0, false);
-    plat::prefs().setString("IdLivrosCadastrados", "");
+  // The road from the main menu: the book, Activities, then with or without the adventure.
+  ::testing::AssertionResult entraNasAtividades(int livro, bool comAdventure) {
     app.load("menuLogado");
     app.advance(2.2);
     if (auto r = d.tap("Livro" + std::to_string(livro)); !r) return ::testing::AssertionFailure() << r.error;
     if (!app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6))
       return ::testing::AssertionFailure() << "no Modulos";
     app.advance(0.2);
-    if (!d.tap("BtnAtividades") || !d.tap("BtnSemAdventure")) return ::testing::AssertionFailure() << "no activities button";
+    if (!d.tap("BtnAtividades") || !d.tap(comAdventure ? "BtnComAdventure" : "BtnSemAdventure"))
+      return ::testing::AssertionFailure() << "no activities button";
+    return ::testing::AssertionSuccess();
+  }
+
+  // The teacher's road to a book's activity menu.
+  ::testing::AssertionResult abreMenuDeAtividades(int livro) {
+    professora(0, false);
+    plat::prefs().setString("IdLivrosCadastrados", "");
+    if (auto r = entraNasAtividades(livro, false); !r) return r;
     if (!app.runUntil([&] { return app.eng().sceneByName("EscolheDidaticos") != nullptr; }, 8))
       return ::testing::AssertionFailure() << "no activity menu for book " << livro << " (loaded: " << cenas() << ")";
     app.advance(1);
@@ -125,16 +131,10 @@ class Entradas : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  // From the main menu to the walking map of a Grendo book, as a child takes the road.
+  // A student's road to the walking map of a Grendo book.
   ::testing::AssertionResult abreMapaGrendo(int livro) {
     alunaGrendo(livro);
-    app.load("menuLogado");
-    app.advance(2.2);
-    if (auto r = d.tap("Livro" + std::to_string(livro)); !r) return ::testing::AssertionFailure() << r.error;
-    if (!app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6))
-      return ::testing::AssertionFailure() << "no Modulos";
-    app.advance(0.2);
-    if (!d.tap("BtnAtividades") || !d.tap("BtnComAdventure")) return ::testing::AssertionFailure() << "no adventure button";
+    if (auto r = entraNasAtividades(livro, true); !r) return r;
     if (!app.runUntil([&] { GameObject* a = achado("Adventure"); return a && a->activeSelf(); }, 15))
       return ::testing::AssertionFailure() << "the map of book " << livro << " did not open";
     app.advance(3.5);
@@ -341,10 +341,21 @@ class SemAtividades : public Entradas {
     plat::Registry::clear();
     navigation::registerScenes();
   }
-  static size_t linhas(const std::string& trecho) {
-    size_t n = 0;
-    for (const std::string& l : plat::logLines()) n += l.find(trecho) != std::string::npos;
-    return n;
+  // Each entry's log line, once: "<where> <entry>: no scene <scene>; the entry is off".
+  static void logaUmaVez(const std::string& onde, const std::vector<std::pair<std::string, std::string>>& entradas) {
+    for (const auto& [entrada, cena] : entradas) {
+      const std::string linha = onde + " " + entrada + ": no scene " + cena + "; the entry is off";
+      size_t n = 0;
+      for (const std::string& l : plat::logLines()) n += l.find(linha) != std::string::npos;
+      EXPECT_EQ(n, 1u) << linha;
+    }
+  }
+  // A tap on an entry that is off opens nothing: the scene stays alone, no loading cover comes.
+  void nadaAbre(const std::string& entrada, const std::string& cena, const std::string& cobertura) {
+    d.tap(entrada);
+    app.advance(3);
+    EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{cena}) << entrada;
+    EXPECT_FALSE(d.visible(cobertura)) << entrada << ": nothing is being loaded";
   }
 };
 
@@ -361,12 +372,8 @@ TEST_F(SemAtividades, AnEntryWhoseSceneTheAppHasNotIsSwitchedOffAndItsLogNamesTh
     EXPECT_FALSE(b->get<plat::Button>()->isInteractable());
     EXPECT_LT(b->get<plat::Image>()->color.a, 0.5f) << "dimmed";
   }
-  EXPECT_EQ(linhas("EscolheDidaticos BtnDic1: no scene DICTATION_52_1; the entry is off"), 1u);
-  EXPECT_EQ(linhas("EscolheDidaticos BtnCha2: no scene CHALLENGE_52_2; the entry is off"), 1u);
-  d.tap("BtnDic1");
-  app.advance(3);
-  EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"EscolheDidaticos"});
-  EXPECT_FALSE(d.visible("TelaLoading")) << "nothing is being loaded";
+  logaUmaVez("EscolheDidaticos", {{"BtnDic1", "DICTATION_52_1"}, {"BtnCha2", "CHALLENGE_52_2"}});
+  nadaAbre("BtnDic1", "EscolheDidaticos", "TelaLoading");
 
   // Stage 1 of book 51: the character before its stones.
   professora(51, true);
@@ -380,12 +387,8 @@ TEST_F(SemAtividades, AnEntryWhoseSceneTheAppHasNotIsSwitchedOffAndItsLogNamesTh
     EXPECT_FALSE(pedra->get<plat::Collider2D>()->enabled());
     EXPECT_LT(pedra->get<plat::SpriteRenderer>()->color.a, 0.5f) << "dimmed";
   }
-  EXPECT_EQ(linhas("Stone PedraA: no scene DICTATION_51_1; the entry is off"), 1u);
-  EXPECT_EQ(linhas("Stone PedraB: no scene DICTATION_51_2; the entry is off"), 1u);
-  d.tap("PedraA");
-  app.advance(3);
-  EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"adv1_1"});
-  EXPECT_FALSE(d.visible("FundoLoading")) << "nothing is being loaded";
+  logaUmaVez("Stone", {{"PedraA", "DICTATION_51_1"}, {"PedraB", "DICTATION_51_2"}});
+  nadaAbre("PedraA", "adv1_1", "FundoLoading");
 
   // The walking map of book 47: the first marker, refreshed every second, logs once.
   ASSERT_TRUE(abreMapaGrendo(47));
@@ -394,11 +397,8 @@ TEST_F(SemAtividades, AnEntryWhoseSceneTheAppHasNotIsSwitchedOffAndItsLogNamesTh
   ASSERT_NE(marcador, nullptr);
   EXPECT_FALSE(marcador->get<plat::Collider2D>()->enabled());
   EXPECT_LT(marcador->get<plat::SpriteRenderer>()->color.a, 0.5f) << "dimmed";
-  EXPECT_EQ(linhas("Marker MarcadorCha1: no scene CHALLENGE_47_1; the entry is off"), 1u);
-  EXPECT_FALSE(d.tap("MarcadorCha1"));
-  app.advance(2);
-  EXPECT_FALSE(achado("DidaticosTela")->activeSelf()) << "no launcher panel";
-  EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"});
+  logaUmaVez("Marker", {{"MarcadorCha1", "CHALLENGE_47_1"}, {"MarcadorDic1", "DICTATION_47_1"}});
+  nadaAbre("MarcadorCha1", "menuLogado", "DidaticosTela");
 }
 
 }  // namespace
