@@ -6,7 +6,8 @@
 // Then every activity scene (one with a closing step) at its end, won and lost: won by the
 // developer's F1 shortcut where the scene has it, else by its closing step with 9 right answers and
 // 1 wrong; lost by its closing step with 3 right and 7 wrong. The ending screen (score panel,
-// banner, Back) is checked as the start is.
+// banner, Back) is checked as the start is, and its percentage, both counts and Back must be drawn
+// and uncovered.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -186,8 +187,21 @@ TEST_P(AoTerminar, ItsEndingScreenReadsAndReachesAsAPersonWould) {
   app.advance(1.5);
   kit::Fechamento* f = fechado(app);
   ASSERT_NE(f, nullptr);
-  if (f->painelScore) {
-    EXPECT_TRUE(f->painelScore->activeInHierarchy()) << "the score panel shows";
+  ASSERT_TRUE(f->painelScore);
+  EXPECT_TRUE(f->painelScore->activeInHierarchy()) << "the score panel shows";
+  // What the child must see of it: the percentage, both counts and Back, drawn and uncovered.
+  std::vector<plat::GameObject*> aVer;
+  for (const plat::Comp<plat::Text>& t : {f->pcent, f->acertouX, f->errouX})
+    if (t) aVer.push_back(&t->go());
+  f->painelScore->visit([&](plat::GameObject& o) {
+    if (o.name() == "BtnVoltar" && o.activeInHierarchy()) aVer.push_back(&o);
+  });
+  EXPECT_EQ(aVer.size(), 4u) << "the percentage, both counts and Back";
+  for (plat::GameObject* o : aVer) {
+    bool visto = false;
+    for (const plat::ScreenItem& it : d.screen())
+      if (it.object == o) visto = it.coveredBy.empty();
+    EXPECT_TRUE(visto) << o->name() << " is not shown, or covered";
   }
   const std::string problemas = cor_media::problemasDeLeitura();
   EXPECT_TRUE(problemas.empty()) << problemas;
