@@ -82,6 +82,9 @@ plat::Seq ChamaDidaticos::devChama() {
   const std::string cena = p.getString("gameTipo") + "_" + std::to_string(p.getInt("livroEscolhido")) + "_" +
                            std::to_string(p.getInt("gameAtual"));
   if (!cenaDisponivel(cena, "ChamaDidaticos")) {
+    // Nothing opens: the map is the child's again, as after Back.
+    if (ColisorPersona) ColisorPersona->setEnabled(true);
+    ControleMenu::inMenu = false;
     fechaPainel();
     co_return;
   }
