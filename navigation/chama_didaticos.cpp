@@ -2,6 +2,7 @@
 
 #include "account/registro_login.h"
 #include "navigation/abertura.h"
+#include "navigation/click_seleciona_didatico.h"
 #include "navigation/controle_menu.h"
 #include "navigation/mapa_grendo.h"
 #include "navigation/progresso.h"
@@ -80,6 +81,13 @@ plat::Seq ChamaDidaticos::devChama() {
   plat::Prefs& p = plat::prefs();
   const std::string cena = p.getString("gameTipo") + "_" + std::to_string(p.getInt("livroEscolhido")) + "_" +
                            std::to_string(p.getInt("gameAtual"));
+  if (!cenaDisponivel(cena, "ChamaDidaticos")) {
+    // Nothing opens: the map is the child's again, as after Back.
+    if (ColisorPersona) ColisorPersona->setEnabled(true);
+    ControleMenu::inMenu = false;
+    fechaPainel();
+    co_return;
+  }
   p.setString("CenaChamada", cena);
   plat::engine().loadScene(cena, plat::LoadMode::Additive);
   co_await plat::wait(1.5);
@@ -114,7 +122,19 @@ std::string Didatico::chaveNota() const {
   return progresso::prefixoAlunoLivro() + nomeTipo(tipo) + "_Comp" + std::to_string(Game);
 }
 
+std::string Didatico::cena() const {
+  return std::string(nomeTipo(tipo)) + "_" + std::to_string(plat::prefs().getInt("livroEscolhido")) + "_" +
+         std::to_string(Game);
+}
+
 void Didatico::atualiza() {
+  // Off while the app has not the scene of the chosen book (logged once per missing scene).
+  const std::string minha = cena();
+  const bool tem = plat::Registry::scene(minha) != nullptr;
+  if (!tem && semCena_ != minha) cenaDisponivel(minha, "Marker " + go().name());
+  semCena_ = tem ? "" : minha;
+  if (auto* c = go().get<plat::Collider2D>()) c->setEnabled(tem);
+  if (Imagem) Imagem->color.a = tem ? 1.0f : kAlfaDesligada;
   Completo = inteiroGuardado(chaveNota()) > 6;
   const std::vector<std::string>& imagens = tipo == Tipo::DICTATION ? ImagensDic : ImagensCha;
   if (Game >= 1 && static_cast<size_t>(Game) <= imagens.size()) {

@@ -72,6 +72,8 @@ class Didatico : public plat::Component {
   static const char* nomeTipo(Tipo t);
   // The best-score key of this marker's activity.
   std::string chaveNota() const;
+  // The scene this marker opens for the chosen book: "DICTATION_47_3".
+  std::string cena() const;
 
   void Start() override;
   void OnMouseUp() override;
@@ -80,6 +82,7 @@ class Didatico : public plat::Component {
 
  private:
   void atualiza();
+  std::string semCena_;  // the missing scene last logged, "" while the marker is on
 };
 
 }  // namespace navigation

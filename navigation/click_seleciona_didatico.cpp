@@ -54,6 +54,23 @@ int nivelDoRegistro(std::string nivel, bool desafio) {
 
 }  // namespace
 
+bool cenaDisponivel(const std::string& cena, const std::string& entrada) {
+  if (plat::Registry::scene(cena)) return true;
+  plat::log(entrada + ": no scene " + cena + "; the entry is off");
+  return false;
+}
+
+std::string ClickSelecionaDidatico::cenaDe(bool ditado, int n) {
+  return std::string(ditado ? "DICTATION_" : "CHALLENGE_") + std::to_string(plat::prefs().getInt("livroEscolhido")) +
+         "_" + std::to_string(n);
+}
+
+void ClickSelecionaDidatico::desligaSemCena(plat::Button* b, const std::string& cena) {
+  if (!b || cenaDisponivel(cena, "EscolheDidaticos " + b->go().name())) return;
+  b->interactable = false;
+  if (plat::Image* face = b->go().get<plat::Image>()) face->color.a = kAlfaDesligada;
+}
+
 int ClickSelecionaDidatico::slotDesafio(int m) { return m >= 0 && m < 6 ? kSlotsDesafio[m] : -1; }
 
 std::string ClickSelecionaDidatico::gravaHora() { return progresso::hora(); }
@@ -81,13 +98,13 @@ void ClickSelecionaDidatico::seleciona(std::string tipo) {
     plat::log("EscolheDidaticos: \"" + tipo + "\" names no activity; nothing opens");
     return;
   }
+  const std::string cena = cenaDe(pecas[0] == "d", n);
+  if (!cenaDisponivel(cena, "EscolheDidaticos \"" + tipo + "\"")) return;
   ativa(TelaLoading, true);
   plat::Prefs& p = plat::prefs();
   p.setString("HoraInicioAtv", gravaHora());
-  const bool ditado = pecas[0] == "d";
   p.setInt("atvJogadaAdv" + progresso::sufixoJogador(), n - 1);
-  start(CarregaCenaAsyncScene(std::string(ditado ? "DICTATION_" : "CHALLENGE_") +
-                              std::to_string(p.getInt("livroEscolhido")) + "_" + std::to_string(n)));
+  start(CarregaCenaAsyncScene(cena));
 }
 
 plat::Seq ClickSelecionaDidatico::CarregaCenaAsyncScene(std::string nome) {

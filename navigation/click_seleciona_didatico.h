@@ -12,13 +12,27 @@
 //                      each button); shown by switching their image on
 //
 // Challenge n of the menu keeps its flag in slot 3, 5, 9, 11, 13 or 15 of its string.
+//
+// An entry whose scene the app does not have (not registered) is shown switched off: the button is
+// not interactable and dimmed, and one log line names the missing scene. The adventure stones and
+// the Grendo map markers do the same through `cenaDisponivel`.
 #include <string>
 #include <vector>
 
 #include "platform/core/object.h"
 #include "platform/core/seq.h"
 
+namespace plat {
+class Button;
+}
+
 namespace navigation {
+
+// Whether the app has the scene `cena` an activity entry opens; when it has not, one log line
+// "<entrada>: no scene <cena>; the entry is off".
+bool cenaDisponivel(const std::string& cena, const std::string& entrada);
+// How much of its colour a switched-off entry keeps (its alpha).
+inline constexpr float kAlfaDesligada = 0.35f;
 
 class ClickSelecionaDidatico : public plat::Component {
  public:
@@ -43,6 +57,11 @@ class ClickSelecionaDidatico : public plat::Component {
 
   void Awake() override;
   void Start() override;
+
+  // The scene of dictation (or challenge) `n` of the chosen book: "DICTATION_52_3".
+  static std::string cenaDe(bool ditado, int n);
+  // Switches the button of an entry off when the app has not its scene (see above).
+  static void desligaSemCena(plat::Button* b, const std::string& cena);
 
   void seleciona(std::string tipo);
   plat::Seq CarregaCenaAsyncScene(std::string nome);

@@ -305,13 +305,16 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   GameObject* cadeado = peca(mapa, "Cadeado", {75, 36.7f}, "Imagens/Grendo/cadeado");
   GameObject* abrindo = oculto(peca(mapa, "CadeadoAbrindo", {75, 36.7f}, "Imagens/Grendo/cadeadoAbrindo"));
 
-  // The markers: challenges and dictations 1 to 24, ten along the top of each section's view.
+  // The markers: challenges and dictations 1 to 24, ten along the top of each section's view; one
+  // whose scene the app has not is switched off (see Didatico).
   for (int i = 0; i < kMarcadores; ++i) {
     const bool ditado = i % 2 == 1;
     const int n = i / 2 + 1, secao = i / 10 + 1, k = i % 10;
     const Vec2 c = kCentros[secao];
-    GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n),
-                         {c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f}, "");
+    const Vec2 em{c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f};
+    GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n), em, "");
+    // In front of the map's pieces (the path's edges, the barriers), so that a tap reaches it.
+    m->setLocalPosition({em.x, em.y, -1});
     m->setTag("titulosAdventureGV");
     caixa(m, {1.6f, 1.6f});
     auto* d = m->add<Didatico>();

@@ -3,12 +3,14 @@
 #include "account/cliente_servidor.h"
 #include "navigation/adventure.h"
 #include "navigation/atalhos.h"
+#include "navigation/click_seleciona_didatico.h"
 #include "navigation/estatico.h"
 #include "navigation/progresso.h"
 #include "navigation/relatorio.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
 #include "platform/net/net.h"
+#include "platform/physics/physics.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/input.h"
@@ -167,12 +169,17 @@ void principalAdventure::liberaPortal() {
 
 void principalAdventure::fimAniPortal() { plat::log("==> portal liberado"); }
 
-void principalAdventure::chamaGameDic(int numAtv) { chamaGame("DICTATION_", numAtv); }
+std::string principalAdventure::cenaDaAtividade(const std::string& tipo, int numAtv) {
+  return std::string(tipo == "D" ? "DICTATION_" : "CHALLENGE_") + std::to_string(numeroLivro()) + "_" +
+         std::to_string(numAtv);
+}
 
-void principalAdventure::chamaGameCha(int numAtv) { chamaGame("CHALLENGE_", numAtv); }
+void principalAdventure::chamaGameDic(int numAtv) { chamaGame("D", numAtv); }
+
+void principalAdventure::chamaGameCha(int numAtv) { chamaGame("C", numAtv); }
 
 void principalAdventure::chamaGame(const std::string& tipo, int numAtv) {
-  if (chamou) return;
+  if (chamou || !cenaDisponivel(cenaDaAtividade(tipo, numAtv), "principalAdventure")) return;
   if (!liberaAtv) {
     plat::log("Personagem fora da área para chamar a atividade");
     return;
@@ -184,7 +191,7 @@ void principalAdventure::chamaGame(const std::string& tipo, int numAtv) {
   if (plat::GameObject* musica = acha("audio-Fundo"))
     if (auto* a = musica->get<plat::AudioSource>()) a->setEnabled(false);
   p.setInt("atvJogadaOrvi" + nomeJogador(), numAtv);
-  start(carregaCenaDidatico(tipo + std::to_string(numeroLivro()) + "_" + std::to_string(numAtv)));
+  start(carregaCenaDidatico(cenaDaAtividade(tipo, numAtv)));
   start(VoltaLiberar());
 }
 
@@ -253,6 +260,13 @@ void ligaMenu(plat::Obj& canvasMenu, bool liga) {
 void principalAdventure::ativavaHUDMenu() { ligaMenu(CanvasMenuLogado, true); }
 
 void principalAdventure::escondeMenu() { ligaMenu(CanvasMenuLogado, false); }
+
+void clickPedraAtv::Start() {
+  const std::string cena = principalAdventure::cenaDaAtividade(tipoAtv, numAtividade);
+  if (cenaDisponivel(cena, "Stone " + go().name())) return;
+  if (auto* c = go().get<plat::Collider2D>()) c->setEnabled(false);
+  if (auto* r = go().get<plat::SpriteRenderer>()) r->color.a = kAlfaDesligada;
+}
 
 void clickPedraAtv::OnMouseDown() {
   if (!scriptPrincipal) {

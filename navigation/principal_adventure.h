@@ -65,6 +65,8 @@ class principalAdventure : public plat::Component {
   void Start() override;
   void OnDisable() override;
 
+  // The scene of activity `numAtv` of the book: "DICTATION_52_1" (`tipo` "D"), "CHALLENGE_52_1".
+  static std::string cenaDaAtividade(const std::string& tipo, int numAtv);
   // Open dictation or challenge `numAtv` of the book when the character stands in the stones' zone.
   void chamaGameDic(int numAtv);
   void chamaGameCha(int numAtv);
@@ -120,13 +122,16 @@ class principalAdventure : public plat::Component {
   bool temCenaPorCima() const;
 };
 
-// An activity stone: a tap on its collider opens its activity through the stage's controller.
+// An activity stone: a tap on its collider opens its activity through the stage's controller. A
+// stone whose scene the app has not is switched off at start: its collider off, its picture dimmed,
+// one log line naming the scene.
 class clickPedraAtv : public plat::Component {
  public:
   std::string tipoAtv = "D";  // "D" a dictation, else a challenge
   plat::Comp<principalAdventure> scriptPrincipal;
   int numAtividade = 1;
 
+  void Start() override;
   void OnMouseDown() override;
 };
 

@@ -415,6 +415,7 @@ void buildModulos(plat::Scene& s) {
   nao->onClick.add([h] { if (h) h->defineTipoDeJogo(0); });
 }
 
+// The menu of the chosen book: an entry whose scene the app has not is switched off.
 void buildEscolheDidaticos(plat::Scene& s) {
   camera(s, true);
   // Above the main menu on which this scene is stacked, below the activities opened on top of it.
@@ -433,6 +434,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
     plat::Button* b = botaoAtividade(canvas, "BtnDic" + std::to_string(n), "checkDic" + std::to_string(n),
                                      {x, y, 160, 130}, std::to_string(n), "Imagens/Botoes/quadradoAzul");
     b->onClick.add([h, n] { if (h) h->seleciona("d_" + std::to_string(n)); });
+    ClickSelecionaDidatico::desligaSemCena(b, ClickSelecionaDidatico::cenaDe(true, n));
     menu->botoesDic.push_back(&b->go());
     menu->checkDIC.push_back("N");
   }
@@ -444,6 +446,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
     plat::Button* b = botaoAtividade(canvas, "BtnCha" + std::to_string(n), "checkCha" + std::to_string(n),
                                      {x, y, 180, 130}, std::to_string(n), "Imagens/Botoes/quadradoVerde");
     b->onClick.add([h, n] { if (h) h->seleciona("c_" + std::to_string(n)); });
+    ClickSelecionaDidatico::desligaSemCena(b, ClickSelecionaDidatico::cenaDe(false, n));
     menu->botoesCha.push_back(&b->go());
     menu->checkCHA.push_back("N");
   }
@@ -451,6 +454,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
   if (plat::prefs().getInt("livroEscolhido") == 51) {
     plat::Button* b = figura::botao(canvas, "BtnCha7", {520, -190, 180, 130}, "7", "Imagens/Botoes/quadradoVerde");
     b->onClick.add([h] { if (h) h->seleciona("c_7"); });
+    ClickSelecionaDidatico::desligaSemCena(b, ClickSelecionaDidatico::cenaDe(false, 7));
   }
   plat::Button* voltar = botao(canvas, "BtnVoltarModulos", {-800, 470, 220, 100}, {"Voltar", "Back", "Volver"});
   voltar->onClick.add([h] { if (h) h->cliqueVoltar(); });

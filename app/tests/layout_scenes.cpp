@@ -2,54 +2,31 @@
 // shows: a scene loaded alone as a launcher opens it (a signed-in student of book 52), a template
 // made as the app makes it, over an empty screen. One test per scene or template, so the failing ones are listed by name
 // with their offending objects. Pictures count by their average colour, read from their files.
-#include <SDL.h>
-#include <SDL_image.h>
+//
+// Then every activity scene (one with a closing step) at its end, won and lost: won by the
+// developer's F1 shortcut where the scene has it, else by its closing step with 9 right answers and
+// 1 wrong; lost by its closing step with 3 right and 7 wrong. The ending screen (score panel,
+// banner, Back) is checked as the start is, and its percentage, both counts and Back must be drawn
+// and uncovered.
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
 #include <ostream>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/kit/fechamento.h"
 #include "app/registry.h"
+#include "app/tests/support/cor_media.h"
+#include "navigation/atalhos.h"
 #include "platform/core/engine.h"
-#include "platform/front/front.h"
-#include "platform/store/assets.h"
 #include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
 #include "platform/testkit/layout_check.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
 
 namespace {
-
-// A picture's colour as the front end shows it: the average of its pixels, weighted by their alpha
-// (alpha: their mean); white for a picture the front end draws as a plain rectangle.
-std::optional<plat::Color> corMedia(const std::string& nome) {
-  static std::map<std::string, plat::Color> lidas;
-  if (auto it = lidas.find(nome); it != lidas.end()) return it->second;
-  plat::Color cor = plat::Color::white();
-  SDL_Surface* s = plat::assets().picture(nome) ? IMG_Load(plat::front::assetPath(nome, ".png").c_str()) : nullptr;
-  if (SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr) {
-    double r = 0, g = 0, b = 0, a = 0;
-    const auto* px = static_cast<const uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-      for (int x = 0; x < rgba->w; ++x) {
-        const uint8_t* p = px + y * rgba->pitch + x * 4;
-        const double al = p[3] / 255.0;
-        r += p[0] / 255.0 * al;
-        g += p[1] / 255.0 * al;
-        b += p[2] / 255.0 * al;
-        a += al;
-      }
-    const double n = static_cast<double>(rgba->w) * rgba->h;
-    if (a > 0) cor = {static_cast<float>(r / a), static_cast<float>(g / a), static_cast<float>(b / a), static_cast<float>(a / n)};
-    SDL_FreeSurface(rgba);
-  }
-  if (s) SDL_FreeSurface(s);
-  return lidas[nome] = cor;
-}
 
 struct Alvo {
   std::string nome;
@@ -74,17 +51,23 @@ std::string nomeDoTeste(const testing::TestParamInfo<Alvo>& info) {
   return s + "_" + std::to_string(info.index);
 }
 
+// A signed-in student of book 52 on the activity menu's road.
+void alunaDoLivro52() {
+  plat::Prefs& p = plat::prefs();
+  p.setString("usuarioMikos", "ana.souza");
+  p.setInt("livroEscolhido", 52);
+  p.setString("CodAluno", "1001");
+  p.setString("ComAdventure", "N");
+}
+
 class AoAbrir : public testing::TestWithParam<Alvo> {};
 
 TEST_P(AoAbrir, ReadsAndReachesAsAPersonWould) {
   const Alvo& alvo = GetParam();
   plat::TestApp app;
   app::registerAll();
+  alunaDoLivro52();
   plat::Prefs& p = plat::prefs();
-  p.setString("usuarioMikos", "ana.souza");
-  p.setInt("livroEscolhido", 52);
-  p.setString("CodAluno", "1001");
-  p.setString("ComAdventure", "N");
   if (alvo.modelo) {
     plat::Registry::addScene("Tela vazia", [](plat::Scene& s) { plat::ui::canvas(s); });
     app.load("Tela vazia");
@@ -100,13 +83,131 @@ TEST_P(AoAbrir, ReadsAndReachesAsAPersonWould) {
     app.load(alvo.nome);
   }
   app.runFrames(5);
-  plat::testkit::LayoutCheck check;
-  check.pictureColor = corMedia;
-  const auto problemas = check.run();
-  EXPECT_TRUE(problemas.empty()) << plat::testkit::report(problemas);
+  const std::string problemas = cor_media::problemasDeLeitura();
+  EXPECT_TRUE(problemas.empty()) << problemas;
   plat::Registry::clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, AoAbrir, testing::ValuesIn(alvos()), nomeDoTeste);
+
+// ---------------------------------------------------------------- at the end
+
+struct Final {
+  std::string cena;
+  bool ganha = true;
+};
+
+void PrintTo(const Final& f, std::ostream* os) { *os << "scene " << f.cena << (f.ganha ? " won" : " lost"); }
+
+// The closing steps of the loaded scenes, those switched on first.
+std::vector<kit::Fechamento*> fechamentos(plat::TestApp& app) {
+  std::vector<kit::Fechamento*> ativos, outros;
+  app.eng().visitAll([&](plat::GameObject& o) {
+    if (auto* f = o.get<kit::Fechamento>()) (o.activeInHierarchy() ? ativos : outros).push_back(f);
+  });
+  ativos.insert(ativos.end(), outros.begin(), outros.end());
+  return ativos;
+}
+
+// The activity scenes: those that hold a closing step once loaded as a launcher opens them. (The
+// Grendo lesson games end in a score scene of their own, checked as that scene opens.)
+std::vector<Final> finais() {
+  std::vector<Final> out;
+  for (const Alvo& a : alvos()) {
+    if (a.modelo) continue;
+    bool atividade = false;
+    {
+      plat::TestApp app;
+      app::registerAll();
+      alunaDoLivro52();
+      plat::prefs().setString("CenaChamada", a.nome);
+      app.load(a.nome);
+      app.runFrames(2);
+      atividade = !fechamentos(app).empty();
+      plat::Registry::clear();
+    }
+    if (atividade)
+      for (bool ganha : {true, false}) out.push_back({a.nome, ganha});
+  }
+  return out;
+}
+
+std::string nomeDoFinal(const testing::TestParamInfo<Final>& info) {
+  std::string s = info.param.cena + (info.param.ganha ? "_won" : "_lost");
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s + "_" + std::to_string(info.index);
+}
+
+kit::Fechamento* fechado(plat::TestApp& app) {
+  for (kit::Fechamento* f : fechamentos(app))
+    if (f->fechou()) return f;
+  return nullptr;
+}
+
+// A chain whose closing step lies on its last screen, as the chain reaches it: that screen (and what
+// holds it) comes up in place of the screens shown beside it.
+void vaiParaATelaDe(plat::GameObject& o) {
+  for (plat::GameObject* g = &o; g; g = g->parent()) {
+    if (g->activeSelf()) continue;
+    if (plat::GameObject* pai = g->parent())
+      for (plat::GameObject* irmao : pai->children())
+        if (irmao != g && irmao->activeSelf()) irmao->setActive(false);
+    g->setActive(true);
+  }
+}
+
+class AoTerminar : public testing::TestWithParam<Final> {};
+
+TEST_P(AoTerminar, ItsEndingScreenReadsAndReachesAsAPersonWould) {
+  const Final& fim = GetParam();
+  plat::TestApp app;
+  plat::Driver d{app};
+  app::registerAll();
+  alunaDoLivro52();
+  // The developer's account: F1 ends an activity at 100 %.
+  plat::prefs().setString("email", "tester@zelto.test");
+  navigation::pirata::dominioDesenvolvedor = "zelto.test";
+  plat::prefs().setString("CenaChamada", fim.cena);
+  app.load(fim.cena);
+  app.runFrames(5);
+  ASSERT_FALSE(fechamentos(app).empty());
+
+  if (fim.ganha) {
+    ASSERT_TRUE(d.key("F1"));
+    app.advance(0.5);
+  }
+  if (!fechado(app)) {
+    kit::Fechamento* f = fechamentos(app).front();
+    vaiParaATelaDe(f->go());
+    app.runFrames(2);
+    const std::string codigo = fim.cena.rfind("DICTATION_", 0) == 0 ? "D" : "C";
+    f->acabaJogo(codigo, fim.ganha ? 9 : 3, fim.ganha ? 1 : 7);
+  }
+  app.advance(1.5);
+  kit::Fechamento* f = fechado(app);
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->painelScore);
+  EXPECT_TRUE(f->painelScore->activeInHierarchy()) << "the score panel shows";
+  // What the child must see of it: the percentage, both counts and Back, drawn and uncovered.
+  std::vector<plat::GameObject*> aVer;
+  for (const plat::Comp<plat::Text>& t : {f->pcent, f->acertouX, f->errouX})
+    if (t) aVer.push_back(&t->go());
+  f->painelScore->visit([&](plat::GameObject& o) {
+    if (o.name() == "BtnVoltar" && o.activeInHierarchy()) aVer.push_back(&o);
+  });
+  EXPECT_EQ(aVer.size(), 4u) << "the percentage, both counts and Back";
+  for (plat::GameObject* o : aVer) {
+    bool visto = false;
+    for (const plat::ScreenItem& it : d.screen())
+      if (it.object == o) visto = it.coveredBy.empty();
+    EXPECT_TRUE(visto) << o->name() << " is not shown, or covered";
+  }
+  const std::string problemas = cor_media::problemasDeLeitura();
+  EXPECT_TRUE(problemas.empty()) << problemas;
+  plat::Registry::clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Todas, AoTerminar, testing::ValuesIn(finais()), nomeDoFinal);
 
 }  // namespace

@@ -208,6 +208,7 @@ TEST_F(Marcadores, ALessonWonOrLeftReturnsToTheMapAtTheSameStop) {
 }
 
 TEST_F(Marcadores, AMarkerWithoutTitleOrPictureLogsAndKeepsWhatItHas) {
+  licaoVazia("CHALLENGE_47_30");
   abreMapa();
   Didatico& m = marcador("MarcadorCha1");
   m.Game = 30;

@@ -35,6 +35,10 @@ class MapaGrendo : public ::testing::Test {
     navigation::registerScenes();
     plat::Registry::addScene("menu", [](plat::Scene& s) { s.create("ScriptsMenu"); });
     plat::Registry::addScene("Sincronia", [](plat::Scene& s) { s.create("SincronizaBanco")->add<SincroniaGrendo>(); });
+    // Every marker's lesson scene, as an empty stand-in: a marker without its scene is off.
+    for (int livro : {47, 48, 49})
+      for (int n = 1; n <= 24; ++n)
+        for (const char* tipo : {"CHALLENGE_", "DICTATION_"}) licaoVazia(tipo + std::to_string(livro) + "_" + std::to_string(n));
     app.prefs().setString("AlunoLogado", "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana@example.com*");
     app.prefs().setString("CodAluno", "1001");
     app.prefs().setString("usuarioMikos", "ana.souza");
@@ -42,6 +46,9 @@ class MapaGrendo : public ::testing::Test {
     livro(47);
   }
   void TearDown() override { plat::Registry::clear(); }
+  static void licaoVazia(const std::string& cena) {
+    plat::Registry::addScene(cena, [](plat::Scene& s) { s.create("LicaoVazia"); });
+  }
 
   void livro(int id) { app.prefs().setInt("livroEscolhido", id); }
   std::string prefixo() { return std::to_string(app.prefs().getInt("livroEscolhido")) + "1001"; }
