@@ -181,8 +181,7 @@ std::vector<Entrada> botoesDoMenu(int livro) {
   return v;
 }
 
-// Fails until the dictations of books 51, 52, 4 and 5 are all built.
-TEST_F(Entradas, DISABLED_EveryButtonOfTheActivityMenuOpensAReadableScene) {
+TEST_F(Entradas, EveryButtonOfTheActivityMenuOpensAReadableScene) {
   std::vector<std::string> falhas;
   for (int livro : {51, 52, 4, 5}) {
     ASSERT_TRUE(abreMenuDeAtividades(livro));
@@ -212,8 +211,7 @@ std::vector<Entrada> pedrasDa(const std::string& fase, int n, int livro) {
           {fase + " PedraB", "PedraB", "DICTATION_" + b + std::to_string(3 * k)}};
 }
 
-// Fails until the dictations of books 51, 52, 4 and 5 are all built.
-TEST_F(Entradas, DISABLED_EveryStoneOfEveryOrvikStageOpensAReadableScene) {
+TEST_F(Entradas, EveryStoneOfEveryOrvikStageOpensAReadableScene) {
   std::vector<std::string> falhas;
   const std::pair<int, const char*> series[] = {{51, "adv1_"}, {52, "adv1_"}, {4, "advOrviFase"}, {5, "advOrviFase"}};
   for (auto [livro, prefixo] : series) {

@@ -9,8 +9,7 @@ using namespace e2e;
 
 const std::string kSufixo = "ana.souza521001";
 
-// Off until DICTATION_52_1 is built: until then its stone is switched off and opens nothing.
-TEST(AdventureEndToEnd, DISABLED_TheFirstStageOpensAfterTheIntroAndTheKeysWalkToTheFirstStone) {
+TEST(AdventureEndToEnd, TheFirstStageOpensAfterTheIntroAndTheKeysWalkToTheFirstStone) {
   fs::path dir = tempDir("adv");
   Service svc(dir);
   ASSERT_GT(svc.port(), 0);
