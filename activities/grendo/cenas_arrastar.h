@@ -13,8 +13,13 @@
 //   "CHALLENGE_47_5"   Licao5     "btn-objeto"0..9, "BauMenino", "BauMenina", "btnAudio", "btnStart"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registraJogosDeArrastar();
+// The drag-into-boxes game (gv1_l6) for any lesson of a Grendo book: the lesson's words from the
+// content table, the ending giving sticker `figurinha` of the book's album.
+void caixasLicao(plat::Scene& s, int livro, int licao, int figurinha);
 
 }  // namespace grendo
