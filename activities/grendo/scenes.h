@@ -21,6 +21,16 @@
 namespace grendo {
 
 void buildAlbum(plat::Scene& s, int livro);
+// The families as settings for any lesson of a Grendo book: the lesson's words, pictures and clips
+// from the content table ("CHALLENGE_<book>_<lesson>"), the ending giving sticker `figurinha` of the
+// book's album.
+//   ouveEscolheLicao  listen and pick among three pictures ("btStart", "Item0".., "fundoEspera"),
+//                     one round per word, as cha9 plays
+//   rodadasLicao      shuffled sound rounds ("BtnStart", "Resposta<n>", "BtnSom"), as cha6 plays
+//   turnosLicao       two-picture turns ("BtnOk", "objPerg1", "objPerg2"), one turn per word
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha);
+void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha);
+void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha);
 void buildGarra(plat::Scene& s);
 void registerScenes();
 
