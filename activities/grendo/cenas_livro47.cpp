@@ -60,9 +60,13 @@ void constroi(plat::Scene& s, const EntradaLivro47& e) {
 void buildBonus47(plat::Scene& s) {
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::image(canvas, "Fundo", {0, 0, 1920, 1080}, "Imagens/GV1/fundo_bonus")->raycastTarget = false;
-  plat::ui::image(canvas, "Cartao", {0, 0, 720, 720}, "Imagens/Grendo/cartao_inicio")->raycastTarget = false;
-  canvas->add<FigurinhaBonus>()->figura =
-      plat::ui::image(canvas, "FigurinhaBonus", {0, 20, 440, 520}, "")->go().handle();
+  plat::Image* cartao = plat::ui::image(canvas, "Cartao", {0, 0, 720, 720}, "Imagens/GV1/bonus_cartao");
+  cartao->raycastTarget = false;
+  plat::Image* figura = plat::ui::image(&cartao->go(), "FigurinhaBonus", {0, 0, 440, 520}, "");
+  figura->raycastTarget = false;
+  auto* bonus = canvas->add<FigurinhaBonus>();
+  bonus->cartao = cartao->go().handle();
+  bonus->figura = figura->go().handle();
   auto* sai = canvas->add<SaiDoBonnus>();
   botaoClaro(canvas, "btnSai", {0, -440, 300, 120}, "OK")->onClick.add([h = sai->handle<SaiDoBonnus>()] {
     if (h) h->sai();

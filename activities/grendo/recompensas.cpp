@@ -77,7 +77,7 @@ void FigurinhaBonus::Start() {
   if (!img) return;
   if (n < 1 || n > 12) {
     plat::log("FigurinhaBonus: no sticker under GG (" + std::to_string(n) + ")");
-    figura->setActive(false);
+    if (cartao) cartao->setActive(false);
     return;
   }
   img->sprite = "Imagens/Score/figurinha" + std::to_string(n);

@@ -46,10 +46,11 @@ class SaiDoBonnus : public plat::Component {
   void saiMesmo();
 };
 
-// The bonus page's sticker: when its object starts, `figura` shows the book-47 album's sticker of
-// "GG" (hidden when no game has given one).
+// The bonus page's sticker: when its object starts, `figura` (on `cartao`) shows the book-47
+// album's sticker of "GG"; the card is hidden when no game has given one.
 class FigurinhaBonus : public plat::Component {
  public:
+  plat::Obj cartao;
   plat::Obj figura;
   void Start() override;
 };

@@ -155,6 +155,7 @@ TEST_F(Livro47, TheBonusPageShowsTheStickerWonAndItsLeaveButtonOpensTheRewardAlb
 TEST_F(Livro47, TheBonusPageWithNoStickerWonShowsNoEmptyCard) {
   abre("DICTATION_47_BONUS");
   app.advance(0.5);
+  EXPECT_FALSE(d.visible("Cartao"));
   EXPECT_FALSE(d.visible("FigurinhaBonus"));
   EXPECT_TRUE(d.visible("btnSai"));
 }
