@@ -357,13 +357,13 @@ void buildLicao5(plat::Scene& s) {
 
 void caixasLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L6(s, livro, licao, figurinha); }
 
+void cenaGv1L2(plat::Scene& s) { buildGv1L2(s); }
+void cenaLicao5(plat::Scene& s) { buildLicao5(s); }
+void cenaLesson3(plat::Scene& s) {
+  buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
+}
+
 void registraJogosDeArrastar() {
-  plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);
-  plat::Registry::addScene("CHALLENGE_47_6", [](plat::Scene& s) { buildGv1L6(s); });
-  plat::Registry::addScene("CHALLENGE_47_5", &buildLicao5);
-  plat::Registry::addScene("CHALLENGE_47_3", [](plat::Scene& s) {
-    buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
-  });
   plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
     buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
   });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/quadro.h"
 #include "activities/grendo/recompensas.h"
 #include "activities/grendo/scenes.h"
@@ -15,28 +16,34 @@ namespace {
 
 constexpr int kLivro = 47;
 
-// One row per marker of the map that a family plays with its lesson's words. The challenges the
-// rows leave out are games of their own (see the other scene files).
+using F = FamiliaLicao;
+
+// One row per marker of the map: lesson by lesson, its challenge and its dictation.
 constexpr EntradaLivro47 kEntradas[] = {
-    {"CHALLENGE_47_4", FamiliaLicao::Rodadas, 4},      {"CHALLENGE_47_11", FamiliaLicao::Caixas, 11},
-    {"CHALLENGE_47_13", FamiliaLicao::OuveEscolhe, 13}, {"CHALLENGE_47_14", FamiliaLicao::Turnos, 14},
-    {"CHALLENGE_47_15", FamiliaLicao::Rodadas, 15},     {"CHALLENGE_47_16", FamiliaLicao::Caixas, 16},
-    {"CHALLENGE_47_17", FamiliaLicao::OuveEscolhe, 17}, {"CHALLENGE_47_18", FamiliaLicao::Turnos, 18},
-    {"CHALLENGE_47_19", FamiliaLicao::Rodadas, 19},     {"CHALLENGE_47_20", FamiliaLicao::Caixas, 20},
-    {"CHALLENGE_47_21", FamiliaLicao::OuveEscolhe, 21}, {"CHALLENGE_47_22", FamiliaLicao::Turnos, 22},
-    {"CHALLENGE_47_23", FamiliaLicao::Rodadas, 23},     {"CHALLENGE_47_24", FamiliaLicao::Caixas, 24},
-    {"DICTATION_47_1", FamiliaLicao::OuveEscolhe, 1},   {"DICTATION_47_2", FamiliaLicao::Turnos, 2},
-    {"DICTATION_47_3", FamiliaLicao::Caixas, 3},        {"DICTATION_47_4", FamiliaLicao::OuveEscolhe, 4},
-    {"DICTATION_47_5", FamiliaLicao::Rodadas, 5},       {"DICTATION_47_6", FamiliaLicao::Turnos, 6},
-    {"DICTATION_47_7", FamiliaLicao::OuveEscolhe, 7},   {"DICTATION_47_8", FamiliaLicao::Rodadas, 8},
-    {"DICTATION_47_9", FamiliaLicao::OuveEscolhe, 9},   {"DICTATION_47_10", FamiliaLicao::Turnos, 10},
-    {"DICTATION_47_11", FamiliaLicao::Rodadas, 11},     {"DICTATION_47_12", FamiliaLicao::Caixas, 12},
-    {"DICTATION_47_13", FamiliaLicao::Caixas, 13},      {"DICTATION_47_14", FamiliaLicao::Rodadas, 14},
-    {"DICTATION_47_15", FamiliaLicao::OuveEscolhe, 15}, {"DICTATION_47_16", FamiliaLicao::Turnos, 16},
-    {"DICTATION_47_17", FamiliaLicao::Rodadas, 17},     {"DICTATION_47_18", FamiliaLicao::Caixas, 18},
-    {"DICTATION_47_19", FamiliaLicao::OuveEscolhe, 19}, {"DICTATION_47_20", FamiliaLicao::Turnos, 20},
-    {"DICTATION_47_21", FamiliaLicao::Rodadas, 21},     {"DICTATION_47_22", FamiliaLicao::Caixas, 22},
-    {"DICTATION_47_23", FamiliaLicao::OuveEscolhe, 23}, {"DICTATION_47_24", FamiliaLicao::Turnos, 24},
+    {"CHALLENGE_47_1", F::Propria, 1, &cenaGame1},       {"DICTATION_47_1", F::OuveEscolhe, 1},
+    {"CHALLENGE_47_2", F::Propria, 2, &cenaGv1L2},       {"DICTATION_47_2", F::Turnos, 2},
+    {"CHALLENGE_47_3", F::Propria, 3, &cenaLesson3},     {"DICTATION_47_3", F::Caixas, 3},
+    {"CHALLENGE_47_4", F::Rodadas, 4},                   {"DICTATION_47_4", F::OuveEscolhe, 4},
+    {"CHALLENGE_47_5", F::Propria, 5, &cenaLicao5},      {"DICTATION_47_5", F::Rodadas, 5},
+    {"CHALLENGE_47_6", F::Caixas, 6},                    {"DICTATION_47_6", F::Turnos, 6},
+    {"CHALLENGE_47_7", F::Propria, 7, &cenaGame7},       {"DICTATION_47_7", F::OuveEscolhe, 7},
+    {"CHALLENGE_47_8", F::Propria, 8, &cenaLesson8},     {"DICTATION_47_8", F::Rodadas, 8},
+    {"CHALLENGE_47_9", F::Propria, 9, &cenaGame9},       {"DICTATION_47_9", F::OuveEscolhe, 9},
+    {"CHALLENGE_47_10", F::Propria, 10, &cenaGame10},    {"DICTATION_47_10", F::Turnos, 10},
+    {"CHALLENGE_47_11", F::Caixas, 11},                  {"DICTATION_47_11", F::Rodadas, 11},
+    {"CHALLENGE_47_12", F::Propria, 12, &cenaGv1L12},    {"DICTATION_47_12", F::Caixas, 12},
+    {"CHALLENGE_47_13", F::OuveEscolhe, 13},             {"DICTATION_47_13", F::Caixas, 13},
+    {"CHALLENGE_47_14", F::Turnos, 14},                  {"DICTATION_47_14", F::Rodadas, 14},
+    {"CHALLENGE_47_15", F::Rodadas, 15},                 {"DICTATION_47_15", F::OuveEscolhe, 15},
+    {"CHALLENGE_47_16", F::Caixas, 16},                  {"DICTATION_47_16", F::Turnos, 16},
+    {"CHALLENGE_47_17", F::OuveEscolhe, 17},             {"DICTATION_47_17", F::Rodadas, 17},
+    {"CHALLENGE_47_18", F::Turnos, 18},                  {"DICTATION_47_18", F::Caixas, 18},
+    {"CHALLENGE_47_19", F::Rodadas, 19},                 {"DICTATION_47_19", F::OuveEscolhe, 19},
+    {"CHALLENGE_47_20", F::Caixas, 20},                  {"DICTATION_47_20", F::Turnos, 20},
+    {"CHALLENGE_47_21", F::OuveEscolhe, 21},             {"DICTATION_47_21", F::Rodadas, 21},
+    {"CHALLENGE_47_22", F::Turnos, 22},                  {"DICTATION_47_22", F::Caixas, 22},
+    {"CHALLENGE_47_23", F::Rodadas, 23},                 {"DICTATION_47_23", F::OuveEscolhe, 23},
+    {"CHALLENGE_47_24", F::Caixas, 24},                  {"DICTATION_47_24", F::Turnos, 24},
 };
 
 bool ehDitado(const std::string& cena) { return cena.rfind("DICTATION_", 0) == 0; }
@@ -44,10 +51,11 @@ bool ehDitado(const std::string& cena) { return cena.rfind("DICTATION_", 0) == 0
 void constroi(plat::Scene& s, const EntradaLivro47& e) {
   const int figurinha = figurinhaDaLicao(e.licao);
   switch (e.familia) {
-    case FamiliaLicao::OuveEscolhe: ouveEscolheLicao(s, kLivro, e.licao, figurinha); break;
-    case FamiliaLicao::Rodadas: rodadasLicao(s, kLivro, e.licao, figurinha); break;
-    case FamiliaLicao::Turnos: turnosLicao(s, kLivro, e.licao, figurinha); break;
-    case FamiliaLicao::Caixas: caixasLicao(s, kLivro, e.licao, figurinha); break;
+    case F::OuveEscolhe: ouveEscolheLicao(s, kLivro, e.licao, figurinha); break;
+    case F::Rodadas: rodadasLicao(s, kLivro, e.licao, figurinha); break;
+    case F::Turnos: turnosLicao(s, kLivro, e.licao, figurinha); break;
+    case F::Caixas: caixasLicao(s, kLivro, e.licao, figurinha); break;
+    case F::Propria: e.propria(s); break;
   }
   // The start record says which marker of the map is being played.
   if (!ehDitado(e.cena)) return;

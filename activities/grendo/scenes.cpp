@@ -300,6 +300,10 @@ void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha) {
 
 void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L12(s, livro, licao, figurinha, false); }
 
+void cenaGame1(plat::Scene& s) { buildGame1(s); }
+void cenaGv1L12(plat::Scene& s) { buildGv1L12(s); }
+void cenaGame9(plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); }
+
 void registerScenes() {
   registraJogosDeArrastar();
   registerCenasToque();
@@ -308,9 +312,6 @@ void registerScenes() {
   plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });
   plat::Registry::addScene(kCenaGarra, &buildGarra);
-  plat::Registry::addScene("CHALLENGE_47_1", &buildGame1);
-  plat::Registry::addScene("CHALLENGE_47_12", [](plat::Scene& s) { buildGv1L12(s); });
-  plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); });
   plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
   plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });
   plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); });

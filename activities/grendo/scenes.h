@@ -31,6 +31,11 @@ void buildAlbum(plat::Scene& s, int livro);
 void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha);
 void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha);
 void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha);
+// The Grendo 1 games of their own, for the book's table (cenas_livro47): Game1 (lesson 1), gv1_l12
+// (lesson 12), ScriptPrincipal_cha_Game9 (lesson 9).
+void cenaGame1(plat::Scene& s);
+void cenaGv1L12(plat::Scene& s);
+void cenaGame9(plat::Scene& s);
 void buildGarra(plat::Scene& s);
 void registerScenes();
 

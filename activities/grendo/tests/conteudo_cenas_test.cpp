@@ -39,11 +39,12 @@ const Caso kCasos[] = {
     {"GameScore3", "", 0, 0},
 };
 
-// The shipped scenes above, then every row of the Grendo 1 map's table, the bonus page and the
-// book's reward album.
+// The scenes above, then the other rows of the Grendo 1 map's table, the bonus page and the book's
+// reward album.
 std::vector<Caso> casos() {
   std::vector<Caso> out(std::begin(kCasos), std::end(kCasos));
   for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) {
+    if (std::any_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& c) { return std::string(c.cena) == e.cena; })) continue;
     const char* inicio = e.familia == grendo::FamiliaLicao::OuveEscolhe ? "btStart"
                          : e.familia == grendo::FamiliaLicao::Turnos    ? "BtnOk"
                                                                         : "BtnStart";

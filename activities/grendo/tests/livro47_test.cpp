@@ -2,6 +2,7 @@
 // table of cenas_livro47), opened as the launcher opens them and played as a child plays them; and
 // the bonus page's road to the book's reward album.
 #include <map>
+#include <set>
 
 #include "activities/grendo/arrastar_lugar.h"
 #include "activities/grendo/cenas_livro47.h"
@@ -15,14 +16,21 @@ namespace {
 
 using grendo::FamiliaLicao;
 
-const char* inicioDe(FamiliaLicao f) {
-  switch (f) {
+// The start button of a row's scene: its family's, or that of the game of its own.
+std::string inicioDe(const grendo::EntradaLivro47& e) {
+  static const std::map<std::string, std::string> proprias = {
+      {"CHALLENGE_47_1", "BtnOk"},    {"CHALLENGE_47_2", "BtnOk"},    {"CHALLENGE_47_3", "btStart"},
+      {"CHALLENGE_47_5", "btnStart"}, {"CHALLENGE_47_7", "BtnOk"},    {"CHALLENGE_47_8", "btStart"},
+      {"CHALLENGE_47_9", "BtnStart"}, {"CHALLENGE_47_10", "BtnOk"},   {"CHALLENGE_47_12", "BtnOk"}};
+  switch (e.familia) {
     case FamiliaLicao::OuveEscolhe: return "btStart";
     case FamiliaLicao::Turnos: return "BtnOk";
     case FamiliaLicao::Rodadas:
     case FamiliaLicao::Caixas: return "BtnStart";
+    case FamiliaLicao::Propria: break;
   }
-  return "";
+  const auto i = proprias.find(e.cena);
+  return i == proprias.end() ? "" : i->second;
 }
 
 bool ehDitado(const std::string& cena) { return cena.rfind("DICTATION_", 0) == 0; }
@@ -53,6 +61,8 @@ class Livro47 : public fixture::JogosDeArrastar {
         ASSERT_TRUE(d.tap(t.objPerg1->get<plat::RawImage>()->texture == certa ? "objPerg1" : "objPerg2"));
         break;
       }
+      case FamiliaLicao::Propria:
+        FAIL() << "played in its own tests";
       case FamiliaLicao::Caixas: {
         auto& c = jogo<grendo::gv1_l6>();
         for (size_t k = 0; k < c.Figuras.size(); ++k) {
@@ -69,6 +79,13 @@ class Livro47 : public fixture::JogosDeArrastar {
   }
 };
 
+TEST_F(Livro47, EveryMarkerOfTheMapHasItsRow) {
+  std::set<std::string> cenas;
+  for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) cenas.insert(e.cena);
+  for (const char* tipo : {"CHALLENGE", "DICTATION"})
+    for (int n = 1; n <= 24; ++n) EXPECT_TRUE(cenas.count(std::string(tipo) + "_47_" + std::to_string(n))) << tipo << " " << n;
+}
+
 TEST_F(Livro47, EveryRowOpensFromItsMarkerWithItsInstructionLessonWordsAndStartRecord) {
   for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) {
     SCOPED_TRACE(e.cena);
@@ -81,7 +98,7 @@ TEST_F(Livro47, EveryRowOpensFromItsMarkerWithItsInstructionLessonWordsAndStartR
     EXPECT_EQ(gd.Game, e.licao);
     EXPECT_EQ(gd.tipoGame, ehDitado(e.cena) ? engine::gravaDidaticos::DICTATION : engine::gravaDidaticos::CHALLENGE);
     EXPECT_EQ(gd.siglaLivro, "gv1");
-    ASSERT_TRUE(d.tap(inicioDe(e.familia))) << "its start button is there and uncovered";
+    ASSERT_TRUE(d.tap(inicioDe(e))) << "its start button is there and uncovered";
     app.advance(0.3);
     ASSERT_TRUE(d.tap("BtnVoltar")) << "the back button stays above the game";
     app.advance(0.5);
@@ -111,7 +128,7 @@ TEST_P(Vence, PlayedToItsEndItOpensTheAlbumWithTheLessonsSticker) {
   const auto linhas = grendo::entradasLivro47();
   const auto e = *std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) { return l.cena == cena; });
   abre(cena);
-  ASSERT_TRUE(d.tap(inicioDe(e.familia)));
+  ASSERT_TRUE(d.tap(inicioDe(e)));
   const size_t palavras = grendo::palavrasLicao(47, e.licao).size();
   for (size_t r = 0; r < palavras; ++r) {
     SCOPED_TRACE("answer " + std::to_string(r));
