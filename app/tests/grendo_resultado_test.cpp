@@ -68,4 +68,30 @@ TEST_F(ResultadoGrendo, Lesson1WonFromTheMapEndsInTheAlbumAndSendsNothing) {
   EXPECT_EQ(plat::prefs().getInt("totalJogo"), totalJogo);
 }
 
+TEST_F(ResultadoGrendo, Dictation1WonFromItsMarkerEndsInTheAlbumAndSendsNothing) {
+  ASSERT_TRUE(estrada_grendo::ateOPrimeiroMarcador(app, d));
+  ASSERT_TRUE(d.tap("MarcadorDic1"));
+  ASSERT_TRUE(d.tap("BtnJogar"));
+  app.advance(0.1);
+  ASSERT_NE(app.eng().sceneByName("DICTATION_47_1"), nullptr);
+  EXPECT_EQ(plat::prefs().getString("CenaChamada"), "DICTATION_47_1");
+  const size_t antes = servico.service().requestLog().size();
+  const int totalJogo = plat::prefs().getInt("totalJogo");
+
+  // Listen and pick: each of the lesson's three words, then the right picture ("Item0", wherever
+  // the round put it) once the word has played.
+  ASSERT_TRUE(tocaQuandoPuder("btStart"));
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    ASSERT_TRUE(tocaQuandoPuder("Item0")) << "round " << rodada;
+    app.advance(0.3);
+  }
+  ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("GameScore") != nullptr; }, 10));
+  app.advance(0.5);
+  EXPECT_EQ(app.eng().sceneByName("DICTATION_47_1"), nullptr);
+  EXPECT_EQ(plat::prefs().getInt("GG"), 1) << "the sticker of lesson 1";
+  EXPECT_TRUE(d.visible("Figurinha1"));
+  EXPECT_EQ(comandosDesde(antes), std::vector<std::string>{}) << "no gravaDados, no trabalho_aluno";
+  EXPECT_EQ(plat::prefs().getInt("totalJogo"), totalJogo);
+}
+
 }  // namespace
