@@ -281,7 +281,7 @@ void buildGv1L6(plat::Scene& s, int livro = 47, int licao = 6, int figurinha = 6
   auto* jogo = q.controle->add<gv1_l6>(livro, figurinha);
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  for (const engine::ItemConteudo& p : palavrasLicao(livro, licao)) {
+  for (const engine::ItemConteudo& p : palavrasDaCena(s, livro, licao)) {
     jogo->listaImgs.push_back(p.figura);
     jogo->Audios.push_back(plat::AudioClip::load(p.clip));
   }

@@ -18,8 +18,9 @@
 namespace grendo {
 
 void registraJogosDeArrastar();
-// The drag-into-boxes game (gv1_l6) for any lesson of a Grendo book: the lesson's words from the
-// content table, the ending giving sticker `figurinha` of the book's album.
+// The drag-into-boxes game (gv1_l6) for any lesson of a Grendo book: the words of the content
+// table's activity named as the scene, else the lesson's; the ending gives sticker `figurinha` of
+// the book's album.
 void caixasLicao(plat::Scene& s, int livro, int licao, int figurinha);
 // The Grendo 1 games of their own, for the book's table (cenas_livro47): gv1_l2_2 (lesson 2),
 // Licao5 (lesson 5), scriptPrincipalLesson3 (lesson 3).

@@ -152,7 +152,7 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
   });
   jogo->btStart = &comeca->go();
   aoTocar(botaoVoltar(l.canvas), static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
-  const auto& palavras = palavrasLicao(livro, numero);
+  const auto& palavras = palavrasDaCena(s, livro, numero);
   const size_t n = palavras.size();
   for (size_t r = 0; r < n; ++r) {
     auto figura = [&](size_t k) { return palavras[(r + errados[k]) % n].figura; };
@@ -170,11 +170,11 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
 
 template <class T, class... A>
 void rodadasSom(plat::Scene& s, int livro, int numero, A... args) {
-  const std::vector<std::string> figuras = figurasLicao(livro, numero);
+  const std::vector<std::string> figuras = figurasDaCena(s, livro, numero);
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>(args...);
   if constexpr (std::is_same_v<T, RodadasLicao>)
-    for (const engine::ItemConteudo& p : palavrasLicao(livro, numero)) jogo->clipsPalavras.push_back(p.clip);
+    for (const engine::ItemConteudo& p : palavrasDaCena(s, livro, numero)) jogo->clipsPalavras.push_back(p.clip);
   fonte(l.controle);
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
@@ -256,7 +256,7 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha 
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
   // The lesson's words two by two: sun and moon, big and small, happy and sad.
-  const auto& palavras = palavrasLicao(livro, numero);
+  const auto& palavras = palavrasDaCena(s, livro, numero);
   const size_t n = palavras.size();
   for (size_t k = 0; n > 1 && (pares ? k + 1 < n : k < n); k += pares ? 2 : 1) {
     const size_t outra = pares ? k + 1 : (k + 1) % n;
@@ -290,12 +290,12 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha 
 }  // namespace
 
 void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha) {
-  const int rodadas = static_cast<int>(palavrasLicao(livro, licao).size());
+  const int rodadas = static_cast<int>(palavrasDaCena(s, livro, licao).size());
   ouveEscolhe<OuveEscolheLicao>(s, livro, licao, {1, 2}, livro, figurinha, rodadas);
 }
 
 void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha) {
-  rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, static_cast<int>(palavrasLicao(livro, licao).size()));
+  rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, static_cast<int>(palavrasDaCena(s, livro, licao).size()));
 }
 
 void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L12(s, livro, licao, figurinha, false); }

@@ -21,9 +21,9 @@
 namespace grendo {
 
 void buildAlbum(plat::Scene& s, int livro);
-// The families as settings for any lesson of a Grendo book: the lesson's words, pictures and clips
-// from the content table ("CHALLENGE_<book>_<lesson>"), the ending giving sticker `figurinha` of the
-// book's album.
+// The families as settings for any lesson of a Grendo book: the words, pictures and clips of the
+// content table's activity named as the scene, else the lesson's ("CHALLENGE_<book>_<lesson>"),
+// the ending giving sticker `figurinha` of the book's album.
 //   ouveEscolheLicao  listen and pick among three pictures ("btStart", "Item0".., "fundoEspera"),
 //                     one round per word, as cha9 plays
 //   rodadasLicao      shuffled sound rounds ("BtnStart", "Resposta<n>", "BtnSom"), as cha6 plays

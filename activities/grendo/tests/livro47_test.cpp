@@ -89,7 +89,11 @@ TEST_F(Livro47, EveryMarkerOfTheMapHasItsRow) {
 TEST_F(Livro47, EveryRowOpensFromItsMarkerWithItsInstructionLessonWordsAndStartRecord) {
   for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) {
     SCOPED_TRACE(e.cena);
-    EXPECT_GE(grendo::palavrasLicao(47, e.licao).size(), 3u) << "the lesson has words to play";
+    const auto& licao = grendo::palavrasLicao(47, e.licao);
+    EXPECT_GE(licao.size(), 3u) << "the lesson has words to play";
+    for (const engine::ItemConteudo& p : engine::conteudo().atividade(47, e.licao, e.cena).palavras)
+      EXPECT_TRUE(std::any_of(licao.begin(), licao.end(), [&](const auto& l) { return l.texto == p.texto; }))
+          << p.texto << ": the dictation plays the lesson's words";
     abre(e.cena);
     app.advance(1);
     ASSERT_TRUE(carregada(e.cena));
@@ -129,7 +133,7 @@ TEST_P(Vence, PlayedToItsEndItOpensTheAlbumWithTheLessonsSticker) {
   const auto e = *std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) { return l.cena == cena; });
   abre(cena);
   ASSERT_TRUE(d.tap(inicioDe(e)));
-  const size_t palavras = grendo::palavrasLicao(47, e.licao).size();
+  const size_t palavras = engine::conteudo().atividade(47, e.licao, cena).palavras.size();
   for (size_t r = 0; r < palavras; ++r) {
     SCOPED_TRACE("answer " + std::to_string(r));
     app.advance(kPalavra + 0.2);  // the word is heard, the waiting veil lifts
