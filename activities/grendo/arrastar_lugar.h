@@ -101,6 +101,10 @@ class gv1_l6 : public plat::Component {
   int quantPerg = 0;
   std::vector<int32_t> listaEmbaralhada;
 
+  gv1_l6() = default;
+  // Another lesson's pictures: its ending gives sticker `figurinha` of book `livro`.
+  gv1_l6(int livro, int figurinha) : fim_{livro, figurinha} {}
+
   void Start() override;
   void BtnStart(plat::GameObject* pnlOk);
   void BtnSom(plat::AudioClip audio);

@@ -276,12 +276,12 @@ void buildGv1L2(plat::Scene& s) {
   voltar(q.canvas);
 }
 
-void buildGv1L6(plat::Scene& s) {
-  Quadro q = quadroLicao(s, 47, 6, ComSom::Sim);
-  auto* jogo = q.controle->add<gv1_l6>();
+void buildGv1L6(plat::Scene& s, int livro = 47, int licao = 6, int figurinha = 6) {
+  Quadro q = quadroLicao(s, livro, licao, ComSom::Sim);
+  auto* jogo = q.controle->add<gv1_l6>(livro, figurinha);
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  for (const engine::ItemConteudo& p : palavrasLicao(47, 6)) {
+  for (const engine::ItemConteudo& p : palavrasDaCena(s, livro, licao)) {
     jogo->listaImgs.push_back(p.figura);
     jogo->Audios.push_back(plat::AudioClip::load(p.clip));
   }
@@ -355,13 +355,15 @@ void buildLicao5(plat::Scene& s) {
 
 }  // namespace
 
+void caixasLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L6(s, livro, licao, figurinha); }
+
+void cenaGv1L2(plat::Scene& s) { buildGv1L2(s); }
+void cenaLicao5(plat::Scene& s) { buildLicao5(s); }
+void cenaLesson3(plat::Scene& s) {
+  buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
+}
+
 void registraJogosDeArrastar() {
-  plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);
-  plat::Registry::addScene("CHALLENGE_47_6", &buildGv1L6);
-  plat::Registry::addScene("CHALLENGE_47_5", &buildLicao5);
-  plat::Registry::addScene("CHALLENGE_47_3", [](plat::Scene& s) {
-    buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
-  });
   plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
     buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
   });

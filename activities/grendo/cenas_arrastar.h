@@ -13,8 +13,19 @@
 //   "CHALLENGE_47_5"   Licao5     "btn-objeto"0..9, "BauMenino", "BauMenina", "btnAudio", "btnStart"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registraJogosDeArrastar();
+// The drag-into-boxes game (gv1_l6) for any lesson of a Grendo book: the words of the content
+// table's activity named as the scene, else the lesson's; the ending gives sticker `figurinha` of
+// the book's album.
+void caixasLicao(plat::Scene& s, int livro, int licao, int figurinha);
+// The Grendo 1 games of their own, for the book's table (cenas_livro47): gv1_l2_2 (lesson 2),
+// Licao5 (lesson 5), scriptPrincipalLesson3 (lesson 3).
+void cenaGv1L2(plat::Scene& s);
+void cenaLicao5(plat::Scene& s);
+void cenaLesson3(plat::Scene& s);
 
 }  // namespace grendo

@@ -367,6 +367,10 @@ void buildLesson8(plat::Scene& s) {
 
 }  // namespace
 
+void cenaGame7(plat::Scene& s) { buildGame7(s); }
+void cenaGame10(plat::Scene& s) { buildGame10(s); }
+void cenaLesson8(plat::Scene& s) { buildLesson8(s); }
+
 void registerCenasToque() {
   plat::Registry::addScene("CHALLENGE_48_12", &ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>);
   plat::Registry::addScene("DICTATION_49_11", [](plat::Scene& s) {
@@ -377,11 +381,8 @@ void registerCenasToque() {
     gd->siglaLivro = "gv3";
   });
   plat::Registry::addScene("CHALLENGE_49_11", &buildCha11);
-  plat::Registry::addScene("CHALLENGE_47_7", &buildGame7);
-  plat::Registry::addScene("CHALLENGE_47_10", &buildGame10);
   plat::Registry::addScene("CHALLENGE_48_9", &buildGame9);
   plat::Registry::addScene("CHALLENGE_48_6", &buildComida);
-  plat::Registry::addScene("CHALLENGE_47_8", &buildLesson8);
 }
 
 }  // namespace grendo

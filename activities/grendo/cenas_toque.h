@@ -15,8 +15,15 @@
 //                      "Cor<i>", parts "Parte<i>", "btSom"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registerCenasToque();
+// The Grendo 1 games of their own, for the book's table (cenas_livro47): Game7 (lesson 7), Game10
+// (lesson 10), scriptPrincipalLesson8 (lesson 8).
+void cenaGame7(plat::Scene& s);
+void cenaGame10(plat::Scene& s);
+void cenaLesson8(plat::Scene& s);
 
 }  // namespace grendo

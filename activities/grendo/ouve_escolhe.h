@@ -93,5 +93,12 @@ class gv2_cha_ScriptPrincipal_g7 : public OuveEscolhe {
  public:
   gv2_cha_ScriptPrincipal_g7() : OuveEscolhe({48, 7, 7, Marca::Nenhuma, 0, false, false}) {}
 };
+// Any other lesson, played as cha9 plays (three pictures, the right one marked at the tap, the word
+// again after an error), won after `rodadas` right answers, sticker `figurinha` of book `livro`.
+class OuveEscolheLicao : public OuveEscolhe {
+ public:
+  OuveEscolheLicao(int livro, int figurinha, int rodadas)
+      : OuveEscolhe({livro, figurinha, rodadas, Marca::NoToque, 2, false, true}) {}
+};
 
 }  // namespace grendo

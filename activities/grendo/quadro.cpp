@@ -78,4 +78,16 @@ std::vector<std::string> figurasLicao(int livro, int numero) {
   return out;
 }
 
+const std::vector<engine::ItemConteudo>& palavrasDaCena(const plat::Scene& s, int livro, int numero) {
+  const auto& todas = engine::conteudo().atividades();
+  const auto propria = todas.find({livro, numero, s.name()});
+  return propria != todas.end() && !propria->second.palavras.empty() ? propria->second.palavras : palavrasLicao(livro, numero);
+}
+
+std::vector<std::string> figurasDaCena(const plat::Scene& s, int livro, int numero) {
+  std::vector<std::string> out;
+  for (const engine::ItemConteudo& p : palavrasDaCena(s, livro, numero)) out.push_back(p.figura);
+  return out;
+}
+
 }  // namespace grendo

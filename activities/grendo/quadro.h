@@ -10,6 +10,7 @@
 
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/ui/ui.h"
 
@@ -56,5 +57,9 @@ void aoTocar(plat::Button* b, T* alvo, void (T::*metodo)()) {
 // The lesson's words in the table's order (activity "CHALLENGE_<book>_<lesson>"), and their pictures.
 const std::vector<engine::ItemConteudo>& palavrasLicao(int livro, int numero);
 std::vector<std::string> figurasLicao(int livro, int numero);
+// The words of the scene being built: those of the table's activity named as the scene (a lesson's
+// dictation, say) when it lists words, else the lesson's; and their pictures.
+const std::vector<engine::ItemConteudo>& palavrasDaCena(const plat::Scene& s, int livro, int numero);
+std::vector<std::string> figurasDaCena(const plat::Scene& s, int livro, int numero);
 
 }  // namespace grendo

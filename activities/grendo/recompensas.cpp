@@ -71,6 +71,18 @@ void SaiDoBonnus::saiMesmo() {
   plat::engine().loadScene(kCenaBonus47, plat::LoadMode::Additive);
 }
 
+void FigurinhaBonus::Start() {
+  const int n = navigation::inteiroGuardado("GG");
+  plat::Image* img = figura ? figura->get<plat::Image>() : nullptr;
+  if (!img) return;
+  if (n < 1 || n > 12) {
+    plat::log("FigurinhaBonus: no sticker under GG (" + std::to_string(n) + ")");
+    if (cartao) cartao->setActive(false);
+    return;
+  }
+  img->sprite = "Imagens/Score/figurinha" + std::to_string(n);
+}
+
 void SetaBonus::Start() { plat::prefs().setInt("GG_gv2", numero_); }
 
 void LicaoPrincipal::Start() {

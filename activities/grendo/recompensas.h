@@ -8,6 +8,7 @@
 //                   later the bonus scene "DICTATION_49_<n>B" opens (only for "N") and the claw
 //                   scene goes. Nothing writes "EhBonus" or "GG_gv3bonus" today.
 //   SaiDoBonnus     a book-47 bonus scene's leave: replaces it by "DICTATION_47_SCORE".
+//   FigurinhaBonus  the book-47 bonus page's sticker: the one of "GG".
 //   setaBonus1/4/8/10  store their number under "GG_gv2" when they start.
 //   LicaoPrincipal  shows "titulo-licao" in capitals; btnVoltar(Cena) opens `Cena` alone.
 #include <string>
@@ -21,6 +22,7 @@ namespace grendo {
 
 inline constexpr const char* kCenaGarra = "DICTATION_49_SCORE";
 inline constexpr const char* kCenaBonus47 = "DICTATION_47_SCORE";
+inline constexpr const char* kCenaPaginaBonus47 = "DICTATION_47_BONUS";
 
 class chamaAnimacao : public plat::Component, public plat::AnimationEventTarget {
  public:
@@ -42,6 +44,15 @@ class SaiDoBonnus : public plat::Component {
  public:
   void sai() { saiMesmo(); }
   void saiMesmo();
+};
+
+// The bonus page's sticker: when its object starts, `figura` (on `cartao`) shows the book-47
+// album's sticker of "GG"; the card is hidden when no game has given one.
+class FigurinhaBonus : public plat::Component {
+ public:
+  plat::Obj cartao;
+  plat::Obj figura;
+  void Start() override;
 };
 
 // Stores `numero` under "GG_gv2" when its object starts.

@@ -62,7 +62,9 @@ plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
   if (qualAcao == "BotaoTocaSom") {
     if (palavraAtual() < 0) co_return;
     if (imgEspera) imgEspera->setActive(true);
-    acPergunta = plat::AudioClip::load(regras_.prefixoPalavra + std::to_string(palavraAtual()));
+    const size_t n = static_cast<size_t>(palavraAtual());
+    acPergunta = plat::AudioClip::load(n < clipsPalavras.size() ? clipsPalavras[n]
+                                                                 : regras_.prefixoPalavra + std::to_string(n));
     tocaUmaVez(go(), acPergunta);
     co_await plat::wait(acPergunta.length());
     if (imgEspera) imgEspera->setActive(false);

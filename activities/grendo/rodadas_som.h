@@ -37,6 +37,8 @@ class RodadasSom : public plat::Component {
   plat::AudioClip acPergunta;
   plat::AudioClip acResposta;  // cha7
   plat::Comp<engine::gravaDidaticos> gravaD;
+  // The clip of word n, when the lesson's table gives them (else the game's own prefix + n).
+  std::vector<std::string> clipsPalavras;
 
   void Start() override;
 
@@ -79,6 +81,12 @@ class cha7 : public RodadasSom {
 class ScriptPrincipal_cha_Game9 : public RodadasSom {
  public:
   ScriptPrincipal_cha_Game9() : RodadasSom({47, 9, 9, "Sons/fun_gv1_l9_", "", true}) {}
+};
+// Any other lesson: `palavras` words whose clips are `clipsPalavras`, a found answer lit up,
+// sticker `figurinha` of book `livro`.
+class RodadasLicao : public RodadasSom {
+ public:
+  RodadasLicao(int livro, int figurinha, int palavras) : RodadasSom({livro, figurinha, palavras, "", "", false}) {}
 };
 // The lesson-9 scene's button script: no behaviour.
 class Script_cha_botoes_Game9 : public plat::Component {};

@@ -7,6 +7,7 @@
 #include "activities/grendo/album.h"
 #include "activities/grendo/quadro.h"
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_livro47.h"
 #include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/game1.h"
 #include "activities/grendo/gv1_l12.h"
@@ -113,11 +114,12 @@ void buildGarra(plat::Scene& s) {
 namespace {
 
 // Round r asks for word r; the wrong pictures are the words `errados` places further on in the table.
-template <class T>
-void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados) {
+// `args` go to the game's constructor.
+template <class T, class... A>
+void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados, A... args) {
   const int figuras = static_cast<int>(errados.size()) + 1;
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
-  auto* jogo = l.controle->add<T>();
+  auto* jogo = l.controle->add<T>(args...);
   fonte(l.controle);
   jogo->somAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->somErro = plat::AudioClip::load("Sons/nao");
@@ -150,7 +152,7 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
   });
   jogo->btStart = &comeca->go();
   aoTocar(botaoVoltar(l.canvas), static_cast<OuveEscolhe*>(jogo), &OuveEscolhe::BtnVoltar);
-  const auto& palavras = palavrasLicao(livro, numero);
+  const auto& palavras = palavrasDaCena(s, livro, numero);
   const size_t n = palavras.size();
   for (size_t r = 0; r < n; ++r) {
     auto figura = [&](size_t k) { return palavras[(r + errados[k]) % n].figura; };
@@ -166,11 +168,13 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
 
 // ------------------------------------------------------------------ shuffled sound rounds
 
-template <class T>
-void rodadasSom(plat::Scene& s, int livro, int numero) {
-  const std::vector<std::string> figuras = figurasLicao(livro, numero);
+template <class T, class... A>
+void rodadasSom(plat::Scene& s, int livro, int numero, A... args) {
+  const std::vector<std::string> figuras = figurasDaCena(s, livro, numero);
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
-  auto* jogo = l.controle->add<T>();
+  auto* jogo = l.controle->add<T>(args...);
+  if constexpr (std::is_same_v<T, RodadasLicao>)
+    for (const engine::ItemConteudo& p : palavrasDaCena(s, livro, numero)) jogo->clipsPalavras.push_back(p.clip);
   fonte(l.controle);
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
@@ -243,20 +247,24 @@ void buildGame1(plat::Scene& s) {
   aoTocar(botaoVoltar(l.canvas), jogo, &Game1::BtnVoltar);
 }
 
-void buildGv1L12(plat::Scene& s) {
-  Quadro l = quadroLicao(s, 47, 12, ComSom::Nao);
-  auto* jogo = l.controle->add<gv1_l12>();
+// Lesson 12's words two by two (a right one and its opposite); another lesson's (`pares` false) one
+// turn per word, the next word's picture beside it and the word heard again after a right tap.
+void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha = 12, bool pares = true) {
+  Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
+  auto* jogo = l.controle->add<gv1_l12>(livro, figurinha);
   jogo->audioSource = fonte(l.controle)->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
   // The lesson's words two by two: sun and moon, big and small, happy and sad.
-  const auto& palavras = palavrasLicao(47, 12);
-  for (size_t k = 0; k + 1 < palavras.size(); k += 2) {
+  const auto& palavras = palavrasDaCena(s, livro, numero);
+  const size_t n = palavras.size();
+  for (size_t k = 0; n > 1 && (pares ? k + 1 < n : k < n); k += pares ? 2 : 1) {
+    const size_t outra = pares ? k + 1 : (k + 1) % n;
     Turno t;
     t.ImagemCerta = palavras[k].figura;
-    t.ImagemErrada = palavras[k + 1].figura;
+    t.ImagemErrada = palavras[outra].figura;
     t.AudioAntes = plat::AudioClip::load(palavras[k].clip);
-    t.AudioDepois = plat::AudioClip::load(palavras[k + 1].clip);
+    t.AudioDepois = plat::AudioClip::load(palavras[pares ? outra : k].clip);
     jogo->Turnos.push_back(t);
   }
   for (const char* nome : {"objPerg1", "objPerg2"}) {
@@ -281,16 +289,29 @@ void buildGv1L12(plat::Scene& s) {
 
 }  // namespace
 
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha) {
+  const int rodadas = static_cast<int>(palavrasDaCena(s, livro, licao).size());
+  ouveEscolhe<OuveEscolheLicao>(s, livro, licao, {1, 2}, livro, figurinha, rodadas);
+}
+
+void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha) {
+  rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, static_cast<int>(palavrasDaCena(s, livro, licao).size()));
+}
+
+void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L12(s, livro, licao, figurinha, false); }
+
+void cenaGame1(plat::Scene& s) { buildGame1(s); }
+void cenaGv1L12(plat::Scene& s) { buildGv1L12(s); }
+void cenaGame9(plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); }
+
 void registerScenes() {
   registraJogosDeArrastar();
   registerCenasToque();
+  registraLivro47();
   plat::Registry::addScene("GameScore", [](plat::Scene& s) { buildAlbum(s, 47); });
   plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });
   plat::Registry::addScene(kCenaGarra, &buildGarra);
-  plat::Registry::addScene("CHALLENGE_47_1", &buildGame1);
-  plat::Registry::addScene("CHALLENGE_47_12", &buildGv1L12);
-  plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); });
   plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
   plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });
   plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); });

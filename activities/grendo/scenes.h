@@ -21,6 +21,21 @@
 namespace grendo {
 
 void buildAlbum(plat::Scene& s, int livro);
+// The families as settings for any lesson of a Grendo book: the words, pictures and clips of the
+// content table's activity named as the scene, else the lesson's ("CHALLENGE_<book>_<lesson>"),
+// the ending giving sticker `figurinha` of the book's album.
+//   ouveEscolheLicao  listen and pick among three pictures ("btStart", "Item0".., "fundoEspera"),
+//                     one round per word, as cha9 plays
+//   rodadasLicao      shuffled sound rounds ("BtnStart", "Resposta<n>", "BtnSom"), as cha6 plays
+//   turnosLicao       two-picture turns ("BtnOk", "objPerg1", "objPerg2"), one turn per word
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha);
+void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha);
+void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha);
+// The Grendo 1 games of their own, for the book's table (cenas_livro47): Game1 (lesson 1), gv1_l12
+// (lesson 12), ScriptPrincipal_cha_Game9 (lesson 9).
+void cenaGame1(plat::Scene& s);
+void cenaGv1L12(plat::Scene& s);
+void cenaGame9(plat::Scene& s);
 void buildGarra(plat::Scene& s);
 void registerScenes();
 

@@ -34,29 +34,44 @@ class ResultadoGrendo : public ::testing::Test {
     for (size_t i = n; i < log.size(); ++i) v.push_back(log[i].command);
     return v;
   }
+  // From the main menu to the first marker's stop, then `marcador` and its panel's play button: the
+  // game `cena` on top of the map, as the launcher opens it.
+  void abreDoMapa(const std::string& marcador, const std::string& cena) {
+    ASSERT_TRUE(estrada_grendo::ateOPrimeiroMarcador(app, d));
+    ASSERT_TRUE(d.tap(marcador));
+    ASSERT_TRUE(d.tap("BtnJogar"));
+    app.advance(0.1);
+    ASSERT_NE(app.eng().sceneByName(cena), nullptr);
+    EXPECT_EQ(plat::prefs().getString("CenaChamada"), cena);
+    antes = servico.service().requestLog().size();
+    totalJogo = plat::prefs().getInt("totalJogo");
+  }
+  // The game `cena` has ended in the book's album with lesson 1's sticker, and nothing was sent.
+  void terminouNoAlbum(const std::string& cena) {
+    ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("GameScore") != nullptr; }, 10));
+    app.advance(0.5);
+    EXPECT_EQ(app.eng().sceneByName(cena), nullptr);
+    EXPECT_EQ(plat::prefs().getInt("GG"), 1) << "the sticker of lesson 1";
+    EXPECT_TRUE(d.visible("btnVoltar"));
+    EXPECT_EQ(comandosDesde(antes), std::vector<std::string>{}) << "no gravaDados, no trabalho_aluno";
+    EXPECT_EQ(plat::prefs().getInt("totalJogo"), totalJogo);
+  }
 
+  size_t antes = 0;
+  int totalJogo = 0;
   plat::TestApp app;
   plat::Driver d{app};
   schoolsvc::LocalService servico;  // after the app: it takes over the app's HTTP client
 };
 
 TEST_F(ResultadoGrendo, Lesson1WonFromTheMapEndsInTheAlbumAndSendsNothing) {
-  ASSERT_TRUE(estrada_grendo::ateOPrimeiroMarcador(app, d));
-  ASSERT_TRUE(d.tap("MarcadorCha1"));
-  ASSERT_TRUE(d.tap("BtnJogar"));
-  app.advance(0.1);
-  ASSERT_NE(app.eng().sceneByName("CHALLENGE_47_1"), nullptr);
-  const size_t antes = servico.service().requestLog().size();
-  const int totalJogo = plat::prefs().getInt("totalJogo");
+  abreDoMapa("MarcadorCha1", "CHALLENGE_47_1");
+  if (HasFatalFailure()) return;
 
   // The lesson: start, then each part of the picture once its word has played.
   ASSERT_TRUE(tocaQuandoPuder("BtnOk"));
   for (const char* parte : {"0_0", "1_0", "1_1"}) ASSERT_TRUE(tocaQuandoPuder(parte)) << parte;
-  ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("GameScore") != nullptr; }, 10));
-  app.advance(0.5);
-  EXPECT_EQ(app.eng().sceneByName("CHALLENGE_47_1"), nullptr);
-  EXPECT_EQ(plat::prefs().getInt("GG"), 1) << "the sticker of lesson 1";
-  EXPECT_TRUE(d.visible("btnVoltar"));
+  terminouNoAlbum("CHALLENGE_47_1");
 
   // The child collects the sticker, kept on the device, and goes back to the map.
   ASSERT_TRUE(tocaQuandoPuder("Figurinha1"));
@@ -66,6 +81,21 @@ TEST_F(ResultadoGrendo, Lesson1WonFromTheMapEndsInTheAlbumAndSendsNothing) {
   EXPECT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"});
   EXPECT_EQ(comandosDesde(antes), std::vector<std::string>{}) << "no gravaDados, no trabalho_aluno";
   EXPECT_EQ(plat::prefs().getInt("totalJogo"), totalJogo);
+}
+
+TEST_F(ResultadoGrendo, Dictation1WonFromItsMarkerEndsInTheAlbumAndSendsNothing) {
+  abreDoMapa("MarcadorDic1", "DICTATION_47_1");
+  if (HasFatalFailure()) return;
+
+  // Listen and pick: each of the lesson's three words, then the right picture ("Item0", wherever
+  // the round put it) once the word has played.
+  ASSERT_TRUE(tocaQuandoPuder("btStart"));
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    ASSERT_TRUE(tocaQuandoPuder("Item0")) << "round " << rodada;
+    app.advance(0.3);
+  }
+  terminouNoAlbum("DICTATION_47_1");
+  EXPECT_TRUE(d.visible("Figurinha1")) << "the sticker is presented";
 }
 
 }  // namespace

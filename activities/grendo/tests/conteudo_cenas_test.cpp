@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "activities/grendo/cenas_livro47.h"
 #include "activities/grendo/quadro.h"
 #include "platform/ui/animation.h"
 #include "support/jogos.h"
@@ -37,6 +38,22 @@ const Caso kCasos[] = {
     {"GameScore", "", 0, 0},                  {"GameScore2", "", 0, 0},
     {"GameScore3", "", 0, 0},
 };
+
+// The scenes above, then the other rows of the Grendo 1 map's table, the bonus page and the book's
+// reward album.
+std::vector<Caso> casos() {
+  std::vector<Caso> out(std::begin(kCasos), std::end(kCasos));
+  for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) {
+    if (std::any_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& c) { return std::string(c.cena) == e.cena; })) continue;
+    const char* inicio = e.familia == grendo::FamiliaLicao::OuveEscolhe ? "btStart"
+                         : e.familia == grendo::FamiliaLicao::Turnos    ? "BtnOk"
+                                                                        : "BtnStart";
+    out.push_back({e.cena, inicio, 47, e.licao});
+  }
+  out.push_back({"DICTATION_47_BONUS", "", 0, 0});
+  out.push_back({"DICTATION_47_SCORE", "", 0, 0});
+  return out;
+}
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.cena; }
 
@@ -103,7 +120,7 @@ TEST_P(ConteudoDasCenas, NamesOnlyPicturesAndClipsOfThePackAndShowsNoFlatImageNo
   EXPECT_TRUE(faltas.empty()) << faltas.size() << " faults:" << lista;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grendo, ConteudoDasCenas, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Grendo, ConteudoDasCenas, ::testing::ValuesIn(casos()),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.cena); });
 
 }  // namespace
