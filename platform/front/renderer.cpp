@@ -91,6 +91,7 @@ Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)
 Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
+  for (Band& b : bands_) SDL_DestroyTexture(b.tex);
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
 }
 

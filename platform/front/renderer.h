@@ -123,6 +123,9 @@ class Renderer {
   std::optional<SDL_Color> flatColor(const List& l, size_t i) const;
   void setClip(const SDL_Rect* c);
   void run(const List& l, const Item& it, const SDL_Rect* area);
+  // A scaled or mirrored copy drawn by the software renderer only where it shows (frame_list.cpp).
+  bool copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH);
+  SDL_Texture* bandTexture(uint32_t format, int w);
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);
 
@@ -169,6 +172,13 @@ class Renderer {
   // next frame is compared with it (texts do: only those unused this frame are let go); code that
   // destroys one sooner calls invalidate().
   std::unique_ptr<List, ListGone> list_, last_;
+  // Textures a few rows high that scaled copies are drawn through, one for each pixel format.
+  struct Band {
+    uint32_t format = 0;
+    SDL_Texture* tex = nullptr;
+    int w = 0;
+  };
+  std::vector<Band> bands_;
   bool lastValid_ = false;
   bool alwaysWhole_ = false;
   bool software_ = true;
