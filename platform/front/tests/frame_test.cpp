@@ -107,6 +107,23 @@ std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
          engine().find("Peca")->setPosition({p.x + p.w, p.y, 0});
        },
        true},
+      // Scaled up past every edge of the screen (worked out only where it shows), then cut by the
+      // rectangle of a small change over it.
+      {"the picture scaled up past the screen's edges",
+       [] {
+         GameObject* p = engine().find("Painel");
+         p->setSizeDelta(p->sizeDelta() * 9);
+         p->setAnchoredPosition(p->anchoredPosition() + Vec2{170, -90});
+       },
+       false},
+      {"the piece's colour over the large picture", [image] { image("Peca")->color = kPainel; }, true},
+      {"the picture back to its size",
+       [] {
+         GameObject* p = engine().find("Painel");
+         p->setAnchoredPosition(p->anchoredPosition() - Vec2{170, -90});
+         p->setSizeDelta(p->sizeDelta() / 9);
+       },
+       false},
       // Its rectangle cuts the picture, scaled and then turned as well.
       {"the piece's colour", [image] { image("Peca")->color = kBarra; }, true},
       {"the picture turned", [] { engine().find("Painel")->setRotationZ(10); }, true},
