@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/png_check.h"
+#include "platform/front/stretch.h"
 #include "platform/store/fileio.h"
 #include "platform/media/content_cache.h"
 #include "platform/media/media.h"
@@ -168,19 +169,70 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   SDL_FreeSurface(s);
   // An opaque picture is copied, not blended (its texture's blend mode says so: see run()).
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  p->opaque = opaque;
   return p;
 }
 
 // Decoded the first time a scene draws it, kept in the content cache while it shows.
-const Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by) {
+const Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by, bool asShown) {
   if (name.empty()) return nullptr;
   ContentCache& cache = ContentCache::shared();
   int scene = by.scene() ? by.scene()->handle() : 0;
   bool found = false;
-  if (const Picture* p = cache.find<Picture>(this, name, scene, &found); p || found) return p;
+  if (Picture* p = cache.find<Picture>(this, name, scene, &found); p || found) {
+    if (p && p->shown && !asShown) {  // wanted whole after all: decoded again, and kept whole
+      if (std::shared_ptr<Picture> whole = decode(name)) replaceTexture(*p, std::move(whole));
+      p->keepWhole = true;
+    }
+    return p;
+  }
   std::shared_ptr<Picture> p = decode(name);
   size_t bytes = p ? static_cast<size_t>(p->texW) * static_cast<size_t>(p->texH) * 4 : 0;
   return cache.put(this, name, std::move(p), bytes, scene);
+}
+
+void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
+  std::swap(p.tex, fresh->tex);
+  std::swap(p.texW, fresh->texW);
+  std::swap(p.texH, fresh->texH);
+  std::swap(p.shown, fresh->shown);
+  invalidate();  // the last frame's list may name the texture that goes
+}
+
+bool Renderer::keepAsShown(Picture& p, int w, int h) {
+  Uint32 format = 0;
+  int access = 0;
+  if (!software_ || !p.opaque || p.keepWhole || w <= 0 || h <= 0 || w >= p.w || h >= p.h || p.w != p.texW ||
+      p.h != p.texH || SDL_QueryTexture(p.tex, &format, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4)
+    return false;
+  SDL_Texture* small = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (!small || SDL_LockTexture(p.tex, nullptr, &from, &fromPitch) != 0) {
+    if (small) SDL_DestroyTexture(small);
+    return false;
+  }
+  const bool ok = SDL_LockTexture(small, nullptr, &to, &toPitch) == 0;
+  if (ok) {
+    stretchPart({static_cast<const uint8_t*>(from), fromPitch, 0, 0, p.w, p.h}, w, h, false, false, 0, 0, w, h,
+                static_cast<uint8_t*>(to), toPitch);
+    SDL_UnlockTexture(small);
+  }
+  SDL_UnlockTexture(p.tex);
+  if (!ok) {
+    SDL_DestroyTexture(small);
+    return false;
+  }
+  SDL_SetTextureBlendMode(small, SDL_BLENDMODE_NONE);
+  auto old = std::make_shared<Picture>();
+  old->tex = small;
+  old->texW = w;
+  old->texH = h;
+  old->shown = true;
+  replaceTexture(p, old);
+  SDL_DestroyTexture(old->tex);  // the whole one
+  return true;
 }
 
 const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style) {
@@ -528,7 +580,10 @@ Vec2 rayToEdge(const Rect& r, Vec2 c, float angle) {
 
 void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv) {
   GameObject& o = g.go();
-  const Picture* p = picture(sprite, o);
+  // Drawn whole, unturned: the picture may be kept at the size it shows.
+  const bool turned = rotated(o);
+  const bool whole = !turned && (img ? img->type == Image::Type::Simple : uv->x == 0 && uv->y == 0 && uv->w == 1 && uv->h == 1);
+  const Picture* p = picture(sprite, o, whole);
   float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
   SDL_Color col = sdlColor(g.color, alpha);
   Rect local = localRectOf(o);
@@ -571,7 +626,6 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
     emitGeometry(p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), idx.data(), static_cast<int>(idx.size()));
   };
   // An axis-aligned piece: local rect `l` showing the texture part `t` (texture coords, y up).
-  bool turned = rotated(o);
   auto piece = [&](Rect l, Rect t) {
     if (l.w <= 0 || l.h <= 0) return;
     if (turned) {
@@ -591,9 +645,19 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
       emitFill(dst.x, dst.y, dst.w, dst.h, col);
       return;
     }
+    int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    if (whole) {
+      // The size SDL draws it at (whole pixels, cut toward zero): its kept size, or it is kept so.
+      auto* pic = const_cast<Picture*>(p);
+      const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+      if (pic->shown && (w != pic->texW || h != pic->texH)) p = pic = const_cast<Picture*>(picture(sprite, o));
+      if (pic->shown || keepAsShown(*pic, w, h)) {
+        emitCopy(pic->tex, col, {0, 0, pic->texW, pic->texH}, dst.x, dst.y, dst.w, dst.h, 0, flip);
+        return;
+      }
+    }
     SDL_Rect s{p->sx + static_cast<int>(std::lround(t.x * p->w)), p->sy + static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
                std::max(1, static_cast<int>(std::lround(t.w * p->w))), std::max(1, static_cast<int>(std::lround(t.h * p->h)))};
-    int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
     emitCopy(p->tex, col, s, dst.x, dst.y, dst.w, dst.h, 0, flip);
   };
 

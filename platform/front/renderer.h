@@ -78,10 +78,17 @@ class Renderer {
 
  private:
   // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
+  // In software, an opaque picture drawn whole and smaller than it is, at one size, is kept scaled
+  // to that size (`shown`: the texture is texW × texH, its pixels those the scaled copy draws):
+  // a background of 1920 × 1080 in a window of 1280 × 720 takes 3.7 MB, not 8.3. Drawn any other
+  // way, it is decoded whole again and kept so.
   struct Picture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     int sx = 0, sy = 0, texW = 1, texH = 1;
+    bool opaque = false;
+    bool shown = false;
+    bool keepWhole = false;
   };
   // One line of text set at px pixels in a style (1 bold, 2 italic).
   struct TextKey {
@@ -102,7 +109,12 @@ class Renderer {
   std::shared_ptr<Picture> decode(const std::string& name);
   SDL_Texture* texture(SDL_Surface* s, bool opaque);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
-  const Picture* picture(const std::string& name, const GameObject& by);
+  // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
+  const Picture* picture(const std::string& name, const GameObject& by, bool asShown = false);
+  // The texture of `p` swapped for `fresh`'s (which takes the old one with it).
+  void replaceTexture(Picture& p, std::shared_ptr<Picture> fresh);
+  // `p` kept scaled to w × h; false when it cannot be.
+  bool keepAsShown(Picture& p, int w, int h);
   const TextTex* textTexture(const std::string& s, int px, int style);
   // The text's lines in a box of w × h output pixels (kept while the text stays the same).
   const TextLayout& layout(const Text& t, const std::string& shown, float w, float h, float scale);
