@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/png_check.h"
+#include "platform/front/png_rows.h"
 #include "platform/front/stretch.h"
 #include "platform/store/fileio.h"
 #include "platform/media/content_cache.h"
@@ -122,6 +123,29 @@ SDL_Texture* Renderer::texture(SDL_Surface* s, bool opaque) {
   return tex;
 }
 
+// In software, a PNG without transparency decoded row by row into an opaque texture in the
+// output's format (see texture()), with no decoded picture beside it. Null when the file is not
+// such a PNG or the output's format is not one it decodes to: the caller decodes it whole.
+SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h) {
+  if (!software_) return nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* win = SDL_RenderGetWindow(r_)) format = SDL_GetWindowPixelFormat(win);
+  const bool bgr = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  if (!bgr && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) return nullptr;
+  SDL_Texture* tex = nullptr;
+  const bool ok = readOpaquePng(path, bgr, [&](int pw, int ph, int& pitch) -> uint8_t* {
+    w = pw;
+    h = ph;
+    tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+    void* pixels = nullptr;
+    if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    return static_cast<uint8_t*>(pixels);
+  });
+  if (tex) SDL_UnlockTexture(tex);
+  if (!ok && tex) SDL_DestroyTexture(tex);
+  return ok ? tex : nullptr;
+}
+
 // The picture's texture, decoded now; null when it has none (one log line says why).
 std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   const plat::Picture* entry = assets().picture(name);
@@ -137,16 +161,21 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
     logOnce("picture " + name, "front: " + path + " is a damaged PNG (" + damage + "); a plain rectangle instead");
     return nullptr;
   }
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
-    return nullptr;
-  }
-  const bool opaque = opaqueSurface(s);
-  SDL_Texture* tex = texture(s, opaque);
+  int w = 0, h = 0;
+  bool opaque = true;
+  SDL_Texture* tex = opaquePngTexture(path, w, h);
   if (!tex) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+      logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
+      return nullptr;
+    }
+    opaque = opaqueSurface(s);
+    tex = texture(s, opaque);
+    w = s->w;
+    h = s->h;
     SDL_FreeSurface(s);
-    return nullptr;
+    if (!tex) return nullptr;
   }
   // The last frame's list may name this texture: once it goes, the next frame is drawn whole.
   std::shared_ptr<Picture> p(new Picture, [this](Picture* q) {
@@ -155,18 +184,17 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
     invalidate();
   });
   p->tex = tex;
-  p->texW = p->w = s->w;
-  p->texH = p->h = s->h;
+  p->texW = p->w = w;
+  p->texH = p->h = h;
   // A picture that lies in a larger texture (the manifest says where, y up).
   const PixelRect& r = entry->rect;
-  if (entry->textureWidth == s->w && entry->textureHeight == s->h && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
-      r.x + r.w <= s->w && r.y + r.h <= s->h) {
+  if (entry->textureWidth == w && entry->textureHeight == h && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
+      r.x + r.w <= w && r.y + r.h <= h) {
     p->w = r.w;
     p->h = r.h;
     p->sx = r.x;
-    p->sy = s->h - r.y - r.h;
+    p->sy = h - r.y - r.h;
   }
-  SDL_FreeSurface(s);
   // An opaque picture is copied, not blended (its texture's blend mode says so: see run()).
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   p->opaque = opaque;

@@ -108,6 +108,7 @@ class Renderer {
   };
   std::shared_ptr<Picture> decode(const std::string& name);
   SDL_Texture* texture(SDL_Surface* s, bool opaque);
+  SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
   const Picture* picture(const std::string& name, const GameObject& by, bool asShown = false);
