@@ -189,7 +189,12 @@ void Renderer::initLists() {
   software_ = SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Renderer::invalidate() { lastValid_ = false; }
+// While a frame is written down, a texture that goes (a picture dropped or swapped) may be named
+// by this frame's list as well: the frame after it is drawn whole too.
+void Renderer::invalidate() {
+  lastValid_ = false;
+  if (drawing_) goneInFrame_ = true;
+}
 
 // ------------------------------------------------------------------ writing the frame down
 
@@ -213,6 +218,10 @@ bool Renderer::beginItem(const GameObject* clipOwner) {
 }
 
 size_t Renderer::commandCount() const { return list_->cmds.size(); }
+
+bool Renderer::namedInFrame(const SDL_Texture* t) const {
+  return std::any_of(list_->cmds.begin(), list_->cmds.end(), [t](const Cmd& c) { return c.tex == t; });
+}
 
 void Renderer::endItem() {
   Item& it = list_->items.back();
@@ -514,6 +523,8 @@ void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
 
 void Renderer::draw(int outW, int outH) {
   ++frame_;
+  drawing_ = true;
+  goneInFrame_ = false;
   drawn_ = 0;
   work_ = {};
   view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
@@ -547,8 +558,11 @@ void Renderer::draw(int outW, int outH) {
     drawAreas(areas);
   setClip(nullptr);
   std::swap(list_, last_);
-  lastValid_ = Engine::exists();
+  lastValid_ = Engine::exists() && !goneInFrame_;
+  drawing_ = false;
   dropOldTexts();
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
 }
 
 }  // namespace plat::front

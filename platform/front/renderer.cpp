@@ -94,6 +94,7 @@ Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
   for (Band& b : bands_) SDL_DestroyTexture(b.tex);
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
 }
 
@@ -179,7 +180,7 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   }
   // The last frame's list may name this texture: once it goes, the next frame is drawn whole.
   std::shared_ptr<Picture> p(new Picture, [this](Picture* q) {
-    SDL_DestroyTexture(q->tex);
+    if (q->tex) SDL_DestroyTexture(q->tex);
     delete q;
     invalidate();
   });
@@ -224,7 +225,15 @@ void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
   std::swap(p.texW, fresh->texW);
   std::swap(p.texH, fresh->texH);
   std::swap(p.shown, fresh->shown);
-  invalidate();  // the last frame's list may name the texture that goes
+  // When this frame's list names the texture that goes, it goes once the frame is drawn; the next
+  // frame is drawn whole (the last one's list may name it too).
+  SDL_Texture* gone = fresh->tex;
+  fresh->tex = nullptr;
+  if (namedInFrame(gone))
+    retired_.push_back(gone);
+  else
+    SDL_DestroyTexture(gone);
+  invalidate();
 }
 
 bool Renderer::keepAsShown(Picture& p, int w, int h) {
@@ -258,8 +267,7 @@ bool Renderer::keepAsShown(Picture& p, int w, int h) {
   old->texW = w;
   old->texH = h;
   old->shown = true;
-  replaceTexture(p, old);
-  SDL_DestroyTexture(old->tex);  // the whole one
+  replaceTexture(p, old);  // the whole one goes
   return true;
 }
 

@@ -127,6 +127,7 @@ class Renderer {
   // An item begins: false when its masks hide it (nothing is to be emitted).
   bool beginItem(const GameObject* clipOwner);
   size_t commandCount() const;  // in this frame's list so far
+  bool namedInFrame(const SDL_Texture* t) const;  // by this frame's list so far
   void endItem();
   void emitFill(float x, float y, float w, float h, SDL_Color c);
   void emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, float x, float y, float w, float h, double angle,
@@ -192,7 +193,10 @@ class Renderer {
     int w = 0;
   };
   std::vector<Band> bands_;
+  // Textures swapped out of pictures this frame: this frame's list may still name them.
+  std::vector<SDL_Texture*> retired_;
   bool lastValid_ = false;
+  bool drawing_ = false, goneInFrame_ = false;
   bool alwaysWhole_ = false;
   bool software_ = true;
   FrameWork work_;
