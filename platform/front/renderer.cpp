@@ -203,7 +203,7 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
 }
 
 // Decoded the first time a scene draws it, kept in the content cache while it shows.
-const Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by, bool asShown) {
+Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by, bool asShown) {
   if (name.empty()) return nullptr;
   ContentCache& cache = ContentCache::shared();
   int scene = by.scene() ? by.scene()->handle() : 0;
@@ -619,7 +619,7 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
   // Drawn whole, unturned: the picture may be kept at the size it shows.
   const bool turned = rotated(o);
   const bool whole = !turned && (img ? img->type == Image::Type::Simple : uv->x == 0 && uv->y == 0 && uv->w == 1 && uv->h == 1);
-  const Picture* p = picture(sprite, o, whole);
+  Picture* p = picture(sprite, o, whole);
   float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
   SDL_Color col = sdlColor(g.color, alpha);
   Rect local = localRectOf(o);
@@ -684,11 +684,10 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
     int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
     if (whole) {
       // The size SDL draws it at (whole pixels, cut toward zero): its kept size, or it is kept so.
-      auto* pic = const_cast<Picture*>(p);
       const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-      if (pic->shown && (w != pic->texW || h != pic->texH)) p = pic = const_cast<Picture*>(picture(sprite, o));
-      if (pic->shown || keepAsShown(*pic, w, h)) {
-        emitCopy(pic->tex, col, {0, 0, pic->texW, pic->texH}, dst.x, dst.y, dst.w, dst.h, 0, flip);
+      if (p->shown && (w != p->texW || h != p->texH)) p = picture(sprite, o);  // decoded whole again
+      if (p->shown || keepAsShown(*p, w, h)) {
+        emitCopy(p->tex, col, {0, 0, p->texW, p->texH}, dst.x, dst.y, dst.w, dst.h, 0, flip);
         return;
       }
     }

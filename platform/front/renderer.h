@@ -111,7 +111,7 @@ class Renderer {
   SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
-  const Picture* picture(const std::string& name, const GameObject& by, bool asShown = false);
+  Picture* picture(const std::string& name, const GameObject& by, bool asShown = false);
   // The texture of `p` swapped for `fresh`'s (which takes the old one with it).
   void replaceTexture(Picture& p, std::shared_ptr<Picture> fresh);
   // `p` kept scaled to w × h; false when it cannot be.
