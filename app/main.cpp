@@ -13,8 +13,9 @@
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
-  // Blocks of a megabyte or more (the pictures the software renderer scales through, frame after
-  // frame) get pages of their own, given back as soon as they are freed, instead of growing the heap.
+  // Blocks of a megabyte or more (a picture decoded before it becomes a texture, the textures of
+  // a scene that goes) get pages of their own, given back as soon as they are freed, instead of
+  // growing the heap.
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -16,6 +16,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/front/renderer.h"
+#include "platform/front/stretch.h"
 #include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr size_t kMostAreas = 24;      // more changed rectangles than this: one around them all
 constexpr double kWholeShare = 0.6;  // changed rectangles covering more of the output: draw it whole
+constexpr int kBandRows = 32;          // rows of a scaled copy drawn at a time (see copyInPart)
 
 bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 bool overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
@@ -187,7 +189,12 @@ void Renderer::initLists() {
   software_ = SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void Renderer::invalidate() { lastValid_ = false; }
+// While a frame is written down, a texture that goes (a picture dropped or swapped) may be named
+// by this frame's list as well: the frame after it is drawn whole too.
+void Renderer::invalidate() {
+  lastValid_ = false;
+  if (drawing_) goneInFrame_ = true;
+}
 
 // ------------------------------------------------------------------ writing the frame down
 
@@ -211,6 +218,10 @@ bool Renderer::beginItem(const GameObject* clipOwner) {
 }
 
 size_t Renderer::commandCount() const { return list_->cmds.size(); }
+
+bool Renderer::namedInFrame(const SDL_Texture* t) const {
+  return std::any_of(list_->cmds.begin(), list_->cmds.end(), [t](const Cmd& c) { return c.tex == t; });
+}
 
 void Renderer::endItem() {
   Item& it = list_->items.back();
@@ -383,7 +394,9 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
         if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(m.tex, m.col.r, m.col.g, m.col.b);
         SDL_SetTextureAlphaMod(m.tex, m.col.a);
-        if (m.angle != 0 || m.flip != 0)
+        if (m.angle == 0 && software_ && copyInPart(m, clip, l.outW, l.outH)) {
+          // drawn where it shows
+        } else if (m.angle != 0 || m.flip != 0)
           SDL_RenderCopyExF(r_, m.tex, &m.src, &m.dst, m.angle, nullptr, static_cast<SDL_RendererFlip>(m.flip));
         else
           SDL_RenderCopyF(r_, m.tex, &m.src, &m.dst);
@@ -404,6 +417,70 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
       }
     }
   }
+}
+
+// SDL's software renderer scales a copy that reaches past its output through a temporary picture
+// the size of the whole rectangle it is scaled to (a background scaled up past the window: several
+// megabytes, frame after frame), mirrors one through two such pictures, and scales one cut by a
+// clip from a source part rounded to whole pixels (off by up to half a source pixel: a seam where
+// a redrawn rectangle cuts a picture). Such a copy is worked out here only where it shows, inside
+// the clip and the output, with the pixels the whole copy has there (plat::front::stretchPart),
+// and handed to SDL a band of rows at a time, unscaled, with the copy's blending and colour.
+// False when the copy is not one of these or its picture cannot be read: SDL draws it.
+bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH) {
+  // The rectangle SDL draws to: its float one cut to whole pixels toward zero.
+  const SDL_Rect dst{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w),
+                     static_cast<int>(m.dst.h)};
+  const bool flipX = (m.flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (m.flip & SDL_FLIP_VERTICAL) != 0;
+  if (empty(dst) || (dst.w == m.src.w && dst.h == m.src.h && !flipX && !flipY)) return false;
+  Uint32 format = 0;
+  int access = 0, texW = 0, texH = 0;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  if (SDL_QueryTexture(m.tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format) ||
+      format == SDL_PIXELFORMAT_ARGB2101010 || SDL_GetTextureScaleMode(m.tex, &mode) != 0 ||
+      (mode == SDL_ScaleModeNearest && (dst.w != m.src.w || dst.h != m.src.h)) || empty(m.src) || m.src.x < 0 ||
+      m.src.y < 0 || m.src.x + m.src.w > texW || m.src.y + m.src.h > texH)
+    return false;
+  SDL_Rect area{0, 0, outW, outH};
+  if (clip) area = meet(area, *clip);
+  const SDL_Rect shown = meet(dst, area);
+  if (empty(shown)) return true;  // none of it shows
+  SDL_Texture* band = bandTexture(format, shown.w);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!band || SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(m.tex, &blend);
+  SDL_SetTextureBlendMode(band, blend);
+  SDL_SetTextureColorMod(band, m.col.r, m.col.g, m.col.b);
+  SDL_SetTextureAlphaMod(band, m.col.a);
+  const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
+  for (int y = shown.y; y < shown.y + shown.h; y += kBandRows) {
+    const int rows = std::min(kBandRows, shown.y + shown.h - y);
+    void* out = nullptr;
+    int outPitch = 0;
+    // Locking the band first draws what is queued of the last one.
+    if (SDL_LockTexture(band, nullptr, &out, &outPitch) != 0) break;
+    stretchPart(in, dst.w, dst.h, flipX, flipY, shown.x - dst.x, y - dst.y, shown.x - dst.x + shown.w, y - dst.y + rows,
+                static_cast<uint8_t*>(out), outPitch);
+    SDL_UnlockTexture(band);
+    const SDL_Rect from{0, 0, shown.w, rows}, to{shown.x, y, shown.w, rows};
+    SDL_RenderCopy(r_, band, &from, &to);
+  }
+  SDL_UnlockTexture(m.tex);
+  return true;
+}
+
+SDL_Texture* Renderer::bandTexture(uint32_t format, int w) {
+  auto it = std::find_if(bands_.begin(), bands_.end(), [&](const Band& b) { return b.format == format; });
+  if (it != bands_.end() && it->w >= w) return it->tex;
+  if (it == bands_.end()) it = bands_.insert(bands_.end(), Band{format, nullptr, 0});
+  if (it->tex) SDL_DestroyTexture(it->tex);
+  it->w = std::max(w, view_.outW);
+  it->tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, it->w, kBandRows);
+  if (!it->tex) it->w = 0;
+  return it->tex;
 }
 
 void Renderer::drawWhole() {
@@ -446,6 +523,8 @@ void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
 
 void Renderer::draw(int outW, int outH) {
   ++frame_;
+  drawing_ = true;
+  goneInFrame_ = false;
   drawn_ = 0;
   work_ = {};
   view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
@@ -479,8 +558,11 @@ void Renderer::draw(int outW, int outH) {
     drawAreas(areas);
   setClip(nullptr);
   std::swap(list_, last_);
-  lastValid_ = Engine::exists();
+  lastValid_ = Engine::exists() && !goneInFrame_;
+  drawing_ = false;
   dropOldTexts();
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
 }
 
 }  // namespace plat::front

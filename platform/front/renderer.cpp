@@ -15,6 +15,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/png_check.h"
+#include "platform/front/png_rows.h"
+#include "platform/front/stretch.h"
 #include "platform/store/fileio.h"
 #include "platform/media/content_cache.h"
 #include "platform/media/media.h"
@@ -91,6 +93,8 @@ Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)
 Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
+  for (Band& b : bands_) SDL_DestroyTexture(b.tex);
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
 }
 
@@ -120,6 +124,29 @@ SDL_Texture* Renderer::texture(SDL_Surface* s, bool opaque) {
   return tex;
 }
 
+// In software, a PNG without transparency decoded row by row into an opaque texture in the
+// output's format (see texture()), with no decoded picture beside it. Null when the file is not
+// such a PNG or the output's format is not one it decodes to: the caller decodes it whole.
+SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h) {
+  if (!software_) return nullptr;
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* win = SDL_RenderGetWindow(r_)) format = SDL_GetWindowPixelFormat(win);
+  const bool bgr = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  if (!bgr && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) return nullptr;
+  SDL_Texture* tex = nullptr;
+  const bool ok = readOpaquePng(path, bgr, [&](int pw, int ph, int& pitch) -> uint8_t* {
+    w = pw;
+    h = ph;
+    tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+    void* pixels = nullptr;
+    if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    return static_cast<uint8_t*>(pixels);
+  });
+  if (tex) SDL_UnlockTexture(tex);
+  if (!ok && tex) SDL_DestroyTexture(tex);
+  return ok ? tex : nullptr;
+}
+
 // The picture's texture, decoded now; null when it has none (one log line says why).
 std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   const plat::Picture* entry = assets().picture(name);
@@ -135,51 +162,113 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
     logOnce("picture " + name, "front: " + path + " is a damaged PNG (" + damage + "); a plain rectangle instead");
     return nullptr;
   }
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
-    return nullptr;
-  }
-  const bool opaque = opaqueSurface(s);
-  SDL_Texture* tex = texture(s, opaque);
+  int w = 0, h = 0;
+  bool opaque = true;
+  SDL_Texture* tex = opaquePngTexture(path, w, h);
   if (!tex) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+      logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
+      return nullptr;
+    }
+    opaque = opaqueSurface(s);
+    tex = texture(s, opaque);
+    w = s->w;
+    h = s->h;
     SDL_FreeSurface(s);
-    return nullptr;
+    if (!tex) return nullptr;
   }
   // The last frame's list may name this texture: once it goes, the next frame is drawn whole.
   std::shared_ptr<Picture> p(new Picture, [this](Picture* q) {
-    SDL_DestroyTexture(q->tex);
+    if (q->tex) SDL_DestroyTexture(q->tex);
     delete q;
     invalidate();
   });
   p->tex = tex;
-  p->texW = p->w = s->w;
-  p->texH = p->h = s->h;
+  p->texW = p->w = w;
+  p->texH = p->h = h;
   // A picture that lies in a larger texture (the manifest says where, y up).
   const PixelRect& r = entry->rect;
-  if (entry->textureWidth == s->w && entry->textureHeight == s->h && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
-      r.x + r.w <= s->w && r.y + r.h <= s->h) {
+  if (entry->textureWidth == w && entry->textureHeight == h && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
+      r.x + r.w <= w && r.y + r.h <= h) {
     p->w = r.w;
     p->h = r.h;
     p->sx = r.x;
-    p->sy = s->h - r.y - r.h;
+    p->sy = h - r.y - r.h;
   }
-  SDL_FreeSurface(s);
   // An opaque picture is copied, not blended (its texture's blend mode says so: see run()).
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  p->opaque = opaque;
   return p;
 }
 
 // Decoded the first time a scene draws it, kept in the content cache while it shows.
-const Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by) {
+Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by, bool asShown) {
   if (name.empty()) return nullptr;
   ContentCache& cache = ContentCache::shared();
   int scene = by.scene() ? by.scene()->handle() : 0;
   bool found = false;
-  if (const Picture* p = cache.find<Picture>(this, name, scene, &found); p || found) return p;
+  if (Picture* p = cache.find<Picture>(this, name, scene, &found); p || found) {
+    if (p && p->shown && !asShown) {  // wanted whole after all: decoded again, and kept whole
+      if (std::shared_ptr<Picture> whole = decode(name)) replaceTexture(*p, std::move(whole));
+      p->keepWhole = true;
+    }
+    return p;
+  }
   std::shared_ptr<Picture> p = decode(name);
   size_t bytes = p ? static_cast<size_t>(p->texW) * static_cast<size_t>(p->texH) * 4 : 0;
   return cache.put(this, name, std::move(p), bytes, scene);
+}
+
+void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
+  std::swap(p.tex, fresh->tex);
+  std::swap(p.texW, fresh->texW);
+  std::swap(p.texH, fresh->texH);
+  std::swap(p.shown, fresh->shown);
+  // When this frame's list names the texture that goes, it goes once the frame is drawn; the next
+  // frame is drawn whole (the last one's list may name it too).
+  SDL_Texture* gone = fresh->tex;
+  fresh->tex = nullptr;
+  if (namedInFrame(gone))
+    retired_.push_back(gone);
+  else
+    SDL_DestroyTexture(gone);
+  invalidate();
+}
+
+bool Renderer::keepAsShown(Picture& p, int w, int h) {
+  Uint32 format = 0;
+  int access = 0;
+  if (!software_ || !p.opaque || p.keepWhole || w <= 0 || h <= 0 || w >= p.w || h >= p.h || p.w != p.texW ||
+      p.h != p.texH || SDL_QueryTexture(p.tex, &format, &access, nullptr, nullptr) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4)
+    return false;
+  SDL_Texture* small = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (!small || SDL_LockTexture(p.tex, nullptr, &from, &fromPitch) != 0) {
+    if (small) SDL_DestroyTexture(small);
+    return false;
+  }
+  const bool ok = SDL_LockTexture(small, nullptr, &to, &toPitch) == 0;
+  if (ok) {
+    stretchPart({static_cast<const uint8_t*>(from), fromPitch, 0, 0, p.w, p.h}, w, h, false, false, 0, 0, w, h,
+                static_cast<uint8_t*>(to), toPitch);
+    SDL_UnlockTexture(small);
+  }
+  SDL_UnlockTexture(p.tex);
+  if (!ok) {
+    SDL_DestroyTexture(small);
+    return false;
+  }
+  SDL_SetTextureBlendMode(small, SDL_BLENDMODE_NONE);
+  auto old = std::make_shared<Picture>();
+  old->tex = small;
+  old->texW = w;
+  old->texH = h;
+  old->shown = true;
+  replaceTexture(p, old);  // the whole one goes
+  return true;
 }
 
 const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style) {
@@ -527,7 +616,10 @@ Vec2 rayToEdge(const Rect& r, Vec2 c, float angle) {
 
 void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img, const Rect* uv) {
   GameObject& o = g.go();
-  const Picture* p = picture(sprite, o);
+  // Drawn whole, unturned: the picture may be kept at the size it shows.
+  const bool turned = rotated(o);
+  const bool whole = !turned && (img ? img->type == Image::Type::Simple : uv->x == 0 && uv->y == 0 && uv->w == 1 && uv->h == 1);
+  Picture* p = picture(sprite, o, whole);
   float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
   SDL_Color col = sdlColor(g.color, alpha);
   Rect local = localRectOf(o);
@@ -570,7 +662,6 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
     emitGeometry(p ? p->tex : nullptr, vs.data(), static_cast<int>(vs.size()), idx.data(), static_cast<int>(idx.size()));
   };
   // An axis-aligned piece: local rect `l` showing the texture part `t` (texture coords, y up).
-  bool turned = rotated(o);
   auto piece = [&](Rect l, Rect t) {
     if (l.w <= 0 || l.h <= 0) return;
     if (turned) {
@@ -590,9 +681,18 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
       emitFill(dst.x, dst.y, dst.w, dst.h, col);
       return;
     }
+    int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+    if (whole) {
+      // The size SDL draws it at (whole pixels, cut toward zero): its kept size, or it is kept so.
+      const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+      if (p->shown && (w != p->texW || h != p->texH)) p = picture(sprite, o);  // decoded whole again
+      if (p->shown || keepAsShown(*p, w, h)) {
+        emitCopy(p->tex, col, {0, 0, p->texW, p->texH}, dst.x, dst.y, dst.w, dst.h, 0, flip);
+        return;
+      }
+    }
     SDL_Rect s{p->sx + static_cast<int>(std::lround(t.x * p->w)), p->sy + static_cast<int>(std::lround((1 - t.y - t.h) * p->h)),
                std::max(1, static_cast<int>(std::lround(t.w * p->w))), std::max(1, static_cast<int>(std::lround(t.h * p->h)))};
-    int flip = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
     emitCopy(p->tex, col, s, dst.x, dst.y, dst.w, dst.h, 0, flip);
   };
 

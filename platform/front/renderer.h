@@ -78,10 +78,17 @@ class Renderer {
 
  private:
   // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
+  // In software, an opaque picture drawn whole and smaller than it is, at one size, is kept scaled
+  // to that size (`shown`: the texture is texW × texH, its pixels those the scaled copy draws):
+  // a background of 1920 × 1080 in a window of 1280 × 720 takes 3.7 MB, not 8.3. Drawn any other
+  // way, it is decoded whole again and kept so.
   struct Picture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     int sx = 0, sy = 0, texW = 1, texH = 1;
+    bool opaque = false;
+    bool shown = false;
+    bool keepWhole = false;
   };
   // One line of text set at px pixels in a style (1 bold, 2 italic).
   struct TextKey {
@@ -101,8 +108,14 @@ class Renderer {
   };
   std::shared_ptr<Picture> decode(const std::string& name);
   SDL_Texture* texture(SDL_Surface* s, bool opaque);
+  SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
-  const Picture* picture(const std::string& name, const GameObject& by);
+  // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
+  Picture* picture(const std::string& name, const GameObject& by, bool asShown = false);
+  // The texture of `p` swapped for `fresh`'s (which takes the old one with it).
+  void replaceTexture(Picture& p, std::shared_ptr<Picture> fresh);
+  // `p` kept scaled to w × h; false when it cannot be.
+  bool keepAsShown(Picture& p, int w, int h);
   const TextTex* textTexture(const std::string& s, int px, int style);
   // The text's lines in a box of w × h output pixels (kept while the text stays the same).
   const TextLayout& layout(const Text& t, const std::string& shown, float w, float h, float scale);
@@ -114,6 +127,7 @@ class Renderer {
   // An item begins: false when its masks hide it (nothing is to be emitted).
   bool beginItem(const GameObject* clipOwner);
   size_t commandCount() const;  // in this frame's list so far
+  bool namedInFrame(const SDL_Texture* t) const;  // by this frame's list so far
   void endItem();
   void emitFill(float x, float y, float w, float h, SDL_Color c);
   void emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, float x, float y, float w, float h, double angle,
@@ -123,6 +137,9 @@ class Renderer {
   std::optional<SDL_Color> flatColor(const List& l, size_t i) const;
   void setClip(const SDL_Rect* c);
   void run(const List& l, const Item& it, const SDL_Rect* area);
+  // A scaled or mirrored copy drawn by the software renderer only where it shows (frame_list.cpp).
+  bool copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH);
+  SDL_Texture* bandTexture(uint32_t format, int w);
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);
 
@@ -169,7 +186,17 @@ class Renderer {
   // next frame is compared with it (texts do: only those unused this frame are let go); code that
   // destroys one sooner calls invalidate().
   std::unique_ptr<List, ListGone> list_, last_;
+  // Textures a few rows high that scaled copies are drawn through, one for each pixel format.
+  struct Band {
+    uint32_t format = 0;
+    SDL_Texture* tex = nullptr;
+    int w = 0;
+  };
+  std::vector<Band> bands_;
+  // Textures swapped out of pictures this frame: this frame's list may still name them.
+  std::vector<SDL_Texture*> retired_;
   bool lastValid_ = false;
+  bool drawing_ = false, goneInFrame_ = false;
   bool alwaysWhole_ = false;
   bool software_ = true;
   FrameWork work_;

@@ -1,13 +1,15 @@
 #include "platform/net/http_curl.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/log.h"
 #include "platform/store/files.h"
 #include "platform/text/encoding.h"
 
@@ -15,9 +17,57 @@ namespace plat {
 
 namespace {
 
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, and the TLS, name, login and directory libraries under it, is loaded when the first
+// transfer starts: a session that never goes on line (the login screen before a login, the
+// terminal runner) never maps the twenty libraries nor sets up their TLS state.
+struct CurlLib {
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+  decltype(&curl_multi_init) multiInit = nullptr;
+  decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+  decltype(&curl_multi_setopt) multiSetopt = nullptr;
+  decltype(&curl_multi_add_handle) multiAdd = nullptr;
+  decltype(&curl_multi_remove_handle) multiRemove = nullptr;
+  decltype(&curl_multi_perform) multiPerform = nullptr;
+  decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+  decltype(&curl_slist_append) slistAppend = nullptr;
+  decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+template <class F>
+bool bind(void* h, F& f, const char* name) {
+  f = reinterpret_cast<F>(dlsym(h, name));
+  return f != nullptr;
+}
+
+// Null when libcurl cannot be loaded (one log line says why); loaded once, for the process.
+const CurlLib* curlLib() {
+  static const std::optional<CurlLib> lib = []() -> std::optional<CurlLib> {
+    void* h = dlopen(ZELTO_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    CurlLib l;
+    decltype(&curl_global_init) globalInit = nullptr;
+    if (!h || !bind(h, globalInit, "curl_global_init") || !bind(h, l.easyInit, "curl_easy_init") ||
+        !bind(h, l.easyCleanup, "curl_easy_cleanup") || !bind(h, l.easySetopt, "curl_easy_setopt") ||
+        !bind(h, l.easyGetinfo, "curl_easy_getinfo") || !bind(h, l.easyStrerror, "curl_easy_strerror") ||
+        !bind(h, l.multiInit, "curl_multi_init") || !bind(h, l.multiCleanup, "curl_multi_cleanup") ||
+        !bind(h, l.multiSetopt, "curl_multi_setopt") || !bind(h, l.multiAdd, "curl_multi_add_handle") ||
+        !bind(h, l.multiRemove, "curl_multi_remove_handle") || !bind(h, l.multiPerform, "curl_multi_perform") ||
+        !bind(h, l.multiInfoRead, "curl_multi_info_read") || !bind(h, l.slistAppend, "curl_slist_append") ||
+        !bind(h, l.slistFreeAll, "curl_slist_free_all")) {
+      const char* why = dlerror();
+      log(std::string("http: libcurl cannot be loaded: ") + (why ? why : "a call is missing"));
+      return std::nullopt;
+    }
+    if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      log("http: libcurl cannot be set up");
+      return std::nullopt;
+    }
+    return l;
+  }();
+  return lib ? &*lib : nullptr;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -101,6 +151,8 @@ struct Transfer {
 
 struct CurlTransport::Impl {
   CurlSettings settings;
+  const CurlLib* lib = nullptr;  // once the first transfer starts
+  bool tried = false;
   CURLM* multi = nullptr;
   curl_slist* resolve = nullptr;
   curl_slist* headers = nullptr;  // only removes curl's "Expect: 100-continue"
@@ -116,13 +168,13 @@ struct CurlTransport::Impl {
       r.error = t.refusal;
     } else if (code == CURLE_OK) {
       long status = 0;
-      curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+      lib->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
       r.status = status;
       r.body = std::move(t.body);
       r.error = statusError(status, t.reason);  // only a 2xx status is a success
     } else {
       r.networkFailure = true;
-      r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));
+      r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(lib->easyStrerror(code));
     }
     keepDownload(t, r);
     t.req->result = std::move(r);
@@ -145,7 +197,7 @@ struct CurlTransport::Impl {
     if (!t.connected) {
       // Until the connection is up (or a kept one is taken) curl's connect time-out rules.
       curl_off_t ready = 0;
-      curl_easy_getinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &ready);
+      lib->easyGetinfo(t.easy, CURLINFO_PRETRANSFER_TIME_T, &ready);
       if (ready == 0) return false;
       t.connected = true;
       t.lastByte = std::max(t.lastByte, t.started + std::chrono::microseconds(ready));
@@ -156,70 +208,86 @@ struct CurlTransport::Impl {
   }
 
   void remove(CURL* easy) {
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
+    lib->multiRemove(multi, easy);
+    lib->easyCleanup(easy);
     transfers.erase(easy);
+  }
+
+  // libcurl and the transfers' shared state, made when the first transfer starts; false when
+  // libcurl cannot be had.
+  bool open() {
+    if (tried) return lib && multi;
+    tried = true;
+    lib = curlLib();
+    if (!lib) return false;
+    multi = lib->multiInit();
+    // Without a fixed size curl shrinks its cache as transfers end and closes connections that a
+    // burst of requests would reuse.
+    if (multi) {
+      lib->multiSetopt(multi, CURLMOPT_MAXCONNECTS, settings.keepConnections);
+      lib->multiSetopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, settings.maxHostConnections);
+    }
+    for (const auto& entry : settings.resolve) resolve = lib->slistAppend(resolve, entry.c_str());
+    headers = lib->slistAppend(nullptr, "Expect:");
+    return multi != nullptr;
   }
 };
 
 CurlTransport::CurlTransport(CurlSettings settings) : impl_(std::make_unique<Impl>()) {
-  globalInit();
   impl_->settings = std::move(settings);
-  impl_->multi = curl_multi_init();
-  // Without a fixed size curl shrinks its cache as transfers end and closes connections that a
-  // burst of requests would reuse.
-  if (impl_->multi) {
-    curl_multi_setopt(impl_->multi, CURLMOPT_MAXCONNECTS, impl_->settings.keepConnections);
-    curl_multi_setopt(impl_->multi, CURLMOPT_MAX_HOST_CONNECTIONS, impl_->settings.maxHostConnections);
-  }
-  for (const auto& entry : impl_->settings.resolve) impl_->resolve = curl_slist_append(impl_->resolve, entry.c_str());
-  impl_->headers = curl_slist_append(nullptr, "Expect:");
 }
 
 CurlTransport::~CurlTransport() {
+  const CurlLib* lib = impl_->lib;
+  if (!lib) return;  // nothing was made
   for (auto& [easy, t] : impl_->transfers) {
-    curl_multi_remove_handle(impl_->multi, easy);
-    curl_easy_cleanup(easy);
+    lib->multiRemove(impl_->multi, easy);
+    lib->easyCleanup(easy);
   }
   impl_->transfers.clear();
-  if (impl_->multi) curl_multi_cleanup(impl_->multi);
-  curl_slist_free_all(impl_->resolve);
-  curl_slist_free_all(impl_->headers);
+  if (impl_->multi) lib->multiCleanup(impl_->multi);
+  lib->slistFreeAll(impl_->resolve);
+  lib->slistFreeAll(impl_->headers);
 }
 
 void CurlTransport::start(const HttpRequestPtr& req) {
+  if (!impl_->open()) {
+    impl_->failedToStart.emplace_back(req, impl_->lib ? "could not start the transfer"
+                                                      : "could not start the transfer: libcurl cannot be loaded");
+    return;
+  }
+  const CurlLib& lib = *impl_->lib;
   auto t = std::make_unique<Transfer>();
   t->req = req;
-  t->easy = curl_easy_init();
-  if (!t->easy || !impl_->multi) {
-    if (t->easy) curl_easy_cleanup(t->easy);
+  t->easy = lib.easyInit();
+  if (!t->easy) {
     impl_->failedToStart.emplace_back(req, "could not start the transfer");
     return;
   }
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, req->url.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  if (!impl_->settings.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, impl_->settings.caFile.c_str());
-  if (impl_->resolve) curl_easy_setopt(e, CURLOPT_RESOLVE, impl_->resolve);
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, impl_->settings.connectTimeoutMs);
+  lib.easySetopt(e, CURLOPT_URL, req->url.c_str());
+  lib.easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  lib.easySetopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  lib.easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  lib.easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  lib.easySetopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  lib.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+  if (!impl_->settings.caFile.empty()) lib.easySetopt(e, CURLOPT_CAINFO, impl_->settings.caFile.c_str());
+  if (impl_->resolve) lib.easySetopt(e, CURLOPT_RESOLVE, impl_->resolve);
+  lib.easySetopt(e, CURLOPT_ERRORBUFFER, t->errbuf);
+  lib.easySetopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+  lib.easySetopt(e, CURLOPT_WRITEDATA, t.get());
+  lib.easySetopt(e, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+  lib.easySetopt(e, CURLOPT_HEADERDATA, t.get());
+  lib.easySetopt(e, CURLOPT_NOPROGRESS, 0L);
+  lib.easySetopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+  lib.easySetopt(e, CURLOPT_XFERINFODATA, t.get());
+  lib.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, impl_->settings.connectTimeoutMs);
   if (!req->saveTo.empty()) {
     t->cap = impl_->settings.maxDownloadBytes;
     t->sink = files().openWriter(req->saveTo);
     if (!t->sink) {
-      curl_easy_cleanup(e);
+      lib.easyCleanup(e);
       impl_->failedToStart.emplace_back(req, "cannot write " + req->saveTo);
       return;
     }
@@ -227,18 +295,18 @@ void CurlTransport::start(const HttpRequestPtr& req) {
     t->cap = impl_->settings.maxReplyBytes;
   }
   // A length announced past the cap ends the transfer before its body comes.
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
+  lib.easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->cap));
   if (req->method == "POST") {
     t->postBody = percentEncode(req->formField) + "=" + percentEncode(req->formValue);
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, impl_->headers);
+    lib.easySetopt(e, CURLOPT_POST, 1L);
+    lib.easySetopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postBody.size()));
+    lib.easySetopt(e, CURLOPT_POSTFIELDS, t->postBody.data());
+    lib.easySetopt(e, CURLOPT_HTTPHEADER, impl_->headers);
   } else if (req->method != "GET") {
-    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, req->method.c_str());
+    lib.easySetopt(e, CURLOPT_CUSTOMREQUEST, req->method.c_str());
   }
-  if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
-    curl_easy_cleanup(e);
+  if (lib.multiAdd(impl_->multi, e) != CURLM_OK) {
+    lib.easyCleanup(e);
     impl_->failedToStart.emplace_back(req, "could not start the transfer");
     return;
   }
@@ -259,7 +327,8 @@ void CurlTransport::poll() {
   if (impl_->transfers.empty()) return;
 
   int running = 0;
-  curl_multi_perform(impl_->multi, &running);
+  const CurlLib& lib = *impl_->lib;  // a transfer started: libcurl is there
+  lib.multiPerform(impl_->multi, &running);
   const Clock::time_point now = Clock::now();
   std::vector<CURL*> stalled;
   for (auto& [easy, t] : impl_->transfers)
@@ -269,7 +338,7 @@ void CurlTransport::poll() {
     impl_->remove(easy);
   }
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &queued)) {
+  while (CURLMsg* msg = lib.multiInfoRead(impl_->multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     CURL* easy = msg->easy_handle;
     CURLcode code = msg->data.result;

@@ -107,6 +107,23 @@ std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
          engine().find("Peca")->setPosition({p.x + p.w, p.y, 0});
        },
        true},
+      // Scaled up past every edge of the screen (worked out only where it shows), then cut by the
+      // rectangle of a small change over it.
+      {"the picture scaled up past the screen's edges",
+       [] {
+         GameObject* p = engine().find("Painel");
+         p->setSizeDelta(p->sizeDelta() * 9);
+         p->setAnchoredPosition(p->anchoredPosition() + Vec2{170, -90});
+       },
+       false},
+      {"the piece's colour over the large picture", [image] { image("Peca")->color = kPainel; }, true},
+      {"the picture back to its size",
+       [] {
+         GameObject* p = engine().find("Painel");
+         p->setAnchoredPosition(p->anchoredPosition() - Vec2{170, -90});
+         p->setSizeDelta(p->sizeDelta() / 9);
+       },
+       false},
       // Its rectangle cuts the picture, scaled and then turned as well.
       {"the piece's colour", [image] { image("Peca")->color = kBarra; }, true},
       {"the picture turned", [] { engine().find("Painel")->setRotationZ(10); }, true},
@@ -231,6 +248,46 @@ TEST_F(Frames, AnOpaquePictureScaledShowsThePixelsABlendedOneShowsAndStillBlends
   const front::Frame turned = shown("pics/mosaico", 1);
   const Vec2 corner{r.x + 3, r.y + 3};
   EXPECT_TRUE(near(pixel(turned, corner), pixel(under, corner))) << hex(pixel(turned, corner));
+}
+
+// An opaque picture drawn smaller than it is, whole, is kept at the size it shows: its pixels are
+// those it showed scaled each frame, before and after it is wanted at another size too (and kept
+// whole again), in a kept output and in a whole repaint.
+TEST_F(Frames, APictureKeptAtItsShownSizeShowsThePixelsItShowedScaled) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 211, 157, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(s, nullptr);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w * 3; ++x)
+      static_cast<Uint8*>(s->pixels)[y * s->pitch + x] = static_cast<Uint8>((x * 7 + y * 13) ^ (x * y));
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/grande.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  assets().addPicture("pics/grande", 211, 157);
+  front::Offscreen kept(kW, kH);
+  Image* painel = image("Painel");
+  painel->sprite = "pics/grande";
+  painel->color = Color::white();
+  app.runFrames(1);
+  kept.draw();
+  const front::Frame small = kept.frame(), smallWhole = front::renderFrame(kW, kH);
+  // Wanted at another size as well: the button shows it too.
+  image("Btn")->sprite = "pics/grande";
+  image("Btn")->color = Color::white();
+  app.runFrames(1);
+  kept.draw();
+  const front::Frame both = kept.frame(), bothWhole = front::renderFrame(kW, kH);
+  const Rect r = painel->go().worldRect();
+  int off = 0, colours = 0;
+  uint32_t last = 0;
+  for (int i = 0; i < 40; ++i)
+    for (int j = 0; j < 30; ++j) {
+      const Vec2 at{r.x + (i + 0.5f) / 40 * r.w, r.y + (j + 0.5f) / 30 * r.h};
+      const uint32_t a = pixel(small, at);
+      off += a != pixel(both, at) || a != pixel(smallWhole, at) || a != pixel(bothWhole, at);
+      colours += a != last;
+      last = a;
+    }
+  EXPECT_EQ(off, 0);
+  EXPECT_GT(colours, 600);  // the picture's detail shows
 }
 
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {

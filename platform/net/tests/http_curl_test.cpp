@@ -1,6 +1,7 @@
 #include "platform/net/http_curl.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -494,6 +495,27 @@ TEST(CurlRaw, InformationalAndUnknownStatusesAreNoSuccess) {
     }
     EXPECT_EQ(resultLines(), 1);
   }
+}
+
+// A transport that is made and polled loads nothing: libcurl comes with the first transfer. Run in
+// a fresh copy of this program, where no other test has loaded it yet.
+TEST(CurlOnDemandDeathTest, LibcurlIsLoadedWhenTheFirstTransferStarts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto loaded = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+  EXPECT_EXIT(
+      {
+        HttpClient c(std::make_unique<CurlTransport>(CurlSettings{}));
+        c.poll();
+        const bool before = loaded();
+        auto req = c.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/ok");
+        for (int i = 0; i < 20000 && !req->done; ++i) {
+          c.poll();
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::fprintf(stderr, "before %d after %d refused %d\n", before, loaded(), req->done && req->result.networkFailure);
+        std::exit(!before && loaded() && req->done && req->result.networkFailure ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "before 0 after 1 refused 1");
 }
 
 }  // namespace

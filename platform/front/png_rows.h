@@ -1,0 +1,17 @@
+#pragma once
+// A PNG without transparency (grey, colour or palette pixels, no tRNS chunk) decoded row by row
+// straight into memory its caller gives, 4 bytes a pixel: a background of 1920 × 1080 goes into its
+// texture without first lying whole in the decoder's own picture as well (6 MB more at once).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace plat::front {
+
+// Decodes such a PNG into the memory `into(w, h, pitch)` returns (null: not wanted), rows `pitch`
+// bytes apart, each pixel's bytes blue, green, red, 255 (`bgr`) or red, green, blue, 255: the
+// colours SDL_image gives. False when the file is not such a PNG, is damaged or no memory was
+// given; what was written is then not a picture.
+bool readOpaquePng(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into);
+
+}  // namespace plat::front

@@ -1,0 +1,151 @@
+// A PNG without transparency decoded row by row has the pixels SDL_image gives: every such picture
+// of the shipped pack, and files of the other kinds a PNG may be (grey of 1 to 16 bits, palettes,
+// 16-bit colour, interlaced); a file with transparency, or a cut one, is left to SDL_image.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/front/png_rows.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file's pixels as ARGB8888 (blue, green, red, alpha in memory) as SDL_image decodes them;
+// empty when it cannot.
+std::vector<uint32_t> bySdlImage(const std::string& path, int& w, int& h) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return {};
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  if (!c) return {};
+  w = c->w;
+  h = c->h;
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&px[static_cast<size_t>(y) * w], static_cast<uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch,
+                static_cast<size_t>(w) * 4);
+  SDL_FreeSurface(c);
+  return px;
+}
+
+// The pixels decoded row by row, into rows a little wider than the picture (the rest untouched).
+bool byRows(const std::string& path, std::vector<uint32_t>& px, int& w, int& h) {
+  std::vector<uint32_t> mem;
+  const bool ok = plat::front::readOpaquePng(path, true, [&](int pw, int ph, int& pitch) {
+    w = pw;
+    h = ph;
+    mem.assign(static_cast<size_t>(pw + 3) * ph, 0xDEADBEEF);
+    pitch = (pw + 3) * 4;
+    return reinterpret_cast<uint8_t*>(mem.data());
+  });
+  px.clear();
+  for (int y = 0; ok && y < h; ++y) {
+    auto row = mem.begin() + static_cast<std::ptrdiff_t>(y) * (w + 3);
+    px.insert(px.end(), row, row + w);
+    EXPECT_TRUE(std::all_of(row + w, row + w + 3, [](uint32_t v) { return v == 0xDEADBEEF; }));
+  }
+  return ok;
+}
+
+void expectSame(const std::string& path) {
+  SCOPED_TRACE(path);
+  int w = 0, h = 0, rw = 0, rh = 0;
+  std::vector<uint32_t> want = bySdlImage(path, w, h), got;
+  ASSERT_FALSE(want.empty()) << IMG_GetError();
+  ASSERT_TRUE(byRows(path, got, rw, rh));
+  ASSERT_EQ(rw, w);
+  ASSERT_EQ(rh, h);
+  size_t off = 0;
+  for (size_t i = 0; i < want.size(); ++i) off += want[i] != got[i];
+  EXPECT_EQ(off, 0u);
+}
+
+// A 13 × 7 PNG of the given kind, its samples a pattern.
+void writePng(const std::string& path, int depth, int type, bool interlaced, bool transparent = false) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, f);
+  const int w = 13, h = 7;
+  png_set_IHDR(png, info, w, h, depth, type, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> palette;
+  for (int i = 0; i < (1 << std::min(depth, 8)); ++i)
+    palette.push_back({static_cast<png_byte>(i * 37), static_cast<png_byte>(255 - i * 11), static_cast<png_byte>(i * 5)});
+  if (type == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (transparent) {
+    png_byte alpha[1] = {0};
+    png_color_16 grey{};
+    png_set_tRNS(png, info, alpha, 1, &grey);
+  }
+  png_write_info(png, info);
+  const int channels = type == PNG_COLOR_TYPE_RGB ? 3 : 1;
+  const size_t rowBytes = (static_cast<size_t>(w) * channels * depth + 7) / 8;
+  std::vector<std::vector<png_byte>> rows(h, std::vector<png_byte>(rowBytes));
+  for (int y = 0; y < h; ++y)
+    for (size_t i = 0; i < rowBytes; ++i) rows[y][i] = static_cast<png_byte>((y * 71 + i * 29) ^ (i * y));
+  std::vector<png_bytep> ptrs;
+  for (auto& r : rows) ptrs.push_back(r.data());
+  png_write_image(png, ptrs.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+}
+
+TEST(PngRows, ThePacksPicturesWithoutTransparencyDecodeAsSdlImageDecodesThem) {
+  int n = 0;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(ZELTO_SOURCE_DIR) / "assets"))
+    if (e.path().extension() == ".png") {
+      std::vector<uint32_t> px;
+      int w = 0, h = 0;
+      if (!byRows(e.path().string(), px, w, h)) continue;  // one with transparency
+      expectSame(e.path().string());
+      ++n;
+    }
+  EXPECT_GE(n, 50);  // the backgrounds and the other pictures without transparency
+}
+
+TEST(PngRows, EveryKindOfPngWithoutTransparencyDecodesAsSdlImageDecodesIt) {
+  const fs::path dir = fs::temp_directory_path() / ("zelto-pngrows-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  struct Case {
+    const char* what;
+    int depth, type;
+    bool interlaced;
+  } cases[] = {
+      {"grey, 1 bit", 1, PNG_COLOR_TYPE_GRAY, false},    {"grey, 2 bits", 2, PNG_COLOR_TYPE_GRAY, false},
+      {"grey, 4 bits", 4, PNG_COLOR_TYPE_GRAY, false},   {"grey, 8 bits", 8, PNG_COLOR_TYPE_GRAY, false},
+      {"grey, 16 bits", 16, PNG_COLOR_TYPE_GRAY, false}, {"colour, 8 bits", 8, PNG_COLOR_TYPE_RGB, false},
+      {"colour, 16 bits", 16, PNG_COLOR_TYPE_RGB, false}, {"colour, interlaced", 8, PNG_COLOR_TYPE_RGB, true},
+      {"palette, 2 bits", 2, PNG_COLOR_TYPE_PALETTE, false}, {"palette, 8 bits, interlaced", 8, PNG_COLOR_TYPE_PALETTE, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir / "p.png").string();
+    writePng(path, c.depth, c.type, c.interlaced);
+    expectSame(path);
+  }
+  // Left to SDL_image: a see-through palette entry, a cut file.
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  writePng((dir / "t.png").string(), 8, PNG_COLOR_TYPE_PALETTE, false, true);
+  EXPECT_FALSE(byRows((dir / "t.png").string(), px, w, h));
+  writePng((dir / "c.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
+  fs::resize_file(dir / "c.png", fs::file_size(dir / "c.png") - 30);
+  EXPECT_FALSE(byRows((dir / "c.png").string(), px, w, h));
+  fs::remove_all(dir);
+}
+
+}  // namespace
