@@ -356,7 +356,7 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
   j->Bloqueio = bloqueio(t, "Bloqueio7");
   j->Orelha = orelha;
 
-  j->fechamento = placarDoLivro51(t);
+  j->fechamento = kit::placar(t, nomesDoPlacar51());
   return t;
 }
 

@@ -7,7 +7,6 @@
 #include "activities/kit/camada.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
-#include "activities/kit/placar.h"
 #include "activities/orvik1/arraste.h"
 #include "activities/orvik1/escuta_aponta.h"
 #include "activities/orvik1/memoria_pintura.h"
@@ -628,7 +627,7 @@ void buildDesafio51_1(plat::Scene& s) {
   arraste(c, "Cha_orvi1_part8");
   arraste(c, "Cha_orvi1_part9");
   kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_part10");
-  if (fim) fim->fechamento = placarDoLivro51(c.canvas);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -644,7 +643,7 @@ void buildDesafio51_2(plat::Scene& s) {
   arraste(c, "Cha_orvi1_2_part8");
   arraste(c, "Cha_orvi1_2_part9");
   kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_2_part10");
-  if (fim) fim->fechamento = placarDoLivro51(c.canvas);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -660,7 +659,7 @@ void buildDesafio51_3(plat::Scene& s) {
   variosAlvos(c, "Cha_orvi1_3_part7");
   toque<Cha_orvi1_3_part9>(c, "Game3_part9");
   Cha_orvi1_3_part10* fim = emOrdem(c, "Game3_part10");
-  fim->fechamento = placarDoLivro51(c.canvas);
+  fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -676,7 +675,7 @@ void buildDesafio51_4(plat::Scene& s) {
   toque<Cha_orvi1_4_part7>(c, "Game4_part7");
   variosAlvos(c, "Cha_orvi1_4_part9");
   kit::VariosAlvos* fim = variosAlvos(c, "Cha_orvi1_4_part10");
-  if (fim) fim->fechamento = placarDoLivro51(c.canvas);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -692,7 +691,7 @@ void buildDesafio51_5(plat::Scene& s) {
   pintura(c, "Game5_part7");
   paresLinha(c, "Game5_part9");
   Game5_part10* fim = paresContorno(c, "Game5_part10");
-  fim->fechamento = placarDoLivro51(c.canvas);
+  fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -709,12 +708,11 @@ void buildDesafio51_6(plat::Scene& s) {
   variosAlvos(c, "Game6_pt9");
   ordem(c, "Game6_part10");
   kit::VariosAlvos* fim = variosAlvos(c, "Game6_pt10");
-  if (fim) fim->fechamento = placarDoLivro51(c.canvas);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
-// The score block is laid after every screen of the chain and draws above them all.
-kit::Fechamento* placarDoLivro51(GameObject* dono) {
+kit::NomesDoPlacar nomesDoPlacar51() {
   kit::NomesDoPlacar n;
   n.painel = "PainelScore";
   n.pcent = "TxtPorcentagem";
@@ -724,7 +722,7 @@ kit::Fechamento* placarDoLivro51(GameObject* dono) {
   n.congratTexto = "PnlParabens";
   n.tryagain = "FaixaTenteNovamente";
   n.tryagainTexto = "PnlTenteNovamente";
-  return kit::placar(dono, n);
+  return n;
 }
 
 void registerDesafios51() {

@@ -14,9 +14,11 @@
 #include "app/registry.h"
 #include "activities/kit/placar.h"
 #include "activities/kit/tests/visivel.h"
+#include "activities/orvik1/cadeias_cena.h"
 #include "activities/orvik1/caixas.h"
 #include "activities/orvik1/caminhoes.h"
 #include "app/tests/support/jogador23.h"
+#include "app/tests/support/jogador51.h"
 #include "engine/conteudo.h"
 #include "navigation/click_seleciona_didatico.h"
 #include "platform/core/engine.h"
@@ -118,17 +120,6 @@ struct Fim {
 
 void PrintTo(const Fim& f, std::ostream* os) { *os << f.cena; }
 
-kit::NomesDoPlacar nomesDoLivro51() {
-  kit::NomesDoPlacar n;
-  n.painel = "PainelScore";
-  n.pcent = "TxtPorcentagem";
-  n.acertos = "TxtAcertos";
-  n.erros = "TxtErros";
-  n.congratTexto = "PnlParabens";
-  n.tryagainTexto = "PnlTenteNovamente";
-  return n;
-}
-
 void passa(Jogo& j, const std::string& de, const std::string& para) {
   const auto r = j.d.drag(de, para);
   ASSERT_TRUE(r) << de << " -> " << para << ": " << r.error;
@@ -145,19 +136,9 @@ void ganhaO52_3(Jogo& j) {
   EXPECT_EQ(saida.find("error:"), std::string::npos) << saida;
 }
 
-// Challenge 1 of book 51, every screen won: the right picture is always the second.
+// Challenge 1 of book 51, every screen won.
 void ganhaO51_1(Jogo& j) {
-  std::string s = "tap R1\nwait 1.5\ntap R2\nwait 3\n";
-  for (int i = 0; i < 4; ++i) s += "tap R2\nwait 3\n";
-  s += "wait 5.2\n";
-  for (int k = 0; k < 4; ++k) s += "tap A" + std::to_string(k) + "\ntap B" + std::to_string(k) + "\nwait 4.6\n";
-  s += "wait 2\n";
-  for (int i = 1; i <= 3; ++i)
-    s += "drag Canvas/Game1_part7/" + std::to_string(i) + " Canvas/Game1_part7/Alvos/" + std::to_string(i) + "\nwait 0.3\n";
-  s += "wait 3\n";
-  for (const char* p : {"Game1_part8", "Game1_part9", "Game1_part10"})
-    s += std::string("drag Canvas/") + p + "/1 Canvas/" + p + "/Alvos/1\nwait 3\n";
-  const std::string saida = j.roda(s);
+  const std::string saida = j.roda(jogador51::ganhaODesafio1());
   EXPECT_EQ(saida.find("error:"), std::string::npos) << saida;
 }
 
@@ -265,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
     Desafios, AoFim,
     testing::Values(Fim{"CHALLENGE_52_3", 52, "BtnCha3", &ganhaO52_3, "89%",
                         "8", "1", {}, true},
-                    Fim{"CHALLENGE_51_1", 51, "BtnCha1", &ganhaO51_1, "100%", "10", "0", nomesDoLivro51(), true},
-                    Fim{"CHALLENGE_51_7", 51, "BtnCha7", &perdeOsBaloes, "0%", "0", "11", nomesDoLivro51(), false}),
+                    Fim{"CHALLENGE_51_1", 51, "BtnCha1", &ganhaO51_1, "100%", "10", "0", orvik1::nomesDoPlacar51(), true},
+                    Fim{"CHALLENGE_51_7", 51, "BtnCha7", &perdeOsBaloes, "0%", "0", "11", orvik1::nomesDoPlacar51(), false}),
     [](const testing::TestParamInfo<Fim>& i) {
       std::string s = i.param.cena;
       s.erase(std::remove(s.begin(), s.end(), '_'), s.end());
