@@ -120,7 +120,7 @@ struct Fim {
 
 void PrintTo(const Fim& f, std::ostream* os) { *os << f.cena; }
 
-void passa(Jogo& j, const std::string& de, const std::string& para) {
+void arrasta(Jogo& j, const std::string& de, const std::string& para) {
   const auto r = j.d.drag(de, para);
   ASSERT_TRUE(r) << de << " -> " << para << ": " << r.error;
 }
@@ -147,13 +147,13 @@ void ganhaO51_1(Jogo& j) {
 void perdeOsBaloes(Jogo& j) {
   for (int n = 1; n <= 3; ++n) {
     const std::string k = std::to_string(n);
-    for (int i = 0; i < 3; ++i) passa(j, "Balao" + k + "_3", "Fala" + k + "_1");
+    for (int i = 0; i < 3; ++i) arrasta(j, "Balao" + k + "_3", "Fala" + k + "_1");
     toca(j, "BtnProximo" + k);
   }
   for (int g = 2; g <= 4; ++g) {
     const std::string jogo = "Game" + std::to_string(g);
     for (int i = 0; i < (g == 4 ? 4 : 3); ++i) {
-      passa(j, "Balao3_" + jogo, "Pergunta1_" + jogo);
+      arrasta(j, "Balao3_" + jogo, "Pergunta1_" + jogo);
       j.app.advance(1.3);
     }
     j.app.advance(0.3);
@@ -166,18 +166,22 @@ void perdeOsBaloes(Jogo& j) {
   }
   // Each picture (named after its word) on a truck with another word.
   for (int i = 0; i < 3; ++i) {
-    const std::string figura = j.d.find("Jogo 5")->getInChildren<orvik1::DragBaloes5>()->go().name();
+    plat::GameObject* caminhoes = j.d.find("Jogo 5");
+    ASSERT_NE(caminhoes, nullptr) << "the trucks are not shown";
+    const std::string figura = caminhoes->getInChildren<orvik1::DragBaloes5>()->go().name();
     int outro = 0;
     while (j.d.text("Caminhao" + std::to_string(outro)) == figura) ++outro;
-    passa(j, figura, "Caminhao" + std::to_string(outro));
+    arrasta(j, figura, "Caminhao" + std::to_string(outro));
   }
   j.app.runFrames(2);
   for (int i = 0; i < 3; ++i) {
-    const std::string nome = j.d.find("Game5")->getInChildren<orvik1::PositionObjects>()->go().name();
+    plat::GameObject* caixas = j.d.find("Game5");
+    ASSERT_NE(caixas, nullptr) << "the boxes are not shown";
+    const std::string nome = caixas->getInChildren<orvik1::PositionObjects>()->go().name();
     int caixa = 1;
     while (j.d.text("Rotulo" + std::to_string(caixa)) == nome || j.d.text("Rotulo" + std::to_string(caixa)).empty())
       ++caixa;
-    passa(j, nome, "Caixa" + std::to_string(caixa));
+    arrasta(j, nome, "Caixa" + std::to_string(caixa));
     j.app.advance(0.5);
   }
   // Seven letters that the word lacks, then butterfly 5 while butterfly 0 is asked.
@@ -199,7 +203,7 @@ class AoFim : public testing::TestWithParam<Fim> {};
 TEST_P(AoFim, PlayedToItsEndItsScorePanelIsReadableAndBackIsUncovered) {
   const Fim& f = GetParam();
   Jogo j(f.livro);
-  // The balloon chain's spoken lines are timed silent.
+  // The balloon chain's spoken lines are timed silent (its clips are loaded as its scene opens).
   for (const auto& [chave, atividade] : engine::conteudo().atividades()) {
     if (std::get<0>(chave) != 51 || std::get<1>(chave) != 7) continue;
     for (const auto& item : atividade.palavras) plat::assets().addClip(item.clip, 0);
@@ -212,6 +216,7 @@ TEST_P(AoFim, PlayedToItsEndItsScorePanelIsReadableAndBackIsUncovered) {
   ASSERT_NE(j.app.eng().sceneByName(f.cena), nullptr);
   j.app.runFrames(2);
   f.joga(j);
+  ASSERT_FALSE(HasFatalFailure());
   j.app.advance(1);
   const kit::NomesDoPlacar& n = f.nomes;
   ASSERT_TRUE(j.d.visible(n.painel));
