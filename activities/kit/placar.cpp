@@ -31,39 +31,41 @@ plat::Text* rotulo(plat::GameObject* pai, const std::string& nome, plat::Rect r,
 }
 
 // A hidden banner across the top of the card, above the percentage: it covers none of the figures.
-plat::GameObject* faixaOculta(plat::GameObject* pai, const std::string& nome, const std::string& texto, plat::Color cor) {
+plat::GameObject* faixaOculta(plat::GameObject* pai, const std::string& nome, const std::string& nomeDoTexto,
+                              const std::string& texto, plat::Color cor) {
   plat::Image* faixa = plat::ui::image(pai, nome, {0, 270, 900, 130}, "", cor);
   faixa->raycastTarget = false;
-  rotulo(&faixa->go(), nome + "Texto", {0, 0, 860, 120}, texto, 64, kTinta);
+  rotulo(&faixa->go(), nomeDoTexto, {0, 0, 860, 120}, texto, 64, kTinta);
   faixa->go().setActive(false);
   return &faixa->go();
 }
 
 }  // namespace
 
-Fechamento* placar(plat::GameObject* dono) {
+Fechamento* placar(plat::GameObject* dono, const NomesDoPlacar& nomes) {
   auto* fim = dono->add<Fechamento>();
-  placarDe(fim, dono);
+  placarDe(fim, dono, nomes);
   return fim;
 }
 
 // The panel dims the whole screen and draws in a layer of its own above the activity's screens; on
 // it a light card holds, top to bottom: the banner, the percentage, the right and wrong counts each
 // after its mark, and Back.
-void placarDe(Fechamento* fim, plat::GameObject* pai) {
-  plat::GameObject* score = painelOculto(pai, "painelScore", "");
+void placarDe(Fechamento* fim, plat::GameObject* pai, const NomesDoPlacar& nomes) {
+  plat::GameObject* score = painelOculto(pai, nomes.painel, "");
   auto* camada = score->add<plat::Canvas>();
   camada->overrideSorting = true;
   camada->sortingOrder = kCamadaDoPlacar;
   fim->painelScore = score->handle();
   plat::ui::image(score, "cartaoScore", {0, 0, 1000, 760}, "", kCartao)->raycastTarget = false;
-  fim->congrat = faixaOculta(score, "congrat", "Congratulations!", {1, 0.86f, 0.35f, 1})->handle();
-  fim->tryagain = faixaOculta(score, "tryagain", "Try again!", {0.85f, 0.9f, 1, 1})->handle();
-  fim->pcent = rotulo(score, "pcent", {0, 90, 600, 180}, "", 140, kTinta);
+  fim->congrat =
+      faixaOculta(score, nomes.congrat, nomes.congratTexto, "Congratulations!", {1, 0.86f, 0.35f, 1})->handle();
+  fim->tryagain = faixaOculta(score, nomes.tryagain, nomes.tryagainTexto, "Try again!", {0.85f, 0.9f, 1, 1})->handle();
+  fim->pcent = rotulo(score, nomes.pcent, {0, 90, 600, 180}, "", 140, kTinta);
   rotulo(score, "marcaAcerto", {-250, -80, 100, 100}, kSinalCerto, 80, kCorCerto);
-  fim->acertouX = rotulo(score, "acertouX", {-120, -80, 150, 100}, "", 72, kTinta);
+  fim->acertouX = rotulo(score, nomes.acertos, {-120, -80, 150, 100}, "", 72, kTinta);
   rotulo(score, "marcaErro", {110, -80, 100, 100}, kSinalErrado, 80, kCorErrado);
-  fim->errouX = rotulo(score, "errouX", {240, -80, 150, 100}, "", 72, kTinta);
+  fim->errouX = rotulo(score, nomes.erros, {240, -80, 150, 100}, "", 72, kTinta);
   plat::Button* voltar = plat::ui::button(score, "BtnVoltar", {0, -270, 340, 100}, "Back");
   voltar->go().get<plat::Image>()->color = kBotao;
   plat::Text* texto = voltar->go().getInChildren<plat::Text>(true);

@@ -9,6 +9,7 @@
 #include "activities/orvik1/baloes.h"
 #include "activities/orvik1/borboletas.h"
 #include "activities/orvik1/caixas.h"
+#include "activities/orvik1/cadeias_cena.h"
 #include "activities/orvik1/caminhoes.h"
 #include "activities/orvik1/letras.h"
 #include "activities/orvik1/teclado_numeros.h"
@@ -355,22 +356,7 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
   j->Bloqueio = bloqueio(t, "Bloqueio7");
   j->Orelha = orelha;
 
-  // The score block of the closing step.
-  auto* fim = t->add<kit::Fechamento>();
-  GameObject* painel = &plat::ui::panel(t, "PainelScore", {1, 1, 1, 0.95f})->go();
-  fim->painelScore = painel->handle();
-  fim->pcent = rotulo(painel, "TxtPorcentagem", {0, 250, 500, 120}, "", 90);
-  fim->acertouX = rotulo(painel, "TxtAcertos", {-200, 100, 200, 80}, "", 56);
-  fim->errouX = rotulo(painel, "TxtErros", {200, 100, 200, 80}, "", 56);
-  GameObject* parabens = &rotulo(painel, "PnlParabens", {0, -50, 900, 120}, "Congratulations!", 64)->go();
-  GameObject* deNovo = &rotulo(painel, "PnlTenteNovamente", {0, -50, 900, 120}, "Try again!", 64)->go();
-  parabens->setActive(false);
-  deNovo->setActive(false);
-  fim->congrat = parabens->handle();
-  fim->tryagain = deNovo->handle();
-  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back", figura("botao"))->onClick.add([] { kit::fechaCenaChamada(); });
-  painel->setActive(false);
-  j->fechamento = fim;
+  j->fechamento = kit::placar(t, nomesDoPlacar51());
   return t;
 }
 

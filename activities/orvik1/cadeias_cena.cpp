@@ -33,7 +33,6 @@ struct Cadeia {
   GameObject* canvas = nullptr;
   plat::AudioSource* fonte = nullptr;
   std::vector<kit::Parte*> partes;
-  GameObject* painel = nullptr;  // the score panel
   int unidade = 0;
   engine::Palavras palavras;        // the unit's words, from the content table
   // The word a screen starts from: each screen of the chain starts one word further on.
@@ -592,26 +591,6 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
   return p;
 }
 
-// The closing step's score block, over everything.
-kit::Fechamento* placar(Cadeia& c) {
-  auto* fim = c.canvas->add<kit::Fechamento>();
-  GameObject* painel = &plat::ui::panel(c.canvas, "PainelScore", {1, 1, 1, 0.97f})->go();
-  fim->painelScore = painel;
-  fim->pcent = plat::ui::text(painel, "TxtPorcentagem", {0, 250, 500, 120}, "", 90);
-  fim->acertouX = plat::ui::text(painel, "TxtAcertos", {-200, 100, 200, 80}, "", 56);
-  fim->errouX = plat::ui::text(painel, "TxtErros", {200, 100, 200, 80}, "", 56);
-  GameObject* parabens = &plat::ui::text(painel, "PnlParabens", {0, -50, 900, 120}, "Congratulations!", 64)->go();
-  GameObject* deNovo = &plat::ui::text(painel, "PnlTenteNovamente", {0, -50, 900, 120}, "Try again!", 64)->go();
-  parabens->setActive(false);
-  deNovo->setActive(false);
-  fim->congrat = parabens;
-  fim->tryagain = deNovo;
-  plat::ui::button(painel, "BtnVoltar", {0, -300, 300, 110}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
-  painel->setActive(false);
-  c.painel = painel;
-  return fim;
-}
-
 Cadeia comeca(plat::Scene& s, int numero) {
   auto* registro = engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
   GameObject* controle = &registro->go();
@@ -624,15 +603,13 @@ Cadeia comeca(plat::Scene& s, int numero) {
   return c;
 }
 
-// Links the parts in order, shows the opener alone, lays the score panel over every screen and
-// puts the screen on its layer.
+// Links the parts in order, shows the opener alone and puts the screen on its layer.
 void liga(Cadeia& c) {
   for (size_t i = 0; i < c.partes.size(); ++i) {
     if (!c.partes[i]) continue;
     if (i + 1 < c.partes.size() && c.partes[i + 1]) c.partes[i]->proximoGame = &c.partes[i + 1]->go();
     if (i > 0) c.partes[i]->go().setActive(false);
   }
-  if (c.painel) c.painel->setAsLastSibling();
   kit::camadaDaTela(*c.canvas);
 }
 
@@ -650,7 +627,7 @@ void buildDesafio51_1(plat::Scene& s) {
   arraste(c, "Cha_orvi1_part8");
   arraste(c, "Cha_orvi1_part9");
   kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_part10");
-  if (fim) fim->fechamento = placar(c);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -666,7 +643,7 @@ void buildDesafio51_2(plat::Scene& s) {
   arraste(c, "Cha_orvi1_2_part8");
   arraste(c, "Cha_orvi1_2_part9");
   kit::ArrastaELiga* fim = arraste(c, "Cha_orvi1_2_part10");
-  if (fim) fim->fechamento = placar(c);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -682,7 +659,7 @@ void buildDesafio51_3(plat::Scene& s) {
   variosAlvos(c, "Cha_orvi1_3_part7");
   toque<Cha_orvi1_3_part9>(c, "Game3_part9");
   Cha_orvi1_3_part10* fim = emOrdem(c, "Game3_part10");
-  fim->fechamento = placar(c);
+  fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -698,7 +675,7 @@ void buildDesafio51_4(plat::Scene& s) {
   toque<Cha_orvi1_4_part7>(c, "Game4_part7");
   variosAlvos(c, "Cha_orvi1_4_part9");
   kit::VariosAlvos* fim = variosAlvos(c, "Cha_orvi1_4_part10");
-  if (fim) fim->fechamento = placar(c);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -714,7 +691,7 @@ void buildDesafio51_5(plat::Scene& s) {
   pintura(c, "Game5_part7");
   paresLinha(c, "Game5_part9");
   Game5_part10* fim = paresContorno(c, "Game5_part10");
-  fim->fechamento = placar(c);
+  fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
 }
 
@@ -731,8 +708,21 @@ void buildDesafio51_6(plat::Scene& s) {
   variosAlvos(c, "Game6_pt9");
   ordem(c, "Game6_part10");
   kit::VariosAlvos* fim = variosAlvos(c, "Game6_pt10");
-  if (fim) fim->fechamento = placar(c);
+  if (fim) fim->fechamento = kit::placar(c.canvas, nomesDoPlacar51());
   liga(c);
+}
+
+kit::NomesDoPlacar nomesDoPlacar51() {
+  kit::NomesDoPlacar n;
+  n.painel = "PainelScore";
+  n.pcent = "TxtPorcentagem";
+  n.acertos = "TxtAcertos";
+  n.erros = "TxtErros";
+  n.congrat = "FaixaParabens";
+  n.congratTexto = "PnlParabens";
+  n.tryagain = "FaixaTenteNovamente";
+  n.tryagainTexto = "PnlTenteNovamente";
+  return n;
 }
 
 void registerDesafios51() {

@@ -30,9 +30,16 @@
 // "Game6_part9".
 // On each tap screen the second answer ("<part>/R2") is the right one; on each drag screen piece
 // "1" belongs on target "1".
+#include "activities/kit/placar.h"
 #include "platform/core/engine.h"
 
 namespace orvik1 {
+
+// The names of the score block on book 51's challenges: "PainelScore", "TxtPorcentagem",
+// "TxtAcertos", "TxtErros", the banners' captions "PnlParabens" and "PnlTenteNovamente".
+//
+//   fim->fechamento = kit::placar(canvas, orvik1::nomesDoPlacar51());   // after the screens
+kit::NomesDoPlacar nomesDoPlacar51();
 
 void buildDesafio51_1(plat::Scene& s);
 void buildDesafio51_2(plat::Scene& s);

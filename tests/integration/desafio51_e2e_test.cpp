@@ -1,24 +1,11 @@
 // End to end: challenge 1 of book 51 from the plain activity menu to its score panel, zelto against
 // schoolsvc over TLS on loopback, played through the runner's taps and drags.
+#include "app/tests/support/jogador51.h"
 #include "e2e.h"
 
 namespace {
 
 using namespace e2e;
-
-std::string joga() {
-  std::string s = "tap R1\nwait 1.5\ntap R2\nwait 3\n";
-  for (int i = 0; i < 4; ++i) s += "tap R2\nwait 3\n";
-  s += "wait 5.2\n";
-  for (int k = 0; k < 4; ++k) s += "tap A" + std::to_string(k) + "\ntap B" + std::to_string(k) + "\nwait 4.6\n";
-  s += "wait 2\n";
-  for (int i = 1; i <= 3; ++i)
-    s += "drag Canvas/Game1_part7/" + std::to_string(i) + " Canvas/Game1_part7/Alvos/" + std::to_string(i) + "\nwait 0.3\n";
-  s += "wait 3\n";
-  for (const char* p : {"Game1_part8", "Game1_part9", "Game1_part10"})
-    s += std::string("drag Canvas/") + p + "/1 Canvas/" + p + "/Alvos/1\nwait 3\n";
-  return s;
-}
 
 TEST(Challenge51EndToEnd, ChainOneFromTheMenuToTheScoreReachesTheService) {
   fs::path dir = tempDir("cha51");
@@ -29,7 +16,7 @@ TEST(Challenge51EndToEnd, ChainOneFromTheMenuToTheScoreReachesTheService) {
     std::string out = z(entra("bruno.lima", "orvik-bruno"));
     out += z("tap Livro51\nwait 5\ntap BtnAtividades\ntap BtnSemAdventure\nwait 4\ntap BtnCha1\nwait 2.2\nscenes\n");
     ASSERT_NE(out.find("2 CHALLENGE_51_1"), std::string::npos) << out;
-    out = z(joga());
+    out = z(jogador51::ganhaODesafio1());
     out += z("screen\nprefs acertosCalc\nprefs errosCalc\nhttp 12\n");
     EXPECT_NE(out.find("acertosCalc = 10"), std::string::npos) << out;
     EXPECT_NE(out.find("TxtPorcentagem Text \"100%\""), std::string::npos) << out;
