@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/dl.h"
 #include "platform/core/log.h"
 #include "platform/store/files.h"
 #include "platform/text/encoding.h"
@@ -37,11 +38,7 @@ struct CurlLib {
   decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 };
 
-template <class F>
-bool bind(void* h, F& f, const char* name) {
-  f = reinterpret_cast<F>(dlsym(h, name));
-  return f != nullptr;
-}
+using dl::liga;
 
 // Null when libcurl cannot be loaded (one log line says why); loaded once, for the process.
 const CurlLib* curlLib() {
@@ -49,14 +46,14 @@ const CurlLib* curlLib() {
     void* h = dlopen(ZELTO_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     CurlLib l;
     decltype(&curl_global_init) globalInit = nullptr;
-    if (!h || !bind(h, globalInit, "curl_global_init") || !bind(h, l.easyInit, "curl_easy_init") ||
-        !bind(h, l.easyCleanup, "curl_easy_cleanup") || !bind(h, l.easySetopt, "curl_easy_setopt") ||
-        !bind(h, l.easyGetinfo, "curl_easy_getinfo") || !bind(h, l.easyStrerror, "curl_easy_strerror") ||
-        !bind(h, l.multiInit, "curl_multi_init") || !bind(h, l.multiCleanup, "curl_multi_cleanup") ||
-        !bind(h, l.multiSetopt, "curl_multi_setopt") || !bind(h, l.multiAdd, "curl_multi_add_handle") ||
-        !bind(h, l.multiRemove, "curl_multi_remove_handle") || !bind(h, l.multiPerform, "curl_multi_perform") ||
-        !bind(h, l.multiInfoRead, "curl_multi_info_read") || !bind(h, l.slistAppend, "curl_slist_append") ||
-        !bind(h, l.slistFreeAll, "curl_slist_free_all")) {
+    if (!h || !liga(h, globalInit, "curl_global_init") || !liga(h, l.easyInit, "curl_easy_init") ||
+        !liga(h, l.easyCleanup, "curl_easy_cleanup") || !liga(h, l.easySetopt, "curl_easy_setopt") ||
+        !liga(h, l.easyGetinfo, "curl_easy_getinfo") || !liga(h, l.easyStrerror, "curl_easy_strerror") ||
+        !liga(h, l.multiInit, "curl_multi_init") || !liga(h, l.multiCleanup, "curl_multi_cleanup") ||
+        !liga(h, l.multiSetopt, "curl_multi_setopt") || !liga(h, l.multiAdd, "curl_multi_add_handle") ||
+        !liga(h, l.multiRemove, "curl_multi_remove_handle") || !liga(h, l.multiPerform, "curl_multi_perform") ||
+        !liga(h, l.multiInfoRead, "curl_multi_info_read") || !liga(h, l.slistAppend, "curl_slist_append") ||
+        !liga(h, l.slistFreeAll, "curl_slist_free_all")) {
       const char* why = dlerror();
       log(std::string("http: libcurl cannot be loaded: ") + (why ? why : "a call is missing"));
       return std::nullopt;

@@ -25,6 +25,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/core/dl.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
 
@@ -281,21 +282,17 @@ struct ServiceLib {
   decltype(&secret_password_clear_sync) clear = nullptr;
 };
 
-template <class F>
-bool bind(void* h, F& f, const char* name) {
-  f = reinterpret_cast<F>(dlsym(h, name));
-  return f != nullptr;
-}
+using dl::liga;
 
 // Null when the library is not installed (one log line says so).
 const ServiceLib* serviceLib() {
   static const std::optional<ServiceLib> lib = []() -> std::optional<ServiceLib> {
     void* h = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
     ServiceLib l;
-    if (!h || !bind(h, l.cancellableNew, "g_cancellable_new") || !bind(h, l.cancel, "g_cancellable_cancel") ||
-        !bind(h, l.errorFree, "g_error_free") || !bind(h, l.unref, "g_object_unref") ||
-        !bind(h, l.store, "secret_password_store_sync") || !bind(h, l.lookup, "secret_password_lookup_sync") ||
-        !bind(h, l.free, "secret_password_free") || !bind(h, l.clear, "secret_password_clear_sync")) {
+    if (!h || !liga(h, l.cancellableNew, "g_cancellable_new") || !liga(h, l.cancel, "g_cancellable_cancel") ||
+        !liga(h, l.errorFree, "g_error_free") || !liga(h, l.unref, "g_object_unref") ||
+        !liga(h, l.store, "secret_password_store_sync") || !liga(h, l.lookup, "secret_password_lookup_sync") ||
+        !liga(h, l.free, "secret_password_free") || !liga(h, l.clear, "secret_password_clear_sync")) {
       const char* why = dlerror();
       log(std::string("secrets: the Secret Service library cannot be loaded: ") + (why ? why : "a call is missing"));
       return std::nullopt;
