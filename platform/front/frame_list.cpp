@@ -298,7 +298,7 @@ void Renderer::emitGeometry(SDL_Texture* tex, const SDL_Vertex* vs, int nv, cons
 // ------------------------------------------------------------------ effects
 
 // A shadow is one copy of the graphic, moved by its distance, in its colour; an outline four, one
-// to each corner. They go under the graphic, within the same item (its masks, its rectangle).
+// to each corner. A picture's copies are of its silhouette, so they take the effect's colour whole. They go under the graphic, within the same item (its masks, its rectangle).
 void Renderer::drawEffects(Graphic& g, size_t c0) {
   std::vector<Shadow*> effects;
   for (Shadow* e : g.go().getAll<Shadow>())
@@ -327,6 +327,7 @@ void Renderer::drawEffects(Graphic& g, size_t c0) {
           case Cmd::Kind::Copy:
             c.dst.x = std::round(c.dst.x + off.x), c.dst.y = std::round(c.dst.y + off.y);
             c.col = tint(c.col.a);
+            if (SDL_Texture* sil = silhouette(c.tex)) c.tex = sil;
             break;
           case Cmd::Kind::Geometry: {
             int v0 = static_cast<int>(list_->verts.size());

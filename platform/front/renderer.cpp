@@ -96,6 +96,35 @@ Renderer::~Renderer() {
   for (Band& b : bands_) SDL_DestroyTexture(b.tex);
   for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
+  for (auto& [t, sil] : silhouettes_) SDL_DestroyTexture(sil);
+}
+
+SDL_Texture* Renderer::silhouette(const SDL_Texture* tex) {
+  if (auto it = silhouettes_.find(tex); it != silhouettes_.end()) return it->second;
+  auto file = seeThrough_.find(tex);
+  if (file == seeThrough_.end()) return nullptr;
+  SDL_Texture* sil = nullptr;
+  SDL_Surface* s = IMG_Load(file->second.c_str());
+  if (SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
+    for (int y = 0; y < argb->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) row[x] |= 0x00FFFFFFu;
+    }
+    sil = texture(argb, false);
+    if (sil) SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(argb);
+  }
+  if (s) SDL_FreeSurface(s);
+  silhouettes_[tex] = sil;  // null too: not tried again
+  return sil;
+}
+
+void Renderer::dropSilhouette(const SDL_Texture* tex) {
+  seeThrough_.erase(tex);
+  if (auto it = silhouettes_.find(tex); it != silhouettes_.end()) {
+    if (it->second) SDL_DestroyTexture(it->second);
+    silhouettes_.erase(it);
+  }
 }
 
 // ------------------------------------------------------------------ resources
@@ -180,6 +209,7 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   }
   // The last frame's list may name this texture: once it goes, the next frame is drawn whole.
   std::shared_ptr<Picture> p(new Picture, [this](Picture* q) {
+    dropSilhouette(q->tex);
     if (q->tex) SDL_DestroyTexture(q->tex);
     delete q;
     invalidate();
@@ -198,6 +228,7 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   }
   // An opaque picture is copied, not blended (its texture's blend mode says so: see run()).
   SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (!opaque) seeThrough_[tex] = path;
   p->opaque = opaque;
   return p;
 }

@@ -195,6 +195,14 @@ class Renderer {
   std::vector<Band> bands_;
   // Textures swapped out of pictures this frame: this frame's list may still name them.
   std::vector<SDL_Texture*> retired_;
+  // Pictures with see-through parts, by their texture: their file. Their shadows and outlines are
+  // tinted copies of a white silhouette of the picture (made from the file the first time one is
+  // drawn), so an outline shows in its colour also along a dark edge.
+  std::unordered_map<const SDL_Texture*, std::string> seeThrough_;
+  std::unordered_map<const SDL_Texture*, SDL_Texture*> silhouettes_;
+  // The silhouette of `tex`; null when it has none (an opaque picture, a text, a mesh's texture).
+  SDL_Texture* silhouette(const SDL_Texture* tex);
+  void dropSilhouette(const SDL_Texture* tex);
   bool lastValid_ = false;
   bool drawing_ = false, goneInFrame_ = false;
   bool alwaysWhole_ = false;

@@ -117,6 +117,28 @@ TEST_F(Draw, OutlinesAndShadowsDrawOnPicturesAsOnTexts) {
   EXPECT_GT(green, 100);
 }
 
+// A dark picture with see-through parts (a ball with its black edge): its outline and its shadow
+// still show in their own colour, not darkened by the picture's.
+TEST_F(Draw, AnOutlineShowsInItsColourAlongADarkPicture) {
+  picture("pics/escura", 8, 8, [](int x, int y) {
+    return x == 0 && y == 0 ? Color{0, 0, 0, 0} : Color{0.08f, 0.08f, 0.1f, 1};
+  });
+  GameObject* o = &ui::image(engine().find("Canvas"), "Bola", {500, -100, 200, 200}, "pics/escura")->go();
+  for (bool contorno : {true, false}) {
+    SCOPED_TRACE(contorno ? "outlined" : "shadowed");
+    Shadow* e = contorno ? o->add<Outline>() : o->add<Shadow>();
+    e->effectColor = kVerde;
+    e->effectDistance = {12, -12};
+    app.runFrames(1);
+    Rect r = o->worldRect();
+    front::Frame f = frame();
+    EXPECT_TRUE(near(pixel(f, r.center()), 0x141419ffu, 8)) << hex(pixel(f, r.center()));
+    EXPECT_TRUE(near(pixel(f, {r.x + r.w + 6, r.y - 6}), rgba(kVerde))) << hex(pixel(f, {r.x + r.w + 6, r.y - 6}));
+    engine().destroy(e);
+    app.runFrames(1);
+  }
+}
+
 TEST_F(Draw, SceneLinesDrawAsWideAsTheirWidthsAndColouredAlongTheirLength) {
   GameObject* cam = camera();
   GameObject* ponto = engine().sceneAt(0)->create("Ponto");
