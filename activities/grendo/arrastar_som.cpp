@@ -27,6 +27,14 @@ void acinzenta(plat::GameObject* o) {
 
 ArrastaOuve::ArrastaOuve(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha) {}
 
+void ArrastaOuve::paraLicao(int livro, int figurinha, int alvo, const std::string& prefixo) {
+  regras_.livro = livro;
+  regras_.figurinha = figurinha;
+  regras_.alvo = alvo;
+  regras_.prefixo = prefixo;
+  fim_ = FinalComum(livro, figurinha);
+}
+
 cha10::cha10() : ArrastaOuve({Tipo::Cha10, 49, 10, 5, "Sons/fun_gv3_l10_"}) { rodadas = {0, 1, 2, 3, 4}; }
 
 cha12::cha12() : ArrastaOuve({Tipo::Cha12, 49, 12, 9, "Sons/fun_gv3_l12_"}) {

@@ -70,6 +70,9 @@ class ArrastaOuve : public plat::Component {
   std::string palavra(int n) const { return regras_.prefixo + std::to_string(n); }
   // cha12: the current round has its entry in `quantAlimentRodada` (else one debug line).
   bool rodadaValida();
+  // The same rules for another lesson: its book, its sticker, the drops that win, its words
+  // "<prefixo><n>".
+  void paraLicao(int livro, int figurinha, int alvo, const std::string& prefixo);
 
  protected:
   enum class Tipo { Cha8, Cha48G2, Cha10, Cha12 };
@@ -78,7 +81,7 @@ class ArrastaOuve : public plat::Component {
     int livro;
     int figurinha;
     int alvo;
-    const char* prefixo;
+    std::string prefixo;
   };
   explicit ArrastaOuve(const Regras& r);
   const Regras& regras() const { return regras_; }

@@ -11,6 +11,7 @@
 #include "activities/grendo/quadro.h"
 #include "activities/kit/camada.h"
 #include "activities/grendo/quebra_cabeca.h"
+#include "activities/grendo/scenes.h"
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/kvy_tween.h"
@@ -76,7 +77,7 @@ float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * 
 // Ten pictures and ten sound buttons: cha8 drags the pictures onto the buttons, lesson 2 of
 // Grendo 2 the buttons onto the pictures.
 template <class T, class P>
-void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
+T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
   Quadro q = quadroLicao(s, livro, licao, ComSom::Sim);
   auto* jogo = q.controle->add<T>();
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
@@ -107,6 +108,7 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
   ajuda->setActive(false);
   jogo->imagemAjuda = ajuda;
   aoTocar(botaoClaro(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+  return jogo;
 }
 
 void buildCha10(plat::Scene& s) {
@@ -354,6 +356,11 @@ void buildLicao5(plat::Scene& s) {
 }
 
 }  // namespace
+
+void cenaPares(plat::Scene& s, int livro, int numero) {
+  cha8* jogo = buildPares<cha8, drag_cha8>(s, livro, numero, false);
+  jogo->paraLicao(livro, numero, static_cast<int>(palavrasLicao(livro, numero).size()), prefixoDasPalavras(livro, numero));
+}
 
 void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);

@@ -13,8 +13,14 @@
 //   "CHALLENGE_47_5"   Licao5     "btn-objeto"0..9, "BauMenino", "BauMenina", "btnAudio", "btnStart"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registraJogosDeArrastar();
+// cha8's game for any lesson of a Grendo book: the lesson's pictures dragged onto its sound buttons
+// (the words and clips of "CHALLENGE_<book>_<lesson>" in the content table, the help picture
+// "Imagens/GV<n>/l<lesson>/ajuda"), one drop a word, the lesson's sticker.
+void cenaPares(plat::Scene& s, int livro, int numero);
 
 }  // namespace grendo

@@ -40,6 +40,8 @@ class gv1_l12 : public plat::Component {
   void CliqueBtn(plat::GameObject* go);
   void btnVoltar() { voltaSemFigurinha(); }
   bool terminou() const { return fim_.terminou(); }
+  // The same game for another lesson: its book's album and its sticker.
+  void paraLicao(int livro, int figurinha) { fim_ = FinalComum(livro, figurinha); }
 
  private:
   void preencherTurno(bool primeiroAcesso);

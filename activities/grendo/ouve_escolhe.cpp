@@ -118,6 +118,13 @@ plat::Seq OuveEscolhe::acabaJogo() {
   fimJogo();
 }
 
+void OuveEscolhe::paraLicao(int livro, int figurinha, int acertosParaVencer) {
+  regras_.livro = livro;
+  regras_.figurinha = figurinha;
+  regras_.acertosParaVencer = acertosParaVencer;
+  fim_ = FinalComum(livro, figurinha);
+}
+
 void OuveEscolhe::fimJogo() {
   if (fundoEspera) fundoEspera->setActive(true);
   if (fim_.termina()) plat::log("ACABOU");

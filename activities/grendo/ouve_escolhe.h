@@ -59,6 +59,8 @@ class OuveEscolhe : public plat::Component {
   void BtnVoltar() { voltaSemFigurinha(); }
   void fimJogo();
   bool terminou() const { return fim_.terminou(); }
+  // The same rules for another lesson: its book, its sticker and the right answers that win.
+  void paraLicao(int livro, int figurinha, int acertosParaVencer);
 
  protected:
   enum class Marca { NoSucesso, NoToque, Nenhuma };

@@ -10,6 +10,16 @@ RodadasSom::RodadasSom(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha)
   for (int i = 0; i < r.palavras; ++i) sortRodada.push_back(i);
 }
 
+void RodadasSom::paraLicao(int livro, int figurinha, int palavras, const std::string& prefixoPalavra) {
+  regras_.livro = livro;
+  regras_.figurinha = figurinha;
+  regras_.palavras = palavras;
+  regras_.prefixoPalavra = prefixoPalavra;
+  fim_ = FinalComum(livro, figurinha);
+  sortRodada.clear();
+  for (int i = 0; i < palavras; ++i) sortRodada.push_back(i);
+}
+
 void RodadasSom::Start() {
   engine::Randomizar::randomizaNumero(sortRodada);
   std::string ordem;
@@ -73,7 +83,7 @@ plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
     if (imgEspera) imgEspera->setActive(false);
   } else if (qualAcao == "acerto") {
     if (imgEspera) imgEspera->setActive(true);
-    if (*regras_.prefixoResposta) {
+    if (!regras_.prefixoResposta.empty()) {
       acResposta = plat::AudioClip::load(regras_.prefixoResposta + std::to_string(palavraAtual()));
       tocaUmaVez(go(), acResposta);
       co_await plat::wait(acResposta.length());

@@ -49,14 +49,16 @@ class RodadasSom : public plat::Component {
   bool terminou() const { return fim_.terminou(); }
   // The number of the word asked now (-1 after the last).
   int palavraAtual() const;
+  // The same rules for another lesson: its book, its sticker, its words "<prefixo><n>" (n from 0).
+  void paraLicao(int livro, int figurinha, int palavras, const std::string& prefixoPalavra);
 
  protected:
   struct Regras {
     int livro;
     int figurinha;
     int palavras;
-    const char* prefixoPalavra;
-    const char* prefixoResposta;  // "" when no answer recording plays
+    std::string prefixoPalavra;
+    std::string prefixoResposta;  // "" when no answer recording plays
     bool some;                    // a found answer is hidden instead of lit up
   };
   explicit RodadasSom(const Regras& r);

@@ -15,6 +15,7 @@
 #include "activities/grendo/rodadas_som.h"
 #include "engine/grava_didaticos.h"
 #include "engine/kvy_tween.h"
+#include "platform/core/log.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/ui_build.h"
 
@@ -114,7 +115,7 @@ namespace {
 
 // Round r asks for word r; the wrong pictures are the words `errados` places further on in the table.
 template <class T>
-void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados) {
+T* ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados) {
   const int figuras = static_cast<int>(errados.size()) + 1;
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>();
@@ -162,12 +163,13 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
     ir.audioLicao = plat::AudioClip::load(palavras[r].clip);
     jogo->imagensRodadas.push_back(ir);
   }
+  return jogo;
 }
 
 // ------------------------------------------------------------------ shuffled sound rounds
 
 template <class T>
-void rodadasSom(plat::Scene& s, int livro, int numero) {
+T* rodadasSom(plat::Scene& s, int livro, int numero) {
   const std::vector<std::string> figuras = figurasLicao(livro, numero);
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<T>();
@@ -198,9 +200,45 @@ void rodadasSom(plat::Scene& s, int livro, int numero) {
   aoTocar(botaoInicio(janela, "BtnStart", "Start"), static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
   aoTocar(botaoVoltar(l.canvas), static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
+  return jogo;
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ the same families for any lesson
+
+std::string prefixoDasPalavras(int livro, int numero) {
+  const auto& palavras = palavrasLicao(livro, numero);
+  std::string prefixo = palavras.empty() ? "" : palavras.front().clip;
+  if (!prefixo.empty() && prefixo.back() == '0') prefixo.pop_back();
+  for (size_t i = 0; i < palavras.size(); ++i)
+    if (palavras[i].clip != prefixo + std::to_string(i)) {
+      plat::log("Grendo: the words of lesson " + std::to_string(numero) + " of book " + std::to_string(livro) +
+                " are not numbered from " + prefixo + "0");
+      break;
+    }
+  return prefixo;
+}
+
+void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras) {
+  const int rodadas = static_cast<int>(palavrasLicao(livro, numero).size());
+  OuveEscolhe* jogo = nullptr;
+  if (figuras >= 4)
+    jogo = ouveEscolhe<cha5>(s, livro, numero, {1, 2, 3});
+  else
+    jogo = ouveEscolhe<cha9>(s, livro, numero, {1, 2});
+  jogo->paraLicao(livro, numero, rodadas);
+}
+
+void cenaRodadasSom(plat::Scene& s, int livro, int numero, bool some) {
+  const int palavras = static_cast<int>(palavrasLicao(livro, numero).size());
+  RodadasSom* jogo = nullptr;
+  if (some)
+    jogo = rodadasSom<ScriptPrincipal_cha_Game9>(s, livro, numero);
+  else
+    jogo = rodadasSom<cha6>(s, livro, numero);
+  jogo->paraLicao(livro, numero, palavras, prefixoDasPalavras(livro, numero));
+}
 
 // ------------------------------------------------------------------ Game1 and gv1_l12
 
@@ -243,14 +281,15 @@ void buildGame1(plat::Scene& s) {
   aoTocar(botaoVoltar(l.canvas), jogo, &Game1::BtnVoltar);
 }
 
-void buildGv1L12(plat::Scene& s) {
-  Quadro l = quadroLicao(s, 47, 12, ComSom::Nao);
+void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12) {
+  Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
   auto* jogo = l.controle->add<gv1_l12>();
+  jogo->paraLicao(livro, numero);
   jogo->audioSource = fonte(l.controle)->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  // The lesson's words two by two: sun and moon, big and small, happy and sad.
-  const auto& palavras = palavrasLicao(47, 12);
+  // The lesson's words two by two (lesson 12 of book 47: sun and moon, big and small, happy and sad).
+  const auto& palavras = palavrasLicao(livro, numero);
   for (size_t k = 0; k + 1 < palavras.size(); k += 2) {
     Turno t;
     t.ImagemCerta = palavras[k].figura;
@@ -281,6 +320,8 @@ void buildGv1L12(plat::Scene& s) {
 
 }  // namespace
 
+void cenaDuasFiguras(plat::Scene& s, int livro, int numero) { buildGv1L12(s, livro, numero); }
+
 void registerScenes() {
   registraJogosDeArrastar();
   registerCenasToque();
@@ -289,7 +330,7 @@ void registerScenes() {
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });
   plat::Registry::addScene(kCenaGarra, &buildGarra);
   plat::Registry::addScene("CHALLENGE_47_1", &buildGame1);
-  plat::Registry::addScene("CHALLENGE_47_12", &buildGv1L12);
+  plat::Registry::addScene("CHALLENGE_47_12", [](plat::Scene& s) { buildGv1L12(s); });
   plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); });
   plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
   plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });

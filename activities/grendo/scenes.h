@@ -16,11 +16,27 @@
 //   "CHALLENGE_49_9"   cha9                        alike)
 //
 // Every lesson game has "BtnVoltar" (leave without a sticker) and the start record on "controle".
+#include <string>
+
 #include "platform/core/engine.h"
 
 namespace grendo {
 
 void buildAlbum(plat::Scene& s, int livro);
+// The lesson games above for any lesson of a Grendo book, with that lesson's words, pictures and
+// clips from the content table ("CHALLENGE_<book>_<lesson>"), its sticker the lesson's number; a
+// book's table of lessons builds its scenes with them:
+//   cenaOuveEscolhe   listen and pick among `figuras` pictures (4: cha5's rules, 3: cha9's), one
+//                     round per word
+//   cenaRodadasSom    shuffled sound rounds, a found answer lit up (cha6's) or hidden (`some`, lesson
+//                     9 of book 47's)
+//   cenaDuasFiguras   two-picture turns (gv1_l12), the words two by two
+void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras);
+void cenaRodadasSom(plat::Scene& s, int livro, int numero, bool some);
+void cenaDuasFiguras(plat::Scene& s, int livro, int numero);
+// The clips of a lesson's words are "<prefix><n>", n from 0 in the table's order: the prefix
+// (one debug line when they are not).
+std::string prefixoDasPalavras(int livro, int numero);
 void buildGarra(plat::Scene& s);
 void registerScenes();
 
