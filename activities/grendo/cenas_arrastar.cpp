@@ -359,7 +359,8 @@ void buildLicao5(plat::Scene& s) {
 
 void cenaPares(plat::Scene& s, int livro, int numero) {
   cha8* jogo = buildPares<cha8, drag_cha8>(s, livro, numero, false);
-  jogo->paraLicao(livro, numero, static_cast<int>(palavrasLicao(livro, numero).size()), prefixoDasPalavras(livro, numero));
+  const int palavras = static_cast<int>(palavrasLicao(livro, numero).size());
+  jogo->paraLicao(livro, numero, std::max(1, palavras), prefixoDasPalavras(livro, numero));  // no words: never won
 }
 
 void registraJogosDeArrastar() {

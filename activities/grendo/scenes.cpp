@@ -1,5 +1,6 @@
 #include "activities/grendo/scenes.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "activities/grendo/album.h"
 #include "activities/grendo/quadro.h"
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_livro49.h"
 #include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/game1.h"
 #include "activities/grendo/gv1_l12.h"
@@ -227,7 +229,7 @@ void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras) {
     jogo = ouveEscolhe<cha5>(s, livro, numero, {1, 2, 3});
   else
     jogo = ouveEscolhe<cha9>(s, livro, numero, {1, 2});
-  jogo->paraLicao(livro, numero, rodadas);
+  jogo->paraLicao(livro, numero, std::max(1, rodadas));  // a lesson with no words is never won
 }
 
 void cenaRodadasSom(plat::Scene& s, int livro, int numero, bool some) {
@@ -325,6 +327,7 @@ void cenaDuasFiguras(plat::Scene& s, int livro, int numero) { buildGv1L12(s, liv
 void registerScenes() {
   registraJogosDeArrastar();
   registerCenasToque();
+  registraLivro49();
   plat::Registry::addScene("GameScore", [](plat::Scene& s) { buildAlbum(s, 47); });
   plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });
