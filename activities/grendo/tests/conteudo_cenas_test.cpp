@@ -8,6 +8,7 @@
 #include "activities/grendo/quadro.h"
 #include "platform/ui/animation.h"
 #include "support/jogos.h"
+#include "support/livro49.h"
 
 namespace {
 
@@ -37,6 +38,19 @@ const Caso kCasos[] = {
     {"GameScore", "", 0, 0},                  {"GameScore2", "", 0, 0},
     {"GameScore3", "", 0, 0},
 };
+
+// The shipped scenes above, and every lesson game of Grendo 3's table.
+std::vector<Caso> casos() {
+  std::vector<Caso> v(std::begin(kCasos), std::end(kCasos));
+  static const std::vector<std::string> cenas = grendo::cenasLivro49();
+  static std::vector<std::string> inicios;
+  inicios.reserve(cenas.size());
+  for (const std::string& c : cenas) {
+    inicios.push_back(fixture::inicioDoJogo49(grendo::jogoDaCena49(c)));
+    v.push_back({c.c_str(), inicios.back().c_str(), 49, grendo::licaoDaCena49(c)});
+  }
+  return v;
+}
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.cena; }
 
@@ -103,7 +117,7 @@ TEST_P(ConteudoDasCenas, NamesOnlyPicturesAndClipsOfThePackAndShowsNoFlatImageNo
   EXPECT_TRUE(faltas.empty()) << faltas.size() << " faults:" << lista;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grendo, ConteudoDasCenas, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Grendo, ConteudoDasCenas, ::testing::ValuesIn(casos()),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.cena); });
 
 }  // namespace
