@@ -363,6 +363,9 @@ void cenaPares(plat::Scene& s, int livro, int numero) {
   jogo->paraLicao(livro, numero, std::max(1, palavras), prefixoDasPalavras(livro, numero));  // no words: never won
 }
 
+void cenaCha10(plat::Scene& s) { buildCha10(s); }
+void cenaCha12(plat::Scene& s) { buildCha12(s); }
+
 void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);
   plat::Registry::addScene("CHALLENGE_47_6", &buildGv1L6);
@@ -373,12 +376,9 @@ void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
     buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
   });
-  plat::Registry::addScene("CHALLENGE_49_8", [](plat::Scene& s) { buildPares<cha8, drag_cha8>(s, 49, 8, false); });
   plat::Registry::addScene("CHALLENGE_48_2", [](plat::Scene& s) {
     buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true);
   });
-  plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
-  plat::Registry::addScene("CHALLENGE_49_12", &buildCha12);
 }
 
 }  // namespace grendo

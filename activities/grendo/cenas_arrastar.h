@@ -1,5 +1,6 @@
 #pragma once
-// The Grendo drag games' scenes, with sample content, under the launcher's names:
+// The Grendo drag games' scenes, with sample content, under the launcher's names (book 49's are rows
+// of its table of lesson games, cenas_livro49.h, built here):
 //
 //   "CHALLENGE_49_8"   cha8       pictures "imagemCG2"0..9, sound buttons "btSomCG2"0..9
 //   "CHALLENGE_48_2"   ScriptPrincipal_cha_48_Game2   the buttons are the pieces
@@ -22,5 +23,8 @@ void registraJogosDeArrastar();
 // (the words and clips of "CHALLENGE_<book>_<lesson>" in the content table, the help picture
 // "Imagens/GV<n>/l<lesson>/ajuda"), one drop a word, the lesson's sticker.
 void cenaPares(plat::Scene& s, int livro, int numero);
+// cha10 and cha12 of book 49 (lessons 10 and 12).
+void cenaCha10(plat::Scene& s);
+void cenaCha12(plat::Scene& s);
 
 }  // namespace grendo

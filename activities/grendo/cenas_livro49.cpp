@@ -1,8 +1,11 @@
 #include "activities/grendo/cenas_livro49.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/scenes.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/engine.h"
@@ -35,7 +38,8 @@ struct Entrada {
   int licao;
   Tipo tipo;
   int numero;
-  bool bonus;
+  bool bonus = false;
+  std::vector<size_t> errados = {};  // listen and pick: where the wrong pictures come from
 };
 
 constexpr JogoLivro49 P4 = JogoLivro49::OuveQuatro, P3 = JogoLivro49::OuveTres, R = JogoLivro49::Rodadas,
@@ -44,6 +48,15 @@ constexpr JogoLivro49 P4 = JogoLivro49::OuveQuatro, P3 = JogoLivro49::OuveTres, 
 // The markers of the map (challenge n and dictation n of lesson ((n - 1) mod 12) + 1, never the
 // same family in one lesson's four markers) and the claw's bonus roads, one a lesson.
 const Entrada kEntradas[] = {
+    {"CHALLENGE_49_5", P4, 5, CHA, 5, false, {1, 5, 7}},
+    {"CHALLENGE_49_6", R, 6, CHA, 6},
+    {"CHALLENGE_49_7", JogoLivro49::Cha7, 7, CHA, 7},
+    {"CHALLENGE_49_8", D, 8, CHA, 8},
+    {"CHALLENGE_49_9", P3, 9, CHA, 9, false, {1, 2}},
+    {"CHALLENGE_49_10", JogoLivro49::Cha10, 10, CHA, 10},
+    {"CHALLENGE_49_11", JogoLivro49::Cha11, 11, CHA, 11},
+    {"DICTATION_49_11", JogoLivro49::Cha11Dois, 11, DIC, 11},
+    {"CHALLENGE_49_12", JogoLivro49::Cha12, 12, CHA, 12},
     {"CHALLENGE_49_1", P4, 1, CHA, 1, false},    {"DICTATION_49_1", R, 1, DIC, 1, false},
     {"CHALLENGE_49_2", D, 2, CHA, 2, false},     {"DICTATION_49_2", P3, 2, DIC, 2, false},
     {"CHALLENGE_49_3", R, 3, CHA, 3, false},     {"DICTATION_49_3", T, 3, DIC, 3, false},
@@ -74,12 +87,17 @@ const Entrada kEntradas[] = {
 
 void constroi(plat::Scene& s, const Entrada& e) {
   switch (e.jogo) {
-    case JogoLivro49::OuveQuatro: cenaOuveEscolhe(s, kLivro, e.licao, 4); break;
-    case JogoLivro49::OuveTres: cenaOuveEscolhe(s, kLivro, e.licao, 3); break;
+    case JogoLivro49::OuveQuatro: cenaOuveEscolhe(s, kLivro, e.licao, 4, e.errados); break;
+    case JogoLivro49::OuveTres: cenaOuveEscolhe(s, kLivro, e.licao, 3, e.errados); break;
     case JogoLivro49::Rodadas: cenaRodadasSom(s, kLivro, e.licao, false); break;
     case JogoLivro49::RodadasSome: cenaRodadasSom(s, kLivro, e.licao, true); break;
     case JogoLivro49::Pares: cenaPares(s, kLivro, e.licao); break;
     case JogoLivro49::DuasFiguras: cenaDuasFiguras(s, kLivro, e.licao); break;
+    case JogoLivro49::Cha7: cenaCha7(s); break;
+    case JogoLivro49::Cha10: cenaCha10(s); break;
+    case JogoLivro49::Cha11: cenaCha11(s); break;
+    case JogoLivro49::Cha11Dois: cenaCha11Dois(s); break;
+    case JogoLivro49::Cha12: cenaCha12(s); break;
     case JogoLivro49::Nenhum: break;
   }
   plat::GameObject* controle = nullptr;

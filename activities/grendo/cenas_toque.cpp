@@ -367,16 +367,15 @@ void buildLesson8(plat::Scene& s) {
 
 }  // namespace
 
+void cenaCha11(plat::Scene& s) { buildCha11(s); }
+
+void cenaCha11Dois(plat::Scene& s) {
+  ligaPontosDuasPartes<cha11_2>(s);
+  s.roots().front()->get<engine::gravaDidaticos>()->siglaLivro = "gv3";  // a marker of book 49
+}
+
 void registerCenasToque() {
   plat::Registry::addScene("CHALLENGE_48_12", &ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>);
-  plat::Registry::addScene("DICTATION_49_11", [](plat::Scene& s) {
-    ligaPontosDuasPartes<cha11_2>(s);
-    auto* gd = s.roots().front()->get<engine::gravaDidaticos>();  // book 49's marker of that kind
-    gd->Game = 11;
-    gd->tipoGame = engine::gravaDidaticos::DICTATION;
-    gd->siglaLivro = "gv3";
-  });
-  plat::Registry::addScene("CHALLENGE_49_11", &buildCha11);
   plat::Registry::addScene("CHALLENGE_47_7", &buildGame7);
   plat::Registry::addScene("CHALLENGE_47_10", &buildGame10);
   plat::Registry::addScene("CHALLENGE_48_9", &buildGame9);

@@ -1,5 +1,6 @@
 #pragma once
-// Scenes of the Grendo tap games, with sample content, named as the map's launcher asks for them:
+// Scenes of the Grendo tap games, with sample content, named as the map's launcher asks for them
+// (book 49's are rows of its table of lesson games, cenas_livro49.h, built here):
 //
 //   "CHALLENGE_48_12"  ScriptPrincipal_cha_48_Game12   pictures "FiguraCima<i>", "FiguraBaixo<i>",
 //   "DICTATION_49_11"  cha11_2                         dots "PontoCima<n>", "PontoBaixo<n>"
@@ -15,8 +16,14 @@
 //                      "Cor<i>", parts "Parte<i>", "btSom"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registerCenasToque();
+// cha11 of book 49, lesson 11; and cha11_2, Grendo 2's lesson-12 game on a book-49 marker (the
+// book's table says which).
+void cenaCha11(plat::Scene& s);
+void cenaCha11Dois(plat::Scene& s);
 
 }  // namespace grendo

@@ -222,13 +222,13 @@ std::string prefixoDasPalavras(int livro, int numero) {
   return prefixo;
 }
 
-void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras) {
+void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras, const std::vector<size_t>& errados) {
   const int rodadas = static_cast<int>(palavrasLicao(livro, numero).size());
   OuveEscolhe* jogo = nullptr;
   if (figuras >= 4)
-    jogo = ouveEscolhe<cha5>(s, livro, numero, {1, 2, 3});
+    jogo = ouveEscolhe<cha5>(s, livro, numero, errados.size() == 3 ? errados : std::vector<size_t>{1, 2, 3});
   else
-    jogo = ouveEscolhe<cha9>(s, livro, numero, {1, 2});
+    jogo = ouveEscolhe<cha9>(s, livro, numero, errados.size() == 2 ? errados : std::vector<size_t>{1, 2});
   jogo->paraLicao(livro, numero, std::max(1, rodadas));  // a lesson with no words is never won
 }
 
@@ -323,6 +323,7 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12) {
 }  // namespace
 
 void cenaDuasFiguras(plat::Scene& s, int livro, int numero) { buildGv1L12(s, livro, numero); }
+void cenaCha7(plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); }
 
 void registerScenes() {
   registraJogosDeArrastar();
@@ -335,11 +336,7 @@ void registerScenes() {
   plat::Registry::addScene("CHALLENGE_47_1", &buildGame1);
   plat::Registry::addScene("CHALLENGE_47_12", [](plat::Scene& s) { buildGv1L12(s); });
   plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); });
-  plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
-  plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });
   plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); });
-  plat::Registry::addScene("CHALLENGE_49_5", [](plat::Scene& s) { ouveEscolhe<cha5>(s, 49, 5, {1, 5, 7}); });
-  plat::Registry::addScene("CHALLENGE_49_9", [](plat::Scene& s) { ouveEscolhe<cha9>(s, 49, 9, {1, 2}); });
 }
 
 }  // namespace grendo

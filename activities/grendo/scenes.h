@@ -16,7 +16,10 @@
 //   "CHALLENGE_49_9"   cha9                        alike)
 //
 // Every lesson game has "BtnVoltar" (leave without a sticker) and the start record on "controle".
+// Book 49's scenes are rows of its table of lesson games (cenas_livro49.h), built with these games.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 
@@ -27,13 +30,16 @@ void buildAlbum(plat::Scene& s, int livro);
 // clips from the content table ("CHALLENGE_<book>_<lesson>"), its sticker the lesson's number; a
 // book's table of lessons builds its scenes with them:
 //   cenaOuveEscolhe   listen and pick among `figuras` pictures (4: cha5's rules, 3: cha9's), one
-//                     round per word
+//                     round per word; the wrong pictures of round r are the words `errados` places
+//                     further on (by default the next ones)
 //   cenaRodadasSom    shuffled sound rounds, a found answer lit up (cha6's) or hidden (`some`, lesson
 //                     9 of book 47's)
 //   cenaDuasFiguras   two-picture turns (gv1_l12), the words two by two
-void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras);
+void cenaOuveEscolhe(plat::Scene& s, int livro, int numero, int figuras, const std::vector<size_t>& errados = {});
 void cenaRodadasSom(plat::Scene& s, int livro, int numero, bool some);
 void cenaDuasFiguras(plat::Scene& s, int livro, int numero);
+// cha7 of book 49, lesson 7 (its answers' recordings "Sons/fun_gv3_l7_t_<n>").
+void cenaCha7(plat::Scene& s);
 // The clips of a lesson's words are "<prefix><n>", n from 0 in the table's order: the prefix
 // (one debug line when they are not).
 std::string prefixoDasPalavras(int livro, int numero);

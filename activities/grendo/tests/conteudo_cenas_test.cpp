@@ -46,6 +46,7 @@ std::vector<Caso> casos() {
   static std::vector<std::string> inicios;
   inicios.reserve(cenas.size());
   for (const std::string& c : cenas) {
+    if (std::any_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& k) { return c == k.cena; })) continue;
     inicios.push_back(fixture::inicioDoJogo49(grendo::jogoDaCena49(c)));
     v.push_back({c.c_str(), inicios.back().c_str(), 49, grendo::licaoDaCena49(c)});
   }

@@ -53,7 +53,7 @@ class Livro49 : public fixture::JogosDeArrastar {
         }
         app.advance(kPalavra + kAcerto);
         break;
-      case JogoLivro49::Nenhum: FAIL() << "no such game";
+      default: FAIL() << "played by the game's own tests";
     }
   }
 };
@@ -69,13 +69,15 @@ TEST_F(Livro49, EveryMarkerAndBonusRoadOpensItsLessonGameWithItsInstructionAndIt
     ASSERT_NE(plat::Registry::scene(cena), nullptr) << "registered";
     abre(cena);
     ASSERT_TRUE(carregada(cena));
-    if (std::find(tabela.begin(), tabela.end(), cena) == tabela.end()) {  // built elsewhere, as it was
-      app.eng().unloadScene(cena);
-      app.advance(0.1);
-      continue;
-    }
+    ASSERT_NE(std::find(tabela.begin(), tabela.end(), cena), tabela.end()) << "a row of the book's table";
     const int licao = grendo::licaoDaCena49(cena);
     EXPECT_FALSE(grendo::palavrasLicao(49, licao).empty()) << "lesson " << licao << " has words in the table";
+    if (grendo::jogoDaCena49(cena) != JogoLivro49::Cha11Dois) {  // that one plays Grendo 2's lesson 12
+      std::vector<std::string> daCena, daLicao;
+      for (const auto& p : engine::conteudo().atividade(49, licao, cena).palavras) daCena.push_back(p.clip);
+      for (const auto& p : grendo::palavrasLicao(49, licao)) daLicao.push_back(p.clip);
+      EXPECT_EQ(daCena, daLicao) << "the table gives the scene its lesson's words";
+    }
     ASSERT_TRUE(d.tap(inicio(grendo::jogoDaCena49(cena)))) << "its start button is there and uncovered";
     app.advance(0.2);
     const std::string texto = instrucao(cena);
@@ -176,7 +178,6 @@ TEST_F(Livro49, ALessonsFourMarkersAreFourDifferentGames) {
     for (int n : {licao, licao + 12})
       for (const char* tipo : {"CHALLENGE_49_", "DICTATION_49_"}) {
         const JogoLivro49 j = grendo::jogoDaCena49(tipo + std::to_string(n));
-        if (j == JogoLivro49::Nenhum) continue;  // a game built elsewhere
         EXPECT_EQ(grendo::licaoDaCena49(tipo + std::to_string(n)), licao);
         EXPECT_EQ(std::count(jogos.begin(), jogos.end(), j), 0) << tipo << n;
         jogos.push_back(j);

@@ -9,7 +9,8 @@ namespace fixture {
 inline std::string inicioDoJogo49(grendo::JogoLivro49 j) {
   switch (j) {
     case grendo::JogoLivro49::Rodadas:
-    case grendo::JogoLivro49::RodadasSome: return "BtnStart";
+    case grendo::JogoLivro49::RodadasSome:
+    case grendo::JogoLivro49::Cha7: return "BtnStart";
     case grendo::JogoLivro49::DuasFiguras: return "BtnOk";
     default: return "btStart";
   }
