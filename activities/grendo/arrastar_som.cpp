@@ -28,11 +28,9 @@ void acinzenta(plat::GameObject* o) {
 ArrastaOuve::ArrastaOuve(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha) {}
 
 void ArrastaOuve::paraLicao(int livro, int figurinha, int alvo, const std::string& prefixo) {
-  regras_.livro = livro;
-  regras_.figurinha = figurinha;
+  mudaLicao(regras_, fim_, livro, figurinha);
   regras_.alvo = alvo;
   regras_.prefixo = prefixo;
-  fim_ = FinalComum(livro, figurinha);
 }
 
 cha10::cha10() : ArrastaOuve({Tipo::Cha10, 49, 10, 5, "Sons/fun_gv3_l10_"}) { rodadas = {0, 1, 2, 3, 4}; }

@@ -54,6 +54,14 @@ class FinalComum {
   kit::Trava trava_;
 };
 
+// A game's rules moved to another lesson: their book and sticker, and the ending that gives them.
+template <class Regras>
+void mudaLicao(Regras& regras, FinalComum& fim, int livro, int figurinha) {
+  regras.livro = livro;
+  regras.figurinha = figurinha;
+  fim = FinalComum(livro, figurinha);
+}
+
 // A lesson game's back button: unloads the scene named under "CenaChamada"; no sticker.
 void voltaSemFigurinha();
 

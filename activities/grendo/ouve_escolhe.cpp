@@ -119,10 +119,8 @@ plat::Seq OuveEscolhe::acabaJogo() {
 }
 
 void OuveEscolhe::paraLicao(int livro, int figurinha, int acertosParaVencer) {
-  regras_.livro = livro;
-  regras_.figurinha = figurinha;
+  mudaLicao(regras_, fim_, livro, figurinha);
   regras_.acertosParaVencer = acertosParaVencer;
-  fim_ = FinalComum(livro, figurinha);
 }
 
 void OuveEscolhe::fimJogo() {

@@ -11,11 +11,9 @@ RodadasSom::RodadasSom(const Regras& r) : regras_(r), fim_(r.livro, r.figurinha)
 }
 
 void RodadasSom::paraLicao(int livro, int figurinha, int palavras, const std::string& prefixoPalavra) {
-  regras_.livro = livro;
-  regras_.figurinha = figurinha;
+  mudaLicao(regras_, fim_, livro, figurinha);
   regras_.palavras = palavras;
   regras_.prefixoPalavra = prefixoPalavra;
-  fim_ = FinalComum(livro, figurinha);
   sortRodada.clear();
   for (int i = 0; i < palavras; ++i) sortRodada.push_back(i);
 }
