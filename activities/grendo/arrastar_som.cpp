@@ -33,6 +33,13 @@ cha12::cha12() : ArrastaOuve({Tipo::Cha12, 49, 12, 9, "Sons/fun_gv3_l12_"}) {
   for (int32_t i = 0; i < 10; ++i) rodadas.push_back(i);
 }
 
+std::string ArrastaOuve::palavra(int n) const {
+  if (clipsDasPalavras.empty()) return regras_.prefixo + std::to_string(n);
+  if (n >= 0 && static_cast<size_t>(n) < clipsDasPalavras.size()) return clipsDasPalavras[static_cast<size_t>(n)];
+  plat::log("ArrastaOuve: no clip for word " + std::to_string(n));
+  return "";
+}
+
 void ArrastaOuve::Start() {
   if (regras_.tipo == Tipo::Cha8) {
     engine::Randomizar::randomizaGO(imgsResposta);

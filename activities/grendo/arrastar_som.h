@@ -66,8 +66,10 @@ class ArrastaOuve : public plat::Component {
   plat::Seq acabaJogo();
 
   bool terminou() const { return fim_.terminou(); }
+  // The words' clips in the table's order; when empty, the game's own names (prefix and number).
+  std::vector<std::string> clipsDasPalavras;
   // The word clip of a sound button (and of a round's word).
-  std::string palavra(int n) const { return regras_.prefixo + std::to_string(n); }
+  std::string palavra(int n) const;
   // cha12: the current round has its entry in `quantAlimentRodada` (else one debug line).
   bool rodadaValida();
 
@@ -97,6 +99,12 @@ class cha8 : public ArrastaOuve {
 class ScriptPrincipal_cha_48_Game2 : public ArrastaOuve {
  public:
   ScriptPrincipal_cha_48_Game2() : ArrastaOuve({Tipo::Cha48G2, 48, 2, 10, "Sons/fun_gv2_l2_"}) {}
+};
+// Any other lesson of a book with the rules of cha8 (pictures onto their sound buttons), its words'
+// clips from `clipsDasPalavras`, the sticker and the number of pieces as given.
+class ArrastaOuveLicao : public ArrastaOuve {
+ public:
+  ArrastaOuveLicao(int livro, int figurinha, int pecas) : ArrastaOuve({Tipo::Cha8, livro, figurinha, pecas, ""}) {}
 };
 class cha10 : public ArrastaOuve {
  public:

@@ -75,10 +75,10 @@ float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * 
 
 // Ten pictures and ten sound buttons: cha8 drags the pictures onto the buttons, lesson 2 of
 // Grendo 2 the buttons onto the pictures.
-template <class T, class P>
-void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
+template <class T, class P, class... A>
+T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam, A&&... args) {
   Quadro q = quadroLicao(s, livro, licao, ComSom::Sim);
-  auto* jogo = q.controle->add<T>();
+  auto* jogo = q.controle->add<T>(std::forward<A>(args)...);
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
@@ -107,6 +107,7 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
   ajuda->setActive(false);
   jogo->imagemAjuda = ajuda;
   aoTocar(botaoClaro(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+  return jogo;
 }
 
 void buildCha10(plat::Scene& s) {
@@ -354,6 +355,12 @@ void buildLicao5(plat::Scene& s) {
 }
 
 }  // namespace
+
+void arrastaDaLicao(plat::Scene& s, int livro, int licao, int figurinha) {
+  const auto& palavras = palavrasLicao(livro, licao);
+  auto* jogo = buildPares<ArrastaOuveLicao, drag_cha8>(s, livro, licao, false, livro, figurinha, static_cast<int>(palavras.size()));
+  for (const engine::ItemConteudo& p : palavras) jogo->clipsDasPalavras.push_back(p.clip);
+}
 
 void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);

@@ -13,8 +13,13 @@
 //   "CHALLENGE_47_5"   Licao5     "btn-objeto"0..9, "BauMenino", "BauMenina", "btnAudio", "btnStart"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registraJogosDeArrastar();
+// The listen-then-drag game of cha8 for any lesson of a book: the lesson's pictures onto their sound
+// buttons, its words and clips from the content table, the sticker given.
+void arrastaDaLicao(plat::Scene& s, int livro, int licao, int figurinha);
 
 }  // namespace grendo

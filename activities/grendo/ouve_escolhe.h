@@ -93,5 +93,13 @@ class gv2_cha_ScriptPrincipal_g7 : public OuveEscolhe {
  public:
   gv2_cha_ScriptPrincipal_g7() : OuveEscolhe({48, 7, 7, Marca::Nenhuma, 0, false, false}) {}
 };
+// Any other lesson of a book: with four pictures the rules of cha5, with three those of cha9; the
+// sticker and the number of right answers that wins as given.
+class OuveEscolheLicao : public OuveEscolhe {
+ public:
+  OuveEscolheLicao(int livro, int figurinha, int figuras, int vitorias)
+      : OuveEscolhe(figuras == 4 ? Regras{livro, figurinha, vitorias, Marca::NoSucesso, 3, true, true}
+                                 : Regras{livro, figurinha, vitorias, Marca::NoToque, 2, false, true}) {}
+};
 
 }  // namespace grendo

@@ -62,7 +62,7 @@ plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
   if (qualAcao == "BotaoTocaSom") {
     if (palavraAtual() < 0) co_return;
     if (imgEspera) imgEspera->setActive(true);
-    acPergunta = plat::AudioClip::load(regras_.prefixoPalavra + std::to_string(palavraAtual()));
+    acPergunta = plat::AudioClip::load(clipDaPalavra(palavraAtual()));
     tocaUmaVez(go(), acPergunta);
     co_await plat::wait(acPergunta.length());
     if (imgEspera) imgEspera->setActive(false);
@@ -92,5 +92,12 @@ plat::Seq RodadasSom::LiberaAcao(std::string qualAcao) {
 }
 
 void RodadasSom::fimJogo() { fim_.termina(); }
+
+std::string RodadasSom::clipDaPalavra(int n) const {
+  if (clipsDasPalavras.empty()) return regras_.prefixoPalavra + std::to_string(n);
+  if (n >= 0 && static_cast<size_t>(n) < clipsDasPalavras.size()) return clipsDasPalavras[static_cast<size_t>(n)];
+  plat::log("RodadasSom: no clip for word " + std::to_string(n));
+  return "";
+}
 
 }  // namespace grendo

@@ -37,6 +37,8 @@ class RodadasSom : public plat::Component {
   plat::AudioClip acPergunta;
   plat::AudioClip acResposta;  // cha7
   plat::Comp<engine::gravaDidaticos> gravaD;
+  // The words' clips in the table's order; when empty, the game's own names (prefix and number).
+  std::vector<std::string> clipsDasPalavras;
 
   void Start() override;
 
@@ -49,6 +51,8 @@ class RodadasSom : public plat::Component {
   bool terminou() const { return fim_.terminou(); }
   // The number of the word asked now (-1 after the last).
   int palavraAtual() const;
+  // Whether a found answer is hidden (else lit up).
+  bool some() const { return regras_.some; }
 
  protected:
   struct Regras {
@@ -63,6 +67,7 @@ class RodadasSom : public plat::Component {
 
  private:
   plat::Seq responde(std::string qualAcao);
+  std::string clipDaPalavra(int n) const;
   Regras regras_;
   FinalComum fim_;
   bool respondendo_ = false;
@@ -79,6 +84,11 @@ class cha7 : public RodadasSom {
 class ScriptPrincipal_cha_Game9 : public RodadasSom {
  public:
   ScriptPrincipal_cha_Game9() : RodadasSom({47, 9, 9, "Sons/fun_gv1_l9_", "", true}) {}
+};
+// Any other lesson of a book: its words' clips from `clipsDasPalavras`, the sticker as given.
+class RodadasLicao : public RodadasSom {
+ public:
+  RodadasLicao(int livro, int figurinha, int palavras, bool some) : RodadasSom({livro, figurinha, palavras, "", "", some}) {}
 };
 // The lesson-9 scene's button script: no behaviour.
 class Script_cha_botoes_Game9 : public plat::Component {};
