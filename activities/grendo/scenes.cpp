@@ -1,5 +1,6 @@
 #include "activities/grendo/scenes.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "activities/grendo/album.h"
 #include "activities/grendo/quadro.h"
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_livro48.h"
 #include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/game1.h"
 #include "activities/grendo/gv1_l12.h"
@@ -113,11 +115,12 @@ void buildGarra(plat::Scene& s) {
 namespace {
 
 // Round r asks for word r; the wrong pictures are the words `errados` places further on in the table.
-template <class T>
-void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados) {
+// The game's controller takes `args`.
+template <class T, class... A>
+T* ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t>& errados, A&&... args) {
   const int figuras = static_cast<int>(errados.size()) + 1;
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
-  auto* jogo = l.controle->add<T>();
+  auto* jogo = l.controle->add<T>(std::forward<A>(args)...);
   fonte(l.controle);
   jogo->somAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->somErro = plat::AudioClip::load("Sons/nao");
@@ -162,15 +165,16 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
     ir.audioLicao = plat::AudioClip::load(palavras[r].clip);
     jogo->imagensRodadas.push_back(ir);
   }
+  return jogo;
 }
 
 // ------------------------------------------------------------------ shuffled sound rounds
 
-template <class T>
-void rodadasSom(plat::Scene& s, int livro, int numero) {
+template <class T, class... A>
+T* rodadasSom(plat::Scene& s, int livro, int numero, A&&... args) {
   const std::vector<std::string> figuras = figurasLicao(livro, numero);
   Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
-  auto* jogo = l.controle->add<T>();
+  auto* jogo = l.controle->add<T>(std::forward<A>(args)...);
   fonte(l.controle);
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
@@ -184,7 +188,7 @@ void rodadasSom(plat::Scene& s, int livro, int numero) {
     b->onClick.add([h = jogo->template handle<T>(), i] {
       if (h) h->clicouBotoes(i);
     });
-    if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) {
+    if (jogo->some()) {
       jogo->itensSumir.push_back(b->go().handle());
     } else {
       b->go().template get<plat::Image>()->color = {0.6f, 0.6f, 0.6f, 1};  // dimmed until found
@@ -198,9 +202,24 @@ void rodadasSom(plat::Scene& s, int livro, int numero) {
   aoTocar(botaoInicio(janela, "BtnStart", "Start"), static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
   aoTocar(botaoVoltar(l.canvas), static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
+  return jogo;
 }
 
 }  // namespace
+
+void ouveEscolheDaLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras) {
+  const int n = static_cast<int>(palavrasLicao(livro, licao).size());
+  // the wrong pictures spread over the lesson's words
+  const std::vector<size_t> errados = figuras == 4 ? std::vector<size_t>{1, static_cast<size_t>(n / 3), static_cast<size_t>(2 * n / 3)}
+                                                   : std::vector<size_t>{1, static_cast<size_t>(n / 2)};
+  ouveEscolhe<OuveEscolheLicao>(s, livro, licao, errados, livro, figurinha, figuras, std::min(n, kVitoriasDaLicao));
+}
+
+void rodadasDaLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some) {
+  const auto& palavras = palavrasLicao(livro, licao);
+  auto* jogo = rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, static_cast<int>(palavras.size()), some);
+  for (const engine::ItemConteudo& p : palavras) jogo->clipsDasPalavras.push_back(p.clip);
+}
 
 // ------------------------------------------------------------------ Game1 and gv1_l12
 
@@ -284,6 +303,7 @@ void buildGv1L12(plat::Scene& s) {
 void registerScenes() {
   registraJogosDeArrastar();
   registerCenasToque();
+  registraCenasLivro48();
   plat::Registry::addScene("GameScore", [](plat::Scene& s) { buildAlbum(s, 47); });
   plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });

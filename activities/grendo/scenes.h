@@ -20,6 +20,15 @@
 
 namespace grendo {
 
+// Games of the families above for any lesson of a book, with the lesson's words from the content
+// table and the sticker given (the table of the book's scenes builds its lesson games with them):
+//   listen-and-pick rounds on three or four pictures (Item0.., "btStart"), won after the lesson's
+//   words or kVitoriasDaLicao right answers, whichever is fewer;
+//   shuffled sound rounds, one per word (Resposta0.., "BtnStart"), a found answer hidden or lit up.
+constexpr int kVitoriasDaLicao = 8;
+void ouveEscolheDaLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras);
+void rodadasDaLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some);
+
 void buildAlbum(plat::Scene& s, int livro);
 void buildGarra(plat::Scene& s);
 void registerScenes();

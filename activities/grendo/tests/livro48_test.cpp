@@ -1,0 +1,190 @@
+// Book 48's lesson games as its map's 48 markers open them: each opens its scene, shows the lesson's
+// instruction and, once started, the lesson's pictures uncovered; its back button closes it. One game
+// of each family, played to its win as a child would, ends in the book's album with its sticker.
+#include <algorithm>
+#include <set>
+
+#include "activities/grendo/arrastar_som.h"
+#include "activities/grendo/cenas_livro48.h"
+#include "activities/grendo/quadro.h"
+#include "activities/kit/instrucao.h"
+#include "engine/conteudo.h"
+#include "engine/grava_didaticos.h"
+#include "support/jogos.h"
+
+namespace grendo {
+void PrintTo(const CenaDoLivro& c, std::ostream* os) { *os << c.cena; }
+}  // namespace grendo
+
+namespace {
+
+using grendo::CenaDoLivro;
+using grendo::Familia;
+
+class Livro48 : public fixture::JogosGrendo {
+ public:
+  void SetUp() override {
+    JogosGrendo::SetUp();
+    livro(48);
+    for (int n = 1; n <= 24; ++n)
+      for (const engine::ItemConteudo& p : grendo::palavrasLicao(48, n)) plat::assets().addClip(p.clip, kPalavra);
+  }
+  // The pictures shown where a tap reaches them.
+  std::set<std::string> mostrados() {
+    std::set<std::string> out;
+    for (const plat::ScreenItem& i : d.screen())
+      if (auto* img = i.object ? i.object->get<plat::Image>() : nullptr; img && i.coveredBy.empty()) out.insert(img->sprite);
+    return out;
+  }
+  std::string instrucao(const std::string& cena) {
+    for (const auto& [k, a] : engine::conteudo().atividades())
+      if (std::get<0>(k) == 48 && std::get<2>(k) == cena) return engine::conteudo().instrucao(a.instrucao, kit::linguaDoApp());
+    return "";
+  }
+  bool mostraTexto(const std::string& texto) {
+    for (const plat::ScreenItem& i : d.screen())
+      if (i.kind == "Text" && i.text == texto && !i.overflows && !i.faint) return true;
+    return false;
+  }
+  // Drags `de` over `para` and lets it go.
+  void solta(const std::string& de, const std::string& para) {
+    ASSERT_TRUE(d.drag(de, para)) << de << " over " << para;
+    app.runFrames(2);
+  }
+};
+
+// ------------------------------------------------------------------ every marker
+
+class CadaMarcador : public Livro48, public ::testing::WithParamInterface<CenaDoLivro> {};
+
+TEST_P(CadaMarcador, OpensWithItsInstructionShowsTheLessonsPicturesOnceStartedAndItsBackButtonClosesIt) {
+  const CenaDoLivro& c = GetParam();
+  abre(c.cena);
+  app.advance(0.5);
+  ASSERT_TRUE(carregada(c.cena));
+  const std::string texto = instrucao(c.cena);
+  ASSERT_FALSE(texto.empty()) << "the table gives the scene an instruction";
+  EXPECT_TRUE(mostraTexto(texto)) << "\"" << texto << "\" is shown, readable";
+
+  const std::string comeca = c.familia == Familia::RodadasAcende || c.familia == Familia::RodadasSome ? "BtnStart" : "btStart";
+  ASSERT_TRUE(d.tap(comeca)) << "the start button is there and uncovered";
+  app.advance(3);
+  if (c.familia != Familia::Registrada) {  // (the shipped ones have their own tests)
+    const std::set<std::string> vistos = mostrados();
+    std::set<std::string> figuras;
+    for (const std::string& f : grendo::figurasLicao(48, c.licao))
+      if (vistos.count(f)) figuras.insert(f);
+    EXPECT_GE(figuras.size(), 3u) << "the lesson's pictures are shown where a tap reaches them";
+  }
+  EXPECT_TRUE(mostraTexto(texto)) << "the instruction stays";
+
+  ASSERT_TRUE(d.tap("BtnVoltar"));
+  app.advance(0.5);
+  EXPECT_FALSE(carregada(c.cena));
+  EXPECT_FALSE(carregada("GameScore2")) << "left without a sticker";
+  EXPECT_TRUE(carregada("Mapa"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grendo2, CadaMarcador, ::testing::ValuesIn(grendo::cenasDoLivro48().begin(), grendo::cenasDoLivro48().end()),
+                         [](const ::testing::TestParamInfo<CenaDoLivro>& i) { return std::string(i.param.cena); });
+
+TEST(Livro48Tabela, HoldsEveryMarkerOnceAndALessonsChallengeAndDictationAreNotTheSameGame) {
+  std::set<std::string> nomes;
+  for (const CenaDoLivro& c : grendo::cenasDoLivro48()) nomes.insert(c.cena);
+  for (int n = 1; n <= 24; ++n) {
+    const std::string num = std::to_string(n);
+    EXPECT_TRUE(nomes.count("CHALLENGE_48_" + num) && nomes.count("DICTATION_48_" + num)) << n;
+  }
+  EXPECT_EQ(nomes.size(), 48u);
+  for (const CenaDoLivro& a : grendo::cenasDoLivro48())
+    for (const CenaDoLivro& b : grendo::cenasDoLivro48())
+      if (a.licao == b.licao && a.ditado != b.ditado) {
+        EXPECT_NE(a.familia, b.familia) << a.cena << " and " << b.cena;
+      }
+}
+
+// ------------------------------------------------------------------ one game of each family, won
+
+struct Vitoria {
+  const char* cena;
+  Familia familia;
+  int figurinha;
+};
+
+class VenceCadaFamilia : public Livro48, public ::testing::WithParamInterface<Vitoria> {
+ public:
+  void vence(const Vitoria& v) {
+    const int palavras = static_cast<int>(grendo::palavrasLicao(48, licao(v)).size());
+    switch (v.familia) {
+      case Familia::OuveEscolhe3:
+      case Familia::OuveEscolhe4: venceOuveEscolhe(std::min(palavras, grendo::kVitoriasDaLicao)); break;
+      case Familia::RodadasAcende:
+      case Familia::RodadasSome: venceRodadas<grendo::RodadasLicao>(); break;
+      case Familia::ArrastaAoSom:
+        ASSERT_TRUE(d.tap("btStart"));
+        for (int i = 0; i < palavras; ++i) {
+          const std::string n = std::to_string(i);
+          solta("imagemCG2" + n, "btSomCG2" + n);
+          EXPECT_FALSE(d.visible("imagemCG2" + n)) << "a right drop takes the pair away";
+          app.advance(kAcerto + 0.05);
+        }
+        app.advance(kPalavra + kAcerto);
+        break;
+      case Familia::Registrada: FAIL() << "not a family of the table";
+    }
+  }
+  static int licao(const Vitoria& v) {
+    for (const CenaDoLivro& c : grendo::cenasDoLivro48())
+      if (std::string(c.cena) == v.cena) return c.licao;
+    return 0;
+  }
+};
+
+void PrintTo(const Vitoria& v, std::ostream* os) { *os << v.cena; }
+
+const Vitoria kVitorias[] = {
+    {"CHALLENGE_48_1", Familia::OuveEscolhe4, 1},   {"DICTATION_48_22", Familia::OuveEscolhe3, 10},
+    {"CHALLENGE_48_3", Familia::RodadasAcende, 3},  {"DICTATION_48_17", Familia::RodadasSome, 5},
+    {"DICTATION_48_9", Familia::ArrastaAoSom, 9},
+};
+
+TEST_P(VenceCadaFamilia, PlayedToItsWinItGivesWayToTheBooksAlbumWithItsStickerAndReportsNoScore) {
+  const Vitoria& v = GetParam();
+  const CenaDoLivro* linha = nullptr;
+  for (const CenaDoLivro& c : grendo::cenasDoLivro48())
+    if (std::string(c.cena) == v.cena) linha = &c;
+  ASSERT_NE(linha, nullptr);
+  ASSERT_EQ(linha->familia, v.familia);
+  abre(v.cena);
+  app.advance(0.1);
+  const auto& registro = jogo<engine::gravaDidaticos>();
+  EXPECT_EQ(registro.tipoGame, linha->ditado ? engine::gravaDidaticos::DICTATION : engine::gravaDidaticos::CHALLENGE);
+  EXPECT_EQ(app.prefs().getInt(prefixo() + "gv2_jogoSelecionado"), linha->licao) << "the start record";
+  EXPECT_EQ(app.prefs().getInt("NumeroJogoAtv"), linha->licao);
+
+  vence(v);
+  app.advance(0.5);
+  EXPECT_FALSE(carregada(v.cena));
+  ASSERT_TRUE(carregada("GameScore2"));
+  EXPECT_EQ(carregadas["GameScore2"], 1) << "the ending runs once";
+  EXPECT_EQ(app.prefs().getString("CenaChamada"), "GameScore2");
+  EXPECT_EQ(app.prefs().getInt("GG_gv2"), v.figurinha);
+  // A lesson game has no score: no percentage, no best score for the map's markers.
+  EXPECT_EQ(app.prefs().getInt("totalJogo"), 0);
+  EXPECT_FALSE(app.prefs().has(prefixo() + (linha->ditado ? "DICTATION" : "CHALLENGE") + "_Comp" + std::to_string(linha->licao)));
+
+  // The album presents the sticker; a tap puts it in its place and records it.
+  const std::string figurinha = "Figurinha" + std::to_string(v.figurinha);
+  ASSERT_TRUE(d.tap(figurinha));
+  app.advance(1 + kFigurinha + 0.2);
+  EXPECT_EQ(app.prefs().getString(prefixo() + "recompensa" + std::to_string(v.figurinha) + "_gv2"), std::to_string(v.figurinha));
+  ASSERT_TRUE(d.tap("btnVoltar"));
+  app.advance(0.5);
+  EXPECT_FALSE(carregada("GameScore2"));
+  EXPECT_TRUE(carregada("Mapa"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grendo2, VenceCadaFamilia, ::testing::ValuesIn(kVitorias),
+                         [](const ::testing::TestParamInfo<Vitoria>& i) { return std::string(i.param.cena); });
+
+}  // namespace
