@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "activities/grendo/cenas_livro48.h"
 #include "activities/grendo/quadro.h"
 #include "platform/ui/animation.h"
 #include "support/jogos.h"
@@ -37,6 +38,19 @@ const Caso kCasos[] = {
     {"GameScore", "", 0, 0},                  {"GameScore2", "", 0, 0},
     {"GameScore3", "", 0, 0},
 };
+
+// The rows of book 48's table that its families do not register themselves, with the start
+// button of their family.
+std::vector<Caso> casos() {
+  std::vector<Caso> out(std::begin(kCasos), std::end(kCasos));
+  for (const grendo::CenaDoLivro& c : grendo::cenasDoLivro48()) {
+    using F = grendo::Familia;
+    if (c.familia == F::Registrada) continue;
+    const bool rodadas = c.familia == F::RodadasAcende || c.familia == F::RodadasSome;
+    out.push_back({c.cena, rodadas ? "BtnStart" : "btStart", 48, c.licao});
+  }
+  return out;
+}
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.cena; }
 
@@ -103,7 +117,7 @@ TEST_P(ConteudoDasCenas, NamesOnlyPicturesAndClipsOfThePackAndShowsNoFlatImageNo
   EXPECT_TRUE(faltas.empty()) << faltas.size() << " faults:" << lista;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grendo, ConteudoDasCenas, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Grendo, ConteudoDasCenas, ::testing::ValuesIn(casos()),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.cena); });
 
 }  // namespace
