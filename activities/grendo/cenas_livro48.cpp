@@ -25,20 +25,20 @@ constexpr CenaDoLivro kCenas[] = {
     {"CHALLENGE_48_7", F::Registrada, 7, false},      {"CHALLENGE_48_8", F::OuveEscolhe4, 8, false},
     {"CHALLENGE_48_9", F::Registrada, 9, false},      {"CHALLENGE_48_10", F::ArrastaAoSom, 10, false},
     {"CHALLENGE_48_11", F::Registrada, 11, false},    {"CHALLENGE_48_12", F::Registrada, 12, false},
-    {"CHALLENGE_48_13", F::RodadasAcende, 13, false}, {"CHALLENGE_48_14", F::OuveEscolhe3, 14, false},
+    {"CHALLENGE_48_13", F::RodadasAcende, 13, false}, {"CHALLENGE_48_14", F::DuasFiguras, 14, false},
     {"CHALLENGE_48_15", F::RodadasSome, 15, false},   {"CHALLENGE_48_16", F::ArrastaAoSom, 16, false},
     {"CHALLENGE_48_17", F::OuveEscolhe4, 17, false},  {"CHALLENGE_48_18", F::RodadasAcende, 18, false},
-    {"CHALLENGE_48_19", F::ArrastaAoSom, 19, false},  {"CHALLENGE_48_20", F::OuveEscolhe3, 20, false},
+    {"CHALLENGE_48_19", F::ArrastaAoSom, 19, false},  {"CHALLENGE_48_20", F::DuasFiguras, 20, false},
     {"CHALLENGE_48_21", F::RodadasSome, 21, false},   {"CHALLENGE_48_22", F::OuveEscolhe4, 22, false},
     {"CHALLENGE_48_23", F::ArrastaAoSom, 23, false},  {"CHALLENGE_48_24", F::RodadasAcende, 24, false},
     {"DICTATION_48_1", F::RodadasAcende, 1, true},    {"DICTATION_48_2", F::OuveEscolhe3, 2, true},
     {"DICTATION_48_3", F::ArrastaAoSom, 3, true},     {"DICTATION_48_4", F::OuveEscolhe4, 4, true},
-    {"DICTATION_48_5", F::OuveEscolhe3, 5, true},     {"DICTATION_48_6", F::OuveEscolhe4, 6, true},
+    {"DICTATION_48_5", F::DuasFiguras, 5, true},     {"DICTATION_48_6", F::OuveEscolhe4, 6, true},
     {"DICTATION_48_7", F::RodadasAcende, 7, true},    {"DICTATION_48_8", F::RodadasSome, 8, true},
     {"DICTATION_48_9", F::ArrastaAoSom, 9, true},     {"DICTATION_48_10", F::RodadasAcende, 10, true},
     {"DICTATION_48_11", F::OuveEscolhe4, 11, true},   {"DICTATION_48_12", F::RodadasSome, 12, true},
     {"DICTATION_48_13", F::OuveEscolhe4, 13, true},   {"DICTATION_48_14", F::ArrastaAoSom, 14, true},
-    {"DICTATION_48_15", F::OuveEscolhe4, 15, true},   {"DICTATION_48_16", F::OuveEscolhe3, 16, true},
+    {"DICTATION_48_15", F::OuveEscolhe4, 15, true},   {"DICTATION_48_16", F::DuasFiguras, 16, true},
     {"DICTATION_48_17", F::RodadasSome, 17, true},    {"DICTATION_48_18", F::ArrastaAoSom, 18, true},
     {"DICTATION_48_19", F::OuveEscolhe4, 19, true},   {"DICTATION_48_20", F::RodadasAcende, 20, true},
     {"DICTATION_48_21", F::ArrastaAoSom, 21, true},   {"DICTATION_48_22", F::OuveEscolhe3, 22, true},
@@ -53,6 +53,7 @@ void constroi(plat::Scene& s, const CenaDoLivro& c) {
     case F::RodadasAcende: rodadasDaLicao(s, kLivro, c.licao, figurinha, false); break;
     case F::RodadasSome: rodadasDaLicao(s, kLivro, c.licao, figurinha, true); break;
     case F::ArrastaAoSom: arrastaDaLicao(s, kLivro, c.licao, figurinha); break;
+    case F::DuasFiguras: duasFigurasDaLicao(s, kLivro, c.licao, figurinha); break;
     case F::Registrada: return;
   }
   if (!c.ditado) return;
@@ -64,6 +65,15 @@ void constroi(plat::Scene& s, const CenaDoLivro& c) {
 }  // namespace
 
 std::span<const CenaDoLivro> cenasDoLivro48() { return kCenas; }
+
+const char* botaoDeInicio(Familia f) {
+  switch (f) {
+    case F::RodadasAcende:
+    case F::RodadasSome: return "BtnStart";
+    case F::DuasFiguras: return "BtnOk";
+    default: return "btStart";  // the shipped games of the book too
+  }
+}
 
 int figurinhaDaLicao(int licao) { return (licao - 1) % AlbumFigurinhas::kFigurinhas + 1; }
 

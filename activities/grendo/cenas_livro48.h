@@ -8,12 +8,13 @@
 namespace grendo {
 
 enum class Familia {
-  Registrada,      // the scene its family registers itself (the shipped challenges)
+  Registrada,      // the game its family's file builds and registers (lessons 2, 6, 7, 9, 11, 12)
   OuveEscolhe3,    // listen-and-pick rounds on three pictures
   OuveEscolhe4,    // listen-and-pick rounds on four pictures, a replay button
   RodadasAcende,   // shuffled sound rounds, a found answer lit up
   RodadasSome,     // shuffled sound rounds, a found answer hidden
   ArrastaAoSom,    // listen-then-drag: the pictures onto their sound buttons
+  DuasFiguras,     // two-picture listening turns, one per word
 };
 
 struct CenaDoLivro {
@@ -29,5 +30,7 @@ std::span<const CenaDoLivro> cenasDoLivro48();
 void registraCenasLivro48();
 // The sticker of a lesson of a Grendo book.
 int figurinhaDaLicao(int licao);
+// The name of the button that starts a family's game.
+const char* botaoDeInicio(Familia f);
 
 }  // namespace grendo

@@ -33,6 +33,10 @@ class gv1_l12 : public plat::Component {
   std::vector<plat::Obj> ImagensAcertoErro;  // "<button>Acerto", "<button>Erro"
   int turnoAtual = 0;
 
+  gv1_l12() = default;
+  // The same game for another lesson of a book: its turns as the scene gives them, the sticker given.
+  gv1_l12(int livro, int figurinha) : fim_(livro, figurinha) {}
+
   void Start() override { preencherTurno(true); }
 
   void PnlOk(plat::GameObject* pnlOk);

@@ -262,22 +262,15 @@ void buildGame1(plat::Scene& s) {
   aoTocar(botaoVoltar(l.canvas), jogo, &Game1::BtnVoltar);
 }
 
-void buildGv1L12(plat::Scene& s) {
-  Quadro l = quadroLicao(s, 47, 12, ComSom::Nao);
-  auto* jogo = l.controle->add<gv1_l12>();
+// Two pictures a turn, the turns given; the game's controller takes `args`.
+template <class... A>
+void duasFiguras(plat::Scene& s, int livro, int numero, std::vector<Turno> turnos, A&&... args) {
+  Quadro l = quadroLicao(s, livro, numero, ComSom::Nao);
+  gv1_l12* jogo = l.controle->add<gv1_l12>(std::forward<A>(args)...);
   jogo->audioSource = fonte(l.controle)->handle<plat::AudioSource>();
   jogo->audioAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
-  // The lesson's words two by two: sun and moon, big and small, happy and sad.
-  const auto& palavras = palavrasLicao(47, 12);
-  for (size_t k = 0; k + 1 < palavras.size(); k += 2) {
-    Turno t;
-    t.ImagemCerta = palavras[k].figura;
-    t.ImagemErrada = palavras[k + 1].figura;
-    t.AudioAntes = plat::AudioClip::load(palavras[k].clip);
-    t.AudioDepois = plat::AudioClip::load(palavras[k + 1].clip);
-    jogo->Turnos.push_back(t);
-  }
+  jogo->Turnos = std::move(turnos);
   for (const char* nome : {"objPerg1", "objPerg2"}) {
     const float x = std::string(nome) == "objPerg1" ? -400.0f : 400.0f;
     GameObject* b = ui::node(l.canvas, nome, {x, -40, 500, 500});
@@ -298,7 +291,36 @@ void buildGv1L12(plat::Scene& s) {
   aoTocar(botaoVoltar(l.canvas), jogo, &gv1_l12::btnVoltar);
 }
 
+void buildGv1L12(plat::Scene& s) {
+  // The lesson's words two by two: sun and moon, big and small, happy and sad.
+  const auto& palavras = palavrasLicao(47, 12);
+  std::vector<Turno> turnos;
+  for (size_t k = 0; k + 1 < palavras.size(); k += 2) {
+    Turno t;
+    t.ImagemCerta = palavras[k].figura;
+    t.ImagemErrada = palavras[k + 1].figura;
+    t.AudioAntes = plat::AudioClip::load(palavras[k].clip);
+    t.AudioDepois = plat::AudioClip::load(palavras[k + 1].clip);
+    turnos.push_back(t);
+  }
+  duasFiguras(s, 47, 12, std::move(turnos));
+}
+
 }  // namespace
+
+void duasFigurasDaLicao(plat::Scene& s, int livro, int licao, int figurinha) {
+  // A turn a word: its picture beside that of the word half the lesson on; the word again once found.
+  const auto& palavras = palavrasLicao(livro, licao);
+  std::vector<Turno> turnos;
+  for (size_t k = 0; k < palavras.size() && palavras.size() > 1; ++k) {
+    Turno t;
+    t.ImagemCerta = palavras[k].figura;
+    t.ImagemErrada = palavras[(k + palavras.size() / 2) % palavras.size()].figura;
+    t.AudioAntes = t.AudioDepois = plat::AudioClip::load(palavras[k].clip);
+    turnos.push_back(t);
+  }
+  duasFiguras(s, livro, licao, std::move(turnos), livro, figurinha);
+}
 
 void registerScenes() {
   registraJogosDeArrastar();

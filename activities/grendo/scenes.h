@@ -24,10 +24,12 @@ namespace grendo {
 // table and the sticker given (the table of the book's scenes builds its lesson games with them):
 //   listen-and-pick rounds on three or four pictures (Item0.., "btStart"), won after the lesson's
 //   words or kVitoriasDaLicao right answers, whichever is fewer;
-//   shuffled sound rounds, one per word (Resposta0.., "BtnStart"), a found answer hidden or lit up.
+//   shuffled sound rounds, one per word (Resposta0.., "BtnStart"), a found answer hidden or lit up;
+//   two-picture turns ("BtnOk", "objPerg1", "objPerg2"), one per word.
 constexpr int kVitoriasDaLicao = 8;
 void ouveEscolheDaLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras);
 void rodadasDaLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some);
+void duasFigurasDaLicao(plat::Scene& s, int livro, int licao, int figurinha);
 
 void buildAlbum(plat::Scene& s, int livro);
 void buildGarra(plat::Scene& s);

@@ -39,15 +39,11 @@ const Caso kCasos[] = {
     {"GameScore3", "", 0, 0},
 };
 
-// The rows of book 48's table that its families do not register themselves, with the start
-// button of their family.
+// With the rows of book 48's table that its families do not register themselves.
 std::vector<Caso> casos() {
   std::vector<Caso> out(std::begin(kCasos), std::end(kCasos));
   for (const grendo::CenaDoLivro& c : grendo::cenasDoLivro48()) {
-    using F = grendo::Familia;
-    if (c.familia == F::Registrada) continue;
-    const bool rodadas = c.familia == F::RodadasAcende || c.familia == F::RodadasSome;
-    out.push_back({c.cena, rodadas ? "BtnStart" : "btStart", 48, c.licao});
+    if (c.familia != grendo::Familia::Registrada) out.push_back({c.cena, grendo::botaoDeInicio(c.familia), 48, c.licao});
   }
   return out;
 }

@@ -33,7 +33,10 @@ class Livro48 : public fixture::JogosGrendo {
   std::set<std::string> mostrados() {
     std::set<std::string> out;
     for (const plat::ScreenItem& i : d.screen())
-      if (auto* img = i.object ? i.object->get<plat::Image>() : nullptr; img && i.coveredBy.empty()) out.insert(img->sprite);
+      if (i.object && i.coveredBy.empty()) {
+        if (auto* img = i.object->get<plat::Image>()) out.insert(img->sprite);
+        if (auto* raw = i.object->get<plat::RawImage>()) out.insert(raw->texture);
+      }
     return out;
   }
   std::string instrucao(const std::string& cena) {
@@ -66,15 +69,15 @@ TEST_P(CadaMarcador, OpensWithItsInstructionShowsTheLessonsPicturesOnceStartedAn
   ASSERT_FALSE(texto.empty()) << "the table gives the scene an instruction";
   EXPECT_TRUE(mostraTexto(texto)) << "\"" << texto << "\" is shown, readable";
 
-  const std::string comeca = c.familia == Familia::RodadasAcende || c.familia == Familia::RodadasSome ? "BtnStart" : "btStart";
-  ASSERT_TRUE(d.tap(comeca)) << "the start button is there and uncovered";
+  ASSERT_TRUE(d.tap(grendo::botaoDeInicio(c.familia))) << "the start button is there and uncovered";
   app.advance(3);
   if (c.familia != Familia::Registrada) {  // (the shipped ones have their own tests)
     const std::set<std::string> vistos = mostrados();
     std::set<std::string> figuras;
     for (const std::string& f : grendo::figurasLicao(48, c.licao))
       if (vistos.count(f)) figuras.insert(f);
-    EXPECT_GE(figuras.size(), 3u) << "the lesson's pictures are shown where a tap reaches them";
+    const size_t aoMenos = c.familia == Familia::DuasFiguras ? 2 : 3;  // two a turn, else three or more
+    EXPECT_GE(figuras.size(), aoMenos) << "the lesson's pictures are shown where a tap reaches them";
   }
   EXPECT_TRUE(mostraTexto(texto)) << "the instruction stays";
 
@@ -130,6 +133,7 @@ class VenceCadaFamilia : public Livro48, public ::testing::WithParamInterface<Vi
         }
         app.advance(kPalavra + kAcerto);
         break;
+      case Familia::DuasFiguras: venceGv1L12(); break;
       case Familia::Registrada: FAIL() << "not a family of the table";
     }
   }
@@ -145,7 +149,7 @@ void PrintTo(const Vitoria& v, std::ostream* os) { *os << v.cena; }
 const Vitoria kVitorias[] = {
     {"CHALLENGE_48_1", Familia::OuveEscolhe4, 1},   {"DICTATION_48_22", Familia::OuveEscolhe3, 10},
     {"CHALLENGE_48_3", Familia::RodadasAcende, 3},  {"DICTATION_48_17", Familia::RodadasSome, 5},
-    {"DICTATION_48_9", Familia::ArrastaAoSom, 9},
+    {"DICTATION_48_9", Familia::ArrastaAoSom, 9},   {"CHALLENGE_48_20", Familia::DuasFiguras, 8},
 };
 
 TEST_P(VenceCadaFamilia, PlayedToItsWinItGivesWayToTheBooksAlbumWithItsStickerAndReportsNoScore) {
