@@ -15,6 +15,8 @@
 //   "CHALLENGE_49_5"   cha5                        one), "btSom" (cha5), "fundoEspera" (the three
 //   "CHALLENGE_49_9"   cha9                        alike)
 //
+// The other markers of book 48 are rows of the table in cenas_livro48.h.
+//
 // Every lesson game has "BtnVoltar" (leave without a sticker) and the start record on "controle".
 #include "platform/core/engine.h"
 
