@@ -85,8 +85,9 @@ T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam, A&&... 
   GameObject* objetos = moldura(q, jogo);
   const std::vector<std::string> figuras = figurasLicao(livro, licao);
   const int n = static_cast<int>(figuras.size());
+  const float lado = std::min(180.0f, 1600.0f / static_cast<float>(std::max(n, 1)) - 30);  // 130 for ten
   for (int i = 0; i < n; ++i) {
-    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, n), -250, 130, 130}, figuras[static_cast<size_t>(i)])->go();
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, n), -250, lado, lado}, figuras[static_cast<size_t>(i)])->go();
     if (botoesArrastam)
       gatilho(img);
     else
@@ -94,7 +95,7 @@ T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam, A&&... 
     jogo->imgsResposta.push_back(img->handle());
   }
   for (int i = 0; i < n; ++i) {
-    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, n), 250, 130, 130});
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, n), 250, lado, lado});
     if (botoesArrastam) {
       peca<P>(&b->go(), jogo);
       jogo->btsDeSom.push_back(b->go().handle());
