@@ -41,7 +41,7 @@ constexpr CenaDoLivro kCenas[] = {
     {"DICTATION_48_15", F::OuveEscolhe4, 15, true},   {"DICTATION_48_16", F::DuasFiguras, 16, true},
     {"DICTATION_48_17", F::RodadasSome, 17, true},    {"DICTATION_48_18", F::ArrastaAoSom, 18, true},
     {"DICTATION_48_19", F::OuveEscolhe4, 19, true},   {"DICTATION_48_20", F::RodadasAcende, 20, true},
-    {"DICTATION_48_21", F::ArrastaAoSom, 21, true},   {"DICTATION_48_22", F::OuveEscolhe3, 22, true},
+    {"DICTATION_48_21", F::ArrastaAoSom, 21, true},   {"DICTATION_48_22", F::RodadasAcende, 22, true},
     {"DICTATION_48_23", F::RodadasSome, 23, true},    {"DICTATION_48_24", F::OuveEscolhe4, 24, true},
 };
 

@@ -91,6 +91,17 @@ TEST_P(CadaMarcador, OpensWithItsInstructionShowsTheLessonsPicturesOnceStartedAn
 INSTANTIATE_TEST_SUITE_P(Grendo2, CadaMarcador, ::testing::ValuesIn(grendo::cenasDoLivro48().begin(), grendo::cenasDoLivro48().end()),
                          [](const ::testing::TestParamInfo<CenaDoLivro>& i) { return std::string(i.param.cena); });
 
+// The game a family plays, whatever its setting (three or four pictures, lit or hidden answers).
+int jogoDe(Familia f) {
+  switch (f) {
+    case Familia::OuveEscolhe3:
+    case Familia::OuveEscolhe4: return 1;
+    case Familia::RodadasAcende:
+    case Familia::RodadasSome: return 2;
+    default: return 3 + static_cast<int>(f);
+  }
+}
+
 TEST(Livro48Tabela, HoldsEveryMarkerOnceAndALessonsChallengeAndDictationAreNotTheSameGame) {
   std::set<std::string> nomes;
   for (const CenaDoLivro& c : grendo::cenasDoLivro48()) nomes.insert(c.cena);
@@ -102,7 +113,7 @@ TEST(Livro48Tabela, HoldsEveryMarkerOnceAndALessonsChallengeAndDictationAreNotTh
   for (const CenaDoLivro& a : grendo::cenasDoLivro48())
     for (const CenaDoLivro& b : grendo::cenasDoLivro48())
       if (a.licao == b.licao && a.ditado != b.ditado) {
-        EXPECT_NE(a.familia, b.familia) << a.cena << " and " << b.cena;
+        EXPECT_NE(jogoDe(a.familia), jogoDe(b.familia)) << a.cena << " and " << b.cena;
       }
 }
 
@@ -147,7 +158,7 @@ class VenceCadaFamilia : public Livro48, public ::testing::WithParamInterface<Vi
 void PrintTo(const Vitoria& v, std::ostream* os) { *os << v.cena; }
 
 const Vitoria kVitorias[] = {
-    {"CHALLENGE_48_1", Familia::OuveEscolhe4, 1},   {"DICTATION_48_22", Familia::OuveEscolhe3, 10},
+    {"CHALLENGE_48_1", Familia::OuveEscolhe4, 1},   {"DICTATION_48_2", Familia::OuveEscolhe3, 2},
     {"CHALLENGE_48_3", Familia::RodadasAcende, 3},  {"DICTATION_48_17", Familia::RodadasSome, 5},
     {"DICTATION_48_9", Familia::ArrastaAoSom, 9},   {"CHALLENGE_48_20", Familia::DuasFiguras, 8},
 };
