@@ -363,6 +363,12 @@ void arrastaDaLicao(plat::Scene& s, int livro, int licao, int figurinha) {
   for (const engine::ItemConteudo& p : palavras) jogo->clipsDasPalavras.push_back(p.clip);
 }
 
+void cenaQuebraCabeca48(plat::Scene& s) {
+  buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
+}
+
+void cenaBotoesNasFiguras48(plat::Scene& s) { buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true); }
+
 void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_47_2", &buildGv1L2);
   plat::Registry::addScene("CHALLENGE_47_6", &buildGv1L6);
@@ -370,13 +376,7 @@ void registraJogosDeArrastar() {
   plat::Registry::addScene("CHALLENGE_47_3", [](plat::Scene& s) {
     buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
   });
-  plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
-    buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
-  });
   plat::Registry::addScene("CHALLENGE_49_8", [](plat::Scene& s) { buildPares<cha8, drag_cha8>(s, 49, 8, false); });
-  plat::Registry::addScene("CHALLENGE_48_2", [](plat::Scene& s) {
-    buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true);
-  });
   plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
   plat::Registry::addScene("CHALLENGE_49_12", &buildCha12);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The Grendo drag games' scenes, with sample content, under the launcher's names:
+// The Grendo drag games' scenes, with sample content, under the launcher's names (book 48's
+// registered by its table, cenas_livro48.h):
 //
 //   "CHALLENGE_49_8"   cha8       pictures "imagemCG2"0..9, sound buttons "btSomCG2"0..9
 //   "CHALLENGE_48_2"   ScriptPrincipal_cha_48_Game2   the buttons are the pieces
@@ -21,5 +22,9 @@ void registraJogosDeArrastar();
 // The listen-then-drag game of cha8 for any lesson of a book: the lesson's pictures onto their sound
 // buttons, its words and clips from the content table, the sticker given.
 void arrastaDaLicao(plat::Scene& s, int livro, int licao, int figurinha);
+// Book 48's games of this file, rows of its table (cenas_livro48.h): lesson 11's jigsaw, lesson 2's
+// sound buttons dragged onto the pictures.
+void cenaQuebraCabeca48(plat::Scene& s);
+void cenaBotoesNasFiguras48(plat::Scene& s);
 
 }  // namespace grendo

@@ -4,6 +4,7 @@
 
 #include "activities/grendo/album.h"
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/scenes.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/engine.h"
@@ -19,12 +20,12 @@ using F = Familia;
 
 // A lesson's challenge and dictation are never the same game; the families take turns along the road.
 constexpr CenaDoLivro kCenas[] = {
-    {"CHALLENGE_48_1", F::OuveEscolhe4, 1, false},    {"CHALLENGE_48_2", F::Registrada, 2, false},
+    {"CHALLENGE_48_1", F::OuveEscolhe4, 1, false},    {"CHALLENGE_48_2", F::BotoesNasFiguras, 2, false},
     {"CHALLENGE_48_3", F::RodadasAcende, 3, false},   {"CHALLENGE_48_4", F::ArrastaAoSom, 4, false},
-    {"CHALLENGE_48_5", F::RodadasSome, 5, false},     {"CHALLENGE_48_6", F::Registrada, 6, false},
-    {"CHALLENGE_48_7", F::Registrada, 7, false},      {"CHALLENGE_48_8", F::OuveEscolhe4, 8, false},
-    {"CHALLENGE_48_9", F::Registrada, 9, false},      {"CHALLENGE_48_10", F::ArrastaAoSom, 10, false},
-    {"CHALLENGE_48_11", F::Registrada, 11, false},    {"CHALLENGE_48_12", F::Registrada, 12, false},
+    {"CHALLENGE_48_5", F::RodadasSome, 5, false},     {"CHALLENGE_48_6", F::Comida, 6, false},
+    {"CHALLENGE_48_7", F::OuveEscolheG7, 7, false},      {"CHALLENGE_48_8", F::OuveEscolhe4, 8, false},
+    {"CHALLENGE_48_9", F::Memoria, 9, false},      {"CHALLENGE_48_10", F::ArrastaAoSom, 10, false},
+    {"CHALLENGE_48_11", F::QuebraCabeca, 11, false},    {"CHALLENGE_48_12", F::LigaPontos, 12, false},
     {"CHALLENGE_48_13", F::RodadasAcende, 13, false}, {"CHALLENGE_48_14", F::DuasFiguras, 14, false},
     {"CHALLENGE_48_15", F::RodadasSome, 15, false},   {"CHALLENGE_48_16", F::ArrastaAoSom, 16, false},
     {"CHALLENGE_48_17", F::OuveEscolhe4, 17, false},  {"CHALLENGE_48_18", F::RodadasAcende, 18, false},
@@ -54,7 +55,12 @@ void constroi(plat::Scene& s, const CenaDoLivro& c) {
     case F::RodadasSome: rodadasDaLicao(s, kLivro, c.licao, figurinha, true); break;
     case F::ArrastaAoSom: arrastaDaLicao(s, kLivro, c.licao, figurinha); break;
     case F::DuasFiguras: duasFigurasDaLicao(s, kLivro, c.licao, figurinha); break;
-    case F::Registrada: return;
+    case F::BotoesNasFiguras: cenaBotoesNasFiguras48(s); break;
+    case F::Comida: cenaComida48(s); break;
+    case F::OuveEscolheG7: cenaOuveEscolhe48(s); break;
+    case F::Memoria: cenaMemoria48(s); break;
+    case F::QuebraCabeca: cenaQuebraCabeca48(s); break;
+    case F::LigaPontos: cenaLigaPontos48(s); break;
   }
   if (!c.ditado) return;
   // the start record of a dictation marker
@@ -71,17 +77,14 @@ const char* botaoDeInicio(Familia f) {
     case F::RodadasAcende:
     case F::RodadasSome: return "BtnStart";
     case F::DuasFiguras: return "BtnOk";
-    default: return "btStart";  // the shipped games of the book too
+    default: return "btStart";  // the book's own games too
   }
 }
 
 int figurinhaDaLicao(int licao) { return (licao - 1) % AlbumFigurinhas::kFigurinhas + 1; }
 
 void registraCenasLivro48() {
-  for (const CenaDoLivro& c : kCenas) {
-    if (c.familia == F::Registrada) continue;
-    plat::Registry::addScene(c.cena, [&c](plat::Scene& s) { constroi(s, c); });
-  }
+  for (const CenaDoLivro& c : kCenas) plat::Registry::addScene(c.cena, [&c](plat::Scene& s) { constroi(s, c); });
 }
 
 }  // namespace grendo

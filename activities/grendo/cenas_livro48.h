@@ -8,7 +8,14 @@
 namespace grendo {
 
 enum class Familia {
-  Registrada,      // the game its family's file builds and registers (lessons 2, 6, 7, 9, 11, 12)
+  // the book's own games, one lesson each
+  BotoesNasFiguras,  // lesson 2: listen-then-drag, the sound buttons onto the pictures
+  Comida,            // lesson 6: falling food
+  OuveEscolheG7,     // lesson 7: listen-and-pick on three pictures, no marks
+  Memoria,           // lesson 9: memory cards
+  QuebraCabeca,      // lesson 11: jigsaw, then listening
+  LigaPontos,        // lesson 12: connect the dots
+  // games of any lesson
   OuveEscolhe3,    // listen-and-pick rounds on three pictures
   OuveEscolhe4,    // listen-and-pick rounds on four pictures, a replay button
   RodadasAcende,   // shuffled sound rounds, a found answer lit up
@@ -26,7 +33,7 @@ struct CenaDoLivro {
 
 // Every marker of book 48's map, in the map's order (challenges, then dictations).
 std::span<const CenaDoLivro> cenasDoLivro48();
-// Registers the rows that are not registered by their family.
+// Registers every row.
 void registraCenasLivro48();
 // The sticker of a lesson of a Grendo book.
 int figurinhaDaLicao(int licao);

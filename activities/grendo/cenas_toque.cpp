@@ -367,8 +367,11 @@ void buildLesson8(plat::Scene& s) {
 
 }  // namespace
 
+void cenaLigaPontos48(plat::Scene& s) { ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>(s); }
+void cenaMemoria48(plat::Scene& s) { buildGame9(s); }
+void cenaComida48(plat::Scene& s) { buildComida(s); }
+
 void registerCenasToque() {
-  plat::Registry::addScene("CHALLENGE_48_12", &ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>);
   plat::Registry::addScene("DICTATION_49_11", [](plat::Scene& s) {
     ligaPontosDuasPartes<cha11_2>(s);
     auto* gd = s.roots().front()->get<engine::gravaDidaticos>();  // book 49's marker of that kind
@@ -379,8 +382,6 @@ void registerCenasToque() {
   plat::Registry::addScene("CHALLENGE_49_11", &buildCha11);
   plat::Registry::addScene("CHALLENGE_47_7", &buildGame7);
   plat::Registry::addScene("CHALLENGE_47_10", &buildGame10);
-  plat::Registry::addScene("CHALLENGE_48_9", &buildGame9);
-  plat::Registry::addScene("CHALLENGE_48_6", &buildComida);
   plat::Registry::addScene("CHALLENGE_47_8", &buildLesson8);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Scenes of the Grendo tap games, with sample content, named as the map's launcher asks for them:
+// Scenes of the Grendo tap games, with sample content, named as the map's launcher asks for them
+// (book 48's registered by its table, cenas_livro48.h):
 //
 //   "CHALLENGE_48_12"  ScriptPrincipal_cha_48_Game12   pictures "FiguraCima<i>", "FiguraBaixo<i>",
 //   "DICTATION_49_11"  cha11_2                         dots "PontoCima<n>", "PontoBaixo<n>"
@@ -15,8 +16,15 @@
 //                      "Cor<i>", parts "Parte<i>", "btSom"
 //
 // Every one has "BtnVoltar" and the start record on "controle".
+#include "platform/core/engine.h"
+
 namespace grendo {
 
 void registerCenasToque();
+// Book 48's games of this file, rows of its table (cenas_livro48.h): lesson 12's connect-the-dots,
+// lesson 9's memory cards, lesson 6's falling food.
+void cenaLigaPontos48(plat::Scene& s);
+void cenaMemoria48(plat::Scene& s);
+void cenaComida48(plat::Scene& s);
 
 }  // namespace grendo

@@ -215,6 +215,8 @@ void ouveEscolheDaLicao(plat::Scene& s, int livro, int licao, int figurinha, int
   ouveEscolhe<OuveEscolheLicao>(s, livro, licao, errados, livro, figurinha, figuras, std::min(n, kVitoriasDaLicao));
 }
 
+void cenaOuveEscolhe48(plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); }
+
 void rodadasDaLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some) {
   const auto& palavras = palavrasLicao(livro, licao);
   auto* jogo = rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, static_cast<int>(palavras.size()), some);
@@ -335,7 +337,6 @@ void registerScenes() {
   plat::Registry::addScene("CHALLENGE_47_9", [](plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); });
   plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
   plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });
-  plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); });
   plat::Registry::addScene("CHALLENGE_49_5", [](plat::Scene& s) { ouveEscolhe<cha5>(s, 49, 5, {1, 5, 7}); });
   plat::Registry::addScene("CHALLENGE_49_9", [](plat::Scene& s) { ouveEscolhe<cha9>(s, 49, 9, {1, 2}); });
 }

@@ -15,7 +15,7 @@
 //   "CHALLENGE_49_5"   cha5                        one), "btSom" (cha5), "fundoEspera" (the three
 //   "CHALLENGE_49_9"   cha9                        alike)
 //
-// The other markers of book 48 are rows of the table in cenas_livro48.h.
+// Book 48's markers, its lesson-7 game above among them, are rows of the table in cenas_livro48.h.
 //
 // Every lesson game has "BtnVoltar" (leave without a sticker) and the start record on "controle".
 #include "platform/core/engine.h"
@@ -32,6 +32,8 @@ constexpr int kVitoriasDaLicao = 8;
 void ouveEscolheDaLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras);
 void rodadasDaLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some);
 void duasFigurasDaLicao(plat::Scene& s, int livro, int licao, int figurinha);
+// Book 48's lesson 7 (gv2_cha_ScriptPrincipal_g7), a row of its table.
+void cenaOuveEscolhe48(plat::Scene& s);
 
 void buildAlbum(plat::Scene& s, int livro);
 void buildGarra(plat::Scene& s);

@@ -2,6 +2,7 @@
 // child presses its start button: each picture and clip it names (its objects, shown or not, what
 // it played, and the lesson's words in the content table) has its file in the pack; no image a
 // child sees is a flat rectangle; no text a child sees is an identifier or a placeholder.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -39,11 +40,12 @@ const Caso kCasos[] = {
     {"GameScore3", "", 0, 0},
 };
 
-// With the rows of book 48's table that its families do not register themselves.
+// With the rows of book 48's table that are not cases above.
 std::vector<Caso> casos() {
   std::vector<Caso> out(std::begin(kCasos), std::end(kCasos));
   for (const grendo::CenaDoLivro& c : grendo::cenasDoLivro48()) {
-    if (c.familia != grendo::Familia::Registrada) out.push_back({c.cena, grendo::botaoDeInicio(c.familia), 48, c.licao});
+    if (std::none_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& k) { return std::string(k.cena) == c.cena; }))
+      out.push_back({c.cena, grendo::botaoDeInicio(c.familia), 48, c.licao});
   }
   return out;
 }

@@ -71,7 +71,8 @@ TEST_P(CadaMarcador, OpensWithItsInstructionShowsTheLessonsPicturesOnceStartedAn
 
   ASSERT_TRUE(d.tap(grendo::botaoDeInicio(c.familia))) << "the start button is there and uncovered";
   app.advance(3);
-  if (c.familia != Familia::Registrada) {  // (the shipped ones have their own tests)
+  // (the memory cards and the jigsaw show card backs and pieces first)
+  if (c.familia != Familia::Memoria && c.familia != Familia::QuebraCabeca) {
     const std::set<std::string> vistos = mostrados();
     std::set<std::string> figuras;
     for (const std::string& f : grendo::figurasLicao(48, c.licao))
@@ -91,14 +92,18 @@ TEST_P(CadaMarcador, OpensWithItsInstructionShowsTheLessonsPicturesOnceStartedAn
 INSTANTIATE_TEST_SUITE_P(Grendo2, CadaMarcador, ::testing::ValuesIn(grendo::cenasDoLivro48().begin(), grendo::cenasDoLivro48().end()),
                          [](const ::testing::TestParamInfo<CenaDoLivro>& i) { return std::string(i.param.cena); });
 
-// The game a family plays, whatever its setting (three or four pictures, lit or hidden answers).
+// The game a family plays, whatever its setting (three or four pictures, lit or hidden answers, what
+// is dragged).
 int jogoDe(Familia f) {
   switch (f) {
+    case Familia::OuveEscolheG7:
     case Familia::OuveEscolhe3:
     case Familia::OuveEscolhe4: return 1;
     case Familia::RodadasAcende:
     case Familia::RodadasSome: return 2;
-    default: return 3 + static_cast<int>(f);
+    case Familia::BotoesNasFiguras:
+    case Familia::ArrastaAoSom: return 3;
+    default: return 4 + static_cast<int>(f);
   }
 }
 
@@ -145,7 +150,7 @@ class VenceCadaFamilia : public Livro48, public ::testing::WithParamInterface<Vi
         app.advance(kPalavra + kAcerto);
         break;
       case Familia::DuasFiguras: venceGv1L12(); break;
-      case Familia::Registrada: FAIL() << "not a family of the table";
+      default: FAIL() << "a game with tests of its own";
     }
   }
   static int licao(const Vitoria& v) {
