@@ -292,8 +292,9 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha 
 
 }  // namespace
 
-void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras) {
-  const int rodadas = std::max(1, static_cast<int>(palavrasDaCena(s, livro, licao).size()));  // no words: never won
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras, int vitorias) {
+  const int palavras = static_cast<int>(palavrasDaCena(s, livro, licao).size());
+  const int rodadas = std::max(1, vitorias > 0 ? std::min(vitorias, palavras) : palavras);  // no words: never won
   const std::vector<size_t> errados = figuras == 4 ? std::vector<size_t>{1, 2, 3} : std::vector<size_t>{1, 2};
   ouveEscolhe<OuveEscolheLicao>(s, livro, licao, errados, livro, figurinha, rodadas, figuras);
 }

@@ -27,12 +27,13 @@ void buildAlbum(plat::Scene& s, int livro);
 // (cenas_livro47/48/49) build their scenes with them and with those of cenas_arrastar.h.
 //   ouveEscolheLicao  listen and pick ("btStart", "Item0".., "fundoEspera"), one round per word:
 //                     among three pictures as cha9 plays, among four (`figuras` 4) as cha5 plays
-//                     ("btSom" to hear the word again)
+//                     ("btSom" to hear the word again); won after `vitorias` right answers when
+//                     the lesson has more words
 //   rodadasLicao      shuffled sound rounds ("BtnStart", "Resposta<n>", "BtnSom"), a found answer
 //                     lit up as cha6 plays, or hidden (`some`) as lesson 9 of Grendo 1 plays
 //   turnosLicao       two-picture turns ("BtnOk", "objPerg1", "objPerg2"): one turn per word, or
 //                     the words two by two (`pares`, a word and its opposite) as lesson 12 plays
-void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras = 3);
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras = 3, int vitorias = 0);
 void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some = false);
 void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha, bool pares = false);
 // The games of their own, for the books' tables: Grendo 1's Game1 (lesson 1), gv1_l12 (lesson 12),

@@ -44,8 +44,8 @@ const char* botaoDeInicio(FamiliaLicao f) {
 void constroiEntrada(plat::Scene& s, int livro, const EntradaLivro& e) {
   const int figurinha = figurinhaDaLicao(e.licao);
   switch (e.familia) {
-    case F::OuveEscolhe: ouveEscolheLicao(s, livro, e.licao, figurinha); break;
-    case F::OuveQuatro: ouveEscolheLicao(s, livro, e.licao, figurinha, 4); break;
+    case F::OuveEscolhe: ouveEscolheLicao(s, livro, e.licao, figurinha, 3, e.vitorias); break;
+    case F::OuveQuatro: ouveEscolheLicao(s, livro, e.licao, figurinha, 4, e.vitorias); break;
     case F::Rodadas: rodadasLicao(s, livro, e.licao, figurinha); break;
     case F::RodadasSome: rodadasLicao(s, livro, e.licao, figurinha, true); break;
     case F::Turnos: turnosLicao(s, livro, e.licao, figurinha); break;

@@ -30,6 +30,7 @@ struct EntradaLivro {
   void (*propria)(plat::Scene&) = nullptr;  // the builder of a game of its own
   int marcador = 0;  // the marker's number the start record gives, when not the lesson's
   bool bonus = false;  // opened on top of a scene that does not name it: it names itself as it opens
+  int vitorias = 0;  // listen and pick: won after so many right answers (0: one a word)
 };
 
 // The album's sticker for a lesson of a map (1 to 12: lessons 13 to 24 give stickers 1 to 12 again).
