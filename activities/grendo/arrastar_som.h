@@ -66,8 +66,13 @@ class ArrastaOuve : public plat::Component {
   plat::Seq acabaJogo();
 
   bool terminou() const { return fim_.terminou(); }
+  // The clip of word n, when the lesson's table gives them (else the game's own prefix + n).
+  std::vector<std::string> clipsPalavras;
   // The word clip of a sound button (and of a round's word).
-  std::string palavra(int n) const { return regras_.prefixo + std::to_string(n); }
+  std::string palavra(int n) const {
+    const size_t i = static_cast<size_t>(n);
+    return n >= 0 && i < clipsPalavras.size() ? clipsPalavras[i] : regras_.prefixo + std::to_string(n);
+  }
   // cha12: the current round has its entry in `quantAlimentRodada` (else one debug line).
   bool rodadaValida();
 
@@ -97,6 +102,12 @@ class cha8 : public ArrastaOuve {
 class ScriptPrincipal_cha_48_Game2 : public ArrastaOuve {
  public:
   ScriptPrincipal_cha_48_Game2() : ArrastaOuve({Tipo::Cha48G2, 48, 2, 10, "Sons/fun_gv2_l2_"}) {}
+};
+// Any other lesson with the rules of cha8 (pictures onto their sound buttons): `pecas` drops win,
+// the words' clips are `clipsPalavras`, sticker `figurinha` of book `livro`.
+class ArrastaOuveLicao : public ArrastaOuve {
+ public:
+  ArrastaOuveLicao(int livro, int figurinha, int pecas) : ArrastaOuve({Tipo::Cha8, livro, figurinha, pecas, ""}) {}
 };
 class cha10 : public ArrastaOuve {
  public:

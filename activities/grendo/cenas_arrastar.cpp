@@ -75,18 +75,20 @@ float coluna(int i, int n) { return -800.0f + 1600.0f / static_cast<float>(n) * 
 
 // Ten pictures and ten sound buttons: cha8 drags the pictures onto the buttons, lesson 2 of
 // Grendo 2 the buttons onto the pictures.
-template <class T, class P>
-void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
+// Fewer than ten pairs get bigger pictures and buttons. `args` go to the game's constructor.
+template <class T, class P, class... A>
+T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam, A... args) {
   Quadro q = quadroLicao(s, livro, licao, ComSom::Sim);
-  auto* jogo = q.controle->add<T>();
+  auto* jogo = q.controle->add<T>(args...);
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
   GameObject* objetos = moldura(q, jogo);
-  const std::vector<std::string> figuras = figurasLicao(livro, licao);
+  const std::vector<std::string> figuras = figurasDaCena(s, livro, licao);
   const int n = static_cast<int>(figuras.size());
+  const float lado = std::min(180.0f, 1600.0f / static_cast<float>(std::max(n, 1)) - 30);  // 130 for ten
   for (int i = 0; i < n; ++i) {
-    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, n), -250, 130, 130}, figuras[static_cast<size_t>(i)])->go();
+    GameObject* img = &ui::image(objetos, num("imagemCG2", i), {coluna(i, n), -250, lado, lado}, figuras[static_cast<size_t>(i)])->go();
     if (botoesArrastam)
       gatilho(img);
     else
@@ -94,7 +96,7 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
     jogo->imgsResposta.push_back(img->handle());
   }
   for (int i = 0; i < n; ++i) {
-    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, n), 250, 130, 130});
+    plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, n), 250, lado, lado});
     if (botoesArrastam) {
       peca<P>(&b->go(), jogo);
       jogo->btsDeSom.push_back(b->go().handle());
@@ -107,6 +109,7 @@ void buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam) {
   ajuda->setActive(false);
   jogo->imagemAjuda = ajuda;
   aoTocar(botaoClaro(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+  return jogo;
 }
 
 void buildCha10(plat::Scene& s) {
@@ -357,22 +360,25 @@ void buildLicao5(plat::Scene& s) {
 
 void caixasLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L6(s, livro, licao, figurinha); }
 
+void arrastaOuveLicao(plat::Scene& s, int livro, int licao, int figurinha) {
+  const auto& palavras = palavrasDaCena(s, livro, licao);
+  const int pecas = std::max(1, static_cast<int>(palavras.size()));  // no words: never won
+  auto* jogo = buildPares<ArrastaOuveLicao, drag_cha8>(s, livro, licao, false, livro, figurinha, pecas);
+  for (const engine::ItemConteudo& p : palavras) jogo->clipsPalavras.push_back(p.clip);
+}
+
 void cenaGv1L2(plat::Scene& s) { buildGv1L2(s); }
 void cenaLicao5(plat::Scene& s) { buildLicao5(s); }
 void cenaLesson3(plat::Scene& s) {
   buildQuebraCabeca<scriptPrincipalLesson3, DragAndDrop_ferramentas, clickLesson3>(s, 47, 3, 9);
 }
 
-void registraJogosDeArrastar() {
-  plat::Registry::addScene("CHALLENGE_48_11", [](plat::Scene& s) {
-    buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
-  });
-  plat::Registry::addScene("CHALLENGE_49_8", [](plat::Scene& s) { buildPares<cha8, drag_cha8>(s, 49, 8, false); });
-  plat::Registry::addScene("CHALLENGE_48_2", [](plat::Scene& s) {
-    buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true);
-  });
-  plat::Registry::addScene("CHALLENGE_49_10", &buildCha10);
-  plat::Registry::addScene("CHALLENGE_49_12", &buildCha12);
+void cenaCha48Game2(plat::Scene& s) { buildPares<ScriptPrincipal_cha_48_Game2, DragAndDropCha48G2>(s, 48, 2, true); }
+void cenaCha8(plat::Scene& s) { buildPares<cha8, drag_cha8>(s, 49, 8, false); }
+void cenaCha10(plat::Scene& s) { buildCha10(s); }
+void cenaCha12(plat::Scene& s) { buildCha12(s); }
+void cenaLesson11(plat::Scene& s) {
+  buildQuebraCabeca<scriptPrincipalLesson11, DragAndDrop_ferramentas_game11, clickLesson11>(s, 48, 11, 12);
 }
 
 }  // namespace grendo

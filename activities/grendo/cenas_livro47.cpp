@@ -19,7 +19,7 @@ constexpr int kLivro = 47;
 using F = FamiliaLicao;
 
 // One row per marker of the map: lesson by lesson, its challenge and its dictation.
-constexpr EntradaLivro47 kEntradas[] = {
+constexpr EntradaLivro kEntradas[] = {
     {"CHALLENGE_47_1", F::Propria, 1, &cenaGame1},       {"DICTATION_47_1", F::OuveEscolhe, 1},
     {"CHALLENGE_47_2", F::Propria, 2, &cenaGv1L2},       {"DICTATION_47_2", F::Turnos, 2},
     {"CHALLENGE_47_3", F::Propria, 3, &cenaLesson3},     {"DICTATION_47_3", F::Caixas, 3},
@@ -46,23 +46,6 @@ constexpr EntradaLivro47 kEntradas[] = {
     {"CHALLENGE_47_24", F::Caixas, 24},                  {"DICTATION_47_24", F::Turnos, 24},
 };
 
-bool ehDitado(const std::string& cena) { return cena.rfind("DICTATION_", 0) == 0; }
-
-void constroi(plat::Scene& s, const EntradaLivro47& e) {
-  const int figurinha = figurinhaDaLicao(e.licao);
-  switch (e.familia) {
-    case F::OuveEscolhe: ouveEscolheLicao(s, kLivro, e.licao, figurinha); break;
-    case F::Rodadas: rodadasLicao(s, kLivro, e.licao, figurinha); break;
-    case F::Turnos: turnosLicao(s, kLivro, e.licao, figurinha); break;
-    case F::Caixas: caixasLicao(s, kLivro, e.licao, figurinha); break;
-    case F::Propria: e.propria(s); break;
-  }
-  // The start record says which marker of the map is being played.
-  if (!ehDitado(e.cena)) return;
-  for (plat::GameObject* o : s.roots())
-    if (auto* gd = o->name() == "controle" ? o->get<engine::gravaDidaticos>() : nullptr) gd->tipoGame = engine::gravaDidaticos::DICTATION;
-}
-
 // A bonus page of Grendo 1: the sticker just won ("GG"), big on a card, and the leave button that
 // takes the child to the reward scene.
 void buildBonus47(plat::Scene& s) {
@@ -83,12 +66,10 @@ void buildBonus47(plat::Scene& s) {
 
 }  // namespace
 
-int figurinhaDaLicao(int licao) { return (licao - 1) % 12 + 1; }
-
-std::span<const EntradaLivro47> entradasLivro47() { return kEntradas; }
+std::span<const EntradaLivro> entradasLivro47() { return kEntradas; }
 
 void registraLivro47() {
-  for (const EntradaLivro47& e : kEntradas) plat::Registry::addScene(e.cena, [e](plat::Scene& s) { constroi(s, e); });
+  registraLivro(kLivro, kEntradas);
   plat::Registry::addScene(kCenaBonus47, [](plat::Scene& s) { buildAlbum(s, kLivro); });
   plat::Registry::addScene(kCenaPaginaBonus47, &buildBonus47);
 }

@@ -371,18 +371,14 @@ void cenaGame7(plat::Scene& s) { buildGame7(s); }
 void cenaGame10(plat::Scene& s) { buildGame10(s); }
 void cenaLesson8(plat::Scene& s) { buildLesson8(s); }
 
-void registerCenasToque() {
-  plat::Registry::addScene("CHALLENGE_48_12", &ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>);
-  plat::Registry::addScene("DICTATION_49_11", [](plat::Scene& s) {
-    ligaPontosDuasPartes<cha11_2>(s);
-    auto* gd = s.roots().front()->get<engine::gravaDidaticos>();  // book 49's marker of that kind
-    gd->Game = 11;
-    gd->tipoGame = engine::gravaDidaticos::DICTATION;
-    gd->siglaLivro = "gv3";
-  });
-  plat::Registry::addScene("CHALLENGE_49_11", &buildCha11);
-  plat::Registry::addScene("CHALLENGE_48_9", &buildGame9);
-  plat::Registry::addScene("CHALLENGE_48_6", &buildComida);
+void cenaCha48Game12(plat::Scene& s) { ligaPontosDuasPartes<ScriptPrincipal_cha_48_Game12>(s); }
+void cenaGame9Livro48(plat::Scene& s) { buildGame9(s); }
+void cenaComida(plat::Scene& s) { buildComida(s); }
+void cenaCha11(plat::Scene& s) { buildCha11(s); }
+
+void cenaCha11Dois(plat::Scene& s) {
+  ligaPontosDuasPartes<cha11_2>(s);
+  s.roots().front()->get<engine::gravaDidaticos>()->siglaLivro = "gv3";  // a marker of book 49
 }
 
 }  // namespace grendo

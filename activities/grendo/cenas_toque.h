@@ -1,5 +1,6 @@
 #pragma once
-// Scenes of the Grendo tap games, with sample content, named as the map's launcher asks for them:
+// The Grendo tap games, built for the books' tables of lesson games (cenas_livro47/48/49) under the
+// names the map's launcher asks for:
 //
 //   "CHALLENGE_48_12"  ScriptPrincipal_cha_48_Game12   pictures "FiguraCima<i>", "FiguraBaixo<i>",
 //   "DICTATION_49_11"  cha11_2                         dots "PontoCima<n>", "PontoBaixo<n>"
@@ -19,11 +20,18 @@
 
 namespace grendo {
 
-void registerCenasToque();
 // The Grendo 1 games of their own, for the book's table (cenas_livro47): Game7 (lesson 7), Game10
 // (lesson 10), scriptPrincipalLesson8 (lesson 8).
 void cenaGame7(plat::Scene& s);
 void cenaGame10(plat::Scene& s);
 void cenaLesson8(plat::Scene& s);
+// Grendo 2's (cenas_livro48): ScriptPrincipal_cha_48_Game12 (lesson 12), Game9 (lesson 9's memory
+// cards), the falling food (lesson 6); Grendo 3's (cenas_livro49): cha11 (lesson 11) and cha11_2,
+// Grendo 2's lesson-12 game on a book-49 marker.
+void cenaCha48Game12(plat::Scene& s);
+void cenaGame9Livro48(plat::Scene& s);
+void cenaComida(plat::Scene& s);
+void cenaCha11(plat::Scene& s);
+void cenaCha11Dois(plat::Scene& s);
 
 }  // namespace grendo

@@ -93,12 +93,14 @@ class gv2_cha_ScriptPrincipal_g7 : public OuveEscolhe {
  public:
   gv2_cha_ScriptPrincipal_g7() : OuveEscolhe({48, 7, 7, Marca::Nenhuma, 0, false, false}) {}
 };
-// Any other lesson, played as cha9 plays (three pictures, the right one marked at the tap, the word
-// again after an error), won after `rodadas` right answers, sticker `figurinha` of book `livro`.
+// Any other lesson, won after `rodadas` right answers, sticker `figurinha` of book `livro`: with three
+// pictures played as cha9 plays (the right one marked at the tap, the word again after an error),
+// with four as cha5 plays (marked once found, a button to hear the word again).
 class OuveEscolheLicao : public OuveEscolhe {
  public:
-  OuveEscolheLicao(int livro, int figurinha, int rodadas)
-      : OuveEscolhe({livro, figurinha, rodadas, Marca::NoToque, 2, false, true}) {}
+  OuveEscolheLicao(int livro, int figurinha, int rodadas, int figuras = 3)
+      : OuveEscolhe(figuras == 4 ? Regras{livro, figurinha, rodadas, Marca::NoSucesso, 3, true, true}
+                                 : Regras{livro, figurinha, rodadas, Marca::NoToque, 2, false, true}) {}
 };
 
 }  // namespace grendo

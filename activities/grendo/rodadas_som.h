@@ -51,6 +51,8 @@ class RodadasSom : public plat::Component {
   bool terminou() const { return fim_.terminou(); }
   // The number of the word asked now (-1 after the last).
   int palavraAtual() const;
+  // Whether a found answer is hidden (else lit up).
+  bool some() const { return regras_.some; }
 
  protected:
   struct Regras {
@@ -82,11 +84,12 @@ class ScriptPrincipal_cha_Game9 : public RodadasSom {
  public:
   ScriptPrincipal_cha_Game9() : RodadasSom({47, 9, 9, "Sons/fun_gv1_l9_", "", true}) {}
 };
-// Any other lesson: `palavras` words whose clips are `clipsPalavras`, a found answer lit up,
-// sticker `figurinha` of book `livro`.
+// Any other lesson: `palavras` words whose clips are `clipsPalavras`, a found answer lit up (as cha6)
+// or hidden (`some`, as lesson 9 of Grendo 1), sticker `figurinha` of book `livro`.
 class RodadasLicao : public RodadasSom {
  public:
-  RodadasLicao(int livro, int figurinha, int palavras) : RodadasSom({livro, figurinha, palavras, "", "", false}) {}
+  RodadasLicao(int livro, int figurinha, int palavras, bool some = false)
+      : RodadasSom({livro, figurinha, palavras, "", "", some}) {}
 };
 // The lesson-9 scene's button script: no behaviour.
 class Script_cha_botoes_Game9 : public plat::Component {};

@@ -1,5 +1,6 @@
 #include "activities/grendo/scenes.h"
 
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "activities/grendo/quadro.h"
 #include "activities/grendo/cenas_arrastar.h"
 #include "activities/grendo/cenas_livro47.h"
+#include "activities/grendo/cenas_livro48.h"
+#include "activities/grendo/cenas_livro49.h"
 #include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/game1.h"
 #include "activities/grendo/gv1_l12.h"
@@ -188,7 +191,7 @@ void rodadasSom(plat::Scene& s, int livro, int numero, A... args) {
     b->onClick.add([h = jogo->template handle<T>(), i] {
       if (h) h->clicouBotoes(i);
     });
-    if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) {
+    if (jogo->some()) {
       jogo->itensSumir.push_back(b->go().handle());
     } else {
       b->go().template get<plat::Image>()->color = {0.6f, 0.6f, 0.6f, 1};  // dimmed until found
@@ -289,34 +292,39 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha 
 
 }  // namespace
 
-void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha) {
-  const int rodadas = static_cast<int>(palavrasDaCena(s, livro, licao).size());
-  ouveEscolhe<OuveEscolheLicao>(s, livro, licao, {1, 2}, livro, figurinha, rodadas);
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras, int vitorias) {
+  const int palavras = static_cast<int>(palavrasDaCena(s, livro, licao).size());
+  const int rodadas = std::max(1, vitorias > 0 ? std::min(vitorias, palavras) : palavras);  // no words: never won
+  const std::vector<size_t> errados = figuras == 4 ? std::vector<size_t>{1, 2, 3} : std::vector<size_t>{1, 2};
+  ouveEscolhe<OuveEscolheLicao>(s, livro, licao, errados, livro, figurinha, rodadas, figuras);
 }
 
-void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha) {
-  rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, static_cast<int>(palavrasDaCena(s, livro, licao).size()));
+void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some) {
+  const int palavras = static_cast<int>(palavrasDaCena(s, livro, licao).size());
+  rodadasSom<RodadasLicao>(s, livro, licao, livro, figurinha, palavras, some);
 }
 
-void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha) { buildGv1L12(s, livro, licao, figurinha, false); }
+void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha, bool pares) {
+  buildGv1L12(s, livro, licao, figurinha, pares);
+}
 
 void cenaGame1(plat::Scene& s) { buildGame1(s); }
 void cenaGv1L12(plat::Scene& s) { buildGv1L12(s); }
 void cenaGame9(plat::Scene& s) { rodadasSom<ScriptPrincipal_cha_Game9>(s, 47, 9); }
+void cenaG7(plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); }
+void cenaCha5(plat::Scene& s) { ouveEscolhe<cha5>(s, 49, 5, {1, 5, 7}); }
+void cenaCha6(plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); }
+void cenaCha7(plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); }
+void cenaCha9(plat::Scene& s) { ouveEscolhe<cha9>(s, 49, 9, {1, 2}); }
 
 void registerScenes() {
-  registraJogosDeArrastar();
-  registerCenasToque();
   registraLivro47();
+  registraLivro48();
+  registraLivro49();
   plat::Registry::addScene("GameScore", [](plat::Scene& s) { buildAlbum(s, 47); });
   plat::Registry::addScene("GameScore2", [](plat::Scene& s) { buildAlbum(s, 48); });
   plat::Registry::addScene("GameScore3", [](plat::Scene& s) { buildAlbum(s, 49); });
   plat::Registry::addScene(kCenaGarra, &buildGarra);
-  plat::Registry::addScene("CHALLENGE_49_6", [](plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); });
-  plat::Registry::addScene("CHALLENGE_49_7", [](plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); });
-  plat::Registry::addScene("CHALLENGE_48_7", [](plat::Scene& s) { ouveEscolhe<gv2_cha_ScriptPrincipal_g7>(s, 48, 7, {1, 2}); });
-  plat::Registry::addScene("CHALLENGE_49_5", [](plat::Scene& s) { ouveEscolhe<cha5>(s, 49, 5, {1, 5, 7}); });
-  plat::Registry::addScene("CHALLENGE_49_9", [](plat::Scene& s) { ouveEscolhe<cha9>(s, 49, 9, {1, 2}); });
 }
 
 }  // namespace grendo

@@ -23,19 +23,30 @@ namespace grendo {
 void buildAlbum(plat::Scene& s, int livro);
 // The families as settings for any lesson of a Grendo book: the words, pictures and clips of the
 // content table's activity named as the scene, else the lesson's ("CHALLENGE_<book>_<lesson>"),
-// the ending giving sticker `figurinha` of the book's album.
-//   ouveEscolheLicao  listen and pick among three pictures ("btStart", "Item0".., "fundoEspera"),
-//                     one round per word, as cha9 plays
-//   rodadasLicao      shuffled sound rounds ("BtnStart", "Resposta<n>", "BtnSom"), as cha6 plays
-//   turnosLicao       two-picture turns ("BtnOk", "objPerg1", "objPerg2"), one turn per word
-void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha);
-void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha);
-void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha);
-// The Grendo 1 games of their own, for the book's table (cenas_livro47): Game1 (lesson 1), gv1_l12
-// (lesson 12), ScriptPrincipal_cha_Game9 (lesson 9).
+// the ending giving sticker `figurinha` of the book's album. The books' tables of lesson games
+// (cenas_livro47/48/49) build their scenes with them and with those of cenas_arrastar.h.
+//   ouveEscolheLicao  listen and pick ("btStart", "Item0".., "fundoEspera"), one round per word:
+//                     among three pictures as cha9 plays, among four (`figuras` 4) as cha5 plays
+//                     ("btSom" to hear the word again); won after `vitorias` right answers when
+//                     the lesson has more words
+//   rodadasLicao      shuffled sound rounds ("BtnStart", "Resposta<n>", "BtnSom"), a found answer
+//                     lit up as cha6 plays, or hidden (`some`) as lesson 9 of Grendo 1 plays
+//   turnosLicao       two-picture turns ("BtnOk", "objPerg1", "objPerg2"): one turn per word, or
+//                     the words two by two (`pares`, a word and its opposite) as lesson 12 plays
+void ouveEscolheLicao(plat::Scene& s, int livro, int licao, int figurinha, int figuras = 3, int vitorias = 0);
+void rodadasLicao(plat::Scene& s, int livro, int licao, int figurinha, bool some = false);
+void turnosLicao(plat::Scene& s, int livro, int licao, int figurinha, bool pares = false);
+// The games of their own, for the books' tables: Grendo 1's Game1 (lesson 1), gv1_l12 (lesson 12),
+// ScriptPrincipal_cha_Game9 (lesson 9); Grendo 2's gv2_cha_ScriptPrincipal_g7 (lesson 7); Grendo 3's
+// cha5, cha6, cha7, cha9 (lessons 5, 6, 7, 9).
 void cenaGame1(plat::Scene& s);
 void cenaGv1L12(plat::Scene& s);
 void cenaGame9(plat::Scene& s);
+void cenaG7(plat::Scene& s);
+void cenaCha5(plat::Scene& s);
+void cenaCha6(plat::Scene& s);
+void cenaCha7(plat::Scene& s);
+void cenaCha9(plat::Scene& s);
 void buildGarra(plat::Scene& s);
 void registerScenes();
 

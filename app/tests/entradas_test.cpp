@@ -242,8 +242,7 @@ TEST_F(Entradas, EveryStoneOfEveryOrvikStageOpensAReadableScene) {
 
 // ---------------------------------------------------------------- the Grendo map
 
-// Fails until the Grendo lesson games of books 47, 48 and 49 are all built.
-TEST_F(Entradas, DISABLED_EveryMarkerOfTheGrendoMapOpensAReadableScene) {
+TEST_F(Entradas, EveryMarkerOfTheGrendoMapOpensAReadableScene) {
   std::vector<std::string> falhas;
   for (int livro : {47, 48, 49}) {
     const std::string b = std::to_string(livro);

@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "activities/grendo/cenas_livro47.h"
+#include "activities/grendo/cenas_livro48.h"
+#include "activities/grendo/cenas_livro49.h"
 #include "activities/grendo/quadro.h"
 #include "platform/ui/animation.h"
 #include "support/jogos.h"
@@ -39,17 +41,18 @@ const Caso kCasos[] = {
     {"GameScore3", "", 0, 0},
 };
 
-// The scenes above, then the other rows of the Grendo 1 map's table, the bonus page and the book's
-// reward album.
+// The scenes above, then the other rows of the books' tables of lesson games, Grendo 1's bonus page
+// and reward album.
 std::vector<Caso> casos() {
   std::vector<Caso> out(std::begin(kCasos), std::end(kCasos));
-  for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) {
-    if (std::any_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& c) { return std::string(c.cena) == e.cena; })) continue;
-    const char* inicio = e.familia == grendo::FamiliaLicao::OuveEscolhe ? "btStart"
-                         : e.familia == grendo::FamiliaLicao::Turnos    ? "BtnOk"
-                                                                        : "BtnStart";
-    out.push_back({e.cena, inicio, 47, e.licao});
-  }
+  const std::pair<int, std::span<const grendo::EntradaLivro>> livros[] = {
+      {47, grendo::entradasLivro47()}, {48, grendo::entradasLivro48()}, {49, grendo::entradasLivro49()}};
+  for (const auto& [livro, entradas] : livros)
+    for (const grendo::EntradaLivro& e : entradas) {
+      if (std::any_of(std::begin(kCasos), std::end(kCasos), [&](const Caso& c) { return std::string(c.cena) == e.cena; })) continue;
+      const char* inicio = grendo::botaoDeInicio(e.familia);
+      out.push_back({e.cena, inicio ? inicio : "", livro, e.licao});
+    }
   out.push_back({"DICTATION_47_BONUS", "", 0, 0});
   out.push_back({"DICTATION_47_SCORE", "", 0, 0});
   return out;

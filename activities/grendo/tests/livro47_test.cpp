@@ -17,18 +17,12 @@ namespace {
 using grendo::FamiliaLicao;
 
 // The start button of a row's scene: its family's, or that of the game of its own.
-std::string inicioDe(const grendo::EntradaLivro47& e) {
+std::string inicioDe(const grendo::EntradaLivro& e) {
   static const std::map<std::string, std::string> proprias = {
       {"CHALLENGE_47_1", "BtnOk"},    {"CHALLENGE_47_2", "BtnOk"},    {"CHALLENGE_47_3", "btStart"},
       {"CHALLENGE_47_5", "btnStart"}, {"CHALLENGE_47_7", "BtnOk"},    {"CHALLENGE_47_8", "btStart"},
       {"CHALLENGE_47_9", "BtnStart"}, {"CHALLENGE_47_10", "BtnOk"},   {"CHALLENGE_47_12", "BtnOk"}};
-  switch (e.familia) {
-    case FamiliaLicao::OuveEscolhe: return "btStart";
-    case FamiliaLicao::Turnos: return "BtnOk";
-    case FamiliaLicao::Rodadas:
-    case FamiliaLicao::Caixas: return "BtnStart";
-    case FamiliaLicao::Propria: break;
-  }
+  if (const char* b = grendo::botaoDeInicio(e.familia)) return b;
   const auto i = proprias.find(e.cena);
   return i == proprias.end() ? "" : i->second;
 }
@@ -47,7 +41,7 @@ class Livro47 : public fixture::JogosDeArrastar {
     return false;
   }
   // Whatever answers the word asked now, as the child who heard it would pick it.
-  void responde(const grendo::EntradaLivro47& e) {
+  void responde(const grendo::EntradaLivro& e) {
     switch (e.familia) {
       case FamiliaLicao::OuveEscolhe:
         ASSERT_TRUE(d.tap("Item0"));  // the right picture, wherever the round put it
@@ -61,8 +55,6 @@ class Livro47 : public fixture::JogosDeArrastar {
         ASSERT_TRUE(d.tap(t.objPerg1->get<plat::RawImage>()->texture == certa ? "objPerg1" : "objPerg2"));
         break;
       }
-      case FamiliaLicao::Propria:
-        FAIL() << "played in its own tests";
       case FamiliaLicao::Caixas: {
         auto& c = jogo<grendo::gv1_l6>();
         for (size_t k = 0; k < c.Figuras.size(); ++k) {
@@ -75,19 +67,21 @@ class Livro47 : public fixture::JogosDeArrastar {
         }
         FAIL() << "no picture left to drag";
       }
+      default:
+        FAIL() << "not a family of book 47's table: played in its own tests";
     }
   }
 };
 
 TEST_F(Livro47, EveryMarkerOfTheMapHasItsRow) {
   std::set<std::string> cenas;
-  for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) cenas.insert(e.cena);
+  for (const grendo::EntradaLivro& e : grendo::entradasLivro47()) cenas.insert(e.cena);
   for (const char* tipo : {"CHALLENGE", "DICTATION"})
     for (int n = 1; n <= 24; ++n) EXPECT_TRUE(cenas.count(std::string(tipo) + "_47_" + std::to_string(n))) << tipo << " " << n;
 }
 
 TEST_F(Livro47, EveryRowOpensFromItsMarkerWithItsInstructionLessonWordsAndStartRecord) {
-  for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) {
+  for (const grendo::EntradaLivro& e : grendo::entradasLivro47()) {
     SCOPED_TRACE(e.cena);
     const auto& licao = grendo::palavrasLicao(47, e.licao);
     EXPECT_GE(licao.size(), 3u) << "the lesson has words to play";
@@ -113,7 +107,7 @@ TEST_F(Livro47, EveryRowOpensFromItsMarkerWithItsInstructionLessonWordsAndStartR
 
 TEST_F(Livro47, AChallengeAndTheDictationOfTheSameLessonAreDifferentGames) {
   std::map<std::pair<bool, int>, FamiliaLicao> jogoDe;
-  for (const grendo::EntradaLivro47& e : grendo::entradasLivro47()) jogoDe[{ehDitado(e.cena), e.licao}] = e.familia;
+  for (const grendo::EntradaLivro& e : grendo::entradasLivro47()) jogoDe[{ehDitado(e.cena), e.licao}] = e.familia;
   for (const auto& [chave, familia] : jogoDe) {
     const auto desafio = jogoDe.find({false, chave.second});
     if (chave.first && desafio != jogoDe.end()) {

@@ -32,11 +32,13 @@ inline plat::GameObject* achado(plat::TestApp& app, const std::string& nome) {
   return o;
 }
 
-// From the main menu "menuLogado" to the character standing at "MarcadorCha1" of the map.
-inline ::testing::AssertionResult ateOPrimeiroMarcador(plat::TestApp& app, plat::Driver& d) {
+// From the main menu "menuLogado" to the character standing at "MarcadorCha1" of the map of a
+// Grendo book the student has (47 for the demo student).
+inline ::testing::AssertionResult ateOPrimeiroMarcador(plat::TestApp& app, plat::Driver& d, int livro = 47) {
   app.load("menuLogado");
   app.advance(2.2);
-  if (!d.tap("Livro47")) return ::testing::AssertionFailure() << "no Livro47";
+  const std::string botao = "Livro" + std::to_string(livro);
+  if (!d.tap(botao)) return ::testing::AssertionFailure() << "no " << botao;
   if (!app.runUntil([&] { return app.eng().sceneByName("Modulos") != nullptr; }, 6))
     return ::testing::AssertionFailure() << "no Modulos";
   app.advance(0.2);
