@@ -25,12 +25,13 @@ enum class Familia {
 };
 
 struct JogoDitado {
-  std::string cena;       // "DICTATION_<book>_<n>"
   Familia familia;
   int livro;
+  int jogo;               // the entry's number, also the game number of the start record
   int unidade;            // unit of the content table
-  std::string atividade;  // the activity's name there
-  int jogo;               // game number of the start record (the entry's number)
+  std::string atividade = {};  // the activity's name there; empty: the scene's name
+  // "DICTATION_<book>_<n>"
+  std::string cena() const { return "DICTATION_" + std::to_string(livro) + "_" + std::to_string(jogo); }
 };
 
 // Every row, books 51, 52, 4 and 5 in entry order.

@@ -80,7 +80,7 @@ struct Menu {
   }
   const std::string sondaDePadrao = account::ClienteServidor::enderecoSonda();
 
-  bool carregada() { return app.eng().sceneByName(j.cena) != nullptr; }
+  bool carregada() { return app.eng().sceneByName(j.cena()) != nullptr; }
   // The entry's button of the menu, then the loading.
   bool abre() {
     if (!d.tap("BtnDic" + std::to_string(j.jogo))) return false;
@@ -102,7 +102,7 @@ struct Menu {
       if (e.kind == plat::AudioEvent::Play || e.kind == plat::AudioEvent::OneShot)
         for (const engine::ItemConteudo& p : dictation::atividadeDe(j).palavras)
           if (p.clip == e.clip) return &p;
-    ADD_FAILURE() << botao << " says no word of " << j.cena;
+    ADD_FAILURE() << botao << " says no word of " << j.cena();
     return nullptr;
   }
   // The shown children of the shown object whose name starts with `prefixo`, in scene order.
@@ -260,11 +260,11 @@ TEST(JogosDitado, OneNewSceneOfEachFamilyPlayedFromTheMenuToItsEndReportsToTheSe
                                Partida{"DICTATION_4_6", &digita}, Partida{"DICTATION_51_6", &escolhePalavra},
                                Partida{"DICTATION_5_8", &soletra}, Partida{"DICTATION_5_3", &preencheCampos}}) {
     const JogoDitado& j = dictation::jogoDitado(linha.cena);
-    SCOPED_TRACE(j.cena);
+    SCOPED_TRACE(j.cena());
     plat::HostPage::reset();
     Menu m(j);
     ASSERT_TRUE(m.abre());
-    EXPECT_EQ(m.app.prefs().getString("CenaChamada"), j.cena);
+    EXPECT_EQ(m.app.prefs().getString("CenaChamada"), j.cena());
     linha.joga(m);
     if (::testing::Test::HasFatalFailure()) return;
     // The closing: a win picture or fireworks first, then the uploads.
@@ -304,14 +304,14 @@ TEST(JogosDitado, OneNewSceneOfEachFamilyPlayedFromTheMenuToItsEndReportsToTheSe
 // what it shows is laid out readably, the words it shows are its activity's, and Back closes it.
 TEST(JogosDitado, EveryRowOpensFromItsMenuEntryWithItsInstructionAndWordsAndBackClosesIt) {
   for (const JogoDitado& j : dictation::jogosDitado()) {
-    SCOPED_TRACE(j.cena);
+    SCOPED_TRACE(j.cena());
     const engine::AtividadeConteudo& a = dictation::atividadeDe(j);
     ASSERT_FALSE(a.palavras.empty()) << "the table has the activity's words";
     Menu m(j);
     ASSERT_TRUE(m.abre());
     // The family's instruction, in Portuguese (no language chosen); the table's entry says the same.
     const std::string chave = dictation::instrucaoDe(j.familia);
-    if (j.atividade == j.cena) {
+    if (j.atividade.empty()) {
       EXPECT_EQ(a.instrucao, chave);
     }
     EXPECT_EQ(m.d.text("Titulo"), engine::conteudo().instrucao(chave, "pt"));
@@ -339,7 +339,7 @@ TEST(JogosDitado, EveryRowOpensFromItsMenuEntryWithItsInstructionAndWordsAndBack
 // the letter buttons; and words the unit teaches elsewhere in the table (its challenge or lesson).
 TEST(JogosDitado, EachRowsWordsFitItsFamilysScreenAndComeFromItsUnit) {
   for (const JogoDitado& j : dictation::jogosDitado()) {
-    SCOPED_TRACE(j.cena);
+    SCOPED_TRACE(j.cena());
     const engine::Palavras p(dictation::atividadeDe(j).palavras);
     ASSERT_FALSE(p.empty());
     std::set<std::string> figuras;
@@ -366,7 +366,7 @@ TEST(JogosDitado, EachRowsWordsFitItsFamilysScreenAndComeFromItsUnit) {
     }
     // The first games of books 4 and 5 have units of their own; the drag game of book 51's unit 2
     // came with the words of its first three units.
-    if (j.atividade != j.cena || j.cena == "DICTATION_51_2") continue;
+    if (!j.atividade.empty() || j.cena() == "DICTATION_51_2") continue;
     std::set<std::string> daUnidade;
     for (const auto& [chave, a] : engine::conteudo().atividades())
       if (std::get<0>(chave) == j.livro && std::get<1>(chave) == j.unidade && a.nome.rfind("DICTATION_", 0) != 0)
