@@ -4,6 +4,8 @@
 // Every GameObject lives in a scene (or is a child of an object that does) and owns its components.
 // Anything kept across frames or waits is a handle (Obj, Comp<T>): it reads as empty from the moment
 // its target is destroyed, although the memory is freed only at the end of the frame.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -184,6 +186,8 @@ class Component {
     return Comp<T>(static_cast<T*>(this));
   }
   const std::shared_ptr<Life>& life() const { return life_; }
+  // The type it was made as (null when it was attached some other way).
+  const std::type_info* madeAs() const { return type_; }
 
  private:
   friend class GameObject;
@@ -211,6 +215,30 @@ enum PointerKind : unsigned {
 enum UpdateKind : unsigned { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
 
 namespace detail {
+// The T in component `c`, as dynamic_cast finds it. Looking for a component by its type is what
+// drawing and input do most, for every object, every frame: where the T lies in a component is the
+// same for every component made as the same type, so it is found once per type and kept.
+template <class T>
+T* castTo(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    const std::type_info* type = c->madeAs();
+    if (!type) return dynamic_cast<T*>(c);
+    struct Found {
+      const std::type_info* type;
+      bool is;
+      std::ptrdiff_t offset;
+    };
+    thread_local std::vector<Found> found;
+    for (const Found& f : found)
+      if (f.type == type) return f.is ? reinterpret_cast<T*>(reinterpret_cast<std::uintptr_t>(c) + f.offset) : nullptr;
+    T* t = dynamic_cast<T*>(c);
+    found.push_back({type, t != nullptr,
+                     t ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(t) - reinterpret_cast<std::uintptr_t>(c)) : 0});
+    return t;
+  }
+}
 template <class T>
 constexpr unsigned pointerMaskOf() {
   unsigned m = 0;
@@ -322,14 +350,14 @@ class GameObject {
   template <class T>
   T* get() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (auto* t = detail::castTo<T>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+      if (auto* t = detail::castTo<T>(c.get()); t && !c->destroyed()) out.push_back(t);
     return out;
   }
   // This object first, then its descendants depth-first.

@@ -326,13 +326,13 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
 }
 
 const TextLayout& Renderer::layout(const Text& t, const std::string& shown, float w, float h, float scale) {
-  char nums[160];
-  std::snprintf(nums, sizeof nums, "|%d %d %d %d %d %d %d %d %.3f %.2f %.2f %.4f", t.fontSize, static_cast<int>(t.fontStyle),
-                static_cast<int>(t.alignment), t.resizeTextForBestFit ? 1 : 0, t.resizeTextMinSize, t.resizeTextMaxSize,
-                static_cast<int>(t.horizontalOverflow), static_cast<int>(t.verticalOverflow), t.lineSpacing, w, h, scale);
-  std::string key = shown + nums;
+  LayoutKey key{shown,
+                {t.fontSize, static_cast<long>(t.fontStyle), static_cast<long>(t.alignment), t.resizeTextForBestFit ? 1 : 0,
+                 t.resizeTextMinSize, t.resizeTextMaxSize, static_cast<long>(t.horizontalOverflow),
+                 static_cast<long>(t.verticalOverflow), std::lround(t.lineSpacing * 1000), std::lround(w * 100),
+                 std::lround(h * 100), std::lround(scale * 10000)}};
   auto it = layouts_.find(key);
-  if (it == layouts_.end()) it = layouts_.emplace(key, Laid{layoutText(t, shown, w, h, scale, *fonts_), 0}).first;
+  if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Laid{layoutText(t, shown, w, h, scale, *fonts_), 0}).first;
   it->second.used = frame_;
   return it->second.layout;
 }
@@ -415,14 +415,17 @@ bool Renderer::record(SDL_Color& background) {
   std::vector<VideoPlayer*> players;
   engine().visitAll([&](GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (SpriteRenderer* s : o.getAll<SpriteRenderer>()) sprites.push_back(s);
-    for (plat::Renderer* q : o.getAll<plat::Renderer>()) {
-      if (auto* l = dynamic_cast<LineRenderer*>(q))
+    for (auto& c : o.components()) {
+      if (c->destroyed()) continue;
+      if (auto* s = detail::castTo<SpriteRenderer>(c.get()))
+        sprites.push_back(s);
+      else if (auto* l = detail::castTo<LineRenderer>(c.get()))
         lines.push_back(l);
-      else
+      else if (auto* q = detail::castTo<plat::Renderer>(c.get()))
         quads.push_back(q);
+      else if (auto* v = detail::castTo<VideoPlayer>(c.get()))
+        players.push_back(v);
     }
-    for (VideoPlayer* v : o.getAll<VideoPlayer>()) players.push_back(v);
   });
   if (!order.empty())
     if (auto* img = dynamic_cast<Image*>(order.front());

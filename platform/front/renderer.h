@@ -13,6 +13,7 @@
 // items different: only the rectangles they covered, before and after, are redrawn, each by every
 // item that touches it, clipped to it. The output must keep its pixels between frames (a window's
 // surface, a target texture); when it does not, say so with invalidate().
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -106,6 +107,13 @@ class Renderer {
     TextLayout layout;
     int64_t used = 0;
   };
+  // A text's lines are kept by what sets them: the text, its settings and its box (to a hundredth
+  // of a pixel) and scale.
+  struct LayoutKey {
+    std::string shown;
+    std::array<long, 12> set;
+    bool operator<(const LayoutKey& o) const { return std::tie(set, shown) < std::tie(o.set, o.shown); }
+  };
   std::shared_ptr<Picture> decode(const std::string& name);
   SDL_Texture* texture(SDL_Surface* s, bool opaque);
   SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h);
@@ -174,7 +182,7 @@ class Renderer {
   View view_;
   std::unique_ptr<FontMetrics> fonts_;
   std::map<TextKey, TextTex> texts_;
-  std::map<std::string, Laid> layouts_;
+  std::map<LayoutKey, Laid> layouts_;
   size_t textBytes_ = 0;
   int64_t frame_ = 0;
   int drawn_ = 0;

@@ -138,9 +138,10 @@ std::vector<Graphic*> EventSystem::drawOrder() {
       layer = static_cast<int>(layers.size()) - 1;
     }
     if (layer >= 0)
-      for (Graphic* g : o->getAll<Graphic>())
-        if (g->enabled()) layers[static_cast<size_t>(layer)].items.push_back(g);
-    for (GameObject* k : o->children()) walk(k, layer);
+      for (auto& c : o->components())
+        if (auto* g = detail::castTo<Graphic>(c.get()); g && !g->destroyed() && g->enabled())
+          layers[static_cast<size_t>(layer)].items.push_back(g);
+    for (size_t i = 0; i < o->childCount(); ++i) walk(o->child(i), layer);
   };
   Engine& eng = engine();
   for (int i = 0; i < eng.sceneCount(); ++i)

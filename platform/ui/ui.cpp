@@ -93,8 +93,9 @@ float groupAlpha(const GameObject& o) {
   float a = 1;
   for (const GameObject* p = &o; p; p = p->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : p->getAll<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (auto& c : p->components()) {
+      auto* g = detail::castTo<CanvasGroup>(c.get());
+      if (!g || g->destroyed() || !g->enabled()) continue;
       a *= g->alpha;
       if (g->ignoreParentGroups) stop = true;
     }
@@ -106,8 +107,9 @@ float groupAlpha(const GameObject& o) {
 bool groupsAllowInteraction(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : p->getAll<CanvasGroup>()) {
-      if (!g->enabled()) continue;
+    for (auto& c : p->components()) {
+      auto* g = detail::castTo<CanvasGroup>(c.get());
+      if (!g || g->destroyed() || !g->enabled()) continue;
       if (!g->interactable) return false;
       if (g->ignoreParentGroups) stop = true;
     }

@@ -292,3 +292,54 @@ TEST(LifecycleInstantiate, CopyOfALiveObjectPointsAtItsOwnPartsAndKeepsOutsideOn
   plat::Registry::clear();
 }
 }  // namespace
+
+namespace {
+// A component whose Component part is not at its start, and two that share a base.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int mark = 7;
+};
+struct Shape : Component {
+  int sides = 0;
+};
+struct Square : Tagged, Shape {
+  Square() { sides = 4; }
+};
+struct Triangle : Shape {
+  Triangle() { sides = 3; }
+};
+}  // namespace
+
+// Looking a component up by any of its types finds the right part of it, on every object and
+// on copies, the first time and every time after (where a type's part lies is kept once found).
+TEST_F(LifecycleTest, AComponentIsFoundByEachOfItsTypesAtTheRightPlace) {
+  Registry::addScene("S", [](Scene& s) {
+    s.create("a")->add<Square>();
+    GameObject* b = s.create("b");
+    b->add<Triangle>();
+    b->add<Square>()->mark = 9;
+    s.create("c")->add<Probe>();
+  });
+  eng.loadSceneNow("S");
+  GameObject* copy = eng.instantiate(eng.find("b"));
+  ASSERT_NE(copy, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    for (GameObject* o : {eng.find("a"), eng.find("b"), copy}) {
+      SCOPED_TRACE(o->name());
+      Square* sq = o->get<Square>();
+      ASSERT_NE(sq, nullptr);
+      EXPECT_EQ(sq->sides, 4);
+      EXPECT_EQ(o->get<Tagged>(), static_cast<Tagged*>(sq));
+      EXPECT_EQ(o->get<Tagged>()->mark, o == eng.find("a") ? 7 : 9);
+      EXPECT_EQ(sq->gameObject(), o);
+      EXPECT_EQ(o->get<Probe>(), nullptr);
+    }
+    std::vector<Shape*> shapes = eng.find("b")->getAll<Shape>();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->sides, 3);
+    EXPECT_EQ(shapes[1]->sides, 4);
+    EXPECT_EQ(eng.find("b")->getAll<Shape>().size(), copy->getAll<Shape>().size());
+    EXPECT_EQ(eng.find("c")->get<Shape>(), nullptr);
+    EXPECT_NE(eng.find("c")->get<Probe>(), nullptr);
+  }
+}
