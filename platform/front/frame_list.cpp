@@ -455,7 +455,13 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   SDL_GetTextureBlendMode(m.tex, &blend);
   SDL_SetTextureBlendMode(band, blend);
   SDL_SetTextureColorMod(band, m.col.r, m.col.g, m.col.b);
-  SDL_SetTextureAlphaMod(band, m.col.a);
+  // A see-through picture drawn fainter: the band's pixels take on its alpha (a × alpha / 255, as
+  // SDL works it in) and the band is drawn at full alpha, which SDL blends several times faster.
+  int bits = 0;
+  Uint32 rMask = 0, gMask = 0, bMask = 0, aMask = 0;
+  const bool fainter = blend == SDL_BLENDMODE_BLEND && m.col.a != 255 &&
+                       SDL_PixelFormatEnumToMasks(format, &bits, &rMask, &gMask, &bMask, &aMask) && aMask == 0xFF000000u;
+  SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
   for (int y = shown.y; y < shown.y + shown.h; y += kBandRows) {
     const int rows = std::min(kBandRows, shown.y + shown.h - y);
@@ -465,6 +471,11 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
     if (SDL_LockTexture(band, nullptr, &out, &outPitch) != 0) break;
     stretchPart(in, dst.w, dst.h, flipX, flipY, shown.x - dst.x, y - dst.y, shown.x - dst.x + shown.w, y - dst.y + rows,
                 static_cast<uint8_t*>(out), outPitch);
+    if (fainter)
+      for (int k = 0; k < rows; ++k) {
+        auto* px = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out) + static_cast<std::ptrdiff_t>(k) * outPitch);
+        for (int i = 0; i < shown.w; ++i) px[i] = (px[i] & 0x00FFFFFFu) | (((px[i] >> 24) * m.col.a / 255) << 24);
+      }
     SDL_UnlockTexture(band);
     const SDL_Rect from{0, 0, shown.w, rows}, to{shown.x, y, shown.w, rows};
     SDL_RenderCopy(r_, band, &from, &to);

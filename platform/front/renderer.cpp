@@ -86,6 +86,8 @@ Renderer::Renderer(SDL_Renderer* r, Options opts) : r_(r), opts_(std::move(opts)
   if (opts_.font.empty()) opts_.font = defaultFont(false);
   if (opts_.boldFont.empty()) opts_.boldFont = defaultFont(true);
   fonts_ = std::make_unique<FontMetrics>(opts_.font, opts_.boldFont);
+  // Pictures are scaled smoothly, on any output (the window's sets it too).
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   initLists();
 }
