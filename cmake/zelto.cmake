@@ -92,7 +92,7 @@ endfunction()
 # the precompiled headers; the others (same libraries, so the same flags) reuse them.
 function(zelto_test_settings target prefix)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE ZELTO_SOURCE_DIR="${ZELTO_ROOT}" ZELTO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  zelto_paths(${target})
   if(ZELTO_PCH)
     target_compile_options(${target} PRIVATE ${ZELTO_PCH_FLAGS})
     get_property(holder GLOBAL PROPERTY ZELTO_PCH_HOLDER_${prefix})
@@ -105,12 +105,14 @@ function(zelto_test_settings target prefix)
   endif()
 endfunction()
 
-# Compile definitions that users of the library see too (works while a folder is still empty).
-function(zelto_define name)
-  get_target_property(kind ${name} TYPE)
-  if(kind STREQUAL "INTERFACE_LIBRARY")
-    target_compile_definitions(${name} INTERFACE ${ARGN})
-  else()
-    target_compile_definitions(${name} PUBLIC ${ARGN})
-  endif()
+# Where the code finds its files (the sources, the service's seed, the programs), as compile
+# definitions. Only the files that read them and the test and bench programs get them: every other
+# file compiles alike in any copy of the sources, so ccache finds what another copy compiled.
+set(ZELTO_PATH_DEFINES ZELTO_SOURCE_DIR="${ZELTO_ROOT}" ZELTO_SEED_DIR="${ZELTO_ROOT}/schoolsvc/seed")
+function(zelto_paths target)
+  target_compile_definitions(${target} PRIVATE ${ZELTO_PATH_DEFINES} ZELTO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+endfunction()
+# A library's own files that read them (given from the folder that makes the library).
+function(zelto_paths_in_files)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_DEFINITIONS ${ZELTO_PATH_DEFINES})
 endfunction()

@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Todas, AoAbrir, testing::ValuesIn(alvos()), nomeDoTeste
 struct Final {
   std::string cena;
   bool ganha = true;
+  size_t ordem = 0;  // the scene's place among every scene and template (what keeps names apart)
 };
 
 void PrintTo(const Final& f, std::ostream* os) { *os << "scene " << f.cena << (f.ganha ? " won" : " lost"); }
@@ -109,11 +111,44 @@ std::vector<kit::Fechamento*> fechamentos(plat::TestApp& app) {
   return ativos;
 }
 
+std::string nomeDoFinal(const Final& f) {
+  std::string s = f.cena + (f.ganha ? "_won" : "_lost");
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s + "_" + std::to_string(f.ordem);
+}
+
+// The tests the command line names one by one (as ctest runs each test alone), by their whole
+// names; none when it names none or names them by a pattern.
+std::set<std::string> testesNomeados() {
+  const std::string filtro = GTEST_FLAG_GET(filter);
+  std::set<std::string> out;
+  if (filtro.find_first_of("*?-") != std::string::npos) return {};
+  for (size_t a = 0; a <= filtro.size();) {
+    size_t b = std::min(filtro.find(':', a), filtro.size());
+    if (b > a) out.insert(filtro.substr(a, b - a));
+    a = b + 1;
+  }
+  return out;
+}
+
 // The activity scenes: those that hold a closing step once loaded as a launcher opens them. (The
-// Grendo lesson games end in a score scene of their own, checked as that scene opens.)
+// Grendo lesson games end in a score scene of their own, checked as that scene opens.) Finding
+// them loads every scene; a run that names its tests one by one makes only those it names.
 std::vector<Final> finais() {
   std::vector<Final> out;
-  for (const Alvo& a : alvos()) {
+  const std::vector<Alvo> todos = alvos();
+  if (const std::set<std::string> nomeados = testesNomeados(); !nomeados.empty()) {
+    for (size_t i = 0; i < todos.size(); ++i)
+      for (bool ganha : {true, false}) {
+        Final f{todos[i].nome, ganha, i};
+        if (!todos[i].modelo && nomeados.count("Todas/AoTerminar.ItsEndingScreenReadsAndReachesAsAPersonWould/" + nomeDoFinal(f)))
+          out.push_back(f);
+      }
+    return out;
+  }
+  for (size_t i = 0; i < todos.size(); ++i) {
+    const Alvo& a = todos[i];
     if (a.modelo) continue;
     bool atividade = false;
     {
@@ -127,16 +162,9 @@ std::vector<Final> finais() {
       plat::Registry::clear();
     }
     if (atividade)
-      for (bool ganha : {true, false}) out.push_back({a.nome, ganha});
+      for (bool ganha : {true, false}) out.push_back({a.nome, ganha, i});
   }
   return out;
-}
-
-std::string nomeDoFinal(const testing::TestParamInfo<Final>& info) {
-  std::string s = info.param.cena + (info.param.ganha ? "_won" : "_lost");
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s + "_" + std::to_string(info.index);
 }
 
 kit::Fechamento* fechado(plat::TestApp& app) {
@@ -208,6 +236,7 @@ TEST_P(AoTerminar, ItsEndingScreenReadsAndReachesAsAPersonWould) {
   plat::Registry::clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Todas, AoTerminar, testing::ValuesIn(finais()), nomeDoFinal);
+INSTANTIATE_TEST_SUITE_P(Todas, AoTerminar, testing::ValuesIn(finais()),
+                         [](const testing::TestParamInfo<Final>& info) { return nomeDoFinal(info.param); });
 
 }  // namespace
