@@ -97,9 +97,15 @@ struct Final {
   std::string cena;
   bool ganha = true;
   size_t ordem = 0;  // the scene's place among every scene and template (what keeps names apart)
+  std::string semCena;  // a test named on the command line that no scene answers to
 };
 
-void PrintTo(const Final& f, std::ostream* os) { *os << "scene " << f.cena << (f.ganha ? " won" : " lost"); }
+void PrintTo(const Final& f, std::ostream* os) {
+  if (!f.semCena.empty())
+    *os << "no scene";
+  else
+    *os << "scene " << f.cena << (f.ganha ? " won" : " lost");
+}
 
 // The closing steps of the loaded scenes, those switched on first.
 std::vector<kit::Fechamento*> fechamentos(plat::TestApp& app) {
@@ -112,6 +118,7 @@ std::vector<kit::Fechamento*> fechamentos(plat::TestApp& app) {
 }
 
 std::string nomeDoFinal(const Final& f) {
+  if (!f.semCena.empty()) return f.semCena;
   std::string s = f.cena + (f.ganha ? "_won" : "_lost");
   for (char& c : s)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
@@ -138,13 +145,17 @@ std::set<std::string> testesNomeados() {
 std::vector<Final> finais() {
   std::vector<Final> out;
   const std::vector<Alvo> todos = alvos();
-  if (const std::set<std::string> nomeados = testesNomeados(); !nomeados.empty()) {
+  if (std::set<std::string> nomeados = testesNomeados(); !nomeados.empty()) {
+    const std::string prefixo = "Todas/AoTerminar.ItsEndingScreenReadsAndReachesAsAPersonWould/";
     for (size_t i = 0; i < todos.size(); ++i)
       for (bool ganha : {true, false}) {
-        Final f{todos[i].nome, ganha, i};
-        if (!todos[i].modelo && nomeados.count("Todas/AoTerminar.ItsEndingScreenReadsAndReachesAsAPersonWould/" + nomeDoFinal(f)))
-          out.push_back(f);
+        Final f{todos[i].nome, ganha, i, ""};
+        if (!todos[i].modelo && nomeados.erase(prefixo + nomeDoFinal(f))) out.push_back(f);
       }
+    // One no scene answers to still runs, and fails: a name that went out of step with the scenes
+    // is not a test quietly skipped.
+    for (const std::string& n : nomeados)
+      if (n.rfind(prefixo, 0) == 0) out.push_back({"", true, 0, n.substr(prefixo.size())});
     return out;
   }
   for (size_t i = 0; i < todos.size(); ++i) {
@@ -162,7 +173,7 @@ std::vector<Final> finais() {
       plat::Registry::clear();
     }
     if (atividade)
-      for (bool ganha : {true, false}) out.push_back({a.nome, ganha, i});
+      for (bool ganha : {true, false}) out.push_back({a.nome, ganha, i, ""});
   }
   return out;
 }
@@ -189,6 +200,7 @@ class AoTerminar : public testing::TestWithParam<Final> {};
 
 TEST_P(AoTerminar, ItsEndingScreenReadsAndReachesAsAPersonWould) {
   const Final& fim = GetParam();
+  ASSERT_TRUE(fim.semCena.empty()) << "no activity scene goes by the name " << fim.semCena;
   plat::TestApp app;
   plat::Driver d{app};
   app::registerAll();
