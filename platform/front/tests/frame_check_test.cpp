@@ -1,0 +1,78 @@
+// The frame assertions read what the frame shows: a change where a panel takes a picture, none
+// elsewhere; a flat fill against a picture; a text's contrast against its plate.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/front/frame_check.h"
+#include "platform/store/assets.h"
+#include "platform/ui/ui.h"
+#include "support/fixture.h"
+
+using namespace plat;
+using namespace fronttest;
+
+namespace {
+
+class FrameCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerFixture();
+    app.load("FrontFixture");
+    app.runFrames(2);
+    dir = std::filesystem::temp_directory_path() / ("zelto-frame-check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "pics");
+    front::setAssetFolder(dir.string());
+    // 8 × 8 pixels of 64 colours.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 64; ++i) {
+      SDL_Rect px{i % 8, i / 8, 1, 1};
+      SDL_FillRect(s, &px, SDL_MapRGBA(s->format, static_cast<Uint8>(i * 4), static_cast<Uint8>(255 - i * 3),
+                                       static_cast<Uint8>((i * 37) % 256), 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "pics/quadros.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    assets().addPicture("pics/quadros", 8, 8);
+  }
+  void TearDown() override {
+    front::setAssetFolder("");
+    std::filesystem::remove_all(dir);
+  }
+  Rect rect(const char* name) { return engine().find(name)->worldRect(); }
+
+  TestApp app;
+  std::filesystem::path dir;
+};
+
+TEST_F(FrameCheck, AChangeShowsWhereItIsAndNowhereElse) {
+  const testkit::Drawn before = testkit::draw();
+  ASSERT_TRUE(before.ok());
+  EXPECT_FALSE(testkit::showsPicture(before, rect("Painel"))) << testkit::colours(before, rect("Painel"));
+  Image* painel = engine().find("Painel")->get<Image>();
+  painel->sprite = "pics/quadros";
+  painel->color = Color::white();
+  app.runFrames(1);
+  const testkit::Drawn after = testkit::draw();
+  EXPECT_TRUE(testkit::changed(before, after, rect("Painel"))) << testkit::describe(before, after, rect("Painel"));
+  EXPECT_GT(testkit::changedShare(before, after, rect("Painel")), 0.9);
+  EXPECT_TRUE(testkit::showsPicture(after, rect("Painel"))) << testkit::colours(after, rect("Painel"));
+  EXPECT_FALSE(testkit::changed(before, after, rect("Btn"))) << testkit::describe(before, after, rect("Btn"));
+  // The same frame drawn twice is the same.
+  EXPECT_EQ(testkit::changedShare(after, testkit::draw(), rect("Fundo")), 0);
+}
+
+TEST_F(FrameCheck, ContrastIsReadFromTheTextAndWhatLiesBehindIt) {
+  Rect titulo = rect("Titulo");
+  const double legible = testkit::contrast(testkit::draw(), titulo);
+  EXPECT_GT(legible, 1.5);
+  // The same colour as the background: nothing to read.
+  engine().find("Titulo")->get<Text>()->color = kFundo;
+  app.runFrames(1);
+  EXPECT_LT(testkit::contrast(testkit::draw(), titulo), 1.2);
+}
+
+}  // namespace
