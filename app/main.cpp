@@ -38,7 +38,6 @@ int main(int argc, char** argv) {
   if (opts.window) {
     int rc = app::runWindow(opts);
     if (rc >= 0) return rc;
-    std::cerr << "zelto: no window can be opened; running in the terminal\n";
   }
   std::ifstream script;
   if (!opts.script.empty()) {

@@ -1,5 +1,8 @@
 #include "app/window.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
@@ -7,35 +10,64 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/front/front.h"
 #include "platform/front/window.h"
 
 namespace app {
 
 namespace {
 
-// Command lines, read on a thread of their own so that the window lives while no line comes.
+// Command lines, read on a thread of their own so that the window lives while no line comes; the
+// end of the input (Ctrl-D at a terminal) ends the app as "quit" does, once every line before it ran.
 struct Lines {
   std::mutex mu;
   std::deque<std::string> queue;
-  bool next(std::string& line) {
+  bool ended = false;
+  enum class Next { Line, None, End };
+  Next next(std::string& line) {
     std::lock_guard<std::mutex> lock(mu);
-    if (queue.empty()) return false;
+    if (queue.empty()) return ended ? Next::End : Next::None;
     line = std::move(queue.front());
     queue.pop_front();
-    return true;
+    return Next::Line;
   }
   void push(std::string line) {
     std::lock_guard<std::mutex> lock(mu);
     queue.push_back(std::move(line));
   }
+  void end() {
+    std::lock_guard<std::mutex> lock(mu);
+    ended = true;
+  }
 };
+
+// A display to open a window on: X11 or Wayland named by the environment, or a video driver named
+// explicitly (SDL_VIDEODRIVER, as the tests' off-screen one).
+bool haveDisplay() {
+  auto set = [](const char* n) {
+    const char* v = std::getenv(n);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
 
 }  // namespace
 
 int runWindow(const RunnerOptions& opts) {
-  plat::front::Window win({});
-  if (!win.ok()) return -1;
+  if (!haveDisplay()) {
+    std::cerr << "zelto: no display (DISPLAY and WAYLAND_DISPLAY are not set); running in the terminal" << std::endl;
+    return -1;
+  }
+  // What the window and sound libraries print goes to the debug log, not the terminal.
+  std::unique_ptr<plat::front::Window> made;
+  plat::front::quietly([&made] { made = std::make_unique<plat::front::Window>(plat::front::Window::Options{}); });
+  plat::front::Window& win = *made;
+  if (!win.ok()) {
+    std::cerr << "zelto: no window can be opened on this display; running in the terminal" << std::endl;
+    return -1;
+  }
   auto lines = std::make_shared<Lines>();
+  const bool prompt = opts.script.empty() && ::isatty(STDIN_FILENO) == 1;
   if (!opts.script.empty()) {
     std::ifstream f(opts.script);
     if (!f) {
@@ -43,14 +75,17 @@ int runWindow(const RunnerOptions& opts) {
       return 2;
     }
     for (std::string l; std::getline(f, l);) lines->push(l);
+    lines->end();
   } else {
     // Left running at exit: it only ever touches the shared queue.
     std::thread([lines] {
       for (std::string l; std::getline(std::cin, l);) lines->push(l);
+      lines->end();
     }).detach();
   }
   Runner runner(opts);
   if (!win.sound()) std::cerr << "zelto: no sound device; the app is silent" << std::endl;
+  if (prompt) std::cerr << runner.banner() << "\n> " << std::flush;
   runner.setFrameHook([&win](double dt) {
     win.present(dt);
     win.pump();
@@ -60,12 +95,16 @@ int runWindow(const RunnerOptions& opts) {
   win.pump();
   std::string line;
   while (!win.closed()) {
-    if (lines->next(line)) {
+    const Lines::Next n = lines->next(line);
+    if (n == Lines::Next::End) break;
+    if (n == Lines::Next::Line) {
       if (!runner.command(line, std::cout)) break;
+      if (prompt) std::cerr << "> " << std::flush;
       continue;
     }
     runner.step(0.02);
   }
+  if (prompt) std::cerr << "\n";
   return 0;
 }
 

@@ -69,3 +69,22 @@ TEST(RunnerNotesEndToEnd, AnUnknownSceneEndsTheProgramWithTheClosestNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// --window on a machine without a display says so, runs the commands in the terminal and ends at
+// the end of its input, as the terminal runner does; a second start ends the same way.
+TEST(RunnerNotesEndToEnd, AWindowWithoutADisplaySaysSoAnswersTheCommandsAndEndsAtTheEndOfInput) {
+  fs::path dir = e2e::tempDir("nodisplay");
+  const std::string cmd = "printf 'scenes\\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" +
+                          e2e::kBin + "/zelto' --window --data '" + (dir / "app").string() +
+                          "' --scene menu 2>'" + (dir / "err").string() + "'; echo \"rc=$?\"";
+  EXPECT_EQ(e2e::saidaDe(cmd), "0 menu\nrc=0\n");
+  const std::string err = e2e::slurp(dir / "err");
+  EXPECT_NE(err.find("zelto: no display"), std::string::npos) << err;
+  EXPECT_NE(err.find("running in the terminal"), std::string::npos) << err;
+  EXPECT_EQ(err.find("XDG_RUNTIME_DIR"), std::string::npos) << err;
+  fs::remove_all(dir);
+}
+
+}  // namespace
