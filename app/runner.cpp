@@ -19,11 +19,13 @@
 
 #include "account/cliente_servidor.h"
 #include "app/registry.h"
+#include "engine/conteudo.h"
 #include "navigation/atalhos.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/front/font_metrics.h"
 #include "platform/front/shot.h"
+#include "platform/media/audio.h"
 #include "platform/media/content_cache.h"
 #include "platform/store/fileio.h"
 #include "platform/net/http.h"
@@ -240,6 +242,8 @@ struct Runner::Impl {
   std::map<int, plat::LoadMode> loadModes;  // scene handle -> how it was loaded
   size_t httpSeen = 0;
   size_t logSeen = 0;
+  size_t audioSeen = 0;
+  bool interactive = false;  // a person at a terminal: what plays is also said on the notes stream
   std::set<std::string> causesShown;
   std::function<void(double)> stepper;
   std::function<bool(double)> frameHook;  // after every frame (the window draws and plays it)
@@ -257,9 +261,29 @@ struct Runner::Impl {
       std::string name = msg.substr(missing.size());
       bool hidden = false;
       engine->visitAll([&](plat::GameObject& o) { hidden = hidden || pathTail(o, name) == name; });
-      msg += hidden ? " shown now (there is one, switched off)" : didYouMean(name, tails(name));
+      const std::string shows = showing(name);
+      msg += hidden ? " shown now (there is one, switched off)"
+                    : !shows.empty() ? "; " + shows + " shows \"" + name + "\"" : didYouMean(name, tails(name));
     }
     error(out, msg);
+  }
+  // The object that shows `words` as its text (any case), as a tap would name it: the control a
+  // label belongs to rather than the label, one a tap reaches first; "" when none shows it.
+  std::string showing(const std::string& words) const {
+    const std::string want = plat::text::lower(plat::text::trim(words));
+    std::string best;
+    int rank = -1;
+    for (const plat::ScreenItem& it : driver->screen()) {
+      if (plat::text::lower(plat::text::trim(it.text)) != want || it.kind == "Image" || it.kind == "RawImage") continue;
+      const plat::GameObject* o = it.object;
+      while (o && !o->get<plat::Selectable>()) o = o->parent();
+      const int r = (it.coveredBy.empty() ? 2 : 0) + (o ? 1 : 0);
+      if (r > rank) {
+        rank = r;
+        best = o ? o->name() : it.object ? it.object->name() : it.path;
+      }
+    }
+    return best;
   }
   // The last parts of the object's path, as many as `like` has ("Alvos/1" for "Zona/9").
   static std::string pathTail(const plat::GameObject& o, const std::string& like) {
@@ -304,6 +328,17 @@ struct Runner::Impl {
              shortened(e.url.substr(0, e.url.find('?')), 120) + "; `http` and `log` tell more)");
     }
     httpSeen = h.finishedCount();
+    // What starts to sound, and what it says, for a script or a person without speakers.
+    const auto& played = plat::audioLog();
+    if (audioSeen > played.size()) audioSeen = 0;  // the log was cleared
+    for (; audioSeen < played.size(); ++audioSeen) {
+      const plat::AudioEvent& e = played[audioSeen];
+      if (e.kind != plat::AudioEvent::Play && e.kind != plat::AudioEvent::OneShot) continue;
+      const std::string said = engine::conteudo().textoDoClip(e.clip);
+      const std::string line = "plays " + e.clip + (said.empty() ? "" : " \"" + said + "\"");
+      plat::log(line);
+      if (interactive) note(line);
+    }
     const auto& lines = plat::logLines();
     if (logSeen > lines.size()) logSeen = 0;  // the log dropped its oldest lines
     for (; logSeen < lines.size(); ++logSeen) {
@@ -359,17 +394,50 @@ namespace {
 
 using Impl = Runner::Impl;
 
+// One object a line: a text's own line breaks show as \n.
+std::string oneLine(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+
 void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
-  bool rects = false;
+  bool rects = false, reachable = false;
   for (const auto& a : l.args) {
-    if (a != "-r") return m.error(out, "screen takes only -r (rectangles)");
-    rects = true;
+    if (a == "-r")
+      rects = true;
+    else if (a == "-t")
+      reachable = true;
+    else if (a == "-rt" || a == "-tr")
+      rects = reachable = true;
+    else
+      return m.error(out, "screen takes only -r (rectangles) and -t (only what a tap reaches)");
   }
   // Sprites are drawn under the UI: the scene objects that take taps come first.
   auto items = m.driver->sceneColliders();
   for (auto& it : m.driver->screen()) items.push_back(std::move(it));
+  // -t: what a tap can reach, without what lies under a panel, a veil or a later screen.
+  // A label inside a covered control goes with it.
+  if (reachable) {
+    std::set<const plat::GameObject*> covered;
+    for (const auto& it : items)
+      if (!it.coveredBy.empty()) covered.insert(it.object);
+    auto under = [&covered](const plat::ScreenItem& it) {
+      for (const plat::GameObject* o = it.object; o; o = o->parent())
+        if (covered.count(o)) return true;
+      return false;
+    };
+    items.erase(std::remove_if(items.begin(), items.end(), under), items.end());
+  }
   if (items.empty()) out << "(nothing visible)\n";
-  for (auto& it : items) out << it.line(rects) << "\n";
+  for (auto& it : items) out << oneLine(it.line(rects)) << "\n";
 }
 
 void cmdScenes(Impl& m, const Line& l, std::ostream& out) {
@@ -449,6 +517,46 @@ void cmdWait(Impl& m, const Line& l, std::ostream& out) {
   }
   m.stepper(s);
   out << "ok\n";
+}
+
+// wait-for NAME [SECONDS]: time runs until the object is shown and a tap reaches it (30 s at most
+// unless given), in steps of a frame; "ok" at once when it is already.
+void cmdWaitFor(Impl& m, const Line& l, std::ostream& out) {
+  double limit = 30;
+  std::string name = l.rest();
+  if (l.args.size() >= 2 && toDouble(l.args.back(), limit)) name = plat::text::trim(name.substr(0, name.rfind(l.args.back())));
+  if (name.empty() || limit < 0 || limit > kWaitLimit) return m.error(out, "wait-for needs a name (and at most " + std::to_string(static_cast<int>(kWaitLimit)) + " seconds)");
+  // Shown at some size, reached by a tap, and standing still (a panel that slides or grows in is not
+  // there yet).
+  plat::Rect last{-1, -1, -1, -1};
+  auto reachable = [&m, &name, &last] {
+    const plat::GameObject* o = m.driver->find(name);
+    if (!o) return false;
+    bool reached = false;
+    for (const plat::ScreenItem& it : m.driver->screen())
+      if (it.object == o) reached = it.coveredBy.empty();
+    for (const plat::ScreenItem& it : m.driver->sceneColliders())
+      if (it.object == o) reached = true;
+    const plat::Rect now = o->worldRect();
+    const bool still = now == last && now.w > 0 && now.h > 0;
+    last = now;
+    return reached && still;
+  };
+  const plat::Micros end = m.engine->now() + static_cast<plat::Micros>(limit * 1e6 + 0.5);
+  while (!reachable() && m.engine->now() < end) m.stepper(kFrame / 1e6);
+  if (reachable()) {
+    out << "ok\n";
+    return;
+  }
+  std::ostringstream secs;
+  secs << limit;
+  const plat::GameObject* o = m.driver->find(name);
+  std::string why = "not there";
+  if (o)
+    for (const plat::ScreenItem& it : m.driver->screen())
+      if (it.object == o) why = it.coveredBy.empty() ? "shown" : "covered by " + it.coveredBy;
+  if (o && why == "not there") why = "not shown";
+  m.error(out, name + " is " + why + " after " + secs.str() + " s");
 }
 
 // shot FILE.png [W H]: the current frame drawn off screen, at the app's screen size unless given.
@@ -562,10 +670,14 @@ const std::vector<Command>& commands() {
        "rectangles)",
        &cmdTap},
       {"drag", "NAME NAME", "drag the first object onto the second (wherever the first stands now)", &cmdDrag},
-      {"type", "NAME TEXT", "tap a field and type TEXT into it, blanks as typed", &cmdType},
+      {"type", "NAME TEXT", "tap a field and type TEXT after what it holds, blanks as typed (clear NAME "
+       "empties it first)", &cmdType},
       {"clear", "NAME", "empty a field", &cmdClear},
       {"key", "KEY", "press and release a key", &cmdKey},
       {"wait", "SECONDS", "let time run (simulated unless --realtime; every action also runs 0.1 s)", &cmdWait},
+      {"wait-for", "NAME [SECONDS]",
+       "let time run until the object is shown, a tap reaches it and it stands still, 30 s at most unless "
+       "given", &cmdWaitFor},
       {"shot", "FILE.png [W H]",
        "the current frame drawn off screen and written as PNG (no display needed; the name must end in "
        ".png)",
@@ -794,6 +906,7 @@ int Runner::run(std::istream& in, std::ostream& out) {
 
 int Runner::runFd(int fd, std::ostream& out, bool prompt) {
   auto& m = *impl_;
+  m.interactive = prompt;
   if (prompt) *m.notes << banner() << "\n> " << std::flush;
   std::string buf;
   bool first = true, open = true;

@@ -20,6 +20,7 @@
 #include "platform/store/prefs.h"
 #include "platform/core/seq.h"
 #include "platform/core/statics.h"
+#include "platform/media/audio.h"
 #include "platform/media/content_cache.h"
 #include "platform/ui/ui_build.h"
 
@@ -34,6 +35,16 @@ struct Contador : plat::Component {
     ++valor;
     rotulo->text = std::to_string(valor);
     plat::prefs().setInt("contagem", valor);
+  }
+};
+
+// Shows its object a second after the screen opens.
+struct Revela : plat::Component {
+  plat::Obj alvo;
+  void Start() override { start(mostra()); }
+  plat::Seq mostra() {
+    co_await plat::wait(1);
+    if (alvo) alvo->setActive(true);
   }
 };
 
@@ -65,6 +76,16 @@ void buildFixture(plat::Scene& s) {
   plat::ui::button(canvas, "BtnExtra", {-200, -500, 100, 50}, "Extra")->onClick.add([] {
     plat::engine().loadScene("Vazia", plat::LoadMode::Additive);
   });
+  // Says a word of the content table; a label over two lines; a panel that shows after a second.
+  auto* fala = plat::ui::button(canvas, "BtnOuvir", {700, -500, 120, 60}, "Ouvir");
+  auto* fonte = fala->go().add<plat::AudioSource>();
+  fala->onClick.add([h = fonte->handle<plat::AudioSource>()] {
+    if (h) h->playOneShot(plat::AudioClip::ofLength("Sons/sample/apple", 1));
+  });
+  plat::ui::text(canvas, "Duas", {700, 500, 300, 120}, "Duas\nlinhas", 30);
+  auto* tarde = plat::ui::button(canvas, "BtnTarde", {-800, -500, 150, 60}, "Tarde");
+  tarde->go().setActive(false);
+  canvas->add<Revela>()->alvo = &tarde->go();
 }
 
 void buildEmpty(plat::Scene& s) { s.create("Raiz"); }
@@ -196,7 +217,7 @@ TEST_F(RunnerTest, ScreenMarksCoveredPicturesAndRectangles) {
   ASSERT_TRUE(r >> x >> y >> w >> h) << rect;
   EXPECT_EQ(w, 200);
   EXPECT_EQ(h, 80);
-  EXPECT_TRUE(hasLine(out, "error: screen takes only -r (rectangles)")) << out;
+  EXPECT_TRUE(hasLine(out, "error: screen takes only -r (rectangles) and -t (only what a tap reaches)")) << out;
   std::string tapped = run("tap " + std::to_string(x + w / 2) + " " + std::to_string(y + h / 2) + "\nwait 1\nprefs contagem\n");
   EXPECT_TRUE(hasLine(tapped, "contagem = 1")) << tapped;
   EXPECT_EQ(run("screen\n", "Vazia"), "(nothing visible)\n");
@@ -667,6 +688,31 @@ TEST(RunnerSample, SampleActivityPlaysToItsScoreHandOver) {
   plat::Registry::clear();
   plat::Statics::resetAll();
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// What helps a script along: only what a tap reaches, a text's line breaks kept on one line, a
+// wait until an object shows, a tap on a label's words pointing at its control, and what a sound
+// says written down.
+TEST_F(RunnerTest, ReachableScreenWaitForShownWordsAndWhatPlays) {
+  const std::string reach = run("screen -t\n"), all = run("screen\n");
+  EXPECT_EQ(reach.find("Canvas/BtnCoberto"), std::string::npos) << reach;
+  EXPECT_NE(reach.find("Canvas/BtnMais Button \"Mais\""), std::string::npos) << reach;
+  EXPECT_NE(all.find("Canvas/BtnCoberto Button \"Coberto\" [covered by Canvas/Tampa]"), std::string::npos) << all;
+  EXPECT_NE(all.find("Canvas/Duas Text \"Duas\\nlinhas\""), std::string::npos) << all;
+  EXPECT_EQ(run("screen -t -x\n"), "error: screen takes only -r (rectangles) and -t (only what a tap reaches)\n");
+
+  EXPECT_EQ(run("tap BtnTarde\nwait-for BtnTarde 5\ntap BtnTarde\nwait-for Ninguem 0.5\nwait-for\n"),
+            "error: no object named BtnTarde shown now (there is one, switched off)\nok\nok\n"
+            "error: Ninguem is not there after 0.5 s\nerror: wait-for needs a name (and at most 36000 seconds)\n");
+  EXPECT_EQ(run("wait-for BtnCoberto 0.3\n"), "error: BtnCoberto is covered by Canvas/Tampa after 0.3 s\n");
+
+  EXPECT_EQ(run("tap ouvir\n"), "error: no object named ouvir; BtnOuvir shows \"ouvir\"\n");
+  const std::string out = run("tap BtnOuvir\nlog 5\n");
+  EXPECT_NE(out.find("plays Sons/sample/apple \"Apple.\""), std::string::npos) << out;
 }
 
 }  // namespace

@@ -36,10 +36,11 @@ mkfifo "$tmp/hold"
 "$src/scripts/run" <"$tmp/hold" >"$tmp/held.out" 2>"$tmp/held.err" &
 held=$!
 exec {hold}>"$tmp/hold"
-for _ in $(seq 1 600); do
-  grep -q "app data in" "$tmp/held.err" 2>/dev/null && break
+# Until it says where its data lives (however long a loaded machine takes), or it has ended.
+until grep -q "app data in" "$tmp/held.err" 2>/dev/null || ! kill -0 "$held" 2>/dev/null; do
   sleep 0.1
 done
+grep -q "app data in" "$tmp/held.err" || fail "the first run ended before it started: $(cat "$tmp/held.err")"
 printf 'scenes -m\n' | run second
 expect "a second run alongside" "$tmp/second.err" "another scripts/run is using $tmp/run; this one keeps its own data and log in $tmp/run-2"
 expect "the second run works" "$tmp/second.out" "0 Abertura [alone]"
