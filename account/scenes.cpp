@@ -81,18 +81,29 @@ void buildMenu(plat::Scene& s) {
   auto* senha = ui::inputField(pnlLogin, "TxtSenha", {0, 50, 560, 70}, "Senha", plat::ContentType::Password);
   figura::veste(senha->go().get<plat::Image>(), figura::kCampo);
   dialogo(senha->go().findChild("Placeholder"), {"Senha", "Password", "Contraseña"});
+  // From the keyboard: Tab goes from one field to the other, Enter in the user name goes on to the
+  // password, and Enter in the password signs in as "Entrar" does.
+  email->tabTo = &senha->go();
+  senha->tabTo = &email->go();
+  email->onSubmit.add([s = senha->handle<plat::InputField>()](const std::string&) {
+    if (s) s->activate();
+  });
   auto* esqueceu = figura::botao(pnlLogin, "BtnEsqueceuSenha", {0, -35, 420, 50}, "Esqueceu a senha?");
   figura::vesteBotao(esqueceu, "Imagens/Botoes/link");
   dialogo(esqueceu->go().findChild("Text"), {"Esqueceu a senha?", "Forgot your password?", "¿Olvidó su contraseña?"});
   auto* entrar = figura::botao(pnlLogin, "BtnEntrar", {0, -125, 300, 80}, "Entrar");
   figura::vesteBotao(entrar, figura::kBotaoVerde);
   dialogo(entrar->go().findChild("Text"), {"Entrar", "Enter", "Entrar"});
+  senha->onSubmit.add([b = entrar->handle<plat::Button>()](const std::string&) {
+    if (b) b->press();
+  });
   auto* criar = figura::botao(pnlLogin, "BtnCriarConta", {0, -215, 300, 60}, "Criar conta");
   dialogo(criar->go().findChild("Text"), {"Criar conta", "Create account", "Crear cuenta"});
   for (GameObject* o : {&email->go(), &senha->go(), &esqueceu->go(), &entrar->go(), &criar->go()})
     o->setLocalScale({0, 0, 0});
-  auto* alerta = ui::text(pnlLogin, "Alerta", {0, -290, 680, 50}, "", 26);
-  alerta->color = {0.8f, 0.1f, 0.1f, 1};
+  // Inside the panel, between "Criar conta" and the panel's border.
+  auto* alerta = ui::text(pnlLogin, "Alerta", {0, -274, 640, 40}, "", 24);
+  alerta->color = {0.7f, 0.06f, 0.06f, 1};
   alerta->raycastTarget = false;
   alerta->go().setActive(false);
   pnlLogin->setActive(false);

@@ -18,6 +18,7 @@
 #include "account/registro_login.h"
 #include "account/scenes.h"
 #include "platform/testkit/driver.h"
+#include "platform/ui/events.h"
 #include "platform/net/http.h"
 #include "platform/net/http_curl.h"
 #include "platform/net/tls_certs.h"
@@ -675,6 +676,38 @@ TEST(LoginComPortal, ARedirectIsOfflineForTheProbeAndTheTypedLogin) {
   EXPECT_FALSE(plat::prefs().has("AlunoLogado"));
   EXPECT_NE(pref("loginSalvo"), "sim");
   plat::setHttp(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// From the keyboard alone, once the user name's field has the focus: the name typed, Tab to the
+// password, the password typed, Enter signs in; Enter in the user name goes on to the password.
+TEST(LoginDigitado, TabGoesToThePasswordAndEnterSignsIn) {
+  for (const char* avanca : {"tab", "return"}) {
+    SCOPED_TRACE(avanca);
+    TelaMenu t;
+    t.app.net().reply("login", {{"usuario", "bruno.lima"}, {"senha", kSenha}}, pagina(kBruno));
+    t.app.net().reply("pega_avatar", {{"id_aluno", "1002"}}, pagina("7|Avatar|2|0"));
+    t.abre();
+    ASSERT_TRUE(t.d.type("TxtEmail", "bruno.lima"));
+    ASSERT_TRUE(t.d.key(avanca));
+    plat::InputField* email = t.d.find("TxtEmail")->get<plat::InputField>();
+    plat::InputField* senha = t.d.find("TxtSenha")->get<plat::InputField>();
+    EXPECT_FALSE(email->isFocused());
+    ASSERT_TRUE(senha->isFocused());
+    plat::eventSystem().typeText(kSenha);
+    t.app.runFrames(2);
+    EXPECT_EQ(email->text(), "bruno.lima") << "the password is not typed into the user name";
+    EXPECT_EQ(senha->text(), kSenha);
+    ASSERT_TRUE(t.d.key("return"));
+    ASSERT_EQ(t.app.net().log().size() >= 1, true);
+    EXPECT_EQ(t.app.net().log()[0].command, "login");
+    t.app.advance(2);
+    EXPECT_EQ(t.cena(), "menuLogado");
+    EXPECT_EQ(t.app.net().log().size(), 2u) << "one press, one login";
+  }
 }
 
 }  // namespace

@@ -422,6 +422,14 @@ void EventSystem::processKeys() {
   InputField* f = sel ? sel->get<InputField>() : nullptr;
   if (!f || !f->isFocused()) return;
   if (Input::getKeyDown(Key::Backspace)) f->deleteLast();
+  if (Input::getKeyDown(Key::Tab) && f->tabTo) {
+    InputField* next = f->tabTo->get<InputField>();
+    if (next && next != f && next->gameObject()->activeInHierarchy() && next->isInteractable()) {
+      f->deactivate();
+      next->activate();
+      return;
+    }
+  }
   bool enter = Input::getKeyDown(Key::Return) || Input::getKeyDown(Key::KeypadEnter);
   if (enter && f->lineType != LineType::MultiLineNewline) {
     Comp<InputField> h = f;

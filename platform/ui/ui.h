@@ -394,6 +394,9 @@ class InputField : public Selectable {
   UIEvent<std::string> onEndEdit;
   // Enter or keypad Enter on the focused single-line field, with its text; the edit then ends.
   UIEvent<std::string> onSubmit;
+  // Tab on the focused field moves the focus to this one (a form's next field); unset, Tab is left
+  // to the screen.
+  Obj tabTo;
 
   const std::string& text() const { return text_; }
   // Cut to the limit and filtered by the content type; raises onValueChanged when it changes.
