@@ -349,6 +349,40 @@ void Renderer::drawEffects(Graphic& g, size_t c0) {
 
 // ------------------------------------------------------------------ drawing it
 
+namespace {
+
+// The screen's rectangle in output pixels; the bands beside it (a window that is not of the
+// screen's shape) show none of the scene: what lies past the screen's edges is cut there.
+SDL_Rect stageOf(const View& v) {
+  const int x0 = static_cast<int>(std::lround(v.offX)), y0 = static_cast<int>(std::lround(v.offY));
+  const int x1 = static_cast<int>(std::lround(v.offX + v.screenW * v.scale));
+  const int y1 = static_cast<int>(std::lround(v.offY + v.screenH * v.scale));
+  return {std::max(0, x0), std::max(0, y0), std::min(v.outW, x1) - std::max(0, x0), std::min(v.outH, y1) - std::max(0, y0)};
+}
+
+bool banded(const View& v) {
+  const SDL_Rect s = stageOf(v);
+  return s.x > 0 || s.y > 0 || s.w < v.outW || s.h < v.outH;
+}
+
+// The bands beside the stage, filled evenly in one dark colour.
+void fillBands(SDL_Renderer* r, const View& v, const SDL_Rect* within) {
+  const SDL_Rect s = stageOf(v);
+  const SDL_Rect bands[] = {{0, 0, v.outW, s.y},
+                            {0, s.y + s.h, v.outW, v.outH - s.y - s.h},
+                            {0, s.y, s.x, s.h},
+                            {s.x + s.w, s.y, v.outW - s.x - s.w, s.h}};
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  for (const SDL_Rect& b : bands) {
+    const SDL_Rect d = within ? meet(b, *within) : b;
+    if (!empty(d)) SDL_RenderFillRect(r, &d);
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
 void Renderer::setClip(const SDL_Rect* c) {
   List& l = *list_;
   if (!c && !l.clipOn) return;
@@ -369,6 +403,11 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
     clip = &c;
   } else if (it.clipped) {
     c = it.clip;
+    clip = &c;
+  }
+  if (banded(view_)) {
+    const SDL_Rect stage = stageOf(view_);
+    c = clip ? meet(c, stage) : stage;
     clip = &c;
   }
   if (clip && empty(*clip)) return;
@@ -514,6 +553,10 @@ void Renderer::drawWhole() {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   }
   for (const Item& it : l.items) run(l, it, nullptr);
+  if (banded(view_)) {
+    setClip(nullptr);
+    fillBands(r_, view_, nullptr);
+  }
   work_.whole = true;
   work_.rects = 1;
   work_.pixels = static_cast<int64_t>(l.outW) * l.outH;
@@ -528,6 +571,10 @@ void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
     SDL_RenderFillRect(r_, &a);
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     for (const Item& it : l.items) run(l, it, &a);
+    if (banded(view_)) {
+      setClip(nullptr);
+      fillBands(r_, view_, &a);
+    }
     work_.pixels += static_cast<int64_t>(a.w) * a.h;
   }
   work_.rects = static_cast<int>(areas.size());

@@ -76,3 +76,33 @@ TEST_F(FrameCheck, ContrastIsReadFromTheTextAndWhatLiesBehindIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window of another shape than the screen: the bands beside the stage are one dark colour, with
+// nothing of the scene in them, however far a picture reaches past the screen's edges, and stay so
+// when the frame changes only in part.
+TEST_F(FrameCheck, TheBandsBesideTheStageShowNothingOfTheScene) {
+  GameObject* painel = engine().find("Painel");
+  painel->setSizeDelta({3000, 2600});  // past every edge of the screen
+  app.runFrames(1);
+  front::Offscreen out(800, 800);  // square: bands above and below a 16:9 stage
+  ASSERT_TRUE(out.ok());
+  auto bandsAreDark = [&out](const char* when) {
+    const front::Frame f = out.frame();
+    for (int y : {0, 100, 170, 630, 700, 799})
+      for (int x : {0, 400, 799}) {
+        const uint32_t p = f.at(x, y);
+        EXPECT_TRUE(near(p, 0x000000FFu, 2)) << when << ": " << x << "," << y << " is " << hex(p);
+      }
+    EXPECT_FALSE(near(f.at(400, 400), 0x000000FFu, 2)) << when << ": the stage itself shows the scene";
+  };
+  out.draw();
+  bandsAreDark("whole");
+  engine().find("Btn")->setAnchoredPosition(engine().find("Btn")->anchoredPosition() + Vec2{5, 0});
+  app.runFrames(1);
+  out.draw();
+  bandsAreDark("in part");
+}
+
+}  // namespace
