@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/core/log.h"
+#include "platform/front/x11_watch.h"
 #include "platform/ui/input.h"
 
 namespace plat::front {
@@ -31,6 +32,7 @@ Window::Window(Options opts) : opts_(std::move(opts)) {
     return;
   }
   SDL_SetWindowMinimumSize(win_, 1, 1);
+  watchX11(win_);
   // An accelerated renderer where the machine has a graphics device (or SDL_RENDER_DRIVER names
   // one), else SDL's software renderer into the window. Either draws the same picture.
   if (SDL_getenv("SDL_RENDER_DRIVER") || graphicsDevice())
@@ -66,6 +68,11 @@ View Window::view() const {
 
 void Window::pump() {
   if (!win_) return;
+  if (windowGoneFromOutside()) {
+    if (!closed_) log("front: the window was destroyed from outside; closing");
+    closed_ = true;
+    return;
+  }
   View v = view();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

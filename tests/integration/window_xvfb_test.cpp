@@ -119,3 +119,37 @@ TEST(WindowUnderXvfb, NoSoundDeviceIsOneLineAndTheLibrariesKeepQuiet) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window destroyed by another program ends the app as a close does: status 0, no X error.
+TEST(WindowUnderXvfb, AWindowDestroyedFromOutsideEndsTheAppAsACloseDoes) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  fs::path dir = fs::temp_directory_path() / ("zelto-xvfb-fora-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.txt") << "wait 120\nquit\n";
+  std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
+  // Until the window shows (however long a loaded machine takes), then destroyed; the app's status.
+  std::ofstream(dir / "inner.sh") << "LSAN_OPTIONS=print_suppressions=0:suppressions='" << (dir / "lsan.supp").string()
+                                  << "' SDL_AUDIODRIVER=dummy '" << ZELTO_BIN_DIR << "/zelto' --window --data '"
+                                  << (dir / "app").string() << "' --script '" << (dir / "script.txt").string()
+                                  << "' </dev/null >/dev/null 2>'" << (dir / "err.txt").string() << "' &\n"
+                                  << "app=$!\n"
+                                  << "until '" << ZELTO_BIN_DIR << "/xdestroy' Zelto; do\n"
+                                  << "  kill -0 $app 2>/dev/null || { echo 'the app ended first'; exit 3; }\n"
+                                  << "  sleep 0.2\n"
+                                  << "done\n"
+                                  << "wait $app\n";
+  const std::string cmd = "timeout -k 10 100 xvfb-run -a -s '-screen 0 1280x720x24' bash '" +
+                          (dir / "inner.sh").string() + "'";
+  const int rc = std::system(cmd.c_str());
+  std::ifstream f(dir / "err.txt");
+  std::stringstream err;
+  err << f.rdbuf();
+  EXPECT_EQ(rc, 0) << err.str();
+  EXPECT_EQ(err.str().find("X Error"), std::string::npos) << err.str();
+  fs::remove_all(dir);
+}
+
+}  // namespace
