@@ -258,12 +258,21 @@ void Renderer::endItem() {
   ++drawn_;
 }
 
+// A rectangle on whole output pixels, its edges rounded (so that pieces laid edge to edge still
+// meet): a thing that moves by a fraction of a pixel draws the same, and its frame is unchanged,
+// until it has moved by a pixel.
+SDL_FRect onPixels(float x, float y, float w, float h) {
+  const float x0 = std::round(x), y0 = std::round(y), x1 = std::round(x + w), y1 = std::round(y + h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void Renderer::emitFill(float x, float y, float w, float h, SDL_Color c) {
   if (c.a == 0 || w <= 0 || h <= 0) return;
   Cmd k;
   k.kind = Cmd::Kind::Fill;
   k.col = c;
-  k.dst = {x, y, w, h};
+  k.dst = onPixels(x, y, w, h);
+  if (k.dst.w <= 0 || k.dst.h <= 0) return;
   list_->cmds.push_back(k);
 }
 
@@ -275,7 +284,10 @@ void Renderer::emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, fl
   k.tex = tex;
   k.col = mod;
   k.src = src;
-  k.dst = {x, y, w, h};
+  // Turned copies keep their exact place (they turn about their centre); a mirrored one has a
+  // negative size and is rounded all the same.
+  k.dst = angle == 0 && w > 0 && h > 0 ? onPixels(x, y, w, h) : SDL_FRect{x, y, w, h};
+  if (k.dst.w == 0 || k.dst.h == 0) return;
   k.angle = angle;
   k.flip = flip;
   list_->cmds.push_back(k);
