@@ -47,7 +47,7 @@ const char* const arraste = "listen_drag";
 const char* const pares = "find_pairs";
 const char* const liga = "listen_match";
 const char* const pinta = "paint";
-const char* const ordem = "order_cards";
+const char* const ordem = "order_cards_together";
 }  // namespace instrucao
 
 // The part's screen: a full-screen object with its drawn background, hidden unless it opens the
@@ -338,8 +338,8 @@ T* rodadas(Cadeia& c, const std::string& nome) {
   return p;
 }
 
-// Six swap cards in a row; "M0".."M3" are marked. The marked cards on the first four places sum to
-// -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
+// Six swap cards in a row; "M0".."M3" are marked with a star. The marked cards on the first four
+// places sum to -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
 Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome, instrucao::ordem);
   auto* p = t->add<Game6_pt11>();
@@ -351,7 +351,11 @@ Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     b->go().add<Drag_game6_pt11>();
     b->go().setTag("cardGame6_10");
-    if (nomes[i][0] == 'M') p->grupos[static_cast<size_t>(nomes[i][1] - '0')] = &b->go();
+    if (nomes[i][0] == 'M') {
+      p->grupos[static_cast<size_t>(nomes[i][1] - '0')] = &b->go();
+      // The marked cards carry a star: the four stars together at one end of the row solve it.
+      sinal(&b->go(), "Estrela", {55, 55, 60, 60}, "estrela", true);
+    }
   }
   fecha(c, p);
   return p;
@@ -548,6 +552,15 @@ plat::GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, s
   return &b->go();
 }
 
+// A piece that follows the pointer and tells `parte` of every drop.
+plat::GameObject* pecaQueSegue(GameObject* pai, const std::string& nome, plat::Rect r, const engine::ItemConteudo& palavra,
+                               Cha_orvi1_part7* parte) {
+  plat::Button* b = botaoPalavra(pai, nome, r, palavra, false);
+  b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  b->go().add<Drag_p1_Cha>()->scriptPrincipal = parte->handle<Cha_orvi1_part7>();
+  return &b->go();
+}
+
 // Target "1" above, pieces "1".."3" below.
 kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   const MembroArrastaAlvo* m = nullptr;
@@ -600,7 +613,11 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
     const engine::ItemConteudo& palavra = c.palavras[primeira + i - 1];
     if (casas) plat::ui::image(casas, std::to_string(i) + "Colisor", lugar, figura("alvo"))->raycastTarget = false;
     alvo(alvos, std::to_string(i), lugar, palavra.figura);
-    GameObject* pc = peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 170, 80}, m->peca, palavra);
+    const plat::Rect casa{x, -200.0f - 170.0f * static_cast<float>(linha), 170, 80};
+    // Chain 1's part 7 has both kinds of piece: its last follows the pointer.
+    const bool segue = classe == "Cha_orvi1_part7" && i == m->N;
+    GameObject* pc = segue ? pecaQueSegue(t, std::to_string(i), casa, palavra, static_cast<Cha_orvi1_part7*>(p))
+                           : peca(t, std::to_string(i), casa, m->peca, palavra);
     if (encaixe) {
       pc->get<plat::Image>()->raycastTarget = false;
       pc->getInChildren<plat::Text>(true)->raycastTarget = true;

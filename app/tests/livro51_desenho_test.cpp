@@ -17,6 +17,8 @@
 #include "activities/dictation/ov4_1.h"
 #include "activities/dictation/textos_orvik3.h"
 #include "activities/kit/parte.h"
+#include "activities/kit/varios_alvos.h"
+#include "activities/orvik1/arraste.h"
 #include "app/registry.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -24,6 +26,7 @@
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
+#include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -234,14 +237,15 @@ TEST(Livro51Desenho, NoScreenOfTheChallengesShowsAWordOrAPictureTwice) {
   const std::vector<std::string> decorativas = {"Imagens/orvik1/ouvir", "Imagens/orvik1/verso", "Imagens/orvik1/marca",
                                                 "Imagens/orvik1/cartao", "Imagens/orvik1/alvo", "Imagens/orvik1/pincel",
                                                 "Imagens/orvik1/borda", "Imagens/orvik1/quadro", "Imagens/orvik1/jato",
-                                                "Imagens/orvik1/queijo", "Imagens/orvik1/queijo_comido"};
-  for (int n = 1; n <= 6; ++n) {
+                                                "Imagens/orvik1/queijo", "Imagens/orvik1/queijo_comido",
+                                                "Imagens/orvik1/estrela", "Imagens/orvik1/tecla"};
+  for (int n = 1; n <= 7; ++n) {
     const std::string cena = "CHALLENGE_51_" + std::to_string(n);
     Cena c(cena);
     plat::GameObject* canvas = plat::engine().find("Canvas");
     ASSERT_NE(canvas, nullptr) << cena;
     for (plat::GameObject* parte : canvas->children()) {
-      if (!parte->get<kit::Parte>()) continue;
+      if (n <= 6 && !parte->get<kit::Parte>()) continue;
       std::vector<plat::GameObject*> pecas;
       for (plat::GameObject* filho : parte->children()) juntaPecas(filho, pecas);
       std::map<std::string, int> textos, figuras;
@@ -364,6 +368,65 @@ TEST(Livro51Desenho, ClimbTheBoyGoesUpTheTreeAStepARightAnswer) {
   }
   c.app.advance(30);
   EXPECT_FLOAT_EQ(c.obj("meninoAnimado")->localPosition().y, y);
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ the other screens
+
+TEST(Livro51Desenho, TruckWordsStandAboveTheWheelsDarkOnLight) {
+  Cena c("CHALLENGE_51_7");
+  c.vaiA("Jogo 5");
+  plat::GameObject* canvas = plat::engine().find("Canvas");
+  for (plat::GameObject* s : canvas->children()) s->setActive(s->name() == "Jogo 5");
+  c.app.runFrames(3);
+  const tk::Drawn f = tk::draw(1920, 1080);  // full size: a short word's strokes are few pixels
+  int vistas = 0;
+  for (int i = 0; i < 5; ++i) {
+    plat::GameObject* caminhao = c.obj("Canvas/Jogo 5/PainelCaminhoes/Caminhao" + std::to_string(i));
+    plat::GameObject* palavra = caminhao->findChild("Palavra");
+    ASSERT_NE(palavra, nullptr);
+    const std::string texto = palavra->get<plat::Text>()->text;
+    if (texto.empty()) continue;
+    ++vistas;
+    const plat::Rect p = palavra->worldRect(), t = caminhao->worldRect();
+    // The row of trucks drives along: one partly off the screen is not read there.
+    if (p.x < 0 || p.x + p.w > static_cast<float>(plat::Input::screenWidth())) continue;
+    EXPECT_GE(p.y, t.y + t.h * 0.5f) << texto << " lies over the wheels";
+    EXPECT_GE(tk::contrast(f, p), 4.5) << texto << " at " << p.x << "," << p.y << " " << p.w << "x" << p.h;
+  }
+  EXPECT_EQ(vistas, 5);
+}
+
+TEST(Livro51Desenho, CardOrderStarsTheCardsThatGoTogetherAndSaysWhere) {
+  Cena c("CHALLENGE_51_6");
+  c.vaiA("Game6_part10");
+  const tk::Drawn f = tk::draw();
+  for (const char* m : {"M0", "M1", "M2", "M3"}) {
+    plat::GameObject* estrela = c.obj(std::string("Canvas/Game6_part10/") + m + "/Estrela");
+    ASSERT_NE(estrela, nullptr) << m;
+    EXPECT_TRUE(estrela->activeInHierarchy()) << m;
+    EXPECT_TRUE(tk::showsPicture(f, estrela->worldRect(), 4)) << m;
+  }
+  for (const char* u : {"U1", "U2"}) EXPECT_EQ(c.obj(std::string("Canvas/Game6_part10/") + u)->findChild("Estrela"), nullptr);
+  const std::string titulo = c.obj("Canvas/Game6_part10/Game6_part10Titulo")->get<plat::Text>()->text;
+  EXPECT_NE(titulo.find("estrela"), std::string::npos) << titulo;
+}
+
+TEST(Livro51Desenho, ChainOnePartSevenHasAPieceThatFollowsThePointer) {
+  Cena c("CHALLENGE_51_1");
+  c.vaiA("Game1_part7");
+  plat::GameObject* terceira = c.obj("Canvas/Game1_part7/3");
+  ASSERT_NE(terceira, nullptr);
+  ASSERT_NE(terceira->get<orvik1::Drag_p1_Cha>(), nullptr);
+  auto* parte = c.obj("Canvas/Game1_part7")->get<kit::VariosAlvos>();
+  c.app.advance(6);  // the question plays first
+  ASSERT_TRUE(c.d.drag("Canvas/Game1_part7/3", "Canvas/Game1_part7/Alvos/3"));
+  c.app.runFrames(3);
+  EXPECT_EQ(parte->acerto, 1);
+  EXPECT_FALSE(terceira->get<orvik1::Drag_p1_Cha>()->podeArrastar);
 }
 
 }  // namespace
