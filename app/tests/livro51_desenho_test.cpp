@@ -9,9 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "activities/dictation/ov3_1.h"
 #include "activities/dictation/ov4_1.h"
@@ -427,6 +432,92 @@ TEST(Livro51Desenho, ChainOnePartSevenHasAPieceThatFollowsThePointer) {
   c.app.runFrames(3);
   EXPECT_EQ(parte->acerto, 1);
   EXPECT_FALSE(terceira->get<orvik1::Drag_p1_Cha>()->podeArrastar);
+}
+
+}  // namespace
+
+namespace {
+
+// Every dictation and typing game of the books as it first shows (after Start where it has one):
+// no word picture shown twice, no word on two buttons or drop pieces.
+TEST(Livro51Desenho, NoDictationScreenShowsAWordOrAPictureTwice) {
+  std::vector<std::string> cenas;
+  {
+    Cena c("CHALLENGE_51_1");
+    for (const std::string& n : plat::Registry::sceneNames())
+      if (n.rfind("DICTATION_", 0) == 0) cenas.push_back(n);
+  }
+  ASSERT_GT(cenas.size(), 20u);
+  const std::vector<std::string> comuns = {"Listen", "Start", "Back", "Check", "OK", "?", "Ouvir", ""};
+  for (const std::string& cena : cenas) {
+    Cena c(cena);
+    if (c.d.visible("BtnStart")) c.toca("BtnStart");
+    c.app.runFrames(3);
+    std::map<std::string, int> figuras, palavras;
+    for (const plat::ScreenItem& i : c.d.screen()) {
+      if ((i.kind == "Image" || i.kind == "RawImage") && i.text.find("Imagens/") == 0 && i.text.find("/alvo") == std::string::npos &&
+          i.text.find("/botao") == std::string::npos && i.text.find("/ouvir") == std::string::npos &&
+          i.text.find("/tecla") == std::string::npos && i.text.find("/letra") == std::string::npos)
+        ++figuras[i.text];
+      if (i.kind == "Button") {
+        bool comum = false;
+        for (const std::string& t : comuns) comum = comum || i.text == t;
+        if (!comum && i.text.size() > 1) ++palavras[i.text];
+      }
+    }
+    for (const auto& [f, n] : figuras) {
+      EXPECT_LE(n, 1) << cena << ": " << f << " " << n << " times";
+    }
+    for (const auto& [p, n] : palavras) {
+      EXPECT_LE(n, 1) << cena << ": \"" << p << "\" " << n << " times";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The tables of book 51, the dictations and the typing games: within one activity two different
+// words never show the same picture (the same drawing under two names counts as one picture).
+TEST(Livro51Desenho, NoTwoWordsOfAnActivityShareAPicture) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> desenho;  // picture name -> what is drawn
+  for (const auto& e : fs::directory_iterator(ZELTO_SOURCE_DIR "/assets/content")) {
+    std::ifstream f(e.path());
+    const nlohmann::json t = nlohmann::json::parse(f, nullptr, false);
+    if (!t.is_object() || !t.contains("pictures")) continue;
+    for (const auto& [nome, p] : t["pictures"].items()) {
+      nlohmann::json sem = p;
+      sem.erase("width");
+      sem.erase("height");
+      desenho[nome] = sem.dump();
+    }
+  }
+  std::function<void(const nlohmann::json&, const std::string&)> anda = [&](const nlohmann::json& o, const std::string& arquivo) {
+    if (o.is_array()) {
+      for (const auto& x : o) anda(x, arquivo);
+      return;
+    }
+    if (!o.is_object()) return;
+    if (o.contains("activity") && o.contains("words")) {
+      std::map<std::string, std::string> dono;  // drawing -> the word that shows it
+      for (const auto& w : o["words"]) {
+        if (!w.contains("picture")) continue;
+        const std::string texto = w["text"], figura = w["picture"];
+        const std::string d = desenho.count(figura) ? desenho[figura] : figura;
+        auto [it, novo] = dono.emplace(d, texto);
+        EXPECT_TRUE(novo || it->second == texto)
+            << arquivo << " " << o["activity"].get<std::string>() << ": \"" << texto << "\" and \"" << it->second
+            << "\" show the same picture (" << figura << ")";
+      }
+    }
+    for (const auto& [k, v] : o.items()) anda(v, arquivo);
+  };
+  for (const char* arquivo : {"orvik1.json", "ditados.json", "jogos-ditado.json"}) {
+    std::ifstream f(std::string(ZELTO_SOURCE_DIR "/assets/content/") + arquivo);
+    anda(nlohmann::json::parse(f), arquivo);
+  }
 }
 
 }  // namespace
