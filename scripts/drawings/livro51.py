@@ -98,13 +98,13 @@ def _tree(p, emoji):
     the hut at the top."""
     w, h = p["width"], p["height"]
     trunk = '<path d="M%g %g L%g %g L%g %g L%g %g Z" fill="#8b5a2b"/>' % (
-        w * 0.4, h, w * 0.44, h * 0.18, w * 0.56, h * 0.18, w * 0.6, h)
+        w * 0.4, h, w * 0.44, h * 0.24, w * 0.56, h * 0.24, w * 0.6, h)
     bark = "".join('<path d="M%g %g q%g %g %g %g" stroke="#6d4420" stroke-width="%g" fill="none"/>' % (
         w * 0.46, h * y, w * 0.04, h * 0.01, w * 0.08, 0, w * 0.012) for y in (0.35, 0.5, 0.65, 0.8, 0.92))
     branches = "".join('<path d="M%g %g L%g %g" stroke="#8b5a2b" stroke-width="%g" stroke-linecap="round"/>' % (
         w * 0.5, h * y, w * x, h * (y - 0.06), w * 0.05) for x, y in ((0.18, 0.42), (0.82, 0.55), (0.2, 0.7)))
     leaves = "".join('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (w * cx, h * cy, w * r, c)
-                     for cx, cy, r, c in ((0.5, 0.14, 0.34, "#3f9b3a"), (0.24, 0.2, 0.22, "#4fb548"),
-                                          (0.76, 0.2, 0.22, "#4fb548"), (0.18, 0.36, 0.1, "#4fb548"),
+                     for cx, cy, r, c in ((0.5, 0.2, 0.34, "#3f9b3a"), (0.24, 0.24, 0.22, "#4fb548"),
+                                          (0.76, 0.24, 0.22, "#4fb548"), (0.18, 0.36, 0.1, "#4fb548"),
                                           (0.82, 0.49, 0.1, "#4fb548"), (0.2, 0.64, 0.09, "#4fb548")))
     return svg(w, h, trunk + bark + branches + leaves)
