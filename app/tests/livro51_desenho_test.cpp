@@ -521,3 +521,34 @@ TEST(Livro51Desenho, NoTwoWordsOfAnActivityShareAPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The largest drop parts of book 51, each piece dropped on the target that shows its own word's
+// picture: every drop counts right and the part is solved.
+TEST(Livro51Desenho, EveryPieceOfTheLargestDropPartsHasATargetOfItsOwn) {
+  struct Caso {
+    const char* cena;
+    const char* parte;
+    int pecas;
+  };
+  for (const Caso& k : {Caso{"CHALLENGE_51_4", "Game4_part9", 9}, Caso{"CHALLENGE_51_6", "Game6_part8", 14}}) {
+    Cena c(k.cena);
+    c.vaiA(k.parte);
+    auto* parte = c.obj(std::string("Canvas/") + k.parte)->get<kit::VariosAlvos>();
+    ASSERT_NE(parte, nullptr) << k.parte;
+    std::map<std::string, int> figuras;
+    for (int i = 1; i <= k.pecas; ++i) {
+      const std::string n = std::to_string(i);
+      ++figuras[c.obj(std::string("Canvas/") + k.parte + "/Alvos/" + n)->get<plat::Image>()->sprite];
+      auto r = c.d.drag(std::string("Canvas/") + k.parte + "/" + n, std::string("Canvas/") + k.parte + "/Alvos/" + n);
+      ASSERT_TRUE(r) << k.parte << " " << n << ": " << r.error;
+      c.app.advance(3);
+    }
+    EXPECT_EQ(static_cast<int>(figuras.size()), k.pecas) << k.parte;
+    EXPECT_EQ(parte->erro, 0) << k.parte;
+    EXPECT_EQ(parte->acerto, k.pecas) << k.parte;
+  }
+}
+
+}  // namespace
