@@ -1,6 +1,8 @@
 #include "activities/dictation/digitacao_scenes.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <type_traits>
 
 #include "activities/dictation/jogos_tabela.h"
@@ -117,15 +119,68 @@ plat::GameObject* exercicioDigitado(plat::GameObject* canvas, Tela* tela, int i,
   return ex;
 }
 
-plat::Comp<plat::Animation> animacao(plat::GameObject* o, const std::string& clip, float comprimento, bool laco) {
+// Moves its object along a straight line as its animation plays: how far the clip has run over its
+// length is how far along the line the object is.
+class Trajeto : public plat::Component {
+ public:
+  plat::Comp<plat::Animation> anim;
+  plat::Vec3 de, ate;
+  void Update() override {
+    if (!anim) return;
+    const float total = anim->length(anim->currentClip());
+    const float f = total > 0 ? std::clamp(anim->time() / total, 0.0f, 1.0f) : 0.0f;
+    go().setLocalPosition({de.x + (ate.x - de.x) * f, de.y + (ate.y - de.y) * f, de.z});
+  }
+};
+
+// How long one step of a ride or a climb lasts: shorter than the feedback sound, so a step has
+// ended before the next answer can come.
+constexpr float kPasso = 0.5f;
+
+// A way of `passos` steps from where `o` stands to `ate`, played by a clip that holds still at
+// the end of every step (`para`, unless `segue` says to go on) until it is set going again; `fim`
+// runs at the end of the last step.
+plat::Comp<plat::Animation> caminho(plat::GameObject* o, const std::string& clip, int passos, plat::Vec3 ate,
+                                    std::function<void()> para, std::function<bool()> segue = {},
+                                    std::function<void()> fim = {}) {
   auto* a = o->add<plat::Animation>();
   plat::AnimationClip c;
   c.name = clip;
-  c.length = comprimento;
-  c.loop = laco;
+  c.length = kPasso * static_cast<float>(passos);
+  for (int k = 1; k < passos; ++k)
+    c.addEvent(kPasso * static_cast<float>(k), [para, segue] {
+      if (!segue || !segue()) para();
+    });
+  c.addEvent(c.length - 0.001f, [para, fim] {
+    para();
+    if (fim) fim();
+  });
   a->addClip(c);
-  return a;
+  a->speed = 0;
+  auto* t = o->add<Trajeto>();
+  t->anim = a->handle<plat::Animation>();
+  t->de = o->localPosition();
+  t->ate = ate;
+  return a->handle<plat::Animation>();
 }
+
+// The end of a race the child can no longer win: three exercises lost, or all eight finished
+// short of eight right. The rival ahead rides on to the finish, and its arrival starts the lose
+// sequence.
+class FimDaCorrida : public plat::Component {
+ public:
+  plat::Comp<OV4_1> corrida;
+  plat::Comp<gerAnim_OV4> rivais[2];
+  bool disparada = false;
+  void Update() override {
+    if (disparada || !corrida || corrida->decidida() || corrida->acertou >= 8) return;
+    if (corrida->errosTotais < 3 && corrida->rodadas < 8) return;
+    disparada = true;
+    gerAnim_OV4* frente = rivais[0].get();
+    if (rivais[1] && (!frente || rivais[1]->competidores->time() > frente->competidores->time())) frente = rivais[1].get();
+    if (frente) frente->retomarAnim();
+  }
+};
 
 // The race, in either form.
 template <class Corrida>
@@ -142,24 +197,34 @@ void corrida(plat::Scene& s, const JogoDitado& j) {
   const char* nomes[3] = {"Ciclista", "Rival1", "Rival2"};
   const char* imagens[3] = {"Imagens/orvik45/ciclista", "Imagens/orvik45/rival1", "Imagens/orvik45/rival2"};
   plat::Comp<gerAnim_OV4> ciclistas[3];
+  auto* fimDaCorrida = std::is_same_v<Corrida, OV4_1> ? canvas->add<FimDaCorrida>() : nullptr;
   for (int c = 0; c < 3; ++c) {
-    plat::GameObject* o = figura(canvas, nomes[c], {-700, 300.0f - 120.0f * static_cast<float>(c), 160, 100}, imagens[c], true).get();
+    const float y = 300.0f - 120.0f * static_cast<float>(c);
+    plat::GameObject* o = figura(canvas, nomes[c], {-700, y, 160, 100}, imagens[c], true).get();
     auto* g = o->add<gerAnim_OV4>();
-    // A ride lasts 60 s at full speed; the rivals' rides end the race.
-    g->competidores = animacao(o, "pedala", 60, false);
-    g->competidores->speed = 0;
+    auto h = g->handle<gerAnim_OV4>();
     g->competidorPara = 0;
     g->competidorMove = 1;
-    if constexpr (std::is_same_v<Corrida, OV4_1>) {
-      if (c > 0) {
-        g->jogoPrinc = tela->template handle<OV4_1>();
-        g->competidores->clips.front().addEvent(60, [h = g->handle<gerAnim_OV4>()] {
-          if (h) h->acabaJogo();
-        });
-      }
+    // The child's rider rides a step a right answer and reaches the finish with the eighth; a rival
+    // rides a step a wrong try and has ten to go, more than wrong tries can give it before the race
+    // is decided, so only its ride to the finish at the end (FimDaCorrida) gets it there.
+    const bool rival = c > 0;
+    auto para = [h] {
+      if (h) h->pausarAnim();
+    };
+    if (rival && fimDaCorrida) {
+      g->jogoPrinc = tela->template handle<OV4_1>();
+      auto fim = fimDaCorrida->template handle<FimDaCorrida>();
+      g->competidores = caminho(o, "pedala", 10, {650, y, 0}, para, [fim] { return fim && fim->disparada; }, [h] {
+        if (h) h->acabaJogo();
+      });
+      fimDaCorrida->rivais[c - 1] = h;
+    } else {
+      g->competidores = caminho(o, "pedala", rival ? 10 : kExercicios, {650, y, 0}, para);
     }
-    ciclistas[c] = g->handle<gerAnim_OV4>();
+    ciclistas[c] = h;
   }
+  if (fimDaCorrida) fimDaCorrida->corrida = tela->template handle<OV4_1>();
   tela->moveC1 = ciclistas[0];
   tela->moveC2 = ciclistas[1];
   tela->moveC3 = ciclistas[2];
@@ -192,14 +257,17 @@ void buildOV3_1(plat::Scene& s, const JogoDitado& j) {
   plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(canvas, "Voz", {0, 0, 1, 1}));
   tela->aAcerto = som("Sons/acerto", 0.6);
   tela->aErro = som("Sons/erro", 0.6);
-  tela->meninoParad = figura(canvas, "meninoParado", {-500, -200, 150, 200}, "Imagens/orvik45/menino", true);
-  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, 0, 150, 200}, "Imagens/orvik45/subindo", false);
+  // The tree the boy climbs, a step a right answer, from its foot to the hut at its top.
+  figura(canvas, "Arvore", {-500, 40, 520, 900}, "Imagens/orvik45/arvore", true);
+  tela->meninoParad = figura(canvas, "meninoParado", {-640, -330, 150, 200}, "Imagens/orvik45/menino", true);
+  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, -330, 150, 200}, "Imagens/orvik45/subindo", false);
   tela->meninoCabana = figura(canvas, "meninoCabana", {-500, 350, 200, 200}, "Imagens/orvik45/cabana", false);
   auto* anim = plat::ui::node(canvas, "Animacao", {0, 0, 1, 1})->add<gerAnim>();
-  anim->menino = animacao(tela->meninoAnimado.get(), "sobe", 1, true);
   anim->meninoPara = 0;
   anim->meninoMove = 1;
-  anim->menino->speed = 0;
+  anim->menino = caminho(tela->meninoAnimado.get(), "sobe", kExercicios, {-500, 250, 0}, [h = anim->handle<gerAnim>()] {
+    if (h) h->pausarAnim();
+  });
   anim->jogoPrinc = tela->handle<OV3_1>();
   tela->controleAnimacao = anim->handle<gerAnim>();
   const engine::Palavras palavras(palavrasDe(j));

@@ -135,6 +135,8 @@ kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
   p->guardaPergunta = m->guarda;
   p->fechadorOcultaBloqueio = m->ocultaBloqueio;
   p->logaContadores = classe == "Cha_orvi1_4_part6" || classe == "Cha_orvi1_4_part10";
+  // Chain 4's closer does nothing at start: its pieces stay where the scene lays them.
+  if (classe == "Cha_orvi1_4_part10") p->embaralha = false;
   return p;
 }
 

@@ -219,7 +219,11 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
     c->get<plat::Image>()->raycastTarget = false;
     c->setTag("tag" + std::to_string(i));
     colisor(c, true);
-    rotulo(c, "Palavra", {0, -40, 250, 60}, "", 30);
+    // The truck's word on a sign above it, clear of the wheels and dark on light.
+    plat::Image* placa = plat::ui::image(c, "Placa", {0, 120, 250, 70}, figura("cartao"));
+    placa->raycastTarget = false;
+    placa->preserveAspect = false;
+    rotulo(c, "Palavra", {0, 120, 220, 44}, "", 30)->color = {0.17f, 0.18f, 0.26f, 1};
     plat::Image* carga = plat::ui::image(c, "Carga" + std::to_string(i), {0, 40, 120, 70}, "Baloes/CaixaFechada");
     carga->raycastTarget = false;
     carga->setEnabled(false);
@@ -334,6 +338,10 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
                                         "Baloes/Borboleta");
     plat::Image* asa = plat::ui::image(&bt->go(), "Asa", {0, 0, 120, 90}, "Baloes/Asa");
     asa->raycastTarget = false;
+    // The child the butterfly is named after, on its wings.
+    plat::Image* crianca = plat::ui::image(&bt->go(), "Crianca", {0, 5, 80, 80}, nomes[b].figura);
+    crianca->raycastTarget = false;
+    crianca->preserveAspect = true;
     rotulo(&bt->go(), "Nome", {0, -85, 200, 40}, nomes[b].texto, 28);
     bt->onClick.add([j, b] { j->EscolheBorboleta(b); });
     j->Borboletas.push_back(bt->go().handle());

@@ -14,6 +14,7 @@
 #include "activities/orvik1/pares.h"
 #include "activities/orvik1/toca_figura.h"
 #include "engine/grava_didaticos.h"
+#include "engine/ui_line_renderer.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/ui_build.h"
 
@@ -46,7 +47,7 @@ const char* const arraste = "listen_drag";
 const char* const pares = "find_pairs";
 const char* const liga = "listen_match";
 const char* const pinta = "paint";
-const char* const ordem = "order_cards";
+const char* const ordem = "order_cards_together";
 }  // namespace instrucao
 
 // The part's screen: a full-screen object with its drawn background, hidden unless it opens the
@@ -73,6 +74,15 @@ plat::Button* botaoPalavra(GameObject* pai, const std::string& nome, plat::Rect 
 // The round sound button.
 plat::Button* botaoOuvir(GameObject* pai, const std::string& nome, plat::Rect r) {
   return plat::ui::button(pai, nome, r, "", figura("ouvir"));
+}
+
+// A picture that takes no taps, hidden unless `visivel`: the marks, outlines and bursts of feedback.
+GameObject* sinal(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& imagem, bool visivel = false) {
+  plat::Image* i = plat::ui::image(pai, nome, r, figura(imagem));
+  i->raycastTarget = false;
+  i->preserveAspect = true;
+  i->go().setActive(visivel);
+  return &i->go();
 }
 
 // A see-through blocker: it takes the taps and draws nothing.
@@ -296,8 +306,9 @@ Cha_orvi1_3_part10* emOrdem(Cadeia& c, const std::string& nome) {
   return p;
 }
 
-// Rounds of a word and eight pictures "F0".."F7" (picture k answers word k), each with its cheese;
-// the word button "BtnSom".
+// Rounds of a word and eight pictures "F0".."F7" (picture k answers word k), each with its sparkle
+// and the burst that comes over a picture answered (challenge 5) or its cheese, eaten when its
+// picture is answered (challenge 6); the word button "BtnSom".
 template <class T>
 T* rodadas(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome, instrucao::toque);
@@ -310,11 +321,15 @@ T* rodadas(Cadeia& c, const std::string& nome) {
       p->TestaAcerto(k);
     });
     p->imgResp.push_back(&b->go());
-    p->queijo.push_back(plat::ui::node(&b->go(), "Queijo", {0, 0, 10, 10}));
-    GameObject* comido = plat::ui::node(&b->go(), "QueijoComido", {0, 0, 10, 10});
-    comido->setActive(false);
-    p->queijoComido.push_back(comido);
+    const plat::Rect canto{r.x + 90, r.y + 90, 90, 90};
+    if (p->estouro == Rodadas::Estouro::Queijo) {
+      p->queijo.push_back(sinal(t, "Queijo" + std::to_string(k), canto, "queijo", true));
+      p->queijoComido.push_back(sinal(t, "QueijoComido" + std::to_string(k), canto, "queijo_comido"));
+    } else {
+      p->jatos.push_back(sinal(t, "Jato" + std::to_string(k), canto, "jato", true));
+    }
   }
+  if (p->estouro == Rodadas::Estouro::Explosao) p->explosao = sinal(t, "Explosao", {0, 0, 300, 300}, "explosao");
   botaoOuvir(t, "BtnSom", {0, 370, 130, 130})->onClick.add([p] { p->ClickAudio(); });
   GameObject* bloqueio = bloqueioInvisivel(t, nome + "Tela", {0, -25, 1800, 750});
   bloqueio->setActive(false);
@@ -323,8 +338,8 @@ T* rodadas(Cadeia& c, const std::string& nome) {
   return p;
 }
 
-// Six swap cards in a row; "M0".."M3" are marked. The marked cards on the first four places sum to
-// -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
+// Six swap cards in a row; "M0".."M3" are marked with a star. The marked cards on the first four
+// places sum to -898, on the last four to 1184; the start (M0 M1 M2 U1 M3 U2) is not solved.
 Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome, instrucao::ordem);
   auto* p = t->add<Game6_pt11>();
@@ -336,7 +351,11 @@ Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     b->go().add<Drag_game6_pt11>();
     b->go().setTag("cardGame6_10");
-    if (nomes[i][0] == 'M') p->grupos[static_cast<size_t>(nomes[i][1] - '0')] = &b->go();
+    if (nomes[i][0] == 'M') {
+      p->grupos[static_cast<size_t>(nomes[i][1] - '0')] = &b->go();
+      // The marked cards carry a star: the four stars together at one end of the row solve it.
+      sinal(&b->go(), "Estrela", {55, 55, 60, 60}, "estrela", true);
+    }
   }
   fecha(c, p);
   return p;
@@ -375,20 +394,23 @@ Game5_part7* pintura(Cadeia& c, const std::string& nome) {
   return p;
 }
 
-// Sound buttons "som1".."som3" and pictures "img1".."img3" paired by number, each choice marked,
-// a line per pair; the start button "btStart".
+// Sound buttons "som1".."som3" above and pictures "img1".."img3" below in another order, paired by
+// number; a chosen sound gets its ring "cont" + k, a chosen picture its ring "circ" + k, and a found
+// pair the line "linha" + k from the sound down to its picture; the start button "btStart".
 Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
   GameObject* t = tela(c, nome, instrucao::liga);
   auto* p = t->add<Cha5_part9>();
   p->gameAtual = t;
   GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
   p->objetosJogo = objetos;
+  const plat::Rect area{0, 0, 1800, 1000};
+  const int colunaDaFigura[3] = {2, 0, 1};
+  auto coluna = [](int c) { return -500.0f + 500.0f * static_cast<float>(c); };
   for (int k = 1; k <= 3; ++k) {
     const std::string n = std::to_string(k);
-    const float x = -500.0f + 500.0f * static_cast<float>(k - 1);
+    const float x = coluna(k - 1), xf = coluna(colunaDaFigura[k - 1]);
     plat::Button* somB = botaoOuvir(objetos, "som" + n, {x, 300, 150, 150});
-    GameObject* cont = plat::ui::node(objetos, "cont" + n, {x, 380, 10, 10});
-    cont->setActive(false);
+    GameObject* cont = sinal(objetos, "cont" + n, {x, 300, 200, 200}, "marca");
     somB->onClick.add([p, k, cont, r = somB->go().handle(), f = c.fonte->handle<plat::AudioSource>(),
                        clip = som(c.palavras[k - 1].clip)] {
       if (f) f->playOneShot(clip);
@@ -396,15 +418,20 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
       cont->setActive(true);
       p->responder(r.get());
     });
-    plat::Button* img = botaoPalavra(objetos, "img" + n, {x, -250, 200, 200}, c.palavras[k - 1], true);
-    GameObject* circ = plat::ui::node(objetos, "circ" + n, {x, -370, 10, 10});
-    circ->setActive(false);
+    plat::Button* img = botaoPalavra(objetos, "img" + n, {xf, -250, 200, 200}, c.palavras[k - 1], true);
+    GameObject* circ = sinal(objetos, "circ" + n, {xf, -250, 260, 260}, "marca");
     img->onClick.add([p, k, circ, r = img->go().handle()] {
       p->clickBt(k);
       circ->setActive(true);
       p->responder(r.get());
     });
-    GameObject* linha = plat::ui::node(objetos, "linha" + n, {x, 0, 10, 400});
+    // From under the sound button to above the picture, in the area's units from its lower left.
+    GameObject* linha = plat::ui::node(objetos, "linha" + n, area);
+    auto* l = linha->add<engine::UILineRenderer_Personal>();
+    l->LineThickness = 14;
+    l->color = {0.24f, 0.69f, 0.26f, 1};
+    l->raycastTarget = false;
+    l->Points = {{x + area.w / 2, 300 - 100 + area.h / 2}, {xf + area.w / 2, -250 + 140 + area.h / 2}};
     linha->setActive(false);
     p->linhas.push_back(linha);
   }
@@ -435,9 +462,7 @@ Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
       p->clickBt(i + 1);
     });
     p->imgResposta.push_back(&img->go());
-    GameObject* contorno = plat::ui::node(objetos, "contorno" + std::to_string(i), {x, -320, 10, 10});
-    contorno->setActive(false);
-    p->contornos.push_back(contorno);
+    p->contornos.push_back(sinal(objetos, "contorno" + std::to_string(i), {x, -200, 250, 250}, "marca"));
   }
   plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start", figura("botao"))->onClick.add([p] { p->comeca(); });
   p->btStart = t->findChild("btStart");
@@ -465,8 +490,11 @@ Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
     p->imgResp.push_back(f);
     p->imgRespErrada.push_back(f);
   }
-  p->maoDeFrente = plat::ui::node(t, "MaoDeFrente", {0, 0, 10, 10});
-  p->maoDeCosta = plat::ui::node(t, "MaoDeCosta", {0, 0, 10, 10});
+  // The hand rests at the lower right corner (element 21; the elements between are that place too).
+  GameObject* descanso = plat::ui::node(t, "DescansoMao", {820, -420, 10, 10});
+  while (p->imgRespErrada.size() < 22) p->imgRespErrada.push_back(descanso);
+  p->maoDeFrente = sinal(t, "MaoDeFrente", {820, -420, 160, 160}, "mao_frente");
+  p->maoDeCosta = sinal(t, "MaoDeCosta", {820, -420, 160, 160}, "mao_costa");
   GameObject* bloqueio = bloqueioInvisivel(t, nome + "Tela", {0, -65, 1900, 750});
   bloqueio->setActive(false);
   p->blockTela = bloqueio;
@@ -497,8 +525,9 @@ Cha_orvi1_4_part5* doisGrupos(Cadeia& c, const std::string& nome) {
         p->TestaAcerto(i);
       });
       (g == 1 ? p->blockBtn : p->blockBtn2).push_back(b);
-      GameObject* borda = plat::ui::node(grupo, "Borda" + std::to_string(i), {x, 130, 10, 10});
-      borda->setActive(false);
+      GameObject* borda = g == 1 ? sinal(grupo, "Borda" + std::to_string(i), {x, 0, 330, 150}, "borda")
+                                 : sinal(grupo, "Borda" + std::to_string(i), {x, 0, 270, 270}, "borda");
+      borda->get<plat::Image>()->preserveAspect = false;
       (g == 1 ? p->bordaVermelha : p->bordaVermelha2).push_back(borda);
     }
   }
@@ -520,6 +549,15 @@ plat::GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, s
   plat::Button* b = botaoPalavra(pai, nome, r, palavra, false);
   b->go().add<plat::BoxCollider2D>()->isTrigger = true;
   poePeca(b->go(), classe);
+  return &b->go();
+}
+
+// A piece that follows the pointer and tells `parte` of every drop.
+plat::GameObject* pecaQueSegue(GameObject* pai, const std::string& nome, plat::Rect r, const engine::ItemConteudo& palavra,
+                               Cha_orvi1_part7* parte) {
+  plat::Button* b = botaoPalavra(pai, nome, r, palavra, false);
+  b->go().add<plat::BoxCollider2D>()->isTrigger = true;
+  b->go().add<Drag_p1_Cha>()->scriptPrincipal = parte->handle<Cha_orvi1_part7>();
   return &b->go();
 }
 
@@ -575,7 +613,11 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
     const engine::ItemConteudo& palavra = c.palavras[primeira + i - 1];
     if (casas) plat::ui::image(casas, std::to_string(i) + "Colisor", lugar, figura("alvo"))->raycastTarget = false;
     alvo(alvos, std::to_string(i), lugar, palavra.figura);
-    GameObject* pc = peca(t, std::to_string(i), {x, -200.0f - 170.0f * static_cast<float>(linha), 170, 80}, m->peca, palavra);
+    const plat::Rect casa{x, -200.0f - 170.0f * static_cast<float>(linha), 170, 80};
+    // Chain 1's part 7 has both kinds of piece: its last follows the pointer.
+    const bool segue = classe == "Cha_orvi1_part7" && i == m->N;
+    GameObject* pc = segue ? pecaQueSegue(t, std::to_string(i), casa, palavra, static_cast<Cha_orvi1_part7*>(p))
+                           : peca(t, std::to_string(i), casa, m->peca, palavra);
     if (encaixe) {
       pc->get<plat::Image>()->raycastTarget = false;
       pc->getInChildren<plat::Text>(true)->raycastTarget = true;

@@ -29,7 +29,9 @@ TEST(OV3_1, FourWrongTriesThenTheRightAnswerClearTheCount) {
   j.responde("Campo1", "ice cream");
   EXPECT_EQ(j.tela->acertou, 1);
   EXPECT_EQ(j.tela->errou, 0);
-  EXPECT_EQ(j.tela->controleAnimacao->menino->speed, j.tela->controleAnimacao->meninoMove);
+  // One step up the tree, then the boy waits for the next answer.
+  EXPECT_NEAR(j.tela->controleAnimacao->menino->time(), 0.5f, 0.05f);
+  EXPECT_EQ(j.tela->controleAnimacao->menino->speed, j.tela->controleAnimacao->meninoPara);
   EXPECT_TRUE(j.visivel("Campo2"));
   EXPECT_FALSE(j.visivel("Campo1"));
   EXPECT_TRUE(j.visivel("meninoAnimado"));

@@ -20,6 +20,8 @@ struct Corrida : fixture::Jogo<T> {
     for (int i = 0; i < 3; ++i) errada();
   }
   float velocidade(const plat::Comp<dictation::gerAnim_OV4>& c) { return c->competidores->speed; }
+  // How far a rider's ride has gone, in seconds of its clip.
+  float andou(const plat::Comp<dictation::gerAnim_OV4>& c) { return c->competidores->time(); }
 };
 
 using OV4_1 = Corrida<dictation::OV4_1>;
@@ -29,13 +31,15 @@ TEST(OV4_1, RivalsMoveInTurnAcrossExercisesAndTheThirdWrongTryLosesTheExercise) 
   EXPECT_EQ(j.tela->numEx, 2);
   for (int tentativa = 1; tentativa <= 6; ++tentativa) {
     const std::string antes = j.campo();
+    const float c2 = j.andou(j.tela->moveC2), c3 = j.andou(j.tela->moveC3);
     j.errada();
+    // A wrong try is one step of one rival's ride, which then waits again.
     const bool primeiro = tentativa % 2 == 1;
-    EXPECT_EQ(j.velocidade(j.tela->moveC2), primeiro ? 1.0f : 0.0f) << tentativa;
-    EXPECT_EQ(j.velocidade(j.tela->moveC3), primeiro ? 0.0f : 1.0f) << tentativa;
-    EXPECT_EQ(j.velocidade(j.tela->moveC1), 0.0f);
-    j.tela->moveC2->pausarAnim();
-    j.tela->moveC3->pausarAnim();
+    EXPECT_NEAR(j.andou(j.tela->moveC2) - c2, primeiro ? 0.5f : 0.0f, 0.05f) << tentativa;
+    EXPECT_NEAR(j.andou(j.tela->moveC3) - c3, primeiro ? 0.0f : 0.5f, 0.05f) << tentativa;
+    EXPECT_EQ(j.andou(j.tela->moveC1), 0.0f);
+    EXPECT_EQ(j.velocidade(j.tela->moveC2), 0.0f);
+    EXPECT_EQ(j.velocidade(j.tela->moveC3), 0.0f);
     if (tentativa % 3 == 0) {
       EXPECT_EQ(j.tela->errosTotais, tentativa / 3);
       EXPECT_FALSE(j.visivel(antes));
@@ -45,7 +49,7 @@ TEST(OV4_1, RivalsMoveInTurnAcrossExercisesAndTheThirdWrongTryLosesTheExercise) 
   }
   EXPECT_EQ(j.texto("numExercicio"), "3.");
   j.certa();
-  EXPECT_EQ(j.velocidade(j.tela->moveC1), 1.0f);
+  EXPECT_NEAR(j.andou(j.tela->moveC1), 0.5f, 0.05f);
   EXPECT_FALSE(j.visivel("bloqueiaTudo"));
 }
 
@@ -73,11 +77,9 @@ TEST(OV4_1, ThreeLostBlockTheRaceUntilARivalArrivesThenItLosesOnce) {
   for (int i = 0; i < 5; ++i) j.certa();
   for (int i = 0; i < 3; ++i) j.perde();
   EXPECT_TRUE(j.visivel("bloqueiaTudo"));
-  j.t.app.advance(20);
-  EXPECT_FALSE(j.visivel("fundoPerdeu"));
-  EXPECT_FALSE(j.visivel("painelScore"));
-  // Both rivals ride from their first move; each ride's end calls the race.
-  ASSERT_TRUE(j.t.app.runUntil([&] { return j.tela->decidida(); }, 60));
+  EXPECT_FALSE(j.tela->decidida());
+  // The rival ahead rides on to the finish, and its arrival calls the race.
+  ASSERT_TRUE(j.t.app.runUntil([&] { return j.tela->decidida(); }, 6));
   j.t.app.advance(3.05);
   EXPECT_TRUE(j.visivel("fundoPerdeu"));
   EXPECT_FALSE(j.visivel("fundoGanhou"));
@@ -85,11 +87,8 @@ TEST(OV4_1, ThreeLostBlockTheRaceUntilARivalArrivesThenItLosesOnce) {
   EXPECT_EQ(j.texto("pcent"), "63%");
   EXPECT_EQ(plat::prefs().getInt("totalJogo"), 62);
   EXPECT_TRUE(j.visivel("tryagain"));
-  j.t.app.advance(10);  // the second rival's ride has ended too
-  EXPECT_EQ(j.velocidade(j.tela->moveC3), 1.0f);
-  EXPECT_FALSE(j.tela->moveC3->competidores->isPlaying());
+  j.t.app.advance(10);
   EXPECT_EQ(j.relatorios(), 1);
-  EXPECT_TRUE(fixture::logou("the race is already decided"));
 }
 
 TEST(OV4_1, SixRightTwoLostWaitForTheRivalThenPass) {
@@ -99,9 +98,8 @@ TEST(OV4_1, SixRightTwoLostWaitForTheRivalThenPass) {
   j.perde();
   EXPECT_EQ(j.tela->rodadas, 8);
   EXPECT_FALSE(j.visivel("bloqueiaTudo"));
-  j.t.app.advance(10);
-  EXPECT_FALSE(j.tela->decidida());
-  ASSERT_TRUE(j.t.app.runUntil([&] { return j.visivel("painelScore"); }, 70));
+  // No exercise is left: a rival rides to the finish and the race closes.
+  ASSERT_TRUE(j.t.app.runUntil([&] { return j.visivel("painelScore"); }, 15));
   EXPECT_TRUE(j.visivel("fundoPerdeu"));
   EXPECT_EQ(j.texto("pcent"), "75%");
   EXPECT_TRUE(j.visivel("congrat"));
@@ -109,10 +107,10 @@ TEST(OV4_1, SixRightTwoLostWaitForTheRivalThenPass) {
 
 TEST(OV4_1, ARivalArrivingAfterTheWinStartsNothing) {
   OV4_1 j("DICTATION_5_11");
-  j.errada();  // the first rival rides from here
+  j.errada();  // the first rival rides a step
   for (int i = 0; i < 8; ++i) j.certa();
   j.t.app.advance(70);
-  EXPECT_FALSE(j.tela->moveC2->competidores->isPlaying());
+  EXPECT_NEAR(j.andou(j.tela->moveC2), 0.5f, 0.05f);
   EXPECT_TRUE(j.visivel("fundoGanhou"));
   EXPECT_FALSE(j.visivel("fundoPerdeu"));
   EXPECT_EQ(j.texto("pcent"), "100%");

@@ -1,4 +1,7 @@
-// The sound-and-picture pair parts, each on a fixture chain, played by taps.
+// The sound-and-picture pair parts, each on a fixture chain, played by taps: what each tap decides
+// and which marks it switches on. Whether those marks are drawn where the child sees them (the rings,
+// the line, the outline, the red border) is checked on the shipped scenes, in the frame drawn off
+// screen, by app/tests/livro51_desenho_test.cpp.
 #include <gtest/gtest.h>
 
 #include <functional>
