@@ -291,9 +291,9 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
     figura(t, "castelo", {-350, 380, 120, 80}, "castelo");
     figura(t, "areia", {0, 230, 900, 40}, "areia");
     figura(t, "bbparado", {350, 380, 100, 80}, "bebe");
+    // The wet baby is not seen until the flood paints it in (its colour, clear until then).
+    figura(t, "bbMolhado", {500, 380, 100, 80}, "nadando")->get<plat::Image>()->color = {1, 1, 1, 0};
     x->animacaoAgua = figura(t, "animacaoAgua", {0, 300, 900, 120}, "onda", false);
-    // The baby is wet only once the flood has come: the swimmer comes with the water.
-    figura(x->animacaoAgua.get(), "bbMolhado", {500, 80, 100, 80}, "nadando");
     x->animacaoBebe = figura(t, "animacaoBebe", {350, 300, 200, 120}, "bebe", false);
   } else if (auto* x = dynamic_cast<CHA_3_4_1*>(r)) {
     x->ovosNinho = fila(t, "ovoNinho", 6, 350, "ovo_ninho", true);
