@@ -280,7 +280,7 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
   // The picture story, in the upper half.
   if (auto* x = dynamic_cast<CHA_3_1_3*>(r)) {
     // The apples hang in the crown of their tree.
-    plat::ui::image(t, "arvore", {-260, 280, 760, 340}, "Imagens/orvik2/macieira")->raycastTarget = false;
+    plat::ui::image(t, "arvore", {-260, 260, 760, 320}, "Imagens/orvik2/macieira")->raycastTarget = false;
     x->macasArvore = fila(t, "macaArvore", 5, 300, "maca", true);
     x->macasAnimadas = fila(t, "macaAnimada", 5, 200, "maca", false);
     x->caiTudo = figura(t, "caiTudo", {500, 250, 200, 120}, "cesta", false);

@@ -255,6 +255,13 @@ TEST_P(Desenhada, ThePictureIsDrawnWhereItShows) {
   plat::GameObject* o = j.d.find(raiz + "/" + f.objeto);
   ASSERT_NE(o, nullptr);
   ASSERT_TRUE(o->activeInHierarchy()) << f.objeto << " is shown";
+  // Clear of the screen's title.
+  if (plat::GameObject* titulo = j.d.find(raiz + "/" + f.classe + "Titulo")) {
+    const plat::Rect a = o->worldRect(), b = titulo->worldRect();
+    EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << f.objeto << " lies under the title";
+  } else {
+    ADD_FAILURE() << "no title " << f.classe << "Titulo";
+  }
   const Drawn depois = plat::testkit::draw();
   EXPECT_TRUE(plat::testkit::showsPicture(depois, o->worldRect()))
       << f.objeto << ": " << plat::testkit::colours(depois, o->worldRect()) << " colours";
