@@ -241,8 +241,8 @@ CHA_3_4_2* montaAlvoMovel(GameObject* pai, const std::string& nome) {
   std::vector<CHA_3_4_2Mov*> movs;
   for (int i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i);
-    const float y = 400.0f - 200.0f * static_cast<float>(i);
-    plat::Button* alvo = plat::ui::button(t, "Alvo" + n, {0, y, 160, 160}, "Tap");
+    const float y = 330.0f - 190.0f * static_cast<float>(i);
+    plat::Button* alvo = plat::ui::button(t, "Alvo" + n, {0, y, 150, 150}, "", "Imagens/orvik2/alvo_toque");
     alvo->go().add<GuardaVars>();
     alvo->go().add<plat::BoxCollider2D>()->isTrigger = true;
     alvo->onClick.add([hs, a = alvo->go().handle()] { if (hs) hs->testaAcerto(a.get()); });
@@ -264,7 +264,7 @@ CHA_3_4_2* montaAlvoMovel(GameObject* pai, const std::string& nome) {
     mov->MeuCarinha = carinha;
     movs.push_back(mov);
   }
-  plat::Button* pausa = plat::ui::button(t, "Pausa", {700, 450, 200, 90}, "Pause");
+  plat::Button* pausa = plat::ui::button(t, "Pausa", {800, 330, 200, 90}, "Pause");
   for (CHA_3_4_2Mov* m : movs) pausa->onClick.add([h = m->handle<CHA_3_4_2Mov>()] { if (h) h->animar(); });
   return s;
 }
@@ -279,10 +279,16 @@ CHA_Orvi2_2_4* montaFlores(GameObject* pai) {
   auto* s = t->add<CHA_Orvi2_2_4>();
   const int nomesCores[4] = {0, 1, 2, 5};  // red, blue, yellow, purple
   const plat::Color cores[4] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.6f, 0.3f, 0.8f, 1}};
+  // Each can is drawn in its paint's colour (its tint stays white, so the reset after a drag keeps it).
+  const char* const potes[4] = {"Imagens/orvik2/pote_vermelho", "Imagens/orvik2/pote_azul", "Imagens/orvik2/pote_amarelo",
+                                "Imagens/orvik2/pote_roxo"};
+  // The flowers and the cans share their names: each sits in a group of its own ("Flores/cor0",
+  // "Latas/cor0").
+  GameObject* flores = plat::ui::node(t, "Flores", {0, 0, 1920, 1080});
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     const float x = -600.0f + 400.0f * static_cast<float>(i);
-    GameObject* petala = figura(t, "cor" + n, {x, 250, 160, 160}, {1, 1, 1, 1});
+    GameObject* petala = figura(flores, "cor" + n, {x, 250, 160, 160}, {1, 1, 1, 1});
     petala->get<plat::Image>()->sprite = "Imagens/orvik2/flor";
     petala->setTag("colisor");
     auto* pol = petala->add<plat::PolygonCollider2D>();
@@ -300,17 +306,20 @@ CHA_Orvi2_2_4* montaFlores(GameObject* pai) {
     s->bloqueioFlor.push_back(cobre);
     s->comparaFlor.push_back(cobre);
   }
+  GameObject* latas = plat::ui::node(t, "Latas", {0, 0, 1920, 1080});
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     const float x = -600.0f + 400.0f * static_cast<float>(i);
-    plat::Image* lata = plat::ui::image(t, "cor" + n, {x, -300, 120, 140}, "Imagens/orvik2/lata", cores[i]);
+    plat::Image* lata = plat::ui::image(latas, "cor" + n, {x, -300, 140, 140}, potes[i]);
     lata->go().add<plat::BoxCollider2D>()->isTrigger = true;
     auto* peca = lata->go().add<CHA_Orvi2_2_4Drag>();
     peca->corAcerta = cores[i];
     peca->objCerto = s->peçasFlor[static_cast<size_t>(i)];
     peca->script = s->handle<plat::Component>();
     s->latinhas.push_back(&lata->go());
-    s->textos.push_back(&plat::ui::text(t, "Texto" + n, {x, -420, 200, 50}, cor(nomesCores[i]).texto, 36)->go());
+    // The can's colour word rides on the can wherever the shuffle puts it (so `textos`, shuffled on
+    // their own, stays empty: a word shuffled apart from its can would name another can).
+    plat::ui::text(&lata->go(), "Texto" + n, {0, -110, 200, 50}, cor(nomesCores[i]).texto, 36)->raycastTarget = false;
   }
   kit::camadaDaTela(*t);
   for (int i = 0; i < 4; ++i)
@@ -354,6 +363,15 @@ CHA_Orvi2_4_9* montaPintura(GameObject* pai, const std::string& nome) {
   espera->setActive(false);
   s->fundoEspera = espera;
   return s;
+}
+
+// ---------------------------------------------------------------- CHA_3_2_4
+
+void CHA_3_2_4::Start() {
+  if (fechamento)
+    fechamento->acabaJogo("C");
+  else
+    plat::log(gameObject()->name() + ": no closing step; the chain ends unreported");
 }
 
 }  // namespace orvik23

@@ -7,7 +7,8 @@
 //                  never counts; the 4th right drop or the 99th wrong one hands over 2 s later.
 //   CHA_Orvi2_4_9  the kit's paint part with three rights (pintarCha9 its regions).
 //   CHA_Orvi3_1_2  makes its object wander over the lower left of the screen.
-//   CHA_3_2_4      an empty screen.
+//   CHA_3_2_4      the empty last screen of book 4's unit 2: as it comes up it closes the chain with
+//                  the shared closing step (`fechamento`, "C"), so the unit's result is shown and kept.
 //
 //   auto* t = orvik23::montaAlvoMovel(canvas, "Game2_part2");   // then clips, source, successor
 //   auto* f = orvik23::montaFlores(canvas);                      // on "Game2_part4"
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/kit/fechamento.h"
 #include "activities/kit/parte.h"
 #include "activities/kit/peca_desafio.h"
 #include "activities/kit/pintura.h"
@@ -163,7 +165,11 @@ class CHA_Orvi3_1_2 : public plat::Component {
   plat::Seq andaSeq();
 };
 
-class CHA_3_2_4 : public plat::Component {};
+class CHA_3_2_4 : public plat::Component {
+ public:
+  plat::Comp<kit::Fechamento> fechamento;
+  void Start() override;
+};
 
 // ---------------------------------------------------------------- sample screens
 
@@ -179,10 +185,10 @@ class VaiVem : public plat::Component {
 // "Carinha<i>", and five moving objects "Caixa<i>" (an animator whose state lasts 4 + i / 2 s, one
 // trip to and fro, moved by `VaiVem`) crossing their target; a "Pausa" button runs `animar` of all.
 CHA_3_4_2* montaAlvoMovel(plat::GameObject* pai, const std::string& nome);
-// On "Game2_part4": four flowers, flower i's petal "cor<i>" under its cover "Bloqueio<i>" (also
-// its `comparaFlor` entry); a wrong petal "errada<i>" on layer 11 below each; four cans
-// "cor0".."cor3" (one per flower) and their labels "Texto<i>". Puts the screen on the screen layer
-// and lets it meet layer 11.
+// On "Game2_part4": four flowers, flower i's petal "Flores/cor<i>" under its cover "Bloqueio<i>"
+// (also its `comparaFlor` entry); a wrong petal "errada<i>" on layer 11 below each; four cans
+// "Latas/cor0".."Latas/cor3" (one per flower, drawn in its paint), each with its colour word
+// "Texto<i>" under it. Puts the screen on the screen layer and lets it meet layer 11.
 CHA_Orvi2_2_4* montaFlores(plat::GameObject* pai);
 // Four colour pots "Cor0".."Cor3" (`setaCor`), a cover "BloqueiaClick", six parts "Parte0".."Parte5"
 // (pintarCha9; parts 0, 2 and 4 answer right, the others wrong through `acertouErrou`).

@@ -130,13 +130,18 @@ plat::Comp<plat::AudioSource> fonte(GameObject* o) {
   return a->handle<plat::AudioSource>();
 }
 
-// A hidden marker image (a mark, an enlarged or broken picture, a banner).
+// A hidden marker image (a mark, an enlarged or broken picture, a banner). A word's picture is shown
+// in its own colours (`emCores`).
 GameObject* oculto(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& sprite = "",
                    plat::Color cor = {1, 0.85f, 0.1f, 1}) {
   plat::Image* i = plat::ui::image(pai, nome, r, sprite, cor);
   i->raycastTarget = false;
   i->go().setActive(false);
   return &i->go();
+}
+
+GameObject* emCores(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& figuraDaPalavra) {
+  return oculto(pai, nome, r, figuraDaPalavra, plat::Color::white());
 }
 
 // A picture button showing picture `k` of the chain with its word.
@@ -213,7 +218,8 @@ Elo toque(Cadeia& c, std::string_view classe) {
     const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
     for (int i = 0; i < 4; ++i) {
       const float x = -450.0f + 300.0f * static_cast<float>(i);
-      p->listImgCor.push_back(oculto(t, "cor" + std::to_string(i + 1), {x, 330, 90, 90}, cores[i].figura, plat::Color::white()));
+      // Between the sentence and the pictures, covering neither.
+      p->listImgCor.push_back(oculto(t, "cor" + std::to_string(i + 1), {x, 200, 90, 90}, cores[i].figura, plat::Color::white()));
       plat::Button* b = plat::ui::button(t, std::to_string(i + 1), {x, -380, 200, 80}, cores[i].texto, "Imagens/orvik2/botao");
       b->onClick.add([p, r = b->go().handle()] { p->ApareceCor(r.get()); });
     }
@@ -247,7 +253,7 @@ Elo arrastaLiga(Cadeia& c, std::string_view classe) {
   for (int i = 1; i <= n; ++i) {
     const float x = coluna(i - 1, n, 1000);
     alvo(alvos, std::to_string(i), {x, 250, 240, 150}, palavra(i - 1));
-    if (escolhida) p->respostas.push_back(oculto(t, "resposta" + std::to_string(i), {x, 250, 240, 150}, figura(i - 1)));
+    if (escolhida) p->respostas.push_back(emCores(t, "resposta" + std::to_string(i), {x, 250, 240, 150}, figura(i - 1)));
   }
   for (int i = 1; i <= n + 1; ++i) {
     GameObject* g = peca(t, std::to_string(i), {coluna(i - 1, n + 1, 1200), -250, 200, 150}, i - 1, m->peca);
@@ -261,7 +267,7 @@ Elo arrastaLiga(Cadeia& c, std::string_view classe) {
     p->botoesList.push_back(g);
     p->perguntaAudios.push_back(somDe(i - 1));
   }
-  if (!escolhida) p->textoResposta = oculto(t, "textoResposta", {0, 250, 240, 150}, figura(0));
+  if (!escolhida) p->textoResposta = emCores(t, "textoResposta", {0, 250, 240, 150}, figura(0));
   GameObject* bloco = bloqueio(t, "blockTela");
   p->blockTela = bloco;
   return eloDaParte(p);
@@ -295,7 +301,7 @@ Elo variosAlvos(Cadeia& c, std::string_view classe) {
     alvo(alvos, nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, palavra(i));
     GameObject* g = peca(t, nome, {x, -170.0f - 170.0f * static_cast<float>(linha), 170, 130}, i, pm->classe);
     auto* j = static_cast<kit::PecaAutoJulgada*>(g->get<kit::PecaDesafio>());
-    j->imgResposta = oculto(t, "ativa" + nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, figura(i));
+    j->imgResposta = emCores(t, "ativa" + nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, figura(i));
     p->imgList.push_back(g);
     if (auto* ids = t->get<IdsOrvi2_5_10>()) {  // the ids CHA_Orvi2_5_10's pictures pass
       g->add<CHA_Orvi2_5_10ID>()->idImagens = i;
@@ -380,7 +386,7 @@ Elo lupa(Cadeia& c, std::string_view classe) {
     const std::string k = std::to_string(i);
     e->imgs.push_back(rs[static_cast<size_t>(i)]);
     const plat::Vec3 pos = rs[static_cast<size_t>(i)]->localPosition();
-    e->imgsAmpliadas.push_back(oculto(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(i)));
+    e->imgsAmpliadas.push_back(emCores(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(i)));
     e->imgsQuebrada.push_back(oculto(t, "quebrada" + k, {pos.x, pos.y, 120, 120}, "Imagens/sample/errado"));
     plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, palavra(i));
     b->onClick.add([e, i] { e->setaIdSom(i); });
@@ -464,7 +470,7 @@ Elo rodadasDeImagens(Cadeia& c, std::string_view classe) {
     e->respostas.push_back(r);
     e->imagensResp.push_back(r);
   }
-  for (int i = 0; i < 4; ++i) e->trocaImagens.push_back(oculto(t, "imagem" + std::to_string(i), {0, 350, 220, 180}, figura(i)));
+  for (int i = 0; i < 4; ++i) e->trocaImagens.push_back(emCores(t, "imagem" + std::to_string(i), {0, 350, 220, 180}, figura(i)));
   e->somRodada = som("Sons/sample/instrucao");
   Elo elo = eloDaEscuta(e);
   elo.fecha = [e](kit::Fechamento* f) { e->fechamento = f->handle<kit::Fechamento>(); };
@@ -530,16 +536,11 @@ Elo alvoMovel(Cadeia& c, std::string_view classe) {
   return {&s->go(), [s](GameObject* g) { s->proximoGame = g; }, {}, {}};
 }
 
-// Paint cans onto their flowers; "PegaLata<i>" on can i and "AlvoFlor<i>" on its petal are where a
-// person takes and drops it (can and petal share their name).
+// Paint cans onto their flowers: can "Latas/cor<i>" onto flower "Flores/cor<i>" (they share their name).
 Elo flores(Cadeia& c, std::string_view classe) {
   CHA_Orvi2_2_4* s = montaFlores(c.canvas);
   titulo(&s->go(), classe);
   if (!c.fundo.empty()) s->go().findChild("Game2_part4Fundo")->get<plat::Image>()->sprite = c.fundo;
-  for (size_t i = 0; i < s->latinhas.size() && i < s->peçasFlor.size(); ++i) {
-    plat::ui::node(s->latinhas[i].get(), "PegaLata" + std::to_string(i), {0, 0, 10, 10});
-    plat::ui::node(s->peçasFlor[i].get(), "AlvoFlor" + std::to_string(i), {0, 0, 10, 10});
-  }
   Elo e = eloDaParte(s);
   // The wrong petals stay on their own layer, meeting the cans only.
   e.depois = [t = e.tela] {
@@ -551,20 +552,32 @@ Elo flores(Cadeia& c, std::string_view classe) {
   return e;
 }
 
+// Six pictures of the unit wait greyed; the model on the right shows, in colour, the three to paint
+// (parts 0, 2 and 4, the ones that answer right).
 Elo pintura(Cadeia& c, std::string_view classe) {
   CHA_Orvi2_4_9* s = montaPintura(c.canvas, std::string(classe));
   titulo(&s->go(), classe);
   if (!c.fundo.empty()) s->go().findChild(std::string(classe) + "Fundo")->get<plat::Image>()->sprite = c.fundo;
+  for (size_t k = 0; k < s->objetos.size(); ++k)
+    if (plat::Image* img = s->objetos[k] ? s->objetos[k]->get<plat::Image>() : nullptr) {
+      img->sprite = figura(static_cast<int>(k));
+      img->color = {0.6f, 0.6f, 0.6f, 1};
+    }
+  GameObject* modelo = &plat::ui::image(&s->go(), "Modelo", {740, 20, 240, 620}, "", {1, 1, 1, 0.85f})->go();
+  modelo->get<plat::Image>()->raycastTarget = false;
+  for (int i = 0; i < 3; ++i)
+    plat::ui::image(modelo, "Modelo" + std::to_string(2 * i), {0, 200.0f - 200.0f * static_cast<float>(i), 170, 170}, figura(2 * i))
+        ->raycastTarget = false;
+  // Over the model too: the blocker stays last.
+  if (s->fundoEspera) s->fundoEspera->setAsLastSibling();
   return eloDaParte(s);
 }
 
-// The empty last screen of book 4's unit 2, with a way back to the menu.
+// The empty last screen of book 4's unit 2: it closes the chain under its score panel.
 Elo vazia(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
-  t->add<CHA_3_2_4>();
-  plat::ui::text(t, "Fim", {0, 100, 900, 100}, "Well done!", 64)->raycastTarget = false;
-  plat::ui::button(t, "BtnVoltar", {0, -200, 300, 100}, "Back")->onClick.add([] { kit::fechaCenaChamada(); });
-  return {t, [](GameObject*) {}, {}, {}};
+  auto* v = t->add<CHA_3_2_4>();
+  return {t, [](GameObject*) {}, [v](kit::Fechamento* f) { v->fechamento = f->handle<kit::Fechamento>(); }, {}};
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -581,7 +594,14 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
   for (size_t k = 0; k < p->btsSom.size() && k < p->imgResposta.size(); ++k) {
     if (plat::Button* b = p->btsSom[k]->get<plat::Button>())
       b->onClick.add([voz, clip = somDe(static_cast<int>(k))] { kit::tocaUmaVez(voz.get(), clip); });
-    if (plat::Image* img = p->imgResposta[k]->get<plat::Image>()) img->sprite = figura(static_cast<int>(k));
+    if (plat::Image* img = p->imgResposta[k]->get<plat::Image>()) {
+      img->sprite = figura(static_cast<int>(k));
+      // Where a right pair shows the coloured picture, the picture waits greyed.
+      if (m->colorida == Colorida::ImgsColoridas || m->colorida == Colorida::RespostasColoridas)
+        img->color = {0.55f, 0.55f, 0.55f, 1};
+    }
+    if (k < p->imgsColoridas.size() && p->imgsColoridas[k])
+      if (plat::Image* cor = p->imgsColoridas[k]->get<plat::Image>()) cor->sprite = figura(static_cast<int>(k));
     // The picture alone: its word is what the child listens for.
     if (plat::Text* txt = p->imgResposta[k]->getInChildren<plat::Text>(true)) txt->text.clear();
   }

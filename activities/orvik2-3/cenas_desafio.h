@@ -21,11 +21,11 @@
 //   memory screens   top card "cima<k>" pairs with bottom card "baixo<k>" (CHA_Orvi2_4_6: "cima/<k>"
 //                    with "baixo/<k>");
 //   one-offs         CHA_3_4_2: "Alvo<i>" while its box "Caixa<i>" is over it; CHA_Orvi2_2_4: the can
-//                    "cor<i>" (held at "PegaLata<i>") onto its uncovered flower ("AlvoFlor<i>");
-//                    CHA_Orvi2_4_9: a pot "Cor<k>", then the parts "Parte0", "Parte2", "Parte4".
+//                    "Latas/cor<i>" onto its uncovered flower "Flores/cor<i>"; CHA_Orvi2_4_9: a pot
+//                    "Cor<k>", then the parts the model shows ("Parte0", "Parte2", "Parte4").
 // Unit 5 of book 52 opens with screen 2 and plays screen 10 before its closer, screen 9; the
 // wandering stars of CHA_Orvi3_1_2 sit on the screen of CHA_Orvi3_1_2Principal; unit 2 of book 4
-// has no closer and ends on its empty screen CHA_3_2_4, whose "BtnVoltar" closes the scene.
+// ends on its empty screen CHA_3_2_4, which closes the chain under the score panel.
 // A unit is one row of the unit table (its screen classes in chain order); a screen class is built
 // by its family's builder, found by class name: a new class is one more row of the builders' table,
 // and a class without a builder is left out of its chain with one log line.

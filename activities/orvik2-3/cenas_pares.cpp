@@ -12,8 +12,9 @@ namespace orvik23 {
 
 namespace {
 
-plat::GameObject* oculto(plat::GameObject* pai, const std::string& nome, plat::Rect r, plat::Color cor) {
-  plat::Image* i = plat::ui::image(pai, nome, r, "", cor);
+plat::GameObject* oculto(plat::GameObject* pai, const std::string& nome, plat::Rect r, plat::Color cor,
+                         const std::string& sprite = "") {
+  plat::Image* i = plat::ui::image(pai, nome, r, sprite, cor);
   i->raycastTarget = false;
   i->go().setActive(false);
   return &i->go();
@@ -65,8 +66,11 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
     }
     p->imgResposta.push_back(&fig->go());
     p->Posicoes.push_back({x + 960.0f, -100.0f + 540.0f});
-    p->bloqueiaImg.push_back(oculto(&fig->go(), "bloqueia" + n, {0, 0, 150, 150}, {0.3f, 0.3f, 0.3f, 1}));
-    plat::GameObject* cor = oculto(&fig->go(), "colorida" + n, {0, 0, 150, 150}, {1, 0.6f, 0.2f, 1});
+    // The card laid over the picture once the preview is over.
+    p->bloqueiaImg.push_back(oculto(&fig->go(), "bloqueia" + n, {0, 0, 150, 150}, plat::Color::white(), "Imagens/orvik2/capa_previa"));
+    // The coloured picture of a right pair, in the picture's place (the scene gives its picture); on
+    // the screen, not on the picture, so that it shows where the picture is hidden.
+    plat::GameObject* cor = oculto(tela, "colorida" + n, {x, -100, 150, 150}, plat::Color::white());
     p->imgsColoridas.push_back(cor);
     p->respostasColoridas.push_back(cor);
   }
@@ -90,8 +94,8 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
       });
     }
   }
-  p->salaCompleta = oculto(tela, "salaCompleta", {0, 0, 600, 300}, {0.2f, 0.8f, 0.2f, 1});
-  p->caixaCheia = oculto(tela, "caixaCheia", {0, 0, 600, 300}, {0.2f, 0.2f, 0.8f, 1});
+  p->salaCompleta = oculto(tela, "salaCompleta", {0, 0, 600, 300}, plat::Color::white(), "Imagens/orvik2/sala_completa");
+  p->caixaCheia = oculto(tela, "caixaCheia", {0, 0, 600, 300}, plat::Color::white(), "Imagens/orvik2/caixa_cheia");
   if (classe == "CHA_Orvi2_6_1") {
     auto* a = tela->add<plat::Animation>();
     a->addClip({"final", 33.0f, false, {}});

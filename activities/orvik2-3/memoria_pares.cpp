@@ -176,7 +176,9 @@ plat::Seq CHA_Orvi2_3_7Novo::acabaJogo() {
 
 CHA_Orvi2_4_6::CHA_Orvi2_4_6() {
   acertosPrecisos = 3;
-  devolveToque = true;
+  // A pick takes its own card's touch away until the pair is judged; giving a touch back on the next
+  // pick would let the card held first be picked again and pair with itself.
+  devolveToque = false;
 }
 
 void CHA_Orvi2_4_6::TestaAcerto(int32_t id) {
@@ -184,8 +186,15 @@ void CHA_Orvi2_4_6::TestaAcerto(int32_t id) {
     plat::log(gameObject()->name() + ": the screen is decided; the pick is ignored");
     return;
   }
-  if (clicou) plat::log("ID QUE GUARDOU: " + std::to_string(guardaIdResp));
+  const bool segunda = clicou;
+  if (segunda) plat::log("ID QUE GUARDOU: " + std::to_string(guardaIdResp));
   Cha_orvi1_4_part5::TestaAcerto(id);
+  // A wrong second pick is free again (its border is gone); the first pick stays held and untouchable.
+  if (segunda && clicou) {
+    std::vector<plat::Obj>& botoes = grupo1 ? blockBtn : blockBtn2;
+    if (plat::GameObject* b = kit::elemento(botoes, grupo1 ? guardaNum : guardaNum2, gameObject()->name() + " blockBtn"))
+      if (auto* img = b->get<plat::RawImage>()) img->raycastTarget = true;
+  }
 }
 
 }  // namespace orvik23

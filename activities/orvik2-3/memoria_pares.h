@@ -27,7 +27,9 @@
 //                      card k, judged at once; 3 rights or 3 wrongs switch on `proximoGame` 3 s
 //                      later; it never counts and leaves its own screen on;
 //   CHA_Orvi2_4_6      the two-group pick with red borders of book 1 (`orvik1::Cha_orvi1_4_part5`):
-//                      3 pairs; the first pick stays held after a wrong pair.
+//                      3 pairs; the first pick stays held after a wrong pair. A picked card takes no
+//                      touch while it is held, so a card never pairs with itself; the card of a wrong
+//                      pair gets its touch back.
 #include <cstdint>
 #include <string>
 #include <string_view>

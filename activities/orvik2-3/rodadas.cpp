@@ -279,18 +279,20 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
   auto h = r->handle<Rodadas>();
   // The picture story, in the upper half.
   if (auto* x = dynamic_cast<CHA_3_1_3*>(r)) {
+    // The apples hang in the crown of their tree.
+    plat::ui::image(t, "arvore", {-260, 260, 760, 320}, "Imagens/orvik2/macieira")->raycastTarget = false;
     x->macasArvore = fila(t, "macaArvore", 5, 300, "maca", true);
     x->macasAnimadas = fila(t, "macaAnimada", 5, 200, "maca", false);
     x->caiTudo = figura(t, "caiTudo", {500, 250, 200, 120}, "cesta", false);
   } else if (auto* x = dynamic_cast<CHA_3_3_3*>(r)) {
     x->mar = fila(t, "mar", 5, 150, "onda", false);
     kit::mostra(x->mar[0], true);
-    figura(t, "praia1", {0, 300, 600, 60}, "praia");
+    plat::ui::image(t, "praia1", {-620, 330, 200, 200}, "Imagens/orvik2/guarda_sol")->raycastTarget = false;
     figura(t, "castelo", {-350, 380, 120, 80}, "castelo");
     figura(t, "areia", {0, 230, 900, 40}, "areia");
     figura(t, "bbparado", {350, 380, 100, 80}, "bebe");
-    // The wet baby waits greyed out until the flood brings its colours.
-    figura(t, "bbMolhado", {500, 380, 100, 80}, "nadando")->get<plat::Image>()->color = {0.5f, 0.5f, 0.5f, 1};
+    // The wet baby is not seen until the flood paints it in (its colour, clear until then).
+    figura(t, "bbMolhado", {500, 380, 100, 80}, "nadando")->get<plat::Image>()->color = {1, 1, 1, 0};
     x->animacaoAgua = figura(t, "animacaoAgua", {0, 300, 900, 120}, "onda", false);
     x->animacaoBebe = figura(t, "animacaoBebe", {350, 300, 200, 120}, "bebe", false);
   } else if (auto* x = dynamic_cast<CHA_3_4_1*>(r)) {

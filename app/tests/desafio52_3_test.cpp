@@ -18,6 +18,7 @@
 #include "activities/orvik1/caixas.h"
 #include "activities/orvik1/caminhoes.h"
 #include "app/tests/support/jogador23.h"
+#include "app/tests/support/jogo23.h"
 #include "app/tests/support/jogador51.h"
 #include "engine/conteudo.h"
 #include "navigation/click_seleciona_didatico.h"
@@ -32,47 +33,7 @@
 
 namespace {
 
-struct Jogo {
-  plat::TestApp app;
-  plat::Driver d{app};
-  explicit Jogo(int livro = 52) {
-    app::registerAll();
-    plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", livro);
-    p.setString("CodAluno", "1001");
-    p.setString("ComAdventure", "N");
-  }
-  ~Jogo() { plat::Registry::clear(); }
-
-  // The runner's "screen", "tap", "drag" and "wait" on the driver.
-  std::string roda(const std::string& comandos) {
-    std::istringstream in(comandos);
-    std::string out;
-    for (std::string l; std::getline(in, l);) {
-      std::istringstream w(l);
-      std::string cmd, a, b;
-      w >> cmd >> a >> b;
-      if (cmd == "screen") {
-        for (const auto& it : d.screen()) out += it.line(a == "-r") + "\n";
-      } else if (cmd == "tap" || cmd == "drag") {
-        const auto r = cmd == "tap" ? d.tap(a) : d.drag(a, b);
-        out += r ? "ok\n" : "error: " + r.error + "\n";
-        app.advance(0.1);
-      } else if (cmd == "wait") {
-        app.advance(std::stod(a));
-      }
-    }
-    return out;
-  }
-  std::vector<std::string> joga(const std::set<std::string>& perde, std::string* saida) {
-    return jogador23::jogaCadeia([this](const std::string& c) { return roda(c); }, perde, saida);
-  }
-  int relatorios(const std::string& chave) {
-    const std::string r = plat::prefs().getString(chave);
-    return static_cast<int>(std::count(r.begin(), r.end(), '*') + app.net().count("trabalho_aluno"));
-  }
-};
+using jogo23::Jogo;
 
 TEST(Desafio52_3, PlayedFromTheMenuItClosesAsAChallengeAndTicksTheMenu) {
   Jogo j;
@@ -260,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // Every scene from its first screen to its last, each screen won: the closer reports once (unit 2
-// of book 4 has none); the chain counters hold one won screen for each counting screen.
+// of book 4 closes on its empty last screen); the chain counters hold one won screen for each
+// counting screen.
 // A sound button of a listen-and-pair screen says its word; the pair is then made on its picture.
 TEST(Desafios23, ASoundButtonOfAPairScreenSaysItsWord) {
   Jogo j;
@@ -293,7 +255,7 @@ TEST(Desafios23, EachSceneGoesFromItsFirstScreenToItsLast) {
                          Linha{52, 5, "CHA_Orvi2_5_2", "CHA_Orvi2_5_9", true},
                          Linha{52, 6, "CHA_Orvi2_6_1", "CHA_Orvi2_6_10", true},
                          Linha{4, 1, "CHA_Orvi3_1_1", "CHA_3_1_3", true},
-                         Linha{4, 2, "CHA_3_2_1", "CHA_3_2_4", false},
+                         Linha{4, 2, "CHA_3_2_1", "CHA_3_2_4", true},
                          Linha{4, 3, "CHA_3_3_2", "CHA_3_3_6", true},
                          Linha{4, 4, "CHA_3_4_1", "CHA_3_4_7", true},
                          Linha{4, 5, "CHA_3_5_1", "CHA_3_5_7", true},

@@ -1,7 +1,7 @@
 // End to end: the twelve challenges of books 52 and 4, each opened from the plain activity menu
 // and played as a person would from its first screen to its last, zelto against schoolsvc over
-// TLS on loopback. Each closer reports once to the service's work history (unit 2 of book 4 has
-// no closer: it ends on its last screen and reports nothing).
+// TLS on loopback. Each closer reports once to the service's work history (unit 2 of book 4 is
+// closed by its empty last screen).
 #include "app/tests/support/jogador23.h"
 #include "e2e.h"
 
@@ -71,7 +71,6 @@ TEST(Challenges23EndToEnd, EachChallengeOfBook52PlaysToItsLastScreen) {
             "cha52");
 }
 
-// Unit 2 last: it has no way out but the scene's own.
 TEST(Challenges23EndToEnd, EachChallengeOfBook4PlaysToItsLastScreen) {
   jogaLivro("bruno.lima", "orvik-bruno", "1002", 4, "Orvik 3",
             {{1, "CHA_Orvi3_1_1", "CHA_3_1_3", true},
@@ -79,7 +78,7 @@ TEST(Challenges23EndToEnd, EachChallengeOfBook4PlaysToItsLastScreen) {
              {4, "CHA_3_4_1", "CHA_3_4_7", true},
              {5, "CHA_3_5_1", "CHA_3_5_7", true},
              {6, "CHA_3_6_1", "CHA_3_6_6", true},
-             {2, "CHA_3_2_1", "CHA_3_2_4", false}},
+             {2, "CHA_3_2_1", "CHA_3_2_4", true}},
             "cha4");
 }
 
@@ -96,7 +95,7 @@ TEST(Challenges23EndToEnd, EachChallengeSceneOpensFromTheCommandLineAndPlaysThro
       {"CHALLENGE_52_1", "CHA_Orvi2_1", "CHA_Orvi2_10", true},   {"CHALLENGE_52_2", "CHA_Orvi2_2_1", "CHA_Orvi2_2_10", true},
       {"CHALLENGE_52_3", "CHA_Orvi2_3_1", "CHA_Orvi2_3_10", true}, {"CHALLENGE_52_4", "CHA_Orvi2_4_1", "CHA_Orvi2_4_10", true},
       {"CHALLENGE_52_5", "CHA_Orvi2_5_2", "CHA_Orvi2_5_9", true},  {"CHALLENGE_52_6", "CHA_Orvi2_6_1", "CHA_Orvi2_6_10", true},
-      {"CHALLENGE_4_1", "CHA_Orvi3_1_1", "CHA_3_1_3", true},       {"CHALLENGE_4_2", "CHA_3_2_1", "CHA_3_2_4", false},
+      {"CHALLENGE_4_1", "CHA_Orvi3_1_1", "CHA_3_1_3", true},       {"CHALLENGE_4_2", "CHA_3_2_1", "CHA_3_2_4", true},
       {"CHALLENGE_4_3", "CHA_3_3_2", "CHA_3_3_6", true},           {"CHALLENGE_4_4", "CHA_3_4_1", "CHA_3_4_7", true},
       {"CHALLENGE_4_5", "CHA_3_5_1", "CHA_3_5_7", true},           {"CHALLENGE_4_6", "CHA_3_6_1", "CHA_3_6_6", true},
   };

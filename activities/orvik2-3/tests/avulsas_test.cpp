@@ -150,7 +150,11 @@ TEST(Flores, FourRightCansHandOverTwoSecondsLaterAndCountNothing) {
     EXPECT_EQ(f.petala(i)->name(), "cor" + std::to_string(i) + "Colisor");
     EXPECT_TRUE(f.petala(i)->activeSelf());
     EXPECT_EQ(f.petala(i)->get<plat::Image>()->color.r, f.lata(i)->get<orvik23::CHA_Orvi2_2_4Drag>()->corAcerta.r);
-    EXPECT_EQ(f.lata(i)->get<plat::Image>()->color.r, 255.0f) << "the drag end whitens the can";
+    // The can keeps its colour after the drag: its picture is drawn in its paint, and the reset
+    // to white leaves that picture untinted.
+    const plat::Image* can = f.lata(i)->get<plat::Image>();
+    EXPECT_EQ(can->sprite.rfind("Imagens/orvik2/pote_", 0), 0u) << can->sprite;
+    EXPECT_TRUE(can->color.r == can->color.g && can->color.g == can->color.b) << "no tint over the can's paint";
   }
   EXPECT_EQ(f.x->tocou("acAcerto").size(), 4u);
   EXPECT_TRUE(f.x->tocou("acErro").empty());

@@ -250,11 +250,14 @@ TEST(MemoriaPares, TheRedBorderScreenKeepsItsFirstPickThroughWrongPairs) {
   const int h0 = x->h(), e0 = x->e();
   ASSERT_TRUE(x->d.tap("cima/1"));
   EXPECT_TRUE(x->ativo("vermelha1"));
-  EXPECT_TRUE(toque(*x, "cima/1")) << "a pick after a bottom-row pick gives its own touch back";
-  // Wrong: only the last card's border goes; counted when the clip has ended.
+  EXPECT_FALSE(toque(*x, "cima/1")) << "the card held first takes no touch: it cannot pair with itself";
+  // Wrong: only the last card's border goes, and that card takes touches again; counted when the
+  // clip has ended.
   ASSERT_TRUE(x->d.tap("baixo/2"));
   EXPECT_FALSE(x->ativo("vermelha2_2"));
   EXPECT_TRUE(x->ativo("vermelha1"));
+  EXPECT_TRUE(toque(*x, "baixo/2"));
+  EXPECT_FALSE(toque(*x, "cima/1"));
   EXPECT_EQ(p->erro, 0);
   x->app.advance(0.42);
   EXPECT_EQ(p->erro, 1);

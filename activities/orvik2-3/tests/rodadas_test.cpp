@@ -222,7 +222,7 @@ TEST(TelaDeRodadas, TheBeachChangesSevenTenthsOfASecondAfterTheFlood) {
   x->app.advance(0.65);
   EXPECT_TRUE(x->ativo("castelo"));
   EXPECT_TRUE(x->ativo("bbparado"));
-  EXPECT_FLOAT_EQ(molhado->color.r, 0.5f);
+  EXPECT_FLOAT_EQ(molhado->color.a, 0.0f) << "the wet baby is not seen before the flood";
   x->app.advance(0.1);
   EXPECT_FALSE(x->ativo("castelo"));
   EXPECT_FALSE(x->ativo("bbparado"));

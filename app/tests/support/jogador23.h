@@ -138,8 +138,8 @@ inline Jogada jogada(const Tela& t, const std::string& screen, bool ganha) {
     for (int i = 0; i < 4; ++i) {
       const std::string n = std::to_string(i);
       if (screen.find(t.raiz + "/Bloqueio" + n + " ") == std::string::npos &&
-          screen.find(t.raiz + "/cor" + n + "Colisor ") == std::string::npos)
-        return {"drag PegaLata" + n + " AlvoFlor" + n + "\nwait 1.5\n", true};
+          screen.find(t.raiz + "/Flores/cor" + n + "Colisor ") == std::string::npos)
+        return {"drag " + r + "Latas/cor" + n + " " + r + "Flores/cor" + n + "\nwait 1.5\n", true};
     }
     return {"wait 0.5\n", true};
   }
@@ -186,7 +186,8 @@ inline Jogada jogada(const Tela& t, const std::string& screen, bool ganha) {
   }
   if (screen.find(t.raiz + "/cima/0 ") != std::string::npos) {  // the two-group pick
     for (int k = 0; k < 3; ++k) {
-      tap("cima/" + std::to_string(ganha ? k : 0), 0.3);
+      // A loss holds the first card and misses its partner three times.
+      if (ganha || k == 0) tap("cima/" + std::to_string(k), 0.3);
       tap("baixo/" + std::to_string(ganha ? k : 1), 2.5);
     }
     return {s + "wait 3\n"};
@@ -217,19 +218,28 @@ inline Jogada jogada(const Tela& t, const std::string& screen, bool ganha) {
 
 // Plays the chain shown from its present screen to its last (at most `limite` screens): gives the
 // classes played, in order; `saida` collects what the commands printed; `antes` (when set) runs
-// before each screen is played, with its class.
+// before each screen is played, with its class. With `ate`, it stops as the screen of that class
+// shows, before playing it (the class is then the last one given).
 inline std::vector<std::string> jogaCadeia(const Roda& z, const std::set<std::string>& perde, std::string* saida = nullptr,
                                            const std::function<void(const std::string&)>& antes = {},
-                                           int limite = 14) {
+                                           int limite = 14, const std::string& ate = "") {
   std::vector<std::string> jogadas;
   Tela anterior;
   bool aosPoucos = false;
   for (int passos = 0; passos < 400 && static_cast<int>(jogadas.size()) <= limite; ++passos) {
     const std::string screen = z("screen -r\n");
     const Tela t = telaAtual(screen);
-    if (t.classe.empty() || screen.find("painelScore ") != std::string::npos) break;
+    if (t.classe.empty()) break;
     const bool mesma = t.classe == anterior.classe && t.raiz == anterior.raiz;
+    if (screen.find("painelScore ") != std::string::npos) {  // closed (a screen that closes as it comes up, too)
+      if (!mesma) jogadas.push_back(t.classe);
+      break;
+    }
     if (mesma && !aosPoucos) break;  // a screen that does not end
+    if (!mesma && !ate.empty() && t.classe == ate) {
+      jogadas.push_back(t.classe);
+      break;
+    }
     const Jogada j = jogada(t, screen, !perde.count(t.classe));
     if (!mesma) jogadas.push_back(t.classe);
     if (j.comandos.empty()) break;  // a screen with nothing to play (the end)

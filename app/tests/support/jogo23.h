@@ -1,0 +1,80 @@
+#pragma once
+// A challenge of books 52 and 4 played in-process: the app on the test driver with a signed-in
+// student, the runner's commands on the driver, and the chain played as a person would
+// (jogador23.h).
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/registry.h"
+#include "app/tests/support/jogador23.h"
+#include "platform/core/engine.h"
+#include "platform/store/prefs.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+
+namespace jogo23 {
+
+struct Jogo {
+  plat::TestApp app;
+  plat::Driver d{app};
+  explicit Jogo(int livro = 52) {
+    app::registerAll();
+    plat::Prefs& p = plat::prefs();
+    p.setString("usuarioMikos", "ana.souza");
+    p.setInt("livroEscolhido", livro);
+    p.setString("CodAluno", "1001");
+    p.setString("ComAdventure", "N");
+  }
+  ~Jogo() { plat::Registry::clear(); }
+
+  // The runner's "screen", "tap", "drag" and "wait" on the driver.
+  std::string roda(const std::string& comandos) {
+    std::istringstream in(comandos);
+    std::string out;
+    for (std::string l; std::getline(in, l);) {
+      std::istringstream w(l);
+      std::string cmd, a, b;
+      w >> cmd >> a >> b;
+      if (cmd == "screen") {
+        for (const auto& it : d.screen()) out += it.line(a == "-r") + "\n";
+      } else if (cmd == "tap" || cmd == "drag") {
+        const auto r = cmd == "tap" ? d.tap(a) : d.drag(a, b);
+        out += r ? "ok\n" : "error: " + r.error + "\n";
+        app.advance(0.1);
+      } else if (cmd == "wait") {
+        app.advance(std::stod(a));
+      }
+    }
+    return out;
+  }
+  std::vector<std::string> joga(const std::set<std::string>& perde, std::string* saida,
+                                const std::function<void(const std::string&)>& antes = {}, const std::string& ate = "") {
+    return jogador23::jogaCadeia([this](const std::string& c) { return roda(c); }, perde, saida, antes, 14, ate);
+  }
+  // Opens the challenge scene over the activity menu, as the menu does (its name under "CenaChamada").
+  void abre(const std::string& cena) {
+    app.load("EscolheDidaticos");
+    app.runFrames(3);
+    plat::prefs().setString("CenaChamada", cena);
+    app.eng().loadScene(cena, plat::LoadMode::Additive);
+    app.runFrames(3);
+  }
+  // Opens the challenge scene as the activity menu does (its name under "CenaChamada") and plays its
+  // chain, every screen won, until the screen of class `classe` shows; false when it never does.
+  bool abreAte(const std::string& cena, const std::string& classe) {
+    abre(cena);
+    std::string saida;
+    const std::vector<std::string> v = joga({}, &saida, {}, classe);
+    return !v.empty() && v.back() == classe;
+  }
+  int relatorios(const std::string& chave) {
+    const std::string r = plat::prefs().getString(chave);
+    return static_cast<int>(std::count(r.begin(), r.end(), '*') + app.net().count("trabalho_aluno"));
+  }
+};
+
+}  // namespace jogo23
