@@ -7,6 +7,7 @@
 #include "activities/kit/camada.h"
 #include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
+#include "activities/orvik4/aparencia.h"
 #include "activities/orvik4/arraste_frase.h"
 #include "activities/orvik4/fechadoras.h"
 #include "activities/orvik4/preenche_letras.h"
@@ -162,7 +163,7 @@ TelaMontada frase(Desafio& d, const std::string& nome, const std::string& linha1
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     comps.push_back(b->go().add<T>());
   }
-  plat::Button* ouvir = plat::ui::button(o, "Ouvir", {-820, 360, 160, 120}, "Listen", "Imagens/sample/ouvir");
+  plat::Button* ouvir = botaoOuvir(o, "Ouvir", {-820, 360, 130, 130});
   plat::Comp<FraseArraste> primeira = comps.front();
   ouvir->onClick.add([primeira] { if (primeira) primeira->ChamaTocaSom(0); });
   juntaPecas(comps, {som(somFrase), som(somFrase), som(somFrase), som("acerto"), som("erro")}, fonte(o), r1, r2,
