@@ -372,6 +372,7 @@ Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view c
       b->get<plat::Image>()->sprite = kFiguraOuvir;
       b->get<plat::Image>()->preserveAspect = true;
       b->setLocalPosition({-820, 300, 0});
+      b->setSizeDelta({120, 120});
       if (GameObject* numero = b->findChild("Text")) numero->setActive(false);
       mostraDesligado(b->get<plat::Button>());
     }
