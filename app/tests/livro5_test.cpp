@@ -17,6 +17,7 @@
 
 #include "activities/orvik4/digitadas.h"
 #include "activities/orvik4/ordem.h"
+#include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/tabuleiro.h"
 #include "app/registry.h"
 #include "engine/conteudo.h"
@@ -45,6 +46,7 @@ struct Desafio {
   plat::TestApp app;
   plat::Driver d{app};
   std::string tela;
+  std::string canvas = "CanvasDesafio";  // the challenges 1, 3 and 5 draw on "Canvas"
 
   explicit Desafio(const std::string& cena) {
     (void)g_env;
@@ -61,7 +63,7 @@ struct Desafio {
   }
   ~Desafio() { plat::Registry::clear(); }
 
-  std::string p(const std::string& n) const { return "CanvasDesafio/" + tela + "/" + n; }
+  std::string p(const std::string& n) const { return canvas + "/" + tela + "/" + n; }
   plat::GameObject* o(const std::string& n) const { return d.find(p(n)); }
   plat::Rect r(const std::string& n) const {
     plat::GameObject* x = o(n);
@@ -88,7 +90,7 @@ struct Desafio {
   // The texts shown under the screen (active texts and fields).
   std::vector<std::string> textos() const {
     std::vector<std::string> v;
-    if (plat::GameObject* t = d.find("CanvasDesafio/" + tela))
+    if (plat::GameObject* t = d.find(canvas + "/" + tela))
       t->visit([&](plat::GameObject& x) {
         if (auto* tx = x.get<plat::Text>(); tx && tx->isActiveAndEnabled() && !tx->text.empty()) v.push_back(tx->text);
       }, false);
@@ -428,6 +430,68 @@ TEST(Livro5, ChallengeSixsPickerMarksTheFoundPair) {
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/figura2"), 0.05)) << "the found pair is marked: "
                                                                         << tk::describe(antes, depois, x.r("pares/figura2"));
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/btAudio2"), 0.2)) << "its loudspeaker, switched off, looks it";
+}
+
+// ------------------------------------------------------------------ challenge 1
+
+// The redone screens open challenge 1 with the table's content: the letter game's covers hide the
+// six words' pictures and a completed word uncovers its picture; the balloons' round shows its
+// picture, each balloon's loudspeaker says one of the round's sentences, and the balloon that says
+// the round's first sentence, dropped on the target, shows that sentence.
+TEST(Livro5, ChallengeOneOpensWithTheRedoneLetterGameAndBalloons) {
+  Desafio x("CHALLENGE_5_1");
+  x.canvas = "Canvas";
+  x.tela = "Cha_orvi4_1";
+  ASSERT_TRUE(x.mostra("Capa0")) << "the redone letter game opens the challenge";
+  auto* t = x.o("Capa0")->parent()->get<orvik4::Cha_orvi4_1>();
+  ASSERT_NE(t, nullptr);
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 1, "Cha_orvi4_1");
+  ASSERT_EQ(a.palavras.size(), 6u);
+  const std::vector<std::string> textos = x.textos();
+  EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const std::string& s) { return engine::conteudo().ehInstrucao(s); }));
+  for (int w = 0; w < 6; ++w) {
+    const size_t ref = static_cast<size_t>(t->refRodada);
+    const std::string capa = "Capa" + std::to_string(ref);
+    const tk::Drawn antes = tk::draw();
+    EXPECT_TRUE(tk::showsPicture(antes, x.r(capa))) << "the cover is drawn";
+    EXPECT_EQ(x.o("Figura" + std::to_string(ref))->get<plat::Image>()->sprite, a.palavras[ref].figura);
+    std::set<std::string> tocadas;
+    const auto palavra = t->Palavras[ref];
+    EXPECT_EQ(maiusculas(a.palavras[ref].texto).substr(0, 1), palavra[0]) << "the grid's word is the picture's";
+    for (size_t k = 1; k < palavra.size(); ++k)
+      if (!palavra[k].empty() && tocadas.insert(palavra[k]).second) x.toca(palavra[k]);
+    ASSERT_TRUE(x.app.runUntil([&] { return t->rodadaAtual > w || !x.mostra("Capa0"); }, 6)) << "word " << w;
+    if (w == 0) {
+      const tk::Drawn depois = tk::draw();
+      EXPECT_TRUE(tk::changed(antes, depois, x.r(capa), 0.2)) << "the word uncovers its picture";
+      EXPECT_TRUE(tk::showsPicture(depois, x.r(capa)));
+    }
+  }
+  ASSERT_TRUE(x.app.runUntil([&] { return x.d.visible("Game1_2"); }, 8)) << "the balloons come next";
+  x.app.runFrames(2);
+  EXPECT_EQ(plat::prefs().getInt("acertosCalc"), 6) << "six words";
+  x.tela = "Game1_2";
+  auto* b = x.d.find("Game1_2")->get<orvik4::Cha_orvi4_2>();
+  const engine::AtividadeConteudo& ab = engine::conteudo().atividade(5, 1, "Cha_orvi4_2");
+  ASSERT_EQ(ab.frases.size(), 9u);
+  const tk::Drawn f = tk::draw();
+  EXPECT_TRUE(tk::showsPicture(f, x.r("Imagem0"), 5)) << "round 1's picture";
+  EXPECT_EQ(x.o("Imagem0")->get<plat::Image>()->sprite, ab.palavras[0].figura);
+  for (const char* n : {"1", "2", "3", "btn1", "btn2", "btn3", "Alvo"}) EXPECT_TRUE(tk::showsPicture(f, x.r(n), 5)) << n;
+  for (const char* n : {"btn1", "btn2", "btn3"}) EXPECT_EQ(x.d.text(x.p(n)), "") << n;
+  int certo = 0;
+  for (int k = 0; k < 3; ++k) {
+    plat::clearAudioLog();
+    x.toca("btn" + std::to_string(k + 1), 2.5);
+    const auto frase = static_cast<size_t>(b->audioSeq[static_cast<size_t>(k)]);
+    EXPECT_TRUE(tocou(ab.frases[frase].clip)) << "balloon " << k + 1;
+    if (frase == 0) certo = k;
+  }
+  EXPECT_NE(engine::conteudo().textoDoClip(ab.frases[0].clip).find(ab.palavras[0].texto), std::string::npos)
+      << "the round's sentence tells its picture";
+  x.arrasta(std::to_string(certo + 1), "Alvo", 0.3);
+  const std::vector<std::string> depois = x.textos();
+  EXPECT_NE(std::find(depois.begin(), depois.end(), ab.frases[0].texto), depois.end()) << "the sentence shows";
 }
 
 // ------------------------------------------------------------------ every screen of the book

@@ -95,3 +95,24 @@ def _backpack_things(p, emoji):
         y = 0.5 - rows * 0.3 / 2 + row * 0.3 + 0.03
         inner += emoji.placed(name, x, y, size)
     return unit(w, h, shadowed(lining, dy=0.02) + inner)
+
+
+@draws("party_balloon")
+def _party_balloon(p, emoji):
+    # A party balloon of the picture's colour on its string, with a shine.
+    w, h = p["width"], p["height"]
+    colour = p["colour"]
+    body = '<ellipse cx="0.5" cy="0.38" rx="0.3" ry="0.34" fill="%s" stroke="%s" stroke-width="0.015"/>' % (colour, INK)
+    knot = '<path d="M0.46 0.74 L0.54 0.74 L0.5 0.7 Z" fill="%s" stroke="%s" stroke-width="0.01"/>' % (colour, INK)
+    string = '<path d="M0.5 0.74 Q0.42 0.84 0.52 0.9 Q0.6 0.95 0.5 0.99" fill="none" stroke="%s" stroke-width="0.012"/>' % INK
+    shine = '<ellipse cx="0.39" cy="0.24" rx="0.06" ry="0.1" fill="%s" opacity="0.6" transform="rotate(-20 0.39 0.24)"/>' % WHITE
+    return unit(w, h, shadowed(body, dy=0.02) + knot + string + shine)
+
+
+@draws("ribbon")
+def _ribbon(p, emoji):
+    # A curled ribbon, the end of a balloon's string.
+    w, h = p["width"], p["height"]
+    colour = p.get("colour", PINK)
+    return unit(w, h, '<path d="M0.5 0.02 Q0.1 0.25 0.5 0.5 Q0.9 0.75 0.5 0.98" fill="none" stroke="%s" '
+                      'stroke-width="0.14" stroke-linecap="round"/>' % colour)
