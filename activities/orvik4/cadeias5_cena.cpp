@@ -322,7 +322,7 @@ void poeFigura(GameObject* o, const std::string& figura, bool proporcao = true) 
 // The letter game: the six words of the table's "Cha_orvi4_1", each picture under its cover.
 TelaMontada letrasRefeitas(Desafio& d, const std::string& nome) {
   const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 1, "Cha_orvi4_1");
-  Cha_orvi4_1* t = montaLetras(d.canvas, nome, {});
+  Cha_orvi4_1* t = montaLetrasSemSons(d.canvas, nome, {});
   GameObject* o = &t->go();
   vesteTela(o, a.instrucao);
   t->somAcerto = som("acerto");
@@ -344,13 +344,12 @@ TelaMontada letrasRefeitas(Desafio& d, const std::string& nome) {
 // three sentences per round; each balloon's loudspeaker says one of them.
 TelaMontada baloes(Desafio& d, const std::string&) {
   const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 1, "Cha_orvi4_2");
-  Cha_orvi4_2* t = montaBaloes(d.canvas, {});
+  Cha_orvi4_2* t = montaBaloesSemSons(d.canvas, {});
   GameObject* o = &t->go();
   vesteTela(o, a.instrucao);
   t->somAcerto = som("acerto");
   t->somErro = som("erro");
   t->somAplauso = som("festa");
-  t->somFrases.clear();
   for (const engine::ItemConteudo& f : a.frases) t->somFrases.push_back(plat::AudioClip::load(f.clip));
   for (size_t r = 0; r < 3; ++r) {
     const std::string n = std::to_string(r);
