@@ -437,17 +437,32 @@ Montada ordem(GameObject* canvas, std::string_view objeto, std::string_view clas
 
 // ------------------------------------------------------------------ challenge 2's check screens
 
-Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_write");
+// The hand that opens the pencil case and the twenty pencils in it (the table's one word and its
+// picture), the question said by the loudspeaker.
+Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<Cha_orvi4_2_part4>();
   c->GameAtual = t;
-  c->imagensAni = {"", "", "", "", "", "", ""};
-  c->imagemMao = &botao(t, "mao", {-600, 100, 160, 160}, "Hand", [c] { c->ClicouMao(); })->go();
-  c->imagemEstojo = &plat::ui::text(t, "estojo", {-300, -100, 300, 160}, "20 pencils", 36)->go();
+  const std::string aberto = a.palavras.empty() ? "" : a.palavras.front().figura;
+  c->imagensAni = {"Imagens/orvik4/mao0", "Imagens/orvik4/mao1", "Imagens/orvik4/mao2", "",
+                   "Imagens/orvik4/pencil_case", "Imagens/orvik4/estojo_abrindo", aberto};
+  plat::Button* mao = botao(t, "mao", {-600, 100, 160, 160}, "", [c] { c->ClicouMao(); });
+  mao->go().get<plat::Image>()->sprite = c->imagensAni[0];
+  c->imagemMao = &mao->go();
+  c->imagemEstojo = &plat::ui::image(t, "estojo", {-300, -100, 320, 256}, c->imagensAni[4])->go();
+  c->imagemEstojo->get<plat::Image>()->raycastTarget = false;
   c->imagemEstojo->setActive(false);
+  c->Orelha = fonte(t);
+  if (!a.frases.empty()) {
+    const plat::AudioClip pergunta = plat::AudioClip::load(a.frases.front().clip);
+    plat::Comp<plat::AudioSource> voz = c->Orelha;
+    botaoOuvir(t, "ouvirPergunta", {-820, 330, 120, 120})->onClick.add([voz, pergunta] {
+      if (voz) voz->playOneShot(pergunta, 1.0f);
+    });
+  }
   c->textoAluno = campo(t, "resposta", {100, -300, 500, 90})->textComponent;
   c->btCheck = botao(t, "btCheck", {550, -300, 200, 90}, "Check", [c] { c->TestarAcerto(); });
-  c->Orelha = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
   c->fundoEspera = bloqueio(t);

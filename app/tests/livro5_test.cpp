@@ -331,6 +331,38 @@ TEST(Livro5, ChallengeTwosHandsArePicturesLookOffWhenOffAndTheRoundIsHeard) {
   EXPECT_TRUE(tocou(a.palavras.front().clip)) << "round 1's sentence";
 }
 
+// The number screen: a hand, not a word; pressed, it opens the pencil case on its twenty pencils;
+// the loudspeaker asks the question.
+TEST(Livro5, ChallengeTwosNumberScreenShowsTheHandAndTheTwentyPencils) {
+  Desafio x("CHALLENGE_5_2");
+  for (const char* t : {"Game2_part1", "Game2_part2", "Game2_part3"}) {
+    x.tela = t;
+    for (int k = 0; k < 3; ++k) x.arrasta("Peca2", "Lacuna", 1.0);
+    x.app.advance(2.5);
+  }
+  x.tela = "Game2_part4";
+  ASSERT_TRUE(x.mostra("mao"));
+  const tk::Drawn antes = tk::draw();
+  EXPECT_TRUE(tk::showsPicture(antes, x.r("mao"), 5)) << "the hand is drawn";
+  EXPECT_EQ(x.d.text(x.p("mao")), "");
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 2, "Cha_orvi4_2_part4");
+  ASSERT_FALSE(a.frases.empty());
+  plat::clearAudioLog();
+  x.toca("ouvirPergunta", 0.2);
+  EXPECT_TRUE(tocou(a.frases.front().clip));
+  x.app.advance(4);
+  x.toca("mao", 1.5);
+  ASSERT_TRUE(x.mostra("estojo"));
+  EXPECT_EQ(x.o("estojo")->get<plat::Image>()->sprite, a.palavras.front().figura);
+  const tk::Drawn aberto = tk::draw();
+  EXPECT_TRUE(tk::showsPicture(aberto, x.r("estojo"))) << "the open pencil case";
+  for (const std::string& t : x.textos()) EXPECT_EQ(t.find("pencils"), std::string::npos) << t;
+  x.escreve("resposta", "twenty");
+  const int antesH = plat::prefs().getInt("acertosCalc");
+  x.toca("btCheck", 3.5);
+  EXPECT_EQ(plat::prefs().getInt("acertosCalc"), antesH + 1);
+}
+
 // ------------------------------------------------------------------ challenge 6
 
 // Screens 1 to 3 of challenge 6 lost.

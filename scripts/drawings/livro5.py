@@ -116,3 +116,29 @@ def _ribbon(p, emoji):
     colour = p.get("colour", PINK)
     return unit(w, h, '<path d="M0.5 0.02 Q0.1 0.25 0.5 0.5 Q0.9 0.75 0.5 0.98" fill="none" stroke="%s" '
                       'stroke-width="0.14" stroke-linecap="round"/>' % colour)
+
+
+@draws("pencils_in_case")
+def _pencils_in_case(p, emoji):
+    # A pencil case seen from above, its lid swung up: "pencils" pencils lie in it in two rows
+    # (none while "opening": only the lid, half up, shows).
+    w, h = p["width"], p["height"]
+    n = p.get("pencils", 0)
+    colours = [RED, BLUE, GREEN, YELLOW, ORANGE, PURPLE, PINK]
+    case = '<rect x="0.04" y="0.42" width="0.92" height="0.5" rx="0.08" fill="%s" stroke="%s" stroke-width="0.015"/>' % (
+        RED, INK)
+    inside = '<rect x="0.08" y="0.46" width="0.84" height="0.42" rx="0.05" fill="#f6ecd8"/>'
+    lid_y = 0.3 if p.get("opening") else 0.06
+    lid = '<rect x="0.04" y="%g" width="0.92" height="%g" rx="0.08" fill="%s" stroke="%s" stroke-width="0.015"/>' % (
+        lid_y, 0.4 - lid_y, RED, INK)
+    pencils = ""
+    per_row = (n + 1) // 2
+    for k in range(n):
+        row, col = divmod(k, per_row)
+        x = 0.11 + col * (0.78 / max(per_row, 1))
+        y = 0.49 + row * 0.2
+        c = colours[k % len(colours)]
+        pencils += ('<rect x="%g" y="%g" width="0.05" height="0.15" fill="%s"/>' % (x, y + 0.03, c) +
+                    '<path d="M%g %g L%g %g L%g %g Z" fill="#f2c46d"/>' % (x, y + 0.03, x + 0.05, y + 0.03, x + 0.025, y) +
+                    '<circle cx="%g" cy="%g" r="0.008" fill="%s"/>' % (x + 0.025, y + 0.006, INK))
+    return unit(w, h, lid + shadowed(case, dy=0.02) + inside + pencils)
