@@ -7,9 +7,11 @@
 #include "activities/kit/camada.h"
 #include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
+#include "activities/orvik4/aparencia.h"
 #include "activities/orvik4/arraste_frase.h"
 #include "activities/orvik4/fechadoras.h"
 #include "activities/orvik4/preenche_letras.h"
+#include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/telas5.h"
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
@@ -162,7 +164,7 @@ TelaMontada frase(Desafio& d, const std::string& nome, const std::string& linha1
     b->go().add<plat::BoxCollider2D>()->isTrigger = true;
     comps.push_back(b->go().add<T>());
   }
-  plat::Button* ouvir = plat::ui::button(o, "Ouvir", {-820, 360, 160, 120}, "Listen", "Imagens/sample/ouvir");
+  plat::Button* ouvir = botaoOuvir(o, "Ouvir", {-820, 360, 130, 130});
   plat::Comp<FraseArraste> primeira = comps.front();
   ouvir->onClick.add([primeira] { if (primeira) primeira->ChamaTocaSom(0); });
   juntaPecas(comps, {som(somFrase), som(somFrase), som(somFrase), som("acerto"), som("erro")}, fonte(o), r1, r2,
@@ -296,14 +298,100 @@ TelaMontada atividade(Desafio& d, const std::string& nome) {
   return fechadora(d, t, false);
 }
 
+// ---- the redone screens of challenge 1 (refeitas.h), dressed with the table's content
+
+// The background under a screen made elsewhere, and its instruction at the top.
+void vesteTela(GameObject* o, const std::string& instrucao) {
+  plat::Image* f = plat::ui::image(o, o->name() + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo");
+  f->raycastTarget = false;
+  f->go().setSiblingIndex(0);
+  plat::Text* titulo = plat::ui::text(o, o->name() + "Titulo", {0, 470, 1400, 80}, "", 40);
+  titulo->raycastTarget = false;
+  kit::instrucao(titulo, instrucao);
+  titulo->go().setSiblingIndex(1);
+}
+
+void poeFigura(GameObject* o, const std::string& figura, bool proporcao = true) {
+  if (!o) return;
+  plat::Image* i = o->get<plat::Image>();
+  i->sprite = figura;
+  i->color = plat::Color::white();
+  i->preserveAspect = proporcao;
+}
+
+// The letter game: the six words of the table's "Cha_orvi4_1", each picture under its cover.
+TelaMontada letrasRefeitas(Desafio& d, const std::string& nome) {
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 1, "Cha_orvi4_1");
+  Cha_orvi4_1* t = montaLetrasSemSons(d.canvas, nome, {});
+  GameObject* o = &t->go();
+  vesteTela(o, a.instrucao);
+  t->somAcerto = som("acerto");
+  t->somErro = som("erro");
+  t->somAplauso = som("festa");
+  for (size_t i = 0; i < 6; ++i) {
+    const std::string n = std::to_string(i);
+    if (i < a.palavras.size()) poeFigura(o->findChild("Figura" + n), a.palavras[i].figura);
+    poeFigura(o->findChild("Capa" + n), "Imagens/orvik45/tampa", false);
+  }
+  for (int i = 0; i < 9; ++i) poeFigura(o->findChild("PalavraResp/Letra" + std::to_string(i)), "Imagens/orvik45/carta", false);
+  for (const plat::Obj& l : t->Alfabeto)
+    if (l) mostraDesligado(l->get<plat::Button>());
+  plat::Comp<Cha_orvi4_1> h = t;
+  return {o, [h](GameObject* p) { if (h) h->ProximoGame = p; }};
+}
+
+// The balloons: the table's "Cha_orvi4_2", a picture per round (the word of its first sentence) and
+// three sentences per round; each balloon's loudspeaker says one of them.
+TelaMontada baloes(Desafio& d, const std::string&) {
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 1, "Cha_orvi4_2");
+  Cha_orvi4_2* t = montaBaloesSemSons(d.canvas, {});
+  GameObject* o = &t->go();
+  vesteTela(o, a.instrucao);
+  t->somAcerto = som("acerto");
+  t->somErro = som("erro");
+  t->somAplauso = som("festa");
+  for (const engine::ItemConteudo& f : a.frases) t->somFrases.push_back(plat::AudioClip::load(f.clip));
+  for (size_t r = 0; r < 3; ++r) {
+    const std::string n = std::to_string(r);
+    GameObject* img = o->findChild("Imagem" + n);
+    if (img && r < a.palavras.size()) poeFigura(img, a.palavras[r].figura);
+    if (GameObject* f = img ? img->findChild("Frase" + n) : nullptr) {
+      if (3 * r < a.frases.size()) f->get<plat::Text>()->text = a.frases[3 * r].texto;
+      f->get<plat::Text>()->fontSize = 40;
+      f->setLocalPosition({0, -190, 0});
+    }
+  }
+  poeFigura(o->findChild("Alvo"), "Imagens/orvik45/zona", false);
+  const std::array<const char*, 3> cores{"vermelho", "azul", "amarelo"};
+  const std::array<const char*, 3> rodadas{"verde", "roxo", "rosa"};
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    GameObject* balao = o->findChild(n);
+    poeFigura(balao, figura(std::string("balao_") + cores[i]));
+    if (balao) balao->setSizeDelta({150, 190});
+    poeFigura(o->findChild("Balao" + n), figura("fita"));
+    poeFigura(o->findChild("BalaoRodada" + std::to_string(i)), figura(std::string("balao_") + rodadas[i]));
+    if (GameObject* b = o->findChild("btn" + n)) {
+      poeFigura(b, kFiguraOuvir);
+      b->setSizeDelta({90, 90});
+      if (GameObject* rotulo = b->findChild("Text")) rotulo->setActive(false);
+      mostraDesligado(b->get<plat::Button>());
+    }
+  }
+  plat::Comp<Cha_orvi4_2> h = t;
+  return {o, [h](GameObject* p) { if (h) h->ProximoGame = p; }};
+}
+
 }  // namespace
 
+// Challenge 1 opens with the redone letter game (the six words of the first part, which it takes
+// the place of: both open the chain, and only the first screen may) and the balloons after it; the
+// redone drag screens of parts 2 to 4 zero the counters when they start, so they stay out of a
+// chain that has begun.
 std::vector<TelaDaCadeia> cadeia5_1() {
   return {
-      {"Orvi4_1_part1",
-       [](Desafio& d, const std::string& n) {
-         return letras<Orvi4_1_part1>(d, n, 1);
-       }},
+      {"Cha_orvi4_1", &letrasRefeitas},
+      {"Game1_2", &baloes},
       {"Orvi4_1_part2",
        [](Desafio& d, const std::string& n) {
          return frase<Orvi4_1_part2>(d, n, "I want this eraser and ____ ruler.", "",

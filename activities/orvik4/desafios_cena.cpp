@@ -11,6 +11,7 @@
 #include "activities/kit/instrucao.h"
 #include "activities/kit/legenda.h"
 #include "activities/kit/placar.h"
+#include "activities/orvik4/aparencia.h"
 #include "activities/orvik4/arraste_zonas.h"
 #include "activities/orvik4/digitadas.h"
 #include "activities/orvik4/escuta_arrasta.h"
@@ -168,7 +169,7 @@ Montada imagensAposAudio(GameObject* canvas, std::string_view objeto, std::strin
     const engine::ItemConteudo& palavra = a.palavras[static_cast<size_t>(n - 1)];
     const float x = -640.0f + 320 * static_cast<float>(n - 1);
     const plat::AudioClip clip = plat::AudioClip::load(palavra.clip);
-    botao(t, "audio" + k, {x, 400, 160, 70}, "Listen " + k, [c, n, voz, clip] {
+    botaoOuvir(t, "audio" + k, {x, 400, 110, 110})->onClick.add([c, n, voz, clip] {
       if (voz) voz->playOneShot(clip, 1.0f);
       c->setaIdAudio(n);
     });
@@ -201,14 +202,21 @@ Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::strin
   plat::Comp<plat::AudioSource> voz = c->tocaAudio;
   for (int n = 1; n <= 4 && static_cast<size_t>(n) <= a.frases.size(); ++n) {
     const plat::AudioClip clip = plat::AudioClip::load(a.frases[static_cast<size_t>(n - 1)].clip);
-    botao(t, "audio" + std::to_string(n), {-450.0f + 300 * static_cast<float>(n - 1), 400, 200, 70},
-          "Sentence " + std::to_string(n), [c, n, voz, clip] {
-            if (voz) voz->playOneShot(clip, 1.0f);
-            c->setaIdAudio(n);
-            if (c->blockAudios) c->blockAudios->setActive(true);
-          });
+    botaoOuvir(t, "audio" + std::to_string(n), {-450.0f + 300 * static_cast<float>(n - 1), 400, 110, 110})
+        ->onClick.add([c, n, voz, clip] {
+          if (voz) voz->playOneShot(clip, 1.0f);
+          c->setaIdAudio(n);
+          if (c->blockAudios) c->blockAudios->setActive(true);
+        });
   }
-  c->blockAudios = &plat::ui::image(t, "blockAudios", {0, 400, 1300, 100}, "", {0.3f, 0.3f, 0.3f, 0.8f})->go();
+  // While the sentence heard is being placed the loudspeakers are switched off: the cover takes
+  // their taps, and they are greyed while it shows.
+  GameObject* cobertos = plat::ui::node(t, "blockAudios", {0, 400, 1300, 130});
+  cobertos->add<plat::Image>()->color = plat::Color::clear();
+  cobertos->setActive(false);
+  c->blockAudios = cobertos;
+  for (int n = 1; n <= 4; ++n)
+    if (GameObject* b = t->findChild("audio" + std::to_string(n))) mostraDesligado(b->get<plat::Button>(), cobertos);
   GameObject* zonas = plat::ui::node(t, "Zonas", {0, 0, 1920, 1080});
   GameObject* pecas = plat::ui::node(t, "Pecas", {0, 0, 1920, 1080});
   for (size_t i = 0; i < a.palavras.size(); ++i) {
@@ -231,17 +239,24 @@ Montada palavrasNasZonas(GameObject* canvas, std::string_view objeto, std::strin
 
 // ------------------------------------------------------------------ typed answers and pairs
 
-Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_write");
+// The machine (the table's one word: its picture shows what the machine makes, its clip is the
+// machine's sound) and the field for that word.
+Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(4, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<CHA_ORVI4_4_4>();
-  animador(&botao(t, "maquina", {-500, 150, 300, 300}, "Machine", [c] { c->clicaMaquina(); })->go());
-  plat::ui::node(t, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_4_4Input>()->resposta = "ROBOT";
+  const engine::ItemConteudo palavra = a.palavras.empty() ? engine::ItemConteudo{} : a.palavras.front();
+  plat::Button* m = botao(t, "maquina", {-450, 80, 420, 420}, "", [c] { c->clicaMaquina(); });
+  m->go().get<plat::Image>()->sprite = palavra.figura;
+  m->go().get<plat::Image>()->preserveAspect = true;
+  animador(&m->go());
+  plat::ui::node(t, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_4_4Input>()->resposta = palavra.texto;
   campo(t, "resposta", {100, -200, 500, 90}, "textInput");
   botao(t, "btCheck", {550, -200, 200, 90}, "Check", [c] { c->testaAcerto(); })->interactable = false;
   c->tocador = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
-  c->somMaquina = som("instrucao");
+  c->somMaquina = plat::AudioClip::load(palavra.clip);
   c->fundoEspera = bloqueio(t);
   return {t, campoProximo(c->proxGame)};
 }
@@ -251,12 +266,15 @@ Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view) {
 template <class T>
 T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
   auto* c = t->add<T>();
+  constexpr float kPasso = 300;
+  const float largura = kPasso * static_cast<float>(a.palavras.size());
   GameObject* pares = plat::ui::node(t, "pares", {0, 150, 1800, 500});
   for (size_t i = 0; i < a.palavras.size(); ++i) {
     const std::string k = std::to_string(i);
     const engine::ItemConteudo& palavra = a.palavras[i];
-    const float x = -750.0f + 300 * static_cast<float>(i);
-    plat::Button* b = botao(pares, "btAudio" + k, {x, 150, 130, 100}, "Listen", [c, i = static_cast<int>(i)] {
+    const float x = (kPasso - largura) / 2 + kPasso * static_cast<float>(i);  // the row centred
+    plat::Button* b = botaoOuvir(pares, "btAudio" + k, {x, 150, 110, 110});
+    b->onClick.add([c, i = static_cast<int>(i)] {
       c->setaIdSom(i);
       c->tocaPergunta();
       if constexpr (std::is_same_v<T, CHA_ORVI4_6_6>) {
@@ -267,7 +285,13 @@ T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
     c->acRodadas.push_back(plat::AudioClip::load(palavra.clip));
     GameObject* fig = &botao(pares, "figura" + k, {x, -100, 170, 170}, "", [c, i = static_cast<int>(i)] {
                         c->setaId(i);
+                        const int32_t antes = c->acertos;
                         c->testaAcerto();
+                        // The picker's own answers mark nothing: its screen shows the pair found.
+                        if constexpr (std::is_same_v<T, CHA_ORVI4_6_6>) {
+                          if (c->acertos > antes && static_cast<size_t>(i) < c->respostas.size() && c->respostas[static_cast<size_t>(i)])
+                            c->respostas[static_cast<size_t>(i)]->setActive(true);
+                        }
                       })->go();
     fig->get<plat::Image>()->sprite = palavra.figura;
     plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>()->setEnabled(false);
@@ -278,7 +302,8 @@ T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
     marca->setActive(false);
     c->respostas.push_back(marca);
   }
-  c->bloqueiaClickInicial = &plat::ui::image(pares, "bloqueiaClickInicial", {0, -100, 1800, 200}, "", {0, 0, 0, 0.2f})->go();
+  // Over the pictures only, until a sound is chosen.
+  c->bloqueiaClickInicial = &plat::ui::image(pares, "bloqueiaClickInicial", {0, -100, largura, 200}, "", {0, 0, 0, 0.2f})->go();
   c->tocador = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
@@ -337,17 +362,32 @@ Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view c
         if (plat::Text* texto = palavra->getInChildren<plat::Text>(true)) texto->fontSize = 36;
       }
     }
-  // The prompt buttons play the sentence: a loudspeaker each, its number under it.
+  // One loudspeaker says the sentence whole; the screen has one sentence, so one prompt.
   for (int k = 1; k <= 3; ++k)
     if (GameObject* b = t->findChild("Prompt" + std::to_string(k))) {
-      b->get<plat::Image>()->sprite = "Imagens/sample/ouvir";
-      kit::comLegenda(b->get<plat::Button>(), 22);
+      if (k > 1) {
+        b->setActive(false);
+        continue;
+      }
+      b->get<plat::Image>()->sprite = kFiguraOuvir;
+      b->get<plat::Image>()->preserveAspect = true;
+      b->setLocalPosition({-820, 300, 0});
+      b->setSizeDelta({120, 120});
+      if (GameObject* numero = b->findChild("Text")) numero->setActive(false);
+      mostraDesligado(b->get<plat::Button>());
     }
   fundo(t, objeto)->go().setSiblingIndex(0);  // under the sentence and its pieces
   kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), a.instrucao);
-  t->visit([](GameObject& o) {
-    if (auto* p = o.get<PecaFrase>())
-      p->Sons = {som("frase1"), som("frase2"), som("frase3"), som("acerto"), som("erro")};
+  // The sentence completed takes the place of the gapped one: one line shows it.
+  GameObject* comLacuna = t->findChild("Frase");
+  plat::Text* linha = comLacuna ? comLacuna->get<plat::Text>() : nullptr;
+  if (GameObject* resposta = t->findChild("Resposta1")) resposta->setActive(false);
+  const plat::AudioClip frase = plat::AudioClip::load(a.frases.empty() ? "" : a.frases.front().clip);
+  t->visit([&](GameObject& o) {
+    if (auto* p = o.get<PecaFrase>()) {
+      p->Sons = {frase, frase, frase, som("acerto"), som("erro")};
+      if (linha) p->Resposta1 = plat::Comp<plat::Text>(linha);
+    }
   });
   return {t, [t](GameObject* proximo) {
             t->visit([proximo](GameObject& o) {
@@ -358,28 +398,71 @@ Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view c
 
 // ------------------------------------------------------------------ challenge 6's ordering screen
 
-Montada ordem(GameObject* canvas, std::string_view, std::string_view) {
+// The five slots numbered in their order, the table's five words as pictures (word n belongs in
+// slot n, in the order the table's sentence says them), a loudspeaker for that sentence, and the
+// check button whose picture lies under its label.
+Montada ordem(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(6, classe);
   CHA_ORVI4_6_4* c = montaOrdem(canvas, {});
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
   GameObject* t = c->gameObject();
+  fundo(t, objeto)->go().setSiblingIndex(0);
+  kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), a.instrucao);
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    if (GameObject* slot = t->findChild(n))
+      plat::ui::text(slot, "Numero", {0, 140, 120, 60}, n, 48)->raycastTarget = false;
+    GameObject* peca = t->findChild("drag" + n);
+    if (!peca || static_cast<size_t>(i) > a.palavras.size()) continue;
+    plat::Image* img = peca->get<plat::Image>();
+    img->sprite = a.palavras[static_cast<size_t>(i - 1)].figura;
+    img->preserveAspect = true;
+    if (GameObject* numero = peca->findChild("Texto")) numero->setActive(false);
+  }
+  const plat::AudioClip frase = plat::AudioClip::load(a.frases.empty() ? "" : a.frases.front().clip);
+  plat::Comp<plat::AudioSource> voz = c->tocador;
+  botaoOuvir(t, "ouvirOrdem", {-820, 380, 120, 120})->onClick.add([voz, frase] {
+    if (voz) voz->playOneShot(frase, 1.0f);
+  });
+  for (const char* b : {"btCheck", "btClear"})
+    if (GameObject* o = t->findChild(b)) o->setLocalPosition({o->localPosition().x, -400, 0});  // clear of the hills
+  if (GameObject* check = t->findChild("btCheck")) {
+    check->get<plat::Image>()->color = plat::Color::clear();
+    if (GameObject* face = check->findChild("btnCheck_img")) face->setSiblingIndex(0);
+  }
   t->setActive(true);
   return {t, campoProximo(c->proxJogo)};
 }
 
 // ------------------------------------------------------------------ challenge 2's check screens
 
-Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_write");
+// The hand that opens the pencil case and the twenty pencils in it (the table's one word and its
+// picture), the question said by the loudspeaker.
+Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<Cha_orvi4_2_part4>();
   c->GameAtual = t;
-  c->imagensAni = {"", "", "", "", "", "", ""};
-  c->imagemMao = &botao(t, "mao", {-600, 100, 160, 160}, "Hand", [c] { c->ClicouMao(); })->go();
-  c->imagemEstojo = &plat::ui::text(t, "estojo", {-300, -100, 300, 160}, "20 pencils", 36)->go();
+  const std::string aberto = a.palavras.empty() ? "" : a.palavras.front().figura;
+  c->imagensAni = {"Imagens/orvik4/mao0", "Imagens/orvik4/mao1", "Imagens/orvik4/mao2", "",
+                   "Imagens/orvik4/pencil_case", "Imagens/orvik4/estojo_abrindo", aberto};
+  plat::Button* mao = botao(t, "mao", {-600, 100, 160, 160}, "", [c] { c->ClicouMao(); });
+  mao->go().get<plat::Image>()->sprite = c->imagensAni[0];
+  c->imagemMao = &mao->go();
+  c->imagemEstojo = &plat::ui::image(t, "estojo", {-300, -100, 320, 256}, c->imagensAni[4])->go();
+  c->imagemEstojo->get<plat::Image>()->raycastTarget = false;
   c->imagemEstojo->setActive(false);
+  c->Orelha = fonte(t);
+  if (!a.frases.empty()) {
+    const plat::AudioClip pergunta = plat::AudioClip::load(a.frases.front().clip);
+    plat::Comp<plat::AudioSource> voz = c->Orelha;
+    botaoOuvir(t, "ouvirPergunta", {-820, 330, 120, 120})->onClick.add([voz, pergunta] {
+      if (voz) voz->playOneShot(pergunta, 1.0f);
+    });
+  }
   c->textoAluno = campo(t, "resposta", {100, -300, 500, 90})->textComponent;
   c->btCheck = botao(t, "btCheck", {550, -300, 200, 90}, "Check", [c] { c->TestarAcerto(); });
-  c->Orelha = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
   c->fundoEspera = bloqueio(t);
@@ -401,7 +484,8 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
     l.atvSomPergunta = som(palavra);
     l.atvSomResposta = som(palavra + "_resposta");
     l.atvTxt = campo(linha, "campo" + n, {100, 0, 400, 80})->textComponent;
-    l.btAudio = botao(linha, "som" + n, {-300, 0, 120, 80}, "Listen", [c] { c->clicouBTSom(); });
+    l.btAudio = botaoOuvir(linha, "som" + n, {-300, 0, 90, 90});
+    l.btAudio->onClick.add([c] { c->clicouBTSom(); });
     std::string maiusc = palavra;
     for (char& ch : maiusc) ch = static_cast<char>(ch - 'a' + 'A');
     l.respCerta = maiusc;
@@ -415,7 +499,9 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
   return {t, campoProximo(c->proximoJogo)};
 }
 
-// The rounds: the table's words of the screen, each its picture and the answer written under it.
+// The rounds: the table's words of the screen, each its picture, the answer and the sentence its clip
+// says ("It's a cat.", "They're dogs."), which the loudspeaker plays for the round shown. The left
+// hand (one finger) is "It's a", the right one (the open hand) "They're".
 Montada maos(GameObject* canvas, std::string_view objeto, std::string_view classe) {
   const engine::AtividadeConteudo& a = daTabela(2, classe);
   GameObject* t = tela(canvas, objeto, a.instrucao);
@@ -425,8 +511,20 @@ Montada maos(GameObject* canvas, std::string_view objeto, std::string_view class
     c->atividades.push_back({"round " + std::to_string(i), a.palavras[i].figura, a.palavras[i].texto});
   c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300}, a.palavras.empty() ? "" : a.palavras.front().figura);
   c->atvImagem->preserveAspect = true;
-  c->btMaoEsq = botao(t, "maoEsq", {-650, 0, 170, 150}, "It's a", [c] { c->clicouMaos("esquerda"); });
-  c->btMaoDir = botao(t, "maoDir", {650, 0, 170, 150}, "They're", [c] { c->clicouMaos("direita"); });
+  const auto mao = [&](const char* nome, float x, const char* figura, const char* legenda, const char* lado) {
+    plat::Button* b = botao(t, nome, {x, 40, 190, 190}, legenda, [c, lado] { c->clicouMaos(lado); });
+    b->go().get<plat::Image>()->sprite = figura;
+    return mostraDesligado(kit::comLegenda(b, 30));
+  };
+  c->btMaoEsq = mao("maoEsq", -650, "Imagens/orvik4/mao_um", "It's a", "esquerda");
+  c->btMaoDir = mao("maoDir", 650, "Imagens/orvik4/mao_varios", "They're", "direita");
+  std::vector<plat::AudioClip> frases;
+  for (const engine::ItemConteudo& p : a.palavras) frases.push_back(plat::AudioClip::load(p.clip));
+  plat::Comp<plat::AudioSource> voz = fonte(t);
+  botaoOuvir(t, "ouvirRodada", {-330, 300, 120, 120})->onClick.add([c, voz, frases] {
+    const auto r = static_cast<size_t>(c->numRodada);
+    if (voz && r < frases.size()) voz->playOneShot(frases[r], 1.0f);
+  });
   c->textoFixoEsquerda = plat::ui::text(t, "fixoEsq", {-300, -100, 300, 60}, "It's a")->gameObject();
   c->textoFixoDireita = plat::ui::text(t, "fixoDir", {300, -100, 300, 60}, "They're")->gameObject();
   c->campoEsquerda = campo(t, "campoEsq", {-300, -200, 320, 80});
@@ -441,48 +539,60 @@ Montada maos(GameObject* canvas, std::string_view objeto, std::string_view class
 
 // ------------------------------------------------------------------ dice boards
 
-const std::array<std::string, 10> kRespostasDoTabuleiro{"DOG", "CAT", "RED", "SUN", "ONE",
-                                                       "TWO", "SIX", "TEN", "BOX", "HAT"};
-
+// Each exercise is a word of the table's activity of the board's class: its picture, a loudspeaker
+// that says it, the three cards (red, blue, yellow: the die's colours) and the field for the word.
+// The die shows its colour and a face of as many pips as its id.
 template <class B>
-Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_write");
+Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  constexpr int kNumero = std::is_same_v<B, Cha_orvi4_2_part7> ? 2 : std::is_same_v<B, CHA_ORVI4_4_5> ? 4 : 6;
+  const engine::AtividadeConteudo& a = daTabela(kNumero, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* b = t->add<B>();
-  const bool cartasDoDesafio2 = std::is_same_v<B, Cha_orvi4_2_part7>;
-  const std::array<std::string, 3> cores{"red", "blue", "yellow"};
-  for (size_t e = 0; e < kRespostasDoTabuleiro.size(); ++e) {
+  const bool cartasDoDesafio2 = kNumero == 2;
+  const std::array<const char*, 3> cartas{"Imagens/orvik4/carta_vermelha", "Imagens/orvik4/carta_azul",
+                                          "Imagens/orvik4/carta_amarela"};
+  plat::Comp<plat::AudioSource> voz = fonte(t);
+  for (size_t e = 0; e < a.palavras.size(); ++e) {
+    const engine::ItemConteudo& palavra = a.palavras[e];
     GameObject* ex = plat::ui::node(t, "exercicio" + std::to_string(e), {0, 0, 1920, 1080});
     for (int k = 0; k < 3; ++k) {
       const std::string nome = (cartasDoDesafio2 ? "carta" : "") + std::to_string(k + 1);
-      plat::Button* carta = botao(ex, nome, {-400.0f + 400.0f * static_cast<float>(k), 230, 220, 220},
-                                  cores[static_cast<size_t>(k)] + " card", [b, k] {
-                                    b->setaIdCarta(k + 1);
-                                    b->testaAcertoCarta();
-                                  });
+      plat::Button* carta = botao(ex, nome, {-300.0f + 300.0f * static_cast<float>(k), 250, 180, 230}, "", [b, k] {
+        b->setaIdCarta(k + 1);
+        b->testaAcertoCarta();
+      });
+      carta->go().get<plat::Image>()->sprite = cartas[static_cast<size_t>(k)];
       animador(&carta->go());
     }
-    plat::ui::text(ex, "pergunta", {0, 60, 1000, 60}, "Exercise " + std::to_string(e + 1) + ": type \"" +
-                                                         kRespostasDoTabuleiro[e] + "\"", 34);
-    plat::ui::node(ex, "comparaTexto", {0, 0, 10, 10})->add<TextoCompara>()->textoCompara = kRespostasDoTabuleiro[e];
-    campo(ex, "campo", {0, -100, 500, 90}, "txtResponde");
+    plat::Image* figura = plat::ui::image(ex, "figura", {-230, -110, 240, 240}, palavra.figura);
+    figura->preserveAspect = true;
+    figura->raycastTarget = false;
+    const plat::AudioClip clip = plat::AudioClip::load(palavra.clip);
+    botaoOuvir(ex, "ouvir", {-470, -110, 110, 110})->onClick.add([voz, clip] {
+      if (voz) voz->playOneShot(clip, 1.0f);
+    });
+    plat::ui::node(ex, "comparaTexto", {0, 0, 10, 10})->add<TextoCompara>()->textoCompara = palavra.texto;
+    campo(ex, "campo", {210, -110, 420, 90}, "txtResponde");
     ex->setActive(false);
     b->exercicios.push_back(ex);
   }
   const std::array<const char*, 3> nomes{"dadoVermelho", "dadoAzul", "dadoAmarelo"};
-  const std::array<plat::Color, 3> tons{plat::Color{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.9f, 1}, {0.95f, 0.85f, 0.2f, 1}};
+  const std::array<const char*, 3> faces{"Imagens/orvik4/dado_vermelho", "Imagens/orvik4/dado_azul",
+                                         "Imagens/orvik4/dado_amarelo"};
   for (size_t i = 0; i < 3; ++i) {
-    plat::Button* d = botao(t, nomes[i], {-700, -300, 150, 150}, "Roll", [b] { b->clicaDados(); });
-    if (auto* img = d->go().get<plat::Image>()) img->color = tons[i];
+    plat::Button* d = botao(t, nomes[i], {-720, -330, 180, 180}, "", [b] { b->clicaDados(); });
+    d->go().get<plat::Image>()->sprite = faces[i];
+    mostraDesligado(d);
     animador(&d->go());
     d->go().setActive(false);
     b->dados.push_back(&d->go());
   }
   b->idDados = {0, 1, 2};
-  b->bloqueiaCartas = &plat::ui::image(t, "bloqueiaCartas", {0, 230, 1400, 260}, "", {0, 0, 0, 0.3f})->go();
-  botao(t, "btCheck", {400, -100, 200, 90}, "Check", [b] { b->testaAcertoInput(); })->interactable = false;
+  b->bloqueiaCartas = &plat::ui::image(t, "bloqueiaCartas", {0, 250, 960, 260}, "", {1, 1, 1, 0.55f})->go();
+  botao(t, "btCheck", {570, -110, 200, 90}, "Check", [b] { b->testaAcertoInput(); })->interactable = false;
   for (int r = 0; r < 10; ++r) {
-    GameObject* m = &plat::ui::image(t, "completo" + std::to_string(r), {-800.0f + 60 * static_cast<float>(r), 420, 40, 40},
-                                     "", {0.2f, 0.8f, 0.2f, 1})->go();
+    GameObject* m = &plat::ui::image(t, "completo" + std::to_string(r), {-270.0f + 60 * static_cast<float>(r), 410, 48, 48},
+                                     "Imagens/orvik4/circulo")->go();
     m->setActive(false);
     b->completos.push_back(m);
   }
@@ -505,6 +615,10 @@ void montaCadeia(plat::Scene& s, int numero, const std::vector<Entrada>& entrada
     if (i > 0) telas[i].tela->setActive(false);
     if (telas[i].fechamento) kit::placarDe(telas[i].fechamento, canvas);
   }
+  // Every check button shows when it cannot be pressed.
+  canvas->visit([](GameObject& o) {
+    if (o.name() == "btCheck" && !o.findChild("btnCheck_img")) mostraDesligado(o.get<plat::Button>());
+  });
   kit::camadaDaTela(*canvas);
   canvas->visit([](GameObject& o) {
     if (o.get<PecaEscuta>()) o.setLayer(kCamadaPecas);

@@ -165,17 +165,17 @@ CHA_ORVI4_6_4* montaOrdem(plat::GameObject* pai, plat::Obj proximo) {
   t->tocador = a;
   t->proxJogo = proximo;
   for (int i = 1; i <= kPecas; ++i) {
-    plat::Image* s = plat::ui::image(tela, std::to_string(i), {-720.0f + 360 * static_cast<float>(i - 1), 200, 200, 140},
+    plat::Image* s = plat::ui::image(tela, std::to_string(i), {-720.0f + 360 * static_cast<float>(i - 1), 170, 220, 220},
                                      "Imagens/orvik45/zona");
     s->raycastTarget = false;
     s->go().setTag("colisor");
     s->go().add<plat::BoxCollider2D>()->isTrigger = true;
   }
   for (int i = 1; i <= kPecas; ++i) {
-    plat::Image* p = plat::ui::image(tela, nomePeca(i), {-720.0f + 360 * static_cast<float>(i - 1), -250, 160, 100},
+    plat::Image* p = plat::ui::image(tela, nomePeca(i), {-720.0f + 360 * static_cast<float>(i - 1), -230, 180, 180},
                                      "Imagens/orvik45/carta");
     p->go().add<plat::BoxCollider2D>()->isTrigger = true;
-    plat::ui::text(&p->go(), "Texto", {0, 0, 160, 100}, std::to_string(i))->raycastTarget = false;
+    plat::ui::text(&p->go(), "Texto", {0, 0, 180, 180}, std::to_string(i))->raycastTarget = false;
     p->go().add<CHA_ORVI4_6_4Drag>()->idObj = i;
     t->objetos.push_back(&p->go());
   }

@@ -258,15 +258,15 @@ plat::Obj espera(plat::GameObject* tela) {
   return b;
 }
 
-}  // namespace
-
-Cha_orvi4_1* montaLetras(plat::GameObject* pai, const std::string& nome, plat::Obj proximo) {
+Cha_orvi4_1* letras(plat::GameObject* pai, const std::string& nome, plat::Obj proximo, bool amostra) {
   plat::GameObject* tela = plat::ui::node(pai, nome, {0, 0, 1920, 1080});
   tela->setActive(false);
   auto* t = tela->add<Cha_orvi4_1>();
-  t->somAcerto = clip("certo", 0.8);
-  t->somErro = clip("erro", 0.6);
-  t->somAplauso = clip("aplauso", 1.5);
+  if (amostra) {
+    t->somAcerto = clip("certo", 0.8);
+    t->somErro = clip("erro", 0.6);
+    t->somAplauso = clip("aplauso", 1.5);
+  }
   t->tocaAudio = fonte(tela);
   t->ProximoGame = proximo;
   for (int i = 0; i < 6; ++i) {
@@ -302,14 +302,16 @@ Cha_orvi4_1* montaLetras(plat::GameObject* pai, const std::string& nome, plat::O
   return t;
 }
 
-Cha_orvi4_2* montaBaloes(plat::GameObject* pai, plat::Obj proximo) {
+Cha_orvi4_2* baloes(plat::GameObject* pai, plat::Obj proximo, bool amostra) {
   plat::GameObject* tela = plat::ui::node(pai, "Game1_2", {0, 0, 1920, 1080});
   tela->setActive(false);
   auto* t = tela->add<Cha_orvi4_2>();
-  t->somAcerto = clip("certo", 0.8);
-  t->somErro = clip("erro", 0.6);
-  t->somAplauso = clip("aplauso", 1.5);
-  for (int i = 0; i < 9; ++i) t->somFrases.push_back(clip("frase" + std::to_string(i), 1.2));
+  if (amostra) {
+    t->somAcerto = clip("certo", 0.8);
+    t->somErro = clip("erro", 0.6);
+    t->somAplauso = clip("aplauso", 1.5);
+    for (int i = 0; i < 9; ++i) t->somFrases.push_back(clip("frase" + std::to_string(i), 1.2));
+  }
   t->tocaAudio = fonte(tela);
   t->ProximoGame = proximo;
   for (int r = 0; r < 3; ++r) {
@@ -355,5 +357,16 @@ Cha_orvi4_2* montaBaloes(plat::GameObject* pai, plat::Obj proximo) {
   t->fundoEspera = espera(tela);
   return t;
 }
+
+}  // namespace
+
+Cha_orvi4_1* montaLetras(plat::GameObject* pai, const std::string& nome, plat::Obj proximo) {
+  return letras(pai, nome, proximo, true);
+}
+Cha_orvi4_2* montaBaloes(plat::GameObject* pai, plat::Obj proximo) { return baloes(pai, proximo, true); }
+Cha_orvi4_1* montaLetrasSemSons(plat::GameObject* pai, const std::string& nome, plat::Obj proximo) {
+  return letras(pai, nome, proximo, false);
+}
+Cha_orvi4_2* montaBaloesSemSons(plat::GameObject* pai, plat::Obj proximo) { return baloes(pai, proximo, false); }
 
 }  // namespace orvik4

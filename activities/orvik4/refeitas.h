@@ -127,5 +127,8 @@ class Cha_orvi4_2 : public Tela, public kit::ParteDeArraste {
 //                 "btn1".."btn3", the target "Alvo", sentences "Frase0".."2", "BtnVoltar"
 Cha_orvi4_1* montaLetras(plat::GameObject* pai, const std::string& nome, plat::Obj proximo);
 Cha_orvi4_2* montaBaloes(plat::GameObject* pai, plat::Obj proximo);
+// The same screens with no clips: the caller gives the content's.
+Cha_orvi4_1* montaLetrasSemSons(plat::GameObject* pai, const std::string& nome, plat::Obj proximo);
+Cha_orvi4_2* montaBaloesSemSons(plat::GameObject* pai, plat::Obj proximo);
 
 }  // namespace orvik4

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "activities/orvik4/aparencia.h"
 #include "platform/ui/ui_build.h"
 
 namespace orvik4 {
@@ -114,7 +115,7 @@ Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
   c->Sons = {som("acerto"), som("erro")};
   for (int r = 0; r < Orvi4_3_part5::kLinhas; ++r) c->Sons.push_back(som("mochila" + std::to_string(r)));
   auto h = c->handle<Orvi4_3_part5>();
-  plat::Button* ouvir = plat::ui::button(t, "BotaoSom", {-780, 330, 160, 120}, "Listen", "Imagens/sample/ouvir");
+  plat::Button* ouvir = botaoOuvir(t, "BotaoSom", {-780, 330, 130, 130});
   ouvir->onClick.add([h] { if (h) h->ChamaTocaSom(0); });
   c->BotaoSom = ouvir;
   // The panels start closed: the left one beside the backpack, the right one off the screen.

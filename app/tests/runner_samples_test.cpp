@@ -91,7 +91,8 @@ TEST(RunnerSamples, ADragInTheFirstFrameTakesTheNamedPieceAfterTheDeal) {
     const std::string errado =
         roda("CHALLENGE_5_2", "drag Peca2 Lacuna\nwait 3\nprefs acertosCalc\nscreen\n", semente);
     EXPECT_NE(errado.find("ok\nok\nacertosCalc = 0\n"), std::string::npos) << errado;
-    EXPECT_NE(errado.find("/Game2_part1/Resposta1 Text\n"), std::string::npos) << "the sentence stays open\n" << errado;
+    EXPECT_NE(errado.find("/Game2_part1/Frase Text \"Look! This is my ____ and that's my scooter.\"\n"), std::string::npos)
+        << "the sentence stays open\n" << errado;
     EXPECT_NE(errado.find("/Game2_part1/Peca2/Palavra2/Texto Text \"pizza\"\n"), std::string::npos) << errado;
     const std::string certo = roda("CHALLENGE_5_2", "drag Peca1 Lacuna\nwait 3\nprefs acertosCalc\n", semente);
     EXPECT_EQ(certo, "ok\nok\nacertosCalc = 1\n");

@@ -135,10 +135,13 @@ TEST(Challenge5EndToEnd, ChallengeFiveOpensFromTheCommandLineAndPlaysToItsScoreP
 // knowledge of the shuffles: wrong answers where a loss is sure, "this" then "that", and so on.
 std::string desafio1() {
   std::string s;
-  // The letter fill: three words lost at their third wrong letter end it.
-  for (int p = 0; p < 3; ++p)
-    for (const char* l : {"Z", "Q", "X"}) s += std::string("tap ") + l + "\nwait 0.7\n";
-  s += "wait 2.2\n";
+  // The letter game: each of the six words lost at its third letter that is in no word.
+  for (int p = 0; p < 6; ++p)
+    for (const char* l : {"Z", "Q", "X"}) s += std::string("tap Cha_orvi4_1/") + l + "\nwait 0.9\n";
+  s += "wait 6\n";
+  // The balloons: balloon 1 dropped until the three rounds are over (one to three drops a round).
+  for (int i = 0; i < 9; ++i) s += "drag Game1_2/1 Game1_2/Alvo\nwait 2.4\n";
+  s += "wait 5\n";
   for (int i = 0; i < 3; ++i) s += "drag this Zona1\nwait 1.4\n";
   s += "wait 2.2\ndrag computer Zona1\nwait 3.5\ndrag don't Zona1\nwait 3.5\n";
   for (int i = 0; i < 6; ++i) s += "type InputTexto zzz\ntap BotaoCheck\nwait 2.1\n";
@@ -179,7 +182,9 @@ TEST(Challenge5EndToEnd, ChallengesOneAndThreePlayThroughFromTheCommandLine) {
       int h = -1, e = -1;
       for (const std::string& l : linhas(out, "acertosCalc = ")) h = std::stoi(l.substr(14));
       for (const std::string& l : linhas(out, "errosCalc = ")) e = std::stoi(l.substr(12));
-      const int feitas = 7;  // one count a screen
+      // One count a screen; challenge 1's letter game counts its six words and its balloons their
+      // three rounds.
+      const int feitas = n == 1 ? 15 : 7;
       EXPECT_EQ(h + e, feitas) << out;
       EXPECT_NE(out.find("painelScore"), std::string::npos) << out;
       const std::string pct =

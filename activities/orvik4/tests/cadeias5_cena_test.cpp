@@ -10,6 +10,7 @@
 #include "activities/orvik4/cadeias5_cena.h"
 #include "activities/orvik4/escolhas.h"
 #include "activities/orvik4/fechadoras.h"
+#include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/respostas_digitadas.h"
 #include "activities/orvik4/telas5.h"
 #include "platform/core/engine.h"
@@ -76,13 +77,42 @@ struct Desafio5 {
   }
 
   // ---- how a child wins or loses each kind of screen
-  // The letter-fill opener of challenge 1: three words lost at their third wrong letter end it.
-  void perdeLetras() {
-    for (int p = 0; p < 3; ++p)
-      for (const char* l : {"Z", "Q", "X"}) {
-        toca(l);
-        app.advance(0.7);
+  // The redone letter game of challenge 1: each word as it opens, its letters tapped, or (the
+  // first `falhas` words) failed by three letters that are in none of the words.
+  void letrasRefeitas(int falhas) {
+    auto* t = tela<orvik4::Cha_orvi4_1>("Cha_orvi4_1");
+    ASSERT_NE(t, nullptr);
+    for (int w = 0; w < 6; ++w) {
+      const auto palavra = t->Palavras[static_cast<size_t>(t->refRodada)];
+      std::set<std::string> tocadas;
+      if (w < falhas) {
+        for (const char* l : {"Z", "Q", "X"}) {
+          toca(std::string("Cha_orvi4_1/") + l);
+          app.advance(0.1);
+        }
+      } else {
+        for (size_t k = 1; k < palavra.size(); ++k)
+          if (!palavra[k].empty() && tocadas.insert(palavra[k]).second) {
+            toca("Cha_orvi4_1/" + palavra[k]);
+            app.advance(0.1);
+          }
       }
+      ASSERT_TRUE(app.runUntil([&] { return !ativo("Cha_orvi4_1") || t->rodadaAtual > w; }, 6)) << "word " << w;
+    }
+  }
+  // The balloons: in each round the balloon that says the round's first sentence dropped on the
+  // target, or another one dropped three times.
+  void baloes(bool ganha) {
+    auto* t = tela<orvik4::Cha_orvi4_2>("Game1_2");
+    ASSERT_NE(t, nullptr);
+    for (int r = 0; r < 3; ++r) {
+      int certo = 0;
+      for (int k = 0; k < 3; ++k)
+        if (t->audioSeq[static_cast<size_t>(k)] == t->respostas[static_cast<size_t>(r)]) certo = k;
+      const std::string balao = "Game1_2/" + std::to_string((ganha ? certo : (certo + 1) % 3) + 1);
+      for (int i = 0; i < (ganha ? 1 : 3); ++i) arrasta(balao, "Game1_2/Alvo");
+      ASSERT_TRUE(app.runUntil([&] { return !ativo("Game1_2") || t->rodadaAtual > r; }, 6)) << "round " << r;
+    }
   }
   void perdeArraste(const std::string& errada) {
     for (int i = 0; i < 3; ++i) arrasta(errada, "Zona1");
@@ -133,60 +163,71 @@ struct Desafio5 {
   }
 };
 
-// Challenge 1 follows its table: the letter-fill opener and six more screens, one count each.
-TEST(Desafio5_1, SevenScreensOneCountEachToTheScore) {
+// Challenge 1 follows its table: the redone letter game (a count per word), the balloons (a count
+// per round) and six more screens, one count each.
+TEST(Desafio5_1, EightScreensCountedToTheScore) {
   struct Caso {
-    std::set<int> perdidas;  // the screens lost, 1 to 7
+    std::set<int> perdidas;  // the screens lost, 1 to 8
     const char* pcent;
     const char* mensagem;
   };
-  for (const Caso& c : {Caso{{1}, "86%", "congrat"}, Caso{{1, 2, 5, 6, 7}, "29%", "tryagain"},
+  for (const Caso& c : {Caso{{1}, "87%", "congrat"}, Caso{{1, 2, 3, 6, 7, 8}, "40%", "tryagain"},
                         Caso{{}, "100%", "congrat"}}) {
     SCOPED_TRACE(c.pcent);
     Desafio5 x(1);
-    EXPECT_TRUE(x.d.visible("Orvi4_1_part1")) << "the letter fill opens the challenge";
-    for (const char* n : {"Orvi4_1_part2", "Orvi4_1_part3", "ORVI4_1_part4", "Orvi4_1_part5", "Orvi4_1_part6",
-                          "Orvi4_1_part7", "Cha_orvi4_1", "Game1_2"})
+    EXPECT_TRUE(x.d.visible("Cha_orvi4_1")) << "the letter game opens the challenge";
+    for (const char* n : {"Game1_2", "Orvi4_1_part2", "Orvi4_1_part3", "ORVI4_1_part4", "Orvi4_1_part5",
+                          "Orvi4_1_part6", "Orvi4_1_part7", "Orvi4_1_part1"})
       EXPECT_FALSE(x.ativo(n)) << n;
     EXPECT_EQ(x.h() + x.e(), 0) << "the opener zeroes the counters";
     EXPECT_EQ(plat::prefs().getInt("NumeroJogoAtv"), 1) << "the start record";
     auto perde = [&](int tela) { return c.perdidas.count(tela) > 0; };
-    // After screen k: k counts in all, the lost ones among them.
-    auto contado = [&](int k) {
-      int perdidas = 0;
-      for (int i : c.perdidas) perdidas += i <= k ? 1 : 0;
-      EXPECT_EQ(x.e(), perdidas) << "after screen " << k;
-      EXPECT_EQ(x.h(), k - perdidas) << "after screen " << k;
+    // What screen k adds: the letter game 6 words (two failed when lost), the balloons 3 rounds
+    // (all lost when lost), every other screen one count.
+    auto soma = [&](int k) {
+      if (k == 1) return perde(1) ? std::pair{4, 2} : std::pair{6, 0};
+      if (k == 2) return perde(2) ? std::pair{0, 3} : std::pair{3, 0};
+      return perde(k) ? std::pair{0, 1} : std::pair{1, 0};
     };
-    if (perde(1)) {
-      x.perdeLetras();
-    } else {
-      for (const char* l : {"H", "O", "S", "T", "U", "R", "L", "E", "R", "A", "S", "E", "N", "C", "I", "L", "O", "M",
-                            "P", "U", "T", "E", "R", "A", "M", "B", "U", "R", "G", "E"}) {
-        x.toca(l);
-        x.app.advance(0.7);
-      }
+    int totalH = 0, totalE = 0;
+    for (int k = 1; k <= 8; ++k) {
+      totalH += soma(k).first;
+      totalE += soma(k).second;
     }
-    x.passaA("Orvi4_1_part2");
+    // After screen k: what screens 1 to k added.
+    auto contado = [&](int k) {
+      int hh = 0, ee = 0;
+      for (int i = 1; i <= k; ++i) {
+        hh += soma(i).first;
+        ee += soma(i).second;
+      }
+      EXPECT_EQ(x.e(), ee) << "after screen " << k;
+      EXPECT_EQ(x.h(), hh) << "after screen " << k;
+    };
+    x.letrasRefeitas(perde(1) ? 2 : 0);
+    x.passaA("Game1_2");
     contado(1);
-    if (perde(2)) x.perdeArraste("this"); else x.arrasta("that", "Zona1");
-    x.passaA("Orvi4_1_part3");
+    x.baloes(!perde(2));
+    x.passaA("Orvi4_1_part2");
     contado(2);
+    if (perde(3)) x.perdeArraste("this"); else x.arrasta("that", "Zona1");
+    x.passaA("Orvi4_1_part3");
+    contado(3);
     x.arrasta("computer", "Zona1");
     x.passaA("ORVI4_1_part4");
-    contado(3);
+    contado(4);
     x.arrasta("don't", "Zona1");
     x.passaA("Orvi4_1_part5");
-    contado(4);
-    x.objetos(!perde(5));
-    x.passaA("Orvi4_1_part6");
     contado(5);
-    x.dados(!perde(6));
-    x.passaA("Orvi4_1_part7");
+    x.objetos(!perde(6));
+    x.passaA("Orvi4_1_part6");
     contado(6);
-    x.istoOuAquilo(!perde(7));
-    x.placar(c.pcent, 7);
+    x.dados(!perde(7));
+    x.passaA("Orvi4_1_part7");
     contado(7);
+    x.istoOuAquilo(!perde(8));
+    x.placar(c.pcent, totalH + totalE);
+    contado(8);
     // What the child reads at the end, uncovered: the percentage, both counts, the message, Back.
     for (const char* n : {"pcent", "acertouX", "errouX", c.mensagem, "BtnVoltar"}) {
       bool visto = false;
@@ -197,8 +238,8 @@ TEST(Desafio5_1, SevenScreensOneCountEachToTheScore) {
         }
       EXPECT_TRUE(visto) << n << "\n" << x.cenas();
     }
-    EXPECT_EQ(x.d.text("acertouX"), std::to_string(7 - c.perdidas.size()));
-    EXPECT_EQ(x.d.text("errouX"), std::to_string(c.perdidas.size()));
+    EXPECT_EQ(x.d.text("acertouX"), std::to_string(totalH));
+    EXPECT_EQ(x.d.text("errouX"), std::to_string(totalE));
     EXPECT_FALSE(x.d.visible(std::string(c.mensagem) == "congrat" ? "tryagain" : "congrat"));
     // The panel's back closes the scene.
     x.toca("BtnVoltar");
@@ -365,15 +406,15 @@ TEST(Desafio5_1, ARowInsertedIntoTheTableJoinsTheChain) {
                            }});
   plat::Registry::addScene("CHALLENGE_5_1", [t](plat::Scene& s) { orvik4::montaDesafio(s, 1, t); });
   Desafio5 x(1);
-  x.perdeLetras();
+  x.letrasRefeitas(0);
   x.passaA("Jarro");
-  EXPECT_FALSE(x.ativo("Orvi4_1_part2"));
+  EXPECT_FALSE(x.ativo("Game1_2"));
   x.toca("BotaoJarro");
   x.app.advance(1.0);
   x.toca("N30");
-  x.passaA("Orvi4_1_part2");
-  EXPECT_EQ(x.h(), 1);
-  EXPECT_EQ(x.e(), 1);
+  x.passaA("Game1_2");
+  EXPECT_EQ(x.h(), 7) << "six words and the jar";
+  EXPECT_EQ(x.e(), 0);
 }
 
 }  // namespace
