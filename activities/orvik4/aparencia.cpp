@@ -13,8 +13,9 @@ void MostraDesligado::LateUpdate() {
   auto* b = go().get<plat::Button>();
   auto* i = go().get<plat::Image>();
   if (!b || !i) return;
+  // Switched off, the button's own colour tint greys it; a cover over it is shown here.
   const bool coberto = cobertura && cobertura->activeInHierarchy();
-  i->color = b->isInteractable() && !coberto ? ligado : desligado(ligado);
+  i->color = !coberto ? ligado : desligado(ligado);
 }
 
 plat::Button* mostraDesligado(plat::Button* b, plat::Obj cobertura) {

@@ -16,8 +16,8 @@ namespace orvik4 {
 inline constexpr const char* kFiguraOuvir = "Imagens/orvik4/ouvir";
 
 // Keeps its button's picture in its own colour while the button can be pressed, greyed and faded
-// while it cannot (its flag or a canvas group above switched off, or `cobertura`, a cover that
-// takes its taps, shown).
+// while `cobertura`, a cover that takes its taps, is shown (switched off, its flag or a canvas group
+// above, the button's own colour tint greys it).
 class MostraDesligado : public plat::Component {
  public:
   plat::Color ligado{1, 1, 1, 1};

@@ -656,8 +656,9 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
   const bool turned = rotated(o);
   const bool whole = !turned && (img ? img->type == Image::Type::Simple : uv->x == 0 && uv->y == 0 && uv->w == 1 && uv->h == 1);
   Picture* p = picture(sprite, o, whole);
-  float alpha = shownAlpha_ / std::max(g.color.a, 1e-6f);
-  SDL_Color col = sdlColor(g.color, alpha);
+  const Color tinted{g.color.r * g.tint.r, g.color.g * g.tint.g, g.color.b * g.tint.b, g.color.a * g.tint.a};
+  float alpha = shownAlpha_ / std::max(tinted.a, 1e-6f);
+  SDL_Color col = sdlColor(tinted, alpha);
   Rect local = localRectOf(o);
   if (local.w == 0 || local.h == 0) return;
   if (img && img->preserveAspect && p && p->w > 0 && p->h > 0) {

@@ -149,7 +149,7 @@ class Reading {
   // known (a picture of unknown colour).
   bool paint(size_t j, Color& c, float& alpha) const {
     const Graphic& g = *drawn_[j].g;
-    c = g.color;
+    c = {g.color.r * g.tint.r, g.color.g * g.tint.g, g.color.b * g.tint.b, g.color.a};
     alpha = drawn_[j].alpha;
     const std::string picture = g.mainTexture();
     if (picture.empty()) return true;
@@ -173,6 +173,10 @@ class Reading {
 
   void legible(size_t i, const Rect& ink) {
     const auto& t = static_cast<const Text&>(*drawn_[i].g);
+    // The label of a control that is switched off is drawn dimmed on purpose, as it cannot be
+    // pressed; it is out of the contrast rule, as a person reads it as switched off.
+    for (const GameObject* o = t.gameObject(); o; o = o->parent())
+      if (const auto* s = o->get<Selectable>(); s && s->isActiveAndEnabled() && !s->isInteractable()) return;
     Rect seen;
     if (!meet(ink, drawn_[i].rect, seen)) seen = drawn_[i].rect;
     const Vec2 at = seen.center();

@@ -154,7 +154,7 @@ bool Graphic::fading() const {
   return fade_.active;
 }
 
-float Graphic::visibleAlpha() const { return color.a * renderAlpha() * groupAlpha(go()); }
+float Graphic::visibleAlpha() const { return color.a * tint.a * renderAlpha() * groupAlpha(go()); }
 
 Canvas* Graphic::canvas() const {
   for (const GameObject* p = &go(); p; p = p->parent())
@@ -317,6 +317,24 @@ void LineGraphic::onPopulateMesh(VertexHelper& vh) {
 
 bool Selectable::isInteractable() const { return interactable && groupsAllowInteraction(go()); }
 
+Color Selectable::stateTint() const {
+  if (transition != Transition::ColorTint) return Color::white();
+  Color c = !isInteractable() ? colors.disabledColor
+            : pressed_        ? colors.pressedColor
+            : hovered_        ? colors.highlightedColor
+                              : colors.normalColor;
+  const float m = colors.colorMultiplier;
+  return {std::min(1.0f, c.r * m), std::min(1.0f, c.g * m), std::min(1.0f, c.b * m), std::min(1.0f, c.a * m)};
+}
+
+void Selectable::LateUpdate() {
+  if (Graphic* g = ownGraphic()) g->tint = stateTint();
+}
+
+void Selectable::OnDisable() {
+  if (Graphic* g = ownGraphic()) g->tint = Color::white();
+}
+
 Graphic* Selectable::ownGraphic() const {
   if (Graphic* g = targetGraphic.get()) return g;
   return go().get<Graphic>();
@@ -392,6 +410,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
+  Selectable::OnDisable();
   if (ToggleGroup* g = group_.get()) g->unregisterToggle(this);
 }
 

@@ -135,6 +135,9 @@ class Canvas;
 class Graphic : public Component {
  public:
   Color color = Color::white();
+  // The state colour of the control this graphic shows (a Selectable's colour tint: pressed,
+  // switched off), multiplied into the colour as it is drawn; white when it shows none.
+  Color tint = Color::white();
   bool raycastTarget = true;
   Material material;
   // Hit filter: asked with the screen point after the rect test; false lets the tap through. It
@@ -314,6 +317,11 @@ class Selectable : public Component {
   void OnPointerUp(PointerEvent& e) override;
   void OnPointerEnter(PointerEvent& e) override;
   void OnPointerExit(PointerEvent& e) override;
+  // The colour tint of its graphic follows its state: switched off, pressed, under the pointer.
+  void LateUpdate() override;
+  void OnDisable() override;
+  // The tint its state gives (white unless the transition is a colour tint).
+  Color stateTint() const;
 
  protected:
   bool hovered_ = false;
@@ -424,7 +432,10 @@ class InputField : public Selectable {
     focused_ = false;  // a copy of a focused field starts without the focus
     updateLabel();
   }
-  void OnDisable() override { deactivate(); }
+  void OnDisable() override {
+    Selectable::OnDisable();
+    deactivate();
+  }
 
  private:
   std::string filtered(std::string_view s) const;
@@ -470,7 +481,10 @@ class Dropdown : public Selectable {
     list_ = Obj();  // a copy of an open dropdown starts closed
     blocker_ = Obj();
   }
-  void OnDisable() override { hide(); }
+  void OnDisable() override {
+    Selectable::OnDisable();
+    hide();
+  }
   void chooseItem(int i);
 
  private:

@@ -106,3 +106,23 @@ TEST_F(FrameCheck, TheBandsBesideTheStageShowNothingOfTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button switched off shows it: its face takes the disabled tint (greyed, see-through) for as
+// long as it cannot be pressed, and its own colour again once it can.
+TEST_F(FrameCheck, ASwitchedOffButtonLooksSwitchedOff) {
+  const Rect btn = rect("Btn");
+  engine().find("Btn")->get<Button>()->transition = Transition::ColorTint;  // the fixture's is off
+  app.runFrames(1);
+  const testkit::Drawn on = testkit::draw();
+  engine().find("Btn")->get<Button>()->interactable = false;
+  app.runFrames(2);
+  const testkit::Drawn off = testkit::draw();
+  EXPECT_TRUE(testkit::changed(on, off, btn, 0.5)) << testkit::describe(on, off, btn);
+  engine().find("Btn")->get<Button>()->interactable = true;
+  app.runFrames(2);
+  EXPECT_FALSE(testkit::changed(on, testkit::draw(), btn)) << "back to its own colour";
+}
+
+}  // namespace
