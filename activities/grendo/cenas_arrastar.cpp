@@ -225,8 +225,10 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
     if (h && h->podeClicar) h->start(h->tocaSom(h->somPalavra, 0));
   });
   jogo->btSom = som->template handle<plat::Button>();
-  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
-  plat::Button* comeca = botaoInicio(q.canvas, "btStart", "Start");
+  // The opening panel shows a piece going to its place; its start button stands on it.
+  GameObject* fundoInicio = &painelInicio(q, "btnStartfundo", {Gesto::Arrastar, {num(pasta + "peca", 1)}, "Imagens/Grendo/lugar"})->go();
+  jogo->btnStartfundo = fundoInicio;
+  plat::Button* comeca = botaoInicio(fundoInicio, "btStart", "Start");
   aoTocar(comeca, static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::tiraBtStart);
   jogo->btStart = &comeca->go();
   aoTocar(botaoVoltar(q.canvas), static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::voltar);
@@ -354,8 +356,12 @@ void buildLicao5(plat::Scene& s) {
   plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", kSom);
   aoTocar(som, jogo, &Licao5::EventoBtnAudio);
   jogo->btnAudio = &som->go();
-  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
-  plat::Button* comeca = botaoInicio(q.canvas, "btnStart", "Start");
+  // The opening panel: a thing is heard and touched; its start button stands on it.
+  std::vector<std::string> duas;
+  for (size_t i = 0; i < std::min<size_t>(2, coisas.size()); ++i) duas.push_back(coisas[i].figura);
+  GameObject* fundoInicio = &painelInicio(q, "btnStartfundo", {Gesto::Tocar, duas, ""})->go();
+  jogo->btnStartfundo = fundoInicio;
+  plat::Button* comeca = botaoInicio(fundoInicio, "btnStart", "Start");
   aoTocar(comeca, jogo, &Licao5::ComecarJogo);
   jogo->btnStart = &comeca->go();
   aoTocar(botaoVoltar(q.canvas), jogo, &Licao5::volta);

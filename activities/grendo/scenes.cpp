@@ -201,7 +201,7 @@ void rodadasSom(plat::Scene& s, int livro, int numero, A... args) {
   if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) l.canvas->add<Script_cha_botoes_Game9>();
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom, kSom);
   jogo->imgEspera = oculto(&veu(l.canvas, "imgEspera")->go());
-  GameObject* janela = &painelInicio(l, "janStart")->go();
+  GameObject* janela = &painelInicio(l, "janStart", {Gesto::Tocar, figuras, ""})->go();
   aoTocar(botaoInicio(janela, "BtnStart", "Start"), static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
   aoTocar(botaoVoltar(l.canvas), static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);

@@ -298,18 +298,24 @@ std::string bytesDe(const std::string& figura) {
   return ss.str();
 }
 
-// The opening panel a child meets first: one with an "OK" button shows what the child will do with
-// the game's own pictures, drawn on it (a picture, not a blank card).
+// The opening panel a child meets first (the picture-book card, with its "OK" or "Start") shows what
+// the child will do with the game's own pictures, drawn on it (a picture, not a blank card). The
+// colouring lesson's panel comes back before its second stage, for another task: it stays plain.
 TEST(TelaGrendo, OpeningPanelsShowWhatTheChildWillDoWithTheGamesOwnPictures) {
-  int paineis = 0;
+  int paineis = 0, comOk = 0;
   std::set<std::string> faltas;
   for (const std::string& cena : cenasGrendo()) {
+    if (cena == "CHALLENGE_47_8") continue;
     Sessao s;
     s.abre(cena);
-    bool comOk = false;
+    bool painel = false, ok = false;
     for (const auto& it : s.d.screen())
-      if (it.kind == "Button" && it.text == "OK") comOk = true;
-    if (comOk) {
+      if (it.kind == "Button" && it.text == "OK") ok = true;
+    s.app.eng().visitAll([&](plat::GameObject& o) {
+      if (auto* i = o.get<plat::Image>(); i && o.activeInHierarchy() && i->sprite == "Imagens/Grendo/painel_inicio") painel = true;
+    });
+    comOk += ok;
+    if (painel || ok) {
       ++paineis;
       plat::GameObject* como = s.acha("Como0");
       if (!como) {
@@ -320,7 +326,9 @@ TEST(TelaGrendo, OpeningPanelsShowWhatTheChildWillDoWithTheGamesOwnPictures) {
         plat::Rect linha = como->worldRect();
         for (int i = 0; i < 4; ++i)
           if (plat::GameObject* o = s.acha("Como" + std::to_string(i))) {
-            propria = propria || palavras.count(o->get<plat::Image>()->sprite);
+            // A word's picture, or another of the book's own (a jigsaw's piece), not the shared look's.
+            const std::string& f = o->get<plat::Image>()->sprite;
+            propria = propria || palavras.count(f) || f.rfind("Imagens/GV" + std::to_string(livroDaCena(cena) - 46) + "/", 0) == 0;
             const plat::Rect r = o->worldRect();
             const float x1 = std::max(linha.x + linha.w, r.x + r.w), y1 = std::max(linha.y + linha.h, r.y + r.h);
             linha.x = std::min(linha.x, r.x), linha.y = std::min(linha.y, r.y);
@@ -337,7 +345,8 @@ TEST(TelaGrendo, OpeningPanelsShowWhatTheChildWillDoWithTheGamesOwnPictures) {
       }
     }
   }
-  EXPECT_GE(paineis, 27) << "the games that open on a panel with OK";
+  EXPECT_GE(comOk, 27) << "the games that open on a panel with OK";
+  EXPECT_GT(paineis, comOk) << "and those whose panel has Start";
   EXPECT_TRUE(faltas.empty()) << ::testing::PrintToString(faltas);
 }
 
