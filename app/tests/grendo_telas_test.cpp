@@ -245,6 +245,7 @@ TEST(TelaGrendo, Lesson8PaletteLiesOnItsBoardClearOfTheBackButton) {
   ASSERT_TRUE(s.tocaQuandoPuder("btStart", 10)) << "the start button again, for the colouring page";
   ASSERT_TRUE(s.app.runUntil([&] { return s.acha("Cor0") != nullptr; }, 5));
 
+  ASSERT_NE(s.acha("Paleta"), nullptr) << "the board the colours stand on";
   const plat::Rect voltar = s.acha("BtnVoltar")->worldRect(), paleta = s.acha("Paleta")->worldRect();
   for (int i = 0; i < 12; ++i) {
     const plat::Rect c = s.acha("Cor" + std::to_string(i))->worldRect();
@@ -252,6 +253,7 @@ TEST(TelaGrendo, Lesson8PaletteLiesOnItsBoardClearOfTheBackButton) {
     EXPECT_TRUE(paleta.contains({c.x, c.y}) && paleta.contains({c.x + c.w, c.y + c.h})) << "Cor" << i << " runs over the board";
   }
   EXPECT_EQ(s.problemasDe("Cor"), "");
+  EXPECT_TRUE(tk::showsPicture(tk::draw(960, 540), paleta)) << "the board with its twelve colours is drawn";
   // The first colour is taken (the game goes on) and paints a part, as the frame shows.
   ASSERT_TRUE(s.d.tap("Cor0"));
   s.app.advance(0.2);
