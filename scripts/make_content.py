@@ -4,12 +4,19 @@ Reads every assets/content/*.json: its "clips" (name -> {"text": what is said, "
 here instead of speech}) and "pictures" (name -> {"width", "height", "emoji": a Fluent Emoji flat name,
 "svg": one of our own drawings below, and that drawing's settings}). Writes assets/<clip>.mp3,
 assets/<picture>.png and assets/manifest.json.
+
+A picture of a thing in a colour ("a blue bike") is its emoji recoloured: "recolour" gives the colour,
+"paint" the emoji's fills that take it (its paint: every clearly coloured fill when not given), each
+keeping its shade against the first one, and "repaint" {fill: colour} sets single fills as given. The
+same applies wherever a drawing of that picture places its emoji.
 """
 import argparse
+import colorsys
 import json
 import math
 import os
 import random
+import re
 import shutil
 import struct
 import subprocess
@@ -178,20 +185,64 @@ def mp3_length(path):
 
 # --------------------------------------------------------------------------------------- pictures
 
+HEX = re.compile(r'((?:fill|stop-color|stroke)=")(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})(")')
+
+
+def rgb(colour):
+    c = colour.lstrip("#")
+    if len(c) == 3:
+        c = "".join(ch * 2 for ch in c)
+    return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+def hexed(r, g, b):
+    return "#%02x%02x%02x" % tuple(int(round(max(0.0, min(1.0, v)) * 255)) for v in (r, g, b))
+
+
+def paint_of(colour):
+    """A fill that is clearly a colour (not white, grey, black or a faint tint): the paint of a thing."""
+    h, l, s = colorsys.rgb_to_hls(*rgb(colour))
+    return s >= 0.45 and 0.25 <= l <= 0.8
+
+
+def recolour(body, p):
+    """The emoji's SVG with its paint in the picture's colour (the module's notes)."""
+    target = p.get("recolour")
+    repaint = {k.lower(): v for k, v in p.get("repaint", {}).items()}
+    if not target and not repaint:
+        return body
+    fills = [m.group(2).lower() for m in HEX.finditer(body)]
+    paint = [c.lower() for c in p["paint"]] if "paint" in p else [c for c in dict.fromkeys(fills) if paint_of(c)]
+    missing = [c for c in paint + list(repaint) if c not in fills]
+    if missing:
+        sys.exit("make-content: the emoji %s has no fill %s" % (p.get("emoji"), ", ".join(missing)))
+    shades = {}
+    if target and paint:
+        th, tl, ts = colorsys.rgb_to_hls(*rgb(target))
+        base = colorsys.rgb_to_hls(*rgb(paint[0]))[1]
+        for c in paint:  # each paint keeps how much lighter or darker than the first it is
+            l = min(0.92, max(0.1, tl + colorsys.rgb_to_hls(*rgb(c))[1] - base))
+            shades[c] = hexed(*colorsys.hls_to_rgb(th, l, ts))
+    shades.update(repaint)
+    return HEX.sub(lambda m: m.group(1) + shades.get(m.group(2).lower(), m.group(2)) + m.group(3), body)
+
+
 class Emoji:
     def __init__(self, path):
         with open(path, encoding="utf-8") as f:
             doc = json.load(f)
         self.icons, self.aliases = doc["icons"], doc.get("aliases", {})
         self.size = doc.get("width", 32)
+        self.picture = {}  # the settings of the picture being drawn
 
     def body(self, name):
-        seen = 0
+        seen, asked = 0, name
         while name not in self.icons and name in self.aliases and seen < 8:
             name, seen = self.aliases[name]["parent"], seen + 1
         if name not in self.icons:
             sys.exit("make-content: the emoji set has no picture %r" % name)
-        return self.icons[name]["body"]
+        body = self.icons[name]["body"]
+        return recolour(body, self.picture) if asked == self.picture.get("emoji") else body
 
     def placed(self, name, x, y, size, turn=0):
         """The emoji as a group filling the square at (x, y) of side size."""
@@ -285,8 +336,10 @@ def make_picture(name, p, emoji, tmp):
     out = os.path.join(ASSETS, name + ".png")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     src = os.path.join(tmp, "picture.svg")
+    emoji.picture = p
     with open(src, "w", encoding="utf-8") as f:
         f.write(picture_svg(name, p, emoji))
+    emoji.picture = {}
     subprocess.run(["rsvg-convert", "-w", str(p["width"]), "-h", str(p["height"]), "-o", out, src], check=True)
     strip_png(out)
 

@@ -225,8 +225,10 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
     if (h && h->podeClicar) h->start(h->tocaSom(h->somPalavra, 0));
   });
   jogo->btSom = som->template handle<plat::Button>();
-  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
-  plat::Button* comeca = botaoInicio(q.canvas, "btStart", "Start");
+  // The opening panel shows a piece going to its place; its start button stands on it.
+  GameObject* fundoInicio = &painelInicio(q, "btnStartfundo", {Gesto::Arrastar, {num(pasta + "peca", 1)}, "Imagens/Grendo/lugar"})->go();
+  jogo->btnStartfundo = fundoInicio;
+  plat::Button* comeca = botaoInicio(fundoInicio, "btStart", "Start");
   aoTocar(comeca, static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::tiraBtStart);
   jogo->btStart = &comeca->go();
   aoTocar(botaoVoltar(q.canvas), static_cast<QuebraCabeca*>(jogo), &QuebraCabeca::voltar);
@@ -234,10 +236,10 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
 
 // ------------------------------------------------------------------ drag into place
 
-// An opening panel with its OK button, bound to `ok(panel)`.
+// An opening panel with its OK button, bound to `ok(panel)`; on it, what the child will do.
 template <class F>
-void abertura(const Quadro& q, const std::string& painel, const std::string& nomeBotao, F ok) {
-  GameObject* p = &painelInicio(q, painel)->go();
+void abertura(const Quadro& q, const std::string& painel, const std::string& nomeBotao, const ComoJogar& como, F ok) {
+  GameObject* p = &painelInicio(q, painel, como)->go();
   botaoInicio(p, nomeBotao, "OK")->onClick.add([ok, h = p->handle()] { ok(h.get()); });
 }
 
@@ -253,10 +255,12 @@ void buildGv1L2(plat::Scene& s) {
   jogo->audioErro = plat::AudioClip::load("Sons/nao");
   const engine::AtividadeConteudo& licao = engine::conteudo().atividade(47, 2, "CHALLENGE_47_2");
   if (!licao.frases.empty()) jogo->audioSom = plat::AudioClip::load(licao.frases.front().clip);
-  const int certas[] = {2, 3, 1};  // the frame each animal goes into
+  // The frame each animal goes into; frame n shows its number and the outline of its animal, and
+  // the prompt says which number each animal takes.
+  const int certas[] = {2, 3, 1};
   for (int n = 1; n <= 3; ++n) {
     GameObject* quadroN = &ui::image(q.canvas, num("BtnImg", n), {-500.0f + 500.0f * static_cast<float>(n - 1), 200, 260, 260},
-                                     "Imagens/GV1/l2/moldura")->go();
+                                     num("Imagens/GV1/l2/moldura", n))->go();
     quadroN->setTag("colisor");
     gatilho(quadroN);
   }
@@ -273,7 +277,9 @@ void buildGv1L2(plat::Scene& s) {
   GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  abertura(q, "PnlInicio", "BtnOk", [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
+  // The dog, heard first, goes into its frame.
+  const ComoJogar como{Gesto::Arrastar, {licao.palavras.empty() ? "" : licao.palavras.front().figura}, num("Imagens/GV1/l2/moldura", certas[0])};
+  abertura(q, "PnlInicio", "BtnOk", como, [h = jogo->handle<gv1_l2_2>()](GameObject* p) {
     if (h) h->PnlOk(p);
   });
   voltar(q.canvas);
@@ -308,7 +314,8 @@ void buildGv1L6(plat::Scene& s, int livro = 47, int licao = 6, int figurinha = 6
   GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  abertura(q, "PnlInicio", "BtnStart", [h = jogo->handle<gv1_l6>()](GameObject* p) {
+  const ComoJogar como{Gesto::Arrastar, {jogo->listaImgs.empty() ? "" : jogo->listaImgs.front()}, "Imagens/GV1/l6/caixa"};
+  abertura(q, "PnlInicio", "BtnStart", como, [h = jogo->handle<gv1_l6>()](GameObject* p) {
     if (h) h->BtnStart(p);
   });
   aoTocar(botaoVoltar(q.canvas), jogo, &gv1_l6::btnVoltar);
@@ -349,8 +356,12 @@ void buildLicao5(plat::Scene& s) {
   plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", kSom);
   aoTocar(som, jogo, &Licao5::EventoBtnAudio);
   jogo->btnAudio = &som->go();
-  jogo->btnStartfundo = &painelInicio(q, "btnStartfundo")->go();
-  plat::Button* comeca = botaoInicio(q.canvas, "btnStart", "Start");
+  // The opening panel: a thing is heard and touched; its start button stands on it.
+  std::vector<std::string> duas;
+  for (size_t i = 0; i < std::min<size_t>(2, coisas.size()); ++i) duas.push_back(coisas[i].figura);
+  GameObject* fundoInicio = &painelInicio(q, "btnStartfundo", {Gesto::Tocar, duas, ""})->go();
+  jogo->btnStartfundo = fundoInicio;
+  plat::Button* comeca = botaoInicio(fundoInicio, "btnStart", "Start");
   aoTocar(comeca, jogo, &Licao5::ComecarJogo);
   jogo->btnStart = &comeca->go();
   aoTocar(botaoVoltar(q.canvas), jogo, &Licao5::volta);

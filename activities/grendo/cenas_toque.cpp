@@ -200,7 +200,7 @@ void buildGame7(plat::Scene& s) {
     });
   }
   jogo->PnlEspera = oculto(espera(q.canvas, "PnlEspera"));
-  GameObject* ok = &painelInicio(q, "PnlOK")->go();
+  GameObject* ok = &painelInicio(q, "PnlOK", {Gesto::Virar, {jogo->Frutas.empty() ? "" : jogo->Frutas.front()}, "Imagens/GV1/l7/verso"})->go();
   aoTocar(botaoInicio(ok, "BtnOk", "OK"), jogo, [p = ok->handle()](Game7& j, GameObject*) { j.btnOK(p.get()); });
   voltar(q.canvas, jogo);
 }
@@ -224,8 +224,9 @@ void buildGame10(plat::Scene& s) {
   }
   botao(q.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, [](Game10& j, GameObject*) { j.BtnSom(); }, kSom);
   jogo->PnlEspera = espera(q.canvas, "PnlEspera");
-  jogo->fundoStart = &painelInicio(q, "fundoStart")->go();
-  aoTocar(botaoInicio(q.canvas, "BtnOk", "OK"), jogo, [](Game10& j, GameObject* o) { j.PnlOK(o); });
+  GameObject* fundo = &painelInicio(q, "fundoStart", {Gesto::Virar, {jogo->ListaImagens.empty() ? "" : jogo->ListaImagens.front()}, jogo->VersoCarta})->go();
+  jogo->fundoStart = fundo;
+  aoTocar(botaoInicio(fundo, "BtnOk", "OK"), jogo, [](Game10& j, GameObject* o) { j.PnlOK(o); });
   voltar(q.canvas, jogo);
 }
 
@@ -353,8 +354,12 @@ void buildLesson8(plat::Scene& s) {
   for (int i = 0; i < 6; ++i)
     parteTocavel(s, parte2, "Parte" + std::to_string(i), {-3.0f + 2.0f * static_cast<float>(i % 3), i < 3 ? 1.0f : -1.0f, 0},
                  p + "desenho_" + std::to_string(i), 0, jogo);
+  // The twelve colours on a painter's board at the left, in two columns of six, clear of the back
+  // button above it.
+  ui::image(canvas2, "Paleta", {-800, -20, 260, 700}, p + "paleta")->raycastTarget = false;
   for (int i = 0; i < 12; ++i) {
-    plat::Button* b = botao(canvas2, "Cor" + std::to_string(i), {-860, 400.0f - 72.0f * static_cast<float>(i), 64, 64}, "", jogo,
+    const plat::Rect lugar{i % 2 ? -740.0f : -860.0f, 250.0f - 100.0f * static_cast<float>(i / 2), 84, 84};
+    plat::Button* b = botao(canvas2, "Cor" + std::to_string(i), lugar, "", jogo,
                             [i](scriptPrincipalLesson8& j, GameObject*) { j.setaCor(i); }, "Imagens/Grendo/ponto");
     b->go().get<plat::Image>()->color = jogo->colors[static_cast<size_t>(i)];
     jogo->baldes2.push_back(b->go().handle());

@@ -1,5 +1,7 @@
 #include "activities/grendo/quadro.h"
 
+#include <algorithm>
+
 #include "activities/kit/instrucao.h"
 #include "platform/media/audio.h"
 #include "platform/ui/ui_build.h"
@@ -13,6 +15,9 @@ const char* const kPainelInicio = "Imagens/Grendo/painel_inicio";
 const char* const kCartaoInicio = "Imagens/Grendo/cartao_inicio";
 const char* const kBotao = "Imagens/Grendo/botao";
 const char* const kBotaoClaro = "Imagens/Grendo/botao_voltar";
+const char* const kSomComo = "Imagens/Grendo/som";
+const char* const kSeta = "Imagens/Grendo/seta";
+const char* const kMao = "Imagens/Grendo/mao";
 
 plat::Image* painel(plat::GameObject* pai, const std::string& nome, const char* figura) {
   plat::Image* img = plat::ui::panel(pai, nome, plat::Color::white());
@@ -40,13 +45,53 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
 
 plat::Image* veu(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kVeu); }
 
-plat::Image* painelInicio(const Quadro& q, const std::string& nome) {
+plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJogar& como) {
   plat::Image* img = painel(q.canvas, nome, kPainelInicio);
+  if (como.gesto == Gesto::Nenhum || como.figuras.empty()) return img;
+  // One row on the card's upper part, in the order the child does it.
+  struct Peca {
+    std::string figura;
+    float lado;
+  };
+  std::vector<Peca> linha;
+  switch (como.gesto) {
+    case Gesto::Tocar:
+      linha.push_back({kSomComo, 130});
+      for (size_t i = 0; i < std::min<size_t>(2, como.figuras.size()); ++i) linha.push_back({como.figuras[i], 180});
+      break;
+    case Gesto::Arrastar:
+      linha = {{como.figuras.front(), 180}, {kSeta, 130}, {como.lugar, 190}};
+      break;
+    case Gesto::Virar:
+      linha = {{como.lugar, 180}, {kSeta, 130}, {como.figuras.front(), 180}};
+      break;
+    case Gesto::Nenhum:
+      break;
+  }
+  constexpr float kEspaco = 40, kY = 95;
+  float largura = -kEspaco;
+  for (const Peca& p : linha) largura += p.lado + kEspaco;
+  float x = -largura / 2;
+  plat::GameObject* tocado = nullptr;  // what the hand is on
+  for (size_t i = 0; i < linha.size(); ++i) {
+    plat::Image* f = plat::ui::image(&img->go(), "Como" + std::to_string(i), {x + linha[i].lado / 2, kY, linha[i].lado, linha[i].lado},
+                                     linha[i].figura);
+    f->raycastTarget = false;
+    f->preserveAspect = true;
+    if ((como.gesto == Gesto::Tocar && i == 1) || (como.gesto != Gesto::Tocar && i == 0)) tocado = &f->go();
+    x += linha[i].lado + kEspaco;
+  }
+  if (tocado) {
+    const plat::Vec2 c = tocado->anchoredPosition();
+    plat::ui::image(&img->go(), "ComoMao", {c.x + 45, c.y + 55, 100, 100}, kMao)  // pointing down on it
+       ->raycastTarget = false;
+  }
   return img;
 }
 
 plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo) {
-  return plat::ui::button(pai, nome, {0, 0, 400, 160}, rotulo, kBotao);
+  const bool abaixo = pai && pai->findChild("Como0");  // below what the card shows
+  return plat::ui::button(pai, nome, {0, abaixo ? -150.0f : 0.0f, abaixo ? 340.0f : 400.0f, abaixo ? 130.0f : 160.0f}, rotulo, kBotao);
 }
 
 plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo) {

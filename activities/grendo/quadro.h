@@ -33,10 +33,23 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
 
 // Full screen and see-through: it takes the taps while a game speaks or waits.
 plat::Image* veu(plat::GameObject* pai, const std::string& nome);
+// What the child will do, shown on the opening panel's card with the game's own pictures: `Tocar`,
+// hear a word (the speaker) and touch its picture (a hand on the first of `figuras`); `Arrastar`,
+// move the first of `figuras` (the hand on it, an arrow) to `lugar`, its box or frame; `Virar`, turn
+// the card `lugar` (the hand on it) to find the picture under it (the first of `figuras`).
+enum class Gesto { Nenhum, Tocar, Arrastar, Virar };
+struct ComoJogar {
+  Gesto gesto = Gesto::Nenhum;
+  std::vector<std::string> figuras;
+  std::string lugar;
+};
+
 // Full screen on the canvas: the game behind a paper wash, a picture-book card in the middle with
-// the lesson's instruction, for its button.
-plat::Image* painelInicio(const Quadro& q, const std::string& nome);
-// The button that stands on the opening panel's card (at the screen's centre).
+// the lesson's instruction, for its button; with `como`, what the child will do on the card, above
+// the button ("Como0".."Como<n>", the hand "ComoMao").
+plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJogar& como = {});
+// The button that stands on the opening panel's card (at the screen's centre; below the card's
+// pictures when the panel shows what to do).
 plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo);
 // The opening card of a game with no panel, on the canvas: the card is itself the button, its face
 // drawn on it under its label, the lesson's instruction above.

@@ -1,9 +1,22 @@
 #include "activities/grendo/quebra_cabeca.h"
 
+#include "activities/kit/instrucao.h"
 #include "engine/randomizar.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace grendo {
+
+namespace {
+
+// The screen's instruction becomes the one under `chave`, laid out anew for its own text.
+void trocaInstrucao(plat::GameObject* tela, const std::string& chave) {
+  if (!tela) return;
+  if (plat::GameObject* antiga = tela->findChild("Instrucao"); antiga && antiga->parent() == tela) plat::engine().destroy(antiga);
+  kit::mostraInstrucao(*tela, chave);
+}
+
+}  // namespace
 
 void QuebraCabeca::Start() {
   engine::Randomizar::randomizaNumero(rodadas);
@@ -28,6 +41,8 @@ void QuebraCabeca::chamaParte2() {
   mostra(imgFamilia, true);
   mostra(canvasQuebraCabeca, false);
   if (btSom) btSom->go().setActive(true);
+  // The jigsaw is done: the child now listens and touches the part of the picture heard.
+  if (imgFamilia) trocaInstrucao(imgFamilia->parent(), "listen_touch");
   novaRodada();
 }
 

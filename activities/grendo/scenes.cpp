@@ -201,7 +201,7 @@ void rodadasSom(plat::Scene& s, int livro, int numero, A... args) {
   if constexpr (std::is_same_v<T, ScriptPrincipal_cha_Game9>) l.canvas->add<Script_cha_botoes_Game9>();
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", static_cast<RodadasSom*>(jogo), &RodadasSom::tocarSom, kSom);
   jogo->imgEspera = oculto(&veu(l.canvas, "imgEspera")->go());
-  GameObject* janela = &painelInicio(l, "janStart")->go();
+  GameObject* janela = &painelInicio(l, "janStart", {Gesto::Tocar, figuras, ""})->go();
   aoTocar(botaoInicio(janela, "BtnStart", "Start"), static_cast<RodadasSom*>(jogo), &RodadasSom::clicouStart);
   jogo->janStart = janela;
   aoTocar(botaoVoltar(l.canvas), static_cast<RodadasSom*>(jogo), &RodadasSom::BtnVoltar);
@@ -243,7 +243,9 @@ void buildGame1(plat::Scene& s) {
   }
   botao(l.canvas, "BtnSom", {0, 440, 160, 160}, "", jogo, &Game1::TocarSomSubQuestao, kSom);
   jogo->PnlEspera = oculto(&veu(l.canvas, "PnlEspera")->go());
-  GameObject* abertura = &painelInicio(l, "PnlInicio")->go();
+  ComoJogar como{Gesto::Tocar, {}, ""};
+  for (size_t i = 0; i < std::min<size_t>(2, palavras.size()); ++i) como.figuras.push_back(palavras[i].figura);
+  GameObject* abertura = &painelInicio(l, "PnlInicio", como)->go();
   botaoInicio(abertura, "BtnOk", "OK")->onClick.add([h = jogo->handle<Game1>(), p = abertura->handle()] {
     if (h) h->pnlBtnOk(p.get());
   });
@@ -283,7 +285,9 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha 
   }
   botao(l.canvas, "BtnSom", {0, 400, 160, 160}, "", jogo, &gv1_l12::BtnTocarSom, kSom);
   jogo->pnlEspera = oculto(&veu(l.canvas, "pnlEspera")->go());
-  GameObject* abertura = &painelInicio(l, "PnlInicio")->go();
+  ComoJogar como{Gesto::Tocar, {}, ""};
+  if (!jogo->Turnos.empty()) como.figuras = {jogo->Turnos.front().ImagemCerta, jogo->Turnos.front().ImagemErrada};
+  GameObject* abertura = &painelInicio(l, "PnlInicio", como)->go();
   botaoInicio(abertura, "BtnOk", "OK")->onClick.add([h = jogo->handle<gv1_l12>(), p = abertura->handle()] {
     if (h) h->PnlOk(p.get());
   });

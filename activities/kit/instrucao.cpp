@@ -101,7 +101,9 @@ plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
     if (largura > melhorLargura) melhorLargura = largura, melhor = vao, melhorY = topo - kAltura / 2;
     if (largura >= precisa) break;
   }
-  const float largura = std::min(melhorLargura - 2 * kMargem, std::max(precisa - 2 * kMargem, 0.0f));
+  // A margin's slack over the measured width: drawn smaller (a phone's screen, a shot), letters
+  // round to whole pixels and a box cut to the measure would wrap the last word away.
+  const float largura = std::min(melhorLargura - 2 * kMargem, std::max(precisa - kMargem, 0.0f));
   t->go().setAnchoredPosition({(melhor.first + melhor.second) / 2, melhorY});
   t->go().setSizeDelta({std::max(largura, 0.0f), kAltura});
   if (precisa > melhorLargura)
