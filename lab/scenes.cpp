@@ -377,8 +377,16 @@ void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const en
   plat::GameObject* folha = plat::ui::image(pagina, "VerdadeiroFalso", {0, 0, 1400, 460}, "", kCartao)->gameObject();
   auto* tf = folha->add<AtividadeTrueFalse>();
   tf->valor = l.nome("A5");
-  tf->atividade = l.nome("A5-TF");
-  tf->tipoTF_selecionado = tipoTF::TF_tipo2;
+  // The short key form reads the item's number from the key's fourth piece, which holds the
+  // lesson's number too when that has two digits: those lessons use the long form, whose activity
+  // name carries the "Y" that marks a true/false key.
+  if (l.numero < 10) {
+    tf->atividade = l.nome("A5-TF");
+    tf->tipoTF_selecionado = tipoTF::TF_tipo2;
+  } else {
+    tf->atividade = l.nome("A5-TFY");
+    tf->tipoTF_selecionado = tipoTF::TF_tipo1;
+  }
   for (const engine::ItemConteudo& f : a.frases) tf->textos.push_back(f.texto);
   plat::GameObject* painel = plat::ui::node(folha, "PanelTF", {0, 0, 1300, 420});
   auto* v = painel->add<plat::VerticalLayoutGroup>();
