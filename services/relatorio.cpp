@@ -248,6 +248,9 @@ void GraficosRelatorios::traduzirRelatorio() {
     camposParaTraduzir[k]->text =
         k == 1 ? (i == 1 ? "Activities Report: " : "Reporte de actividades: ") + nome : (i == 1 ? en[k] : es[k]);
   }
+  // Ours: the charts button's label.
+  if (plat::GameObject* t = btnGrafico ? btnGrafico->gameObject()->findChild("Text") : nullptr)
+    if (auto* rotuloGrafico = t->get<plat::Text>()) rotuloGrafico->text = i == 1 ? "Charts" : "Gráficos";
   rotuloRelatorio = i == 1 ? std::vector<std::string>{"Date", "Time", "Book", "Mode", "Lesson", "Hits", "Exit"}
                            : std::vector<std::string>{"Fecha", "Hora", "Libro", "Modo", "Lección", "Éxito", "Salida"};
   if (ContentTopo) {
