@@ -194,7 +194,7 @@ void Lab::Start() {
     btPause->onClick.add([h = handle<Lab>()] {
       if (h) h->PausarAudio();
     });
-    btPause->interactable = false;
+    ligaPausa(false);
   }
 
   if (!plat::Device::hasPermission(plat::Microphone::kPermission))
@@ -240,7 +240,7 @@ plat::Seq Lab::ativaBotoesDeAudio(float tempo) {
 }
 
 void Lab::liberaBotoes() {
-  if (btPause) btPause->interactable = false;
+  ligaPausa(false);
   for (GameObject* o : plat::engine().findAllWithTag(kTagBotoes))
     if (auto* b = o->get<plat::Button>()) b->interactable = true;
 }
@@ -304,7 +304,7 @@ plat::Seq Lab::TocarSom(std::string nomeSom) {
   audioClip = plat::AudioClip::encoded(nomeSom, *duracao, std::move(r.body));
   ativaEm(static_cast<float>(audioClip.length()));
   audioSource->playOneShot(audioClip);
-  if (btPause) btPause->interactable = true;
+  ligaPausa(true);
   mostra(BarrasAudio, true);
   tempoMaxGrava = static_cast<float>(audioClip.length());
   iniciaTimer();
@@ -531,6 +531,14 @@ void Lab::PararAudio() {
     liberaBotoes();
   }
   trocaTimer();
+}
+
+// Pause is usable only while a sound plays, and looks it: switched off, it is drawn faded.
+void Lab::ligaPausa(bool on) {
+  if (!btPause) return;
+  btPause->interactable = on;
+  if (auto* img = btPause->gameObject()->get<plat::Image>()) img->setAlpha(on ? 1.0f : 0.4f);
+  if (auto* t = btPause->gameObject()->getInChildren<plat::Text>(true)) t->color.a = on ? 1.0f : 0.4f;
 }
 
 void Lab::PausarAudio() {

@@ -206,7 +206,7 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
   float x = -largura / 2 + 50;
   botaoAudio(c, "BtnPlay", {x, 0, 90, 80}, "Play");
   botaoAudio(c, "BtnGravar", {x + 100, 0, 90, 80}, "Rec");
-  botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Ouvir");
+  botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Listen");
   figura::botao(c, "BtnChave", {x + 300, 0, 90, 80}, "Key");
   textoClaro(c, "TextoItem", {x + 560, 0, 400, 80}, "", 26);
   return c;
@@ -217,6 +217,9 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
 plat::GameObject* paginaFilha(plat::GameObject* content, int numero, const engine::AtividadeConteudo& a) {
   plat::GameObject* filho = plat::ui::node(content, "Child Item", {0, 0, 1600, 620});
   auto* rolagem = filho->add<plat::ScrollRect>();
+  // What a key's room pushes past the page's card is cut at its edge, not drawn over the Lab's
+  // own buttons below it.
+  filho->add<plat::RectMask2D>();
   plat::GameObject* dentro = plat::ui::image(filho, "ConteudoRolagem", {0, 0, 1620, 660}, "", kCartao)->gameObject();
   dentro->get<plat::Image>()->raycastTarget = false;
   rolagem->content = dentro;

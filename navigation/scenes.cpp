@@ -163,7 +163,11 @@ void buildMenuLogado(plat::Scene& s) {
   // The title is a plate with the text on it (the entrance fades the plate in).
   GameObject* titulo = &enfeite(areaLivros, "txtLivros", {0, 330, 1000, 100}, "Imagens/TelaLivros/titulo")->go();
   plat::Text* tituloLivros = rotulo(titulo, "TxtTitulo", {0, 0, 1000, 90}, "Escolha o seu livro", 52);
-  tituloLivros->color = {0.17f, 0.18f, 0.26f, 1};  // dark ink on its light plate
+  // Dark ink on its light plate, outlined in white: it reads while the sky and the plate fade in.
+  tituloLivros->color = {0.17f, 0.18f, 0.26f, 1};
+  auto* contorno = titulo->findChild("TxtTitulo")->add<plat::Outline>();
+  contorno->effectColor = plat::Color::white();
+  contorno->effectDistance = {2, -2};
   traduz(tituloLivros, {"Escolha o seu livro", "Choose your book", "Elige tu libro"});
   plat::Image* rolagem = ui::image(areaLivros, "scvLivros", {0, -40, 1760, 520}, "", {1, 1, 1, 0});
   auto* scroll = rolagem->go().add<plat::ScrollRect>();
