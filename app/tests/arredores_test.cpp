@@ -256,4 +256,64 @@ TEST_F(Arredores, AdventureQuestionReadsAndItsAnswersStandClearOfTheCards) {
     EXPECT_NE(aVista(achado(cartao)).find("covered by Canvas/telaTipoDeJogo/FolhaPergunta"), std::string::npos) << cartao;
 }
 
+// The report with rows: each row's columns stand under the header's, the calendar opens below the
+// dates and the Generate button with its close button clear of the month, and the charts button
+// speaks English when the report does.
+TEST_F(Arredores, ReportRowsStandUnderTheHeaderAndTheCalendarClearsGenerate) {
+  plat::prefs().setInt("ZeltoMikosAdventure_idiomaSel", 1);
+  entra(kAna);
+  ASSERT_TRUE(tocaQuandoPuder("BtnRelatorio"));
+  ASSERT_TRUE(app.runUntil([&] { return achado("btnGerarRelatorio") != nullptr; }, 3));
+  app.advance(1.5);
+  EXPECT_EQ(d.text("btnGrafico/Text"), "Charts");
+  ASSERT_TRUE(d.tap("DataInicial"));
+  app.advance(0.3);
+  GameObject* calendario = achado("Calendario");
+  ASSERT_NE(calendario, nullptr);
+  EXPECT_FALSE(calendario->worldRect().overlaps(achado("btnGerarRelatorio")->worldRect()));
+  EXPECT_FALSE(achado("btnFecharCalendario")->worldRect().overlaps(achado("nextMonth")->worldRect()));
+  EXPECT_FALSE(achado("btnFecharCalendario")->worldRect().overlaps(achado("currentMonth")->worldRect()));
+  for (int i = 0; i < 33; ++i) ASSERT_TRUE(d.tap("prevMonth"));  // back to March 2024, where Ana's work is
+  ASSERT_TRUE(d.tap("Day 1"));
+  app.advance(0.3);
+  ASSERT_TRUE(d.tap("btnGerarRelatorio"));
+  GameObject* linha = nullptr;
+  ASSERT_TRUE(app.runUntil([&] { return (linha = achado("PrefabLinha(Clone)")) != nullptr; }, 5));
+  app.advance(1);
+  GameObject* topo = achado("ContentTopo");
+  ASSERT_EQ(linha->childCount(), topo->childCount());
+  for (size_t c = 0; c < topo->childCount(); ++c) {
+    const plat::Rect a = topo->child(c)->worldRect(), b = linha->child(c)->worldRect();
+    EXPECT_NEAR(a.x, b.x, 1) << "column " << c;
+    EXPECT_NEAR(a.w, b.w, 1) << "column " << c;
+  }
+  const tk::Drawn f = tk::draw();
+  EXPECT_GE(tk::contrast(f, meio(linha->child(0)->findChild("Text"), 0.5f)), kLegivel);
+}
+
+// The school ranking names the school, not the unit's number.
+TEST_F(Arredores, RankingShowsTheSchoolsName) {
+  entra(kBruno);
+  ASSERT_TRUE(tocaQuandoPuder("BtnRank"));
+  GameObject* lista = nullptr;
+  ASSERT_TRUE(app.runUntil([&] { return (lista = achado("mostraInfo")) && lista->childCount() > 0; }, 5));
+  app.advance(1);
+  for (GameObject* l : lista->children()) EXPECT_EQ(l->child(2)->getInChildren<plat::Text>(true)->text, "Zelto Centro");
+}
+
+// The avatar panel gives each of its values a caption.
+TEST_F(Arredores, AvatarPanelValuesHaveCaptions) {
+  entra(kBruno);
+  ASSERT_TRUE(tocaQuandoPuder("BtnAvatar"));
+  ASSERT_TRUE(app.runUntil([&] { GameObject* p = achado("pnlAvatar"); return p != nullptr; }, 3));
+  app.advance(1);
+  for (const char* legenda : {"LegendaDesafio", "LegendaDictation", "LegendaTotalXP", "LegendaTxtLevel"}) {
+    GameObject* o = achado(legenda);
+    ASSERT_NE(o, nullptr) << legenda;
+    EXPECT_EQ(aVista(o), "") << legenda;
+    EXPECT_FALSE(plat::uiText(*o).empty()) << legenda;
+  }
+  EXPECT_EQ(d.text("LegendaTxtLevel"), "Nível");
+}
+
 }  // namespace
