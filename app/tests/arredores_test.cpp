@@ -316,4 +316,30 @@ TEST_F(Arredores, AvatarPanelValuesHaveCaptions) {
   EXPECT_EQ(d.text("LegendaTxtLevel"), "Nível");
 }
 
+// A reply sent: the confirmation card says so, legibly, and its bar fills as it shows.
+TEST_F(Arredores, ASentReplyShowsItsConfirmationAndItsBarFills) {
+  entra(kAna);
+  ASSERT_TRUE(tocaQuandoPuder("BtnMensagens"));
+  ASSERT_TRUE(app.runUntil([&] { return achado("Mensagens(Clone)") != nullptr; }, 3));
+  app.advance(2);
+  ASSERT_TRUE(d.tap("btnEntrada"));
+  ASSERT_TRUE(app.runUntil([&] { return achado("Mensagem_1") != nullptr; }, 5));
+  app.advance(2);
+  ASSERT_TRUE(d.tap("Mensagem_1"));
+  app.advance(2);
+  ASSERT_TRUE(d.type("txtResposta", "Obrigada!"));
+  ASSERT_TRUE(d.tap("btnEncaminharMsg"));
+  ASSERT_TRUE(app.runUntil([&] { GameObject* b = achado("BarraLoad"); return b != nullptr; }, 5));
+  app.advance(2.5);
+  GameObject* texto = achado("TxtEnviando");
+  ASSERT_NE(texto, nullptr);
+  EXPECT_EQ(plat::uiText(*texto), "Mensagem enviada!");
+  const tk::Drawn antes = tk::draw();
+  EXPECT_GE(tk::contrast(antes, meio(texto)), kLegivel);
+  app.advance(1.5);
+  const tk::Drawn depois = tk::draw();
+  const plat::Rect barra = achado("BackLoad")->worldRect();
+  EXPECT_TRUE(tk::changed(antes, depois, barra, 0.1)) << tk::describe(antes, depois, barra);
+}
+
 }  // namespace
