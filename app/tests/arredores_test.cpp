@@ -8,6 +8,7 @@
 #include <string>
 
 #include "account/cliente_servidor.h"
+#include "account/url_codigo.h"
 #include "app/registry.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -340,6 +341,33 @@ TEST_F(Arredores, ASentReplyShowsItsConfirmationAndItsBarFills) {
   const tk::Drawn depois = tk::draw();
   const plat::Rect barra = achado("BackLoad")->worldRect();
   EXPECT_TRUE(tk::changed(antes, depois, barra, 0.1)) << tk::describe(antes, depois, barra);
+}
+
+// Sign-up: while the adults-only gate is open its tap markers rest off the screen; the digits it
+// asks for take the adult on to the next panel.
+TEST_F(Arredores, SignUpGateMarkersRestOffTheScreen) {
+  app.load("menu");
+  app.advance(5.9);  // the opening
+  ASSERT_TRUE(d.tap("BtnCriarConta"));
+  app.advance(0.7);
+  ASSERT_TRUE(d.tap("BtnAvancar1")) << tela();
+  ASSERT_TRUE(app.runUntil([&] { return achado("telaControlePais") != nullptr; }, 3));
+  app.advance(1.5);
+  const plat::Rect tela{0, 0, 1920, 1080};
+  auto longe = [&] {
+    for (int i = 1; i <= 3; ++i)
+      if (achado("btBranco" + std::to_string(i))->worldRect().overlaps(tela)) return false;
+    return true;
+  };
+  EXPECT_TRUE(longe()) << "a marker shows while it rests";
+  // A wrong answer: the markers lie on the tapped digits, then rest again.
+  auto* gate = achado("ControlePais")->get<account::URLCodigo>();
+  const char errado = gate->numSorteados[0] == '0' ? '1' : '0';
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(d.tap(std::string("Numero") + errado));
+  app.advance(1);
+  EXPECT_TRUE(longe()) << "after a wrong answer";
+  for (char n : gate->numSorteados) ASSERT_TRUE(d.tap(std::string("Numero") + n)) << n;
+  EXPECT_TRUE(app.runUntil([&] { return achado("telaControlePais") == nullptr; }, 3)) << "the gate closes";
 }
 
 }  // namespace
