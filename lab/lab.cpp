@@ -533,12 +533,13 @@ void Lab::PararAudio() {
   trocaTimer();
 }
 
-// Pause is usable only while a sound plays, and looks it: switched off, it is drawn faded.
+// Pause is usable only while a sound plays, and looks it: switched off, its face is dimmed (its
+// label still reads on it).
 void Lab::ligaPausa(bool on) {
   if (!btPause) return;
   btPause->interactable = on;
-  if (auto* img = btPause->gameObject()->get<plat::Image>()) img->setAlpha(on ? 1.0f : 0.4f);
-  if (auto* t = btPause->gameObject()->getInChildren<plat::Text>(true)) t->color.a = on ? 1.0f : 0.4f;
+  if (auto* img = btPause->gameObject()->get<plat::Image>())
+    img->color = on ? plat::Color::white() : plat::Color{0.85f, 0.85f, 0.85f, 1};
 }
 
 void Lab::PausarAudio() {

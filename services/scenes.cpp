@@ -314,8 +314,10 @@ void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre
     GameObject* b = barra(g->todosOsGraficos[0].get(), "Barra " + std::to_string(i), {-300.f + 300 * i, -40, 160, 460}, cores[i]);
     plat::Image* f = b->child(1)->get<plat::Image>();
     g->Barras.push_back(comp(f));
-    // The value's label sits inside the fill's bar.
+    // The value's label sits inside the fill's bar; what the bar counts stands under it.
     b->child(0)->setParent(&f->go(), false);
+    const char* legendas[] = {"Desafios", "Ditados", "Lab"};
+    ui::text(b, "LegendaBarra", {0, -265, 260, 50}, legendas[i], 26)->raycastTarget = false;
   }
   auto licoes = [&](GameObject* graf, const std::string& nome, int n, Color cor, plat::Obj& conteudo, plat::Obj& legendas) {
     GameObject* c = ui::node(graf, "ContentBarras" + nome, {0, -20, 1300, 460});

@@ -504,6 +504,10 @@ TEST_F(Graficos, TheLabBarCountsEachLessonOnce) {
   abre({lab("Lesson 1"), lab("Lessons 1"), lab("Lesson 3"), lab("Lessons 3"), lab("Lesson 7")});
   abreGraficos("New Orvik 2");
   EXPECT_EQ(barra(2), "30%");  // lessons 1, 3 and 7 of ten
+  // Each bar says what it counts, in the report's language.
+  std::vector<std::string> legendas;
+  for (const auto& b : g().Barras) legendas.push_back(plat::uiText(*b->gameObject()->parent()->findChild("LegendaBarra")));
+  EXPECT_EQ(legendas, (std::vector<std::string>{"Challenges", "Dictations", "Lab"}));
 }
 
 TEST_F(Graficos, TheFillFollowsAQuinticEaseOut) {
