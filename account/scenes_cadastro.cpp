@@ -166,10 +166,17 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
       lista.push_back(&img->go());
     }
   }
-  for (int c = 1; c <= 4; ++c)
-    aoTocar(botao(p3, "BtnClasse" + std::to_string(c), {-450.0f + 300 * (c - 1), -20, 240, 80},
-                  {"Classe " + std::to_string(c), "Class " + std::to_string(c), "Clase " + std::to_string(c)}),
-            h, [c](AcoesMenu& m) { m.defineAvatar(c); });
+  // Each class button shows the class's emblem beside its name.
+  for (int c = 1; c <= 4; ++c) {
+    plat::Button* classe = botao(p3, "BtnClasse" + std::to_string(c), {-450.0f + 300 * (c - 1), -20, 240, 80},
+                                 {"Classe " + std::to_string(c), "Class " + std::to_string(c), "Clase " + std::to_string(c)});
+    ui::image(&classe->go(), "Emblema", {-80, 0, 60, 60}, "Imagens/Cadastro/classe" + std::to_string(c))->raycastTarget = false;
+    if (GameObject* t = classe->go().findChild("Text")) {
+      t->setLocalPosition({30, 0, 0});
+      t->setSizeDelta({160, 80});
+    }
+    aoTocar(classe, h, [c](AcoesMenu& m) { m.defineAvatar(c); });
+  }
   a->alertaEscolhaAvatar = alerta(p3, "alertaEscolhaAvatar", {0, -80, 900, 30});
   a->nomeAvatarCadastro = campo(p3, "nomeAvatarCadastro", {0, -160, 640, 64},
                                 {"Nome do avatar", "Avatar name", "Nombre del avatar"});
@@ -210,14 +217,18 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   aoTocar(a->btSalvarCadastro.get(), h, [](AcoesMenu& m) { m.finalizaCadastro(); });
   aoTocar(botao(p4, "BtnVoltar4", {-200, -330, 300, 80}, {"Voltar", "Back", "Volver"}), h,
           [](AcoesMenu& m) { m.AbrirOuFecharPnlCriarConta4(false); });
+  // The result on a card of its own over the dimmed panel (which takes the taps meant for it).
   GameObject* caixa = &ui::panel(p4, "mensagemCadastro", {0, 0, 0, 0.7f})->go();
-  a->tituloMensCadastroTXT = ui::text(caixa, "tituloMensCadastro", {0, 150, 1000, 80}, "", 44);
-  a->mensagCadastroTXT = ui::text(caixa, "mensagCadastro", {0, 30, 1000, 120}, "", 30);
+  plat::Image* cartao = ui::image(caixa, "CartaoMensagemCadastro", {0, 0, 1100, 520}, "");
+  figura::veste(cartao, "Imagens/Menu/painelAviso");
+  cartao->type = plat::Image::Type::Sliced;
+  a->tituloMensCadastroTXT = ui::text(&cartao->go(), "tituloMensCadastro", {0, 150, 1000, 80}, "", 44);
+  a->mensagCadastroTXT = ui::text(&cartao->go(), "mensagCadastro", {0, 30, 1000, 120}, "", 30);
   for (plat::Text* t : {a->tituloMensCadastroTXT.get(), a->mensagCadastroTXT.get()}) {
     t->raycastTarget = false;
-    t->color = Color::white();
+    t->color = {0.17f, 0.18f, 0.26f, 1};
   }
-  aoTocar(figura::botao(caixa, "BtnFechaMensagem", {0, -150, 300, 80}, "OK"), h,
+  aoTocar(figura::botao(&cartao->go(), "BtnFechaMensagem", {0, -150, 300, 80}, "OK"), h,
           [](AcoesMenu& m) { m.fechaMensagemCadastro(); });
   caixa->setActive(false);
   a->mensagemCadastro = caixa;
@@ -257,7 +268,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   for (size_t i = 0; i < 3; ++i) {
     plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 160, 130}, "", {1, 1, 1, 0.5f});
     m->raycastTarget = false;
-    m->go().setPosition({-980, 0, 0});
+    m->go().setPosition(URLCodigo::repouso());
     gate->btsBrancos[i] = &m->go();
   }
   aoTocar(figura::botao(painel, "BtnFecharPais", {480, 300, 90, 90}, "X"), h, [](AcoesMenu& m) { m.fechaModalCodigoPais(); });

@@ -4,6 +4,7 @@
 #include "engine/randomizar.h"
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
+#include "platform/ui/input.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
@@ -76,10 +77,17 @@ void URLCodigo::clicaNumeros(plat::GameObject* btNumero) {
   start(resetaMarcadores(0.7));
 }
 
+plat::Vec3 URLCodigo::repouso() {
+  // The screen's model points have their origin at its centre.
+  return {-980.0f - static_cast<float>(plat::Input::screenWidth()) / 2,
+          -static_cast<float>(plat::Input::screenHeight()) / 2, 0};
+}
+
 plat::Seq URLCodigo::resetaMarcadores(double t) {
   co_await plat::wait(t);
+  const plat::Vec3 fora = repouso();
   for (const plat::Obj& m : btsBrancos)
-    if (m) m->setPosition({-980, 0, m->position().z});
+    if (m) m->setPosition({fora.x, fora.y, m->position().z});
   podeClicar = true;
 }
 

@@ -51,6 +51,8 @@ class URLCodigo : public plat::Component {
   void finaliza2();
   void abreLink();
   void carregaNumerosPais();
+  // Where the markers rest: (-980, 0) from the screen's lower-left corner, off its left edge.
+  static plat::Vec3 repouso();
 
  private:
   plat::Seq abrindo();

@@ -17,6 +17,7 @@
 #include "platform/net/net.h"
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
+#include "platform/store/received_picture.h"
 #include "platform/text/base64.h"
 #include "platform/text/encoding.h"
 #include "platform/text/text.h"
@@ -55,19 +56,6 @@ namespace {
 std::map<std::string, plat::Vec2>& tamanhos() {
   static std::map<std::string, plat::Vec2> m;
   return m;
-}
-
-// Width and height from a PNG's header chunk.
-std::optional<plat::Vec2> tamanhoPng(const std::string& b) {
-  static const std::string kAssinatura = "\x89PNG\r\n\x1a\n";
-  if (b.size() < 24 || b.compare(0, 8, kAssinatura) != 0 || b.compare(12, 4, "IHDR") != 0) return std::nullopt;
-  auto u32 = [&](size_t i) {
-    return (static_cast<uint32_t>(static_cast<unsigned char>(b[i])) << 24) |
-           (static_cast<uint32_t>(static_cast<unsigned char>(b[i + 1])) << 16) |
-           (static_cast<uint32_t>(static_cast<unsigned char>(b[i + 2])) << 8) |
-           static_cast<uint32_t>(static_cast<unsigned char>(b[i + 3]));
-  };
-  return plat::Vec2{static_cast<float>(u32(16)), static_cast<float>(u32(20))};
 }
 
 constexpr const char* kDataUri = "data:audio/wav;base64,";
@@ -206,7 +194,7 @@ void Lab::Start() {
     btPause->onClick.add([h = handle<Lab>()] {
       if (h) h->PausarAudio();
     });
-    btPause->interactable = false;
+    ligaPausa(false);
   }
 
   if (!plat::Device::hasPermission(plat::Microphone::kPermission))
@@ -252,7 +240,7 @@ plat::Seq Lab::ativaBotoesDeAudio(float tempo) {
 }
 
 void Lab::liberaBotoes() {
-  if (btPause) btPause->interactable = false;
+  ligaPausa(false);
   for (GameObject* o : plat::engine().findAllWithTag(kTagBotoes))
     if (auto* b = o->get<plat::Button>()) b->interactable = true;
 }
@@ -316,7 +304,7 @@ plat::Seq Lab::TocarSom(std::string nomeSom) {
   audioClip = plat::AudioClip::encoded(nomeSom, *duracao, std::move(r.body));
   ativaEm(static_cast<float>(audioClip.length()));
   audioSource->playOneShot(audioClip);
-  if (btPause) btPause->interactable = true;
+  ligaPausa(true);
   mostra(BarrasAudio, true);
   tempoMaxGrava = static_cast<float>(audioClip.length());
   iniciaTimer();
@@ -545,6 +533,15 @@ void Lab::PararAudio() {
   trocaTimer();
 }
 
+// Pause is usable only while a sound plays, and looks it: switched off, its face is dimmed (its
+// label still reads on it).
+void Lab::ligaPausa(bool on) {
+  if (!btPause) return;
+  btPause->interactable = on;
+  if (auto* img = btPause->gameObject()->get<plat::Image>())
+    img->color = on ? plat::Color::white() : plat::Color{0.85f, 0.85f, 0.85f, 1};
+}
+
 void Lab::PausarAudio() {
   if (audioSource) audioSource->pause();
 }
@@ -589,9 +586,15 @@ plat::Seq Lab::loadImagemLab(std::string url, plat::Obj imagem) {
     plat::log(r.error);
     co_return;
   }
-  if (std::optional<plat::Vec2> t = tamanhoPng(r.body)) tamanhos()[url] = *t;
+  if (auto t = plat::pngHeaderSize(r.body))
+    tamanhos()[url] = plat::Vec2{static_cast<float>(t->first), static_cast<float>(t->second)};
+  const std::string recebida = plat::receivePicture(url, std::move(r.body));
+  if (recebida.empty()) {
+    plat::log(url + " is not a picture; the template stays");
+    co_return;
+  }
   GameObject* o = imagem.get();
-  if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->texture = url;
+  if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->texture = recebida;
 }
 
 std::optional<plat::Vec2> Lab::tamanhoImagem(const std::string& url) {

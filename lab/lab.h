@@ -110,6 +110,7 @@ class Lab : public plat::Component {
   static void paraBarra();
   static void ativaEm(float tempo);
   static void liberaBotoes();  // the page's audio buttons usable, pause not
+  static void ligaPausa(bool on);
   // Plays a recording's WAV bytes as the clip "somLab"; false (one log line) when they are no WAV.
   static bool tocaWav(const std::string& bytes);
   static uint64_t timerId_;

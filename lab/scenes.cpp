@@ -206,7 +206,7 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
   float x = -largura / 2 + 50;
   botaoAudio(c, "BtnPlay", {x, 0, 90, 80}, "Play");
   botaoAudio(c, "BtnGravar", {x + 100, 0, 90, 80}, "Rec");
-  botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Ouvir");
+  botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Listen");
   figura::botao(c, "BtnChave", {x + 300, 0, 90, 80}, "Key");
   textoClaro(c, "TextoItem", {x + 560, 0, 400, 80}, "", 26);
   return c;
@@ -217,6 +217,9 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
 plat::GameObject* paginaFilha(plat::GameObject* content, int numero, const engine::AtividadeConteudo& a) {
   plat::GameObject* filho = plat::ui::node(content, "Child Item", {0, 0, 1600, 620});
   auto* rolagem = filho->add<plat::ScrollRect>();
+  // What a key's room pushes past the page's card is cut at its edge, not drawn over the Lab's
+  // own buttons below it.
+  filho->add<plat::RectMask2D>();
   plat::GameObject* dentro = plat::ui::image(filho, "ConteudoRolagem", {0, 0, 1620, 660}, "", kCartao)->gameObject();
   dentro->get<plat::Image>()->raycastTarget = false;
   rolagem->content = dentro;
@@ -377,8 +380,16 @@ void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const en
   plat::GameObject* folha = plat::ui::image(pagina, "VerdadeiroFalso", {0, 0, 1400, 460}, "", kCartao)->gameObject();
   auto* tf = folha->add<AtividadeTrueFalse>();
   tf->valor = l.nome("A5");
-  tf->atividade = l.nome("A5-TF");
-  tf->tipoTF_selecionado = tipoTF::TF_tipo2;
+  // The short key form reads the item's number from the key's fourth piece, which holds the
+  // lesson's number too when that has two digits: those lessons use the long form, whose activity
+  // name carries the "Y" that marks a true/false key.
+  if (l.numero < 10) {
+    tf->atividade = l.nome("A5-TF");
+    tf->tipoTF_selecionado = tipoTF::TF_tipo2;
+  } else {
+    tf->atividade = l.nome("A5-TFY");
+    tf->tipoTF_selecionado = tipoTF::TF_tipo1;
+  }
   for (const engine::ItemConteudo& f : a.frases) tf->textos.push_back(f.texto);
   plat::GameObject* painel = plat::ui::node(folha, "PanelTF", {0, 0, 1300, 420});
   auto* v = painel->add<plat::VerticalLayoutGroup>();

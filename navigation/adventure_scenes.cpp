@@ -219,11 +219,12 @@ void buildFase(plat::Scene& s, int livro, int n) {
 
   namespace ui = plat::ui;
   GameObject* canvas = ui::canvas(s, "CanvasAdventure", 5);
-  ui::text(canvas, "Leveltxt", {0, 470, 600, 80}, "", 44)->raycastTarget = false;
+  // Under the menu's head-up display, which shows over the stage.
+  ui::text(canvas, "Leveltxt", {0, 320, 600, 80}, "", 44)->raycastTarget = false;
   liga(figura::botao(canvas, "BT_Pulo", {820, -420, 180, 180}, "", adventure::spritePulo()), pa->Player->get<Platformer2DUserControl>(),
        [](Platformer2DUserControl& c) { c.Pular(); });
   ui::image(canvas, "Joystick", {-700, -380, 240, 240}, "Adventure/joystick")->go().add<JoystickVirtual>();
-  liga(figura::botao(canvas, "BtnReiniciar", {-860, 440, 140, 120}, "Reiniciar"), pa,
+  liga(figura::botao(canvas, "BtnReiniciar", {-860, 300, 140, 120}, "Reiniciar"), pa,
        [](principalAdventure& p) { p.reiniciaposicao(); });
   plat::Button* pir = figura::botao(canvas, "BtnPirata", {-860, 280, 140, 120}, "Pirata");
   liga(pir, pir->go().add<pirata>(), [](pirata& p) { p.Clicou(); });

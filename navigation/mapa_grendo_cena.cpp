@@ -1,5 +1,6 @@
 #include "navigation/mapa_grendo_cena.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ constexpr int kMarcadores = 48;
 
 // The centre of each section's view in the map's own units (index = section; 0 is not used).
 const Vec2 kCentros[] = {{4, 3}, {4, 3}, {22, 6}, {20, 22}, {10, 38}, {38, 38}};
+
+// Where the first section's road crosses the river (the map's picture draws it there), and the log
+// wall across the river.
+constexpr float kEstradaRio = -1;
+constexpr float kXTronco = 10;
 // The character's entry points: 2 x section forward, 2 x section + 1 backward.
 const Vec2 kEntradas[] = {{-6.47f, 0.75f}, {-6.47f, 0.75f}, {-6.47f, 0.75f}, {13.5f, 2}, {16.5f, 3.6f}, {33, 12},
                           {33, 16},        {6.5f, 28},      {6.5f, 32},      {22.5f, 38}, {25.5f, 38}, {25.5f, 38}};
@@ -220,13 +226,16 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   // deliveries of planks; the barrier behind it then opens).
   solido(mapa, "pedraCai1", {0, 6}, {1, 1});
   limite(mapa, "Queda", {-4, -4}, {2, 1});
+  // The stream's gap and the bridge lie where the road crosses the river; the log wall is drawn
+  // with the gap (both go once the bridge is whole) over a barrier that is only a collider.
   Controle::Acoes e1;
-  GameObject* rio = solido(mapa, "Riacho1", {10, -3.5f}, {2.4f, 1.6f});
-  GameObject* barreira = solido(mapa, "Obstaculo1", {10, 3}, {1, 16}, "obstaculo");
+  GameObject* rio = solido(mapa, "Riacho1", {kXTronco, kEstradaRio}, {2.4f, 1.6f});
+  GameObject* barreira = limite(mapa, "Obstaculo1", {kXTronco, 3}, {1, 16}, "obstaculo");
+  peca(mapa, "TroncoObstaculo1", {kXTronco, 3}, "Imagens/Grendo/Obstaculo1")->setParent(rio, true);
   e1.Objetos = {rio,
-                oculto(peca(mapa, "Ponte1a", {10, -3.5f}, "Imagens/Grendo/ponte1a")),
-                oculto(peca(mapa, "Ponte1b", {10, -3.5f}, "Imagens/Grendo/ponte1b")),
-                oculto(peca(mapa, "Ponte1", {10, -3.5f}, "Imagens/Grendo/ponte1")),
+                oculto(peca(mapa, "Ponte1a", {kXTronco, kEstradaRio}, "Imagens/Grendo/ponte1a")),
+                oculto(peca(mapa, "Ponte1b", {kXTronco, kEstradaRio}, "Imagens/Grendo/ponte1b")),
+                oculto(peca(mapa, "Ponte1", {kXTronco, kEstradaRio}, "Imagens/Grendo/ponte1")),
                 peca(mapa, "Placa1", {8, 4}, "Imagens/Grendo/placa"),
                 barreira,
                 peca(mapa, "Dica1", {3, -2}, "Imagens/Grendo/mao")};
@@ -305,13 +314,15 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   GameObject* cadeado = peca(mapa, "Cadeado", {75, 36.7f}, "Imagens/Grendo/cadeado");
   GameObject* abrindo = oculto(peca(mapa, "CadeadoAbrindo", {75, 36.7f}, "Imagens/Grendo/cadeadoAbrindo"));
 
-  // The markers: challenges and dictations 1 to 24, ten along the top of each section's view; one
-  // whose scene the app has not is switched off (see Didatico).
+  // The markers: challenges and dictations 1 to 24, ten in a row across the top of each section's
+  // view, right of the back button and clear of the first section's log wall; one whose scene the
+  // app has not is switched off (see Didatico).
   for (int i = 0; i < kMarcadores; ++i) {
     const bool ditado = i % 2 == 1;
     const int n = i / 2 + 1, secao = i / 10 + 1, k = i % 10;
     const Vec2 c = kCentros[secao];
-    const Vec2 em{c.x - 11.5f + 2.2f * static_cast<float>(k), c.y + 6.5f};
+    Vec2 em{c.x - 9.5f + 1.7f * static_cast<float>(k), c.y + 6.5f};
+    if (secao == 1 && std::abs(em.x - kXTronco) < 1.4f) em.x = kXTronco + 1.4f;
     GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n), em, "");
     // In front of the map's pieces (the path's edges, the barriers), so that a tap reaches it.
     m->setLocalPosition({em.x, em.y, -1});

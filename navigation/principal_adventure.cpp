@@ -41,10 +41,7 @@ bool passou(const std::vector<std::string>& v, int slot) { return v[static_cast<
 
 }  // namespace
 
-void principalAdventure::Awake() {
-  instance = handle<principalAdventure>();
-  escondeMenu();
-}
+void principalAdventure::Awake() { instance = handle<principalAdventure>(); }
 
 void principalAdventure::OnDisable() {
   // A stage that goes without a newer one after it gives the menu back.
@@ -60,11 +57,12 @@ void principalAdventure::Start() {
   const std::string sufixo = nomeJogador();
   if (!adventure::faseValida(faseAtual, "principalAdventure")) faseAtual = faseAtual < 1 ? 1 : adventure::kUltimaFase;
 
-  // 1. Loading canvas, the portal's open place, multi-touch. The menu's HUD stays as the book
-  // screen left it: the whole menu is off while the stage is up.
+  // 1. Loading canvas, the menu's head-up display, the portal's open place, multi-touch. (The rest
+  // of the menu, its sky, ground and books, went off with the loading panel.)
   checkpoint = false;
   Loading = acha("Canvas - Loading");
   if (Loading) Loading->setActive(false);
+  if (ESTATICO::pnlHUD) ESTATICO::pnlHUD->setActive(true);
   posiPortalLiberado = acha("posiPortalLiberado");
   plat::Input::setMultiTouchEnabled(true);
 
@@ -109,6 +107,9 @@ void principalAdventure::Start() {
   if (plat::GameObject* t = acha("Leveltxt")) levelTxt = t->get<plat::Text>();
   if (levelTxt) levelTxt->text = "STAGE: " + std::to_string(faseAtual);
   musicaSegueSom();
+
+  // 10. The menu's canvas, with its head-up display, over the stage.
+  ativavaHUDMenu();
 }
 
 void principalAdventure::musicaSegueSom() {
@@ -259,7 +260,6 @@ void ligaMenu(plat::Obj& canvasMenu, bool liga) {
 
 void principalAdventure::ativavaHUDMenu() { ligaMenu(CanvasMenuLogado, true); }
 
-void principalAdventure::escondeMenu() { ligaMenu(CanvasMenuLogado, false); }
 
 void clickPedraAtv::Start() {
   const std::string cena = principalAdventure::cenaDaAtividade(tipoAtv, numAtividade);

@@ -85,10 +85,9 @@ class principalAdventure : public plat::Component {
   void reiniciaposicao();
   // After a fall: the character back at the checkpoint (once touched) or at the start.
   void perdeu();
-  // Enables the canvas of the main menu's "MainGUI", when it exists (the menu shows again).
+  // Enables the canvas of the main menu's "MainGUI", when it exists: its head-up display shows over
+  // the stage (the loading panel switched the rest of the menu off).
   void ativavaHUDMenu();
-  // Disables it: the menu under the stage neither shows nor takes a tap.
-  void escondeMenu();
   void atvAtivada() {}
   void atvDesativada() {}
   // The stored stage ("faseAtual" + suffix) and the chosen book.

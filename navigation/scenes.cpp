@@ -163,7 +163,11 @@ void buildMenuLogado(plat::Scene& s) {
   // The title is a plate with the text on it (the entrance fades the plate in).
   GameObject* titulo = &enfeite(areaLivros, "txtLivros", {0, 330, 1000, 100}, "Imagens/TelaLivros/titulo")->go();
   plat::Text* tituloLivros = rotulo(titulo, "TxtTitulo", {0, 0, 1000, 90}, "Escolha o seu livro", 52);
-  tituloLivros->color = plat::Color::white();  // on its dark plate
+  // Dark ink on its light plate, outlined in white: it reads while the sky and the plate fade in.
+  tituloLivros->color = {0.17f, 0.18f, 0.26f, 1};
+  auto* contorno = titulo->findChild("TxtTitulo")->add<plat::Outline>();
+  contorno->effectColor = plat::Color::white();
+  contorno->effectDistance = {2, -2};
   traduz(tituloLivros, {"Escolha o seu livro", "Choose your book", "Elige tu libro"});
   plat::Image* rolagem = ui::image(areaLivros, "scvLivros", {0, -40, 1760, 520}, "", {1, 1, 1, 0});
   auto* scroll = rolagem->go().add<plat::ScrollRect>();
@@ -229,10 +233,27 @@ void buildMenuLogado(plat::Scene& s) {
   imagemGrande->raycastTarget = false;
   plat::Text* classe = rotulo(avatar, "txtAvatarClasse", {-450, 400, 500, 70}, "", 44);
   GameObject* infoXP = ui::node(avatar, "infoXP", {350, 0, 800, 600});
-  plat::Text* desafio = rotulo(infoXP, "Desafio", {0, 180, 700, 70}, "", 40);
-  plat::Text* dictation = rotulo(infoXP, "Dictation", {0, 80, 700, 70}, "", 40);
-  plat::Text* totalXP = rotulo(infoXP, "TotalXP", {0, -20, 700, 70}, "", 40);
-  plat::Text* level = rotulo(infoXP, "TxtLevel", {0, -120, 700, 70}, "", 40);
+  // Each value beside its caption.
+  struct LinhaXP {
+    const char* nome;
+    float y;
+    std::vector<std::string> legenda;
+  };
+  const LinhaXP linhasXP[] = {{"Desafio", 180, {"Desafios", "Challenges", "Desafíos"}},
+                              {"Dictation", 80, {"Ditados", "Dictations", "Dictados"}},
+                              {"TotalXP", -20, {"Total", "Total", "Total"}},
+                              {"TxtLevel", -120, {"Nível", "Level", "Nivel"}}};
+  std::vector<plat::Text*> valoresXP;
+  for (const LinhaXP& l : linhasXP) {
+    plat::Text* legenda = rotulo(infoXP, std::string("Legenda") + l.nome, {-170, l.y, 360, 70}, l.legenda.front(), 40);
+    legenda->alignment = plat::TextAnchor::MiddleRight;
+    traduz(legenda, l.legenda);
+    plat::Text* valor = rotulo(infoXP, l.nome, {200, l.y, 360, 70}, "", 40);
+    valor->alignment = plat::TextAnchor::MiddleLeft;
+    valor->fontStyle = plat::FontStyle::Bold;
+    valoresXP.push_back(valor);
+  }
+  plat::Text *desafio = valoresXP[0], *dictation = valoresXP[1], *totalXP = valoresXP[2], *level = valoresXP[3];
   plat::Button* fecharAvatar = botao(avatar, "BtnFecharAvatar", {800, 440, 200, 90}, {"Fechar", "Close", "Cerrar"});
 
   GameObject* config = painel(canvas, "PainelConfig", {1, 1, 1, 0.97f});
@@ -273,7 +294,10 @@ void buildMenuLogado(plat::Scene& s) {
   GameObject* pnlLoading = buildLoadingPanel(canvas);
   auto* loading = pnlLoading->get<Loading>();
   loading->cameraMenuLogado = cam;
-  loading->desabilitaEmGame = {areaLivros, hud};
+  // What goes when a module opens: the book list, the HUD (a stage shows it again) and the menu's
+  // sky, clouds and ground, so that over a stage the HUD shows alone.
+  loading->desabilitaEmGame = {areaLivros, hud, ceu, chao};
+  for (const plat::Obj& n : nuvens) loading->desabilitaEmGame.push_back(n);
 
   menu->Imagem = imagemAvatar;
   menu->ImagemGrande = imagemGrande;
@@ -334,7 +358,11 @@ void buildMenuLogado(plat::Scene& s) {
   liga(btnMensagens, menu, [](ControleMenu& m) { m.AbreMensagens(); });
   liga(btnRelatorio, menu, [](ControleMenu& m) { m.AbreRelatorio(); });
   liga(btnRank, menu, [](ControleMenu& m) { m.VaiDoRank(); });
-  liga(btnSom, menu, [](ControleMenu& m) { m.paraSom(); });
+  // The sound switch, and its mark shown while the sound is off.
+  liga(btnSom, menu, [l = livros->handle<AnimacaoTelaLivros>()](ControleMenu& m) {
+    m.paraSom();
+    if (l) l->BloquearDesbloquearSom(!m.comSom);
+  });
   liga(btnAudio, menu, [](ControleMenu& m) { m.ChamaPlayer(); });
   liga(voltaRank, menu, [](ControleMenu& m) { m.VoltaDoRank(); });
   liga(logout, menu, [](ControleMenu& m) { m.Logout(); });
@@ -393,14 +421,19 @@ void buildModulos(plat::Scene& s) {
   }
   plat::Button* voltar = botao(telaModulos, "BtnVoltar", {-800, 420, 220, 100}, {"Voltar", "Back", "Volver"});
 
+  // The question on a sheet of its own over the dimmed cards, its answers on the sheet.
   GameObject* telaTipo = &plat::ui::panel(canvas, "telaTipoDeJogo", {0, 0, 0, 0.7f})->go();
-  traduz(plat::ui::text(telaTipo, "TxtPergunta", {0, 150, 1400, 160},
-                        "Deseja jogar as atividades pelo mapa de aventura?", 48),
-         {"Deseja jogar as atividades pelo mapa de aventura?",
-          "Do you want to play the activities on the adventure map?",
-          "¿Quieres jugar las actividades en el mapa de aventura?"});
-  plat::Button* sim = botao(telaTipo, "BtnComAdventure", {-250, -100, 360, 140}, {"Sim", "Yes", "Sí"});
-  plat::Button* nao = botao(telaTipo, "BtnSemAdventure", {250, -100, 360, 140}, {"Não", "No", "No"});
+  plat::Image* folha = plat::ui::image(telaTipo, "FolhaPergunta", {0, -20, 1560, 600}, "");
+  figura::veste(folha, "Imagens/Menu/painelAviso");
+  folha->type = plat::Image::Type::Sliced;
+  plat::Text* pergunta = plat::ui::text(&folha->go(), "TxtPergunta", {0, 140, 1400, 180},
+                                        "Deseja jogar as atividades pelo mapa de aventura?", 48);
+  pergunta->color = {0.17f, 0.18f, 0.26f, 1};
+  traduz(pergunta, {"Deseja jogar as atividades pelo mapa de aventura?",
+                    "Do you want to play the activities on the adventure map?",
+                    "¿Quieres jugar las actividades en el mapa de aventura?"});
+  plat::Button* sim = botao(&folha->go(), "BtnComAdventure", {-250, -180, 360, 140}, {"Sim", "Yes", "Sí"});
+  plat::Button* nao = botao(&folha->go(), "BtnSemAdventure", {250, -180, 360, 140}, {"Não", "No", "No"});
   telaTipo->setActive(false);
 
   auto* m = s.create("controleModulos")->add<modulos>();

@@ -157,13 +157,14 @@ void buildVideoPlayer(plat::Scene& s) {
   linha->onClick.add([h = itLinha->handle<item>()] {
     if (h) h->Clicou();
   });
-  GameObject* painel = &ui::image(canvas, "GOPainel", {0, 0, 1300, 260}, "", {1, 1, 1, 0.2f})->go();
+  // Each thumbnail's label stands under its picture, inside the panel.
+  GameObject* painel = &ui::image(canvas, "GOPainel", {0, 0, 1300, 300}, "", {1, 1, 1, 0.2f})->go();
   painel->add<plat::HorizontalLayoutGroup>()->spacing = 20;
   GameObject* mini = ui::node(canvas, "GOThumbs", {0, 0, 300, 240});
   auto* raw = mini->add<plat::RawImage>();
   raw->texture = "miniaturaPadrao";
   auto* botaoMini = mini->add<plat::Button>();
-  texto(mini, "Text", {0, -100, 300, 40}, "", 26);
+  texto(mini, "Text", {0, -142, 300, 44}, "", 26);
   auto* itMini = mini->add<item>();
   botaoMini->onClick.add([h = itMini->handle<item>()] {
     if (h) h->ClicouPlay();

@@ -28,6 +28,8 @@ void ativa(const Obj& o, bool on) {
   if (o) o->setActive(on);
 }
 
+constexpr float kMargemFila = 60;  // room at both ends of a row of books that scrolls (their turn)
+
 bool staff(const std::string& tipo) { return tipo == "S" || tipo == "C" || tipo == "O"; }
 
 }  // namespace
@@ -150,8 +152,22 @@ plat::Seq AnimacaoTelaLivros::ListaLivros() {
     if (IKVYTween) IKVYTween->IniciarTweenEscala(botao, 1, 1, Vec3::one(), Ease::InBack);
     ListaLivrosParaAnimar.push_back(botao);
   }
+  if (content) alinhaFila(*content);
   co_await plat::wait(2);
   podeAnimarLivro = true;
+}
+
+// A row of books wider than the list's view starts at the view's left edge (the view scrolls along
+// it); a narrower one stays centred.
+void AnimacaoTelaLivros::alinhaFila(GameObject& content) {
+  auto* fila = content.get<plat::HorizontalLayoutGroup>();
+  GameObject* vista = content.parent();
+  if (!fila || !vista) return;
+  const float largura = fila->preferredSize().x + 2 * kMargemFila, visivel = vista->sizeDelta().x;
+  if (largura <= visivel) return;
+  content.setSizeDelta({largura, content.sizeDelta().y});
+  const Vec3 p = content.localPosition();
+  content.setLocalPosition({(largura - visivel) / 2, p.y, p.z});
 }
 
 // ------------------------------------------------------------------ choosing a book

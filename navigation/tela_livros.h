@@ -64,6 +64,7 @@ class AnimacaoTelaLivros : public plat::Component {
 
   plat::Seq Entrada();
   plat::Seq ListaLivros();
+  static void alinhaFila(plat::GameObject& content);
   plat::Seq AnimarChao();
   plat::Seq AnimarLivros();
   plat::Seq AnimacaoSelecao(int id);

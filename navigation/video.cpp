@@ -8,6 +8,7 @@
 #include "platform/core/statics.h"
 #include "platform/net/net.h"
 #include "platform/store/prefs.h"
+#include "platform/store/received_picture.h"
 #include "platform/text/encoding.h"
 #include "platform/text/text.h"
 #include "platform/ui/input.h"
@@ -232,7 +233,12 @@ plat::Seq item::CarregaMiniatura() {
   plat::HttpRequestPtr pedido = ClienteServidor::arquivo(caminho(arquivo), true);
   plat::HttpResult r = co_await pedido;
   if (!r.error.empty()) co_return;  // the template's picture stays
-  if (auto* img = go().get<plat::RawImage>()) img->texture = arquivo;
+  const std::string recebida = plat::receivePicture(caminho(arquivo), std::move(r.body));
+  if (recebida.empty()) {
+    plat::log("VideoPlayer: " + arquivo + " is not a picture; the template stays");
+    co_return;
+  }
+  if (auto* img = go().get<plat::RawImage>()) img->texture = recebida;
 }
 
 void item::Clicou() {

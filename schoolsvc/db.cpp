@@ -127,6 +127,8 @@ CREATE TABLE IF NOT EXISTS config(campo TEXT PRIMARY KEY, valor TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS recordings(nome TEXT PRIMARY KEY, dados TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS email_updates(email TEXT PRIMARY KEY COLLATE NOCASE);
 CREATE TABLE IF NOT EXISTS lab_books(titulo TEXT PRIMARY KEY, id_livro INTEGER NOT NULL);
+-- The school's units by number, with the names the rankings show.
+CREATE TABLE IF NOT EXISTS units(id TEXT PRIMARY KEY, nome TEXT NOT NULL);
 -- A student's rank points, the one figure that pega_rank, the avatar's evolution and the rankings
 -- read: the seeded base plus every score recorded since.
 CREATE VIEW IF NOT EXISTS rank_points(id_aluno, cha, dic) AS
@@ -507,6 +509,7 @@ void seedAll(Db& db, const fs::path& dir) {
   seedGroups(db, dir);
   seedEmailUpdates(db, dir);
   seedLabBooks(db, dir);
+  seedObjectMap(db, dir / "units.json", "INSERT OR REPLACE INTO units(id, nome) VALUES (?, ?)");
 }
 
 }  // namespace

@@ -524,14 +524,16 @@ std::optional<std::string> livroRanking(const std::string& v) {
 }
 
 // The rankings: students by their rank points (challenges and dictations), highest first, as
-// "code|name|school|points|position*" ("code|name|x|school|points|position*" for a teacher's groups).
+// "code|name|school|points|position*" ("code|name|x|school|points|position*" for a teacher's groups);
+// the school is the unit's name (its number where the unit has none).
 std::string ranking(Db& db, const Req& r, const std::string& c) {
   const bool porLivro = c.ends_with("_livro");
   std::optional<std::string> livro;
   if (porLivro && !(livro = livroRanking(r.get("idLivro")))) return "0";
   std::string sql =
-      "SELECT a.codigo, a.nome, a.unidade, COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts FROM accounts a "
-      "LEFT JOIN rank_points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N'";
+      "SELECT a.codigo, a.nome, COALESCE(u.nome, a.unidade), COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts "
+      "FROM accounts a LEFT JOIN rank_points p ON p.id_aluno = a.codigo LEFT JOIN units u ON u.id = a.unidade "
+      "WHERE a.tipo = 'N'";
   const bool grupo = c.starts_with("ranking_grupo");
   std::string filtro;
   if (c.starts_with("ranking_nacional")) {

@@ -58,6 +58,13 @@ double concluido(const std::vector<std::string>& itens, int total) {
   return total > 0 ? std::min(100.0, licoes.size() * 100.0 / total) : 0;
 }
 
+// A Lab visit's lesson, by its number: "Lesson 3" and "Lessons 3" (a lesson whose title holds a
+// dash) are the same lesson 3.
+std::string numeroLicao(const std::string& nivel) {
+  const size_t espaco = nivel.find_last_of(' ');
+  return espaco == std::string::npos ? nivel : nivel.substr(espaco + 1);
+}
+
 }  // namespace
 
 void GraficosRelatorios::LigaBotoesAlternaGrafico() {
@@ -131,7 +138,7 @@ plat::Seq GraficosRelatorios::CarregaDadosGraficos(int pedido, int desafios, int
           plat::log("pega_dados_trabalho_aluno: item skipped, " + std::to_string(f.size()) + " fields");
           continue;
         }
-        if (f[4] == "-") labsFeitos.insert(f[3]);
+        if (f[4] == "-") labsFeitos.insert(numeroLicao(f[3]));
       }
       DadosBarras = {concluido(atividadesCHA, desafios), concluido(atividadesDIC, ditados),
                      labs > 0 ? std::min(100.0, labsFeitos.size() * 100.0 / labs) : 0};

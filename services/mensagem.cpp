@@ -74,6 +74,11 @@ void rotulo(const plat::Comp<plat::Button>& b, const std::string& s) {
   plat::GameObject* o = b ? b->gameObject()->findChild("Text") : nullptr;
   if (plat::Text* t = o ? o->get<plat::Text>() : nullptr) t->text = s;
 }
+// The text of `dono`'s child `nome`.
+void escreveFilho(plat::GameObject* dono, const char* nome, const std::string& s) {
+  plat::GameObject* o = dono ? dono->findChild(nome) : nullptr;
+  if (plat::Text* t = o ? o->get<plat::Text>() : nullptr) t->text = s;
+}
 void limpaCampo(const plat::Comp<plat::InputField>& f) {
   if (f) f->setText("");
 }
@@ -158,6 +163,10 @@ void Mensagem::Start() {
     rotulo(btnEscrever, porIdioma(i, "Escrever", "Write", "Escribir"));
     rotulo(btnEncaminharMsg, porIdioma(i, "Enviar", "Send", "Enviar"));
     rotulo(btnCancelaMsg, porIdioma(i, "Cancelar", "Cancel", "Cancelar"));
+    // Ours: the show-read toggle's label and the send confirmation's line.
+    escreveFilho(TG_MensagemLidas ? TG_MensagemLidas->gameObject() : nullptr, "Rotulo",
+                 porIdioma(i, "Mostrar lidas", "Show read", "Mostrar leídas"));
+    escreveFilho(fundoLoad.get(), "TxtEnviando", porIdioma(i, "Mensagem enviada!", "Message sent!", "¡Mensaje enviado!"));
   }
 
   FechaPainelMensaAlert();

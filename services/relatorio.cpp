@@ -248,6 +248,14 @@ void GraficosRelatorios::traduzirRelatorio() {
     camposParaTraduzir[k]->text =
         k == 1 ? (i == 1 ? "Activities Report: " : "Reporte de actividades: ") + nome : (i == 1 ? en[k] : es[k]);
   }
+  // Ours: the completion bars' captions and the charts button's label.
+  const char* legendas[3] = {i == 1 ? "Challenges" : "Desafíos", i == 1 ? "Dictations" : "Dictados", "Lab"};
+  for (size_t k = 0; k < Barras.size() && k < 3; ++k)
+    if (plat::GameObject* b = Barras[k] ? Barras[k]->gameObject()->parent() : nullptr)
+      if (plat::GameObject* t = b->findChild("LegendaBarra"))
+        if (auto* legenda = t->get<plat::Text>()) legenda->text = legendas[k];
+  if (plat::GameObject* t = btnGrafico ? btnGrafico->gameObject()->findChild("Text") : nullptr)
+    if (auto* rotuloGrafico = t->get<plat::Text>()) rotuloGrafico->text = i == 1 ? "Charts" : "Gráficos";
   rotuloRelatorio = i == 1 ? std::vector<std::string>{"Date", "Time", "Book", "Mode", "Lesson", "Hits", "Exit"}
                            : std::vector<std::string>{"Fecha", "Hora", "Libro", "Modo", "Lección", "Éxito", "Salida"};
   if (ContentTopo) {

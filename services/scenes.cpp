@@ -22,6 +22,10 @@ namespace {
 
 const Color kFundo{0.93f, 0.95f, 0.98f, 1};
 const Color kBarraTopo{0.16f, 0.36f, 0.62f, 1};
+// The report's page of rows, and each row and the header (narrower: the charts button stands at
+// the header's right).
+constexpr float kLarguraPagina = 1700;
+constexpr float kLarguraLinha = 1500;
 
 template <class T>
 plat::Comp<T> comp(T* c) {
@@ -95,7 +99,9 @@ void templateMensagens(GameObject& raiz) {
   lidas->onValueChanged.add([h = m->handle<Mensagem>()](bool) {
     if (h) h->MostraMsgLidas();
   });
-  ui::text(&lidas->go(), "Rotulo", {180, 0, 300, 50}, "", 22)->raycastTarget = false;
+  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {180, 0, 300, 50}, "Mostrar lidas", 22);
+  rotuloLidas->raycastTarget = false;
+  rotuloLidas->alignment = plat::TextAnchor::MiddleLeft;
   m->TG_MensagemLidas = comp(lidas);
   m->TG_MensagemProf = comp(ui::toggle(canvas, "TG_MensagemProf", {-300, 300, 50, 50}));
 
@@ -186,7 +192,7 @@ void templateMensagens(GameObject& raiz) {
   // The send confirmation: the card that scales up and the bar that fills.
   GameObject* envio = oculto(canvas, "painelLoading", {0, 0, 0, 0.5f});
   GameObject* cartao = &ui::image(envio, "fundoLoad", {0, 0, 700, 400}, "", Color::white())->go();
-  ui::text(cartao, "TxtEnviando", {0, 80, 600, 80}, "", 32);
+  ui::text(cartao, "TxtEnviando", {0, 80, 600, 80}, "Mensagem enviada!", 32);
   GameObject* atras = &ui::image(cartao, "BackLoad", {0, -60, 560, 40}, "", {0.8f, 0.8f, 0.8f, 1})->go();
   plat::Image* barra = ui::image(cartao, "BarraLoad", {0, -60, 560, 40}, "", {0.3f, 0.75f, 0.4f, 1});
   barra->type = plat::Image::Type::Filled;
@@ -237,7 +243,8 @@ GameObject* celula(GameObject* pai, const std::string& nome, Color cor, bool cli
 }
 
 void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
-  GameObject* obj = &ui::image(canvas, "Calendario", {300, 0, 760, 760}, "", Color::white())->go();
+  // Below the row of the dates and the generate button, its close button clear of the month's.
+  GameObject* obj = &ui::image(canvas, "Calendario", {300, -40, 760, 740}, "", Color::white())->go();
   auto* cal = obj->add<Calendar>();
   cal->_GraficosRelatorios = comp(g);
   g->escalaCalendario = comp(obj->add<plat::LayoutScaler>());
@@ -247,9 +254,9 @@ void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
     plat::Button* b = ui::button(obj, nome, r, "-");
     return comp(b);
   };
-  cal->prevMonth = cabecalho("prevMonth", {-250, 320, 220, 60});
-  cal->currentMonth = cabecalho("currentMonth", {0, 320, 240, 60});
-  cal->nextMonth = cabecalho("nextMonth", {250, 320, 220, 60});
+  cal->prevMonth = cabecalho("prevMonth", {-235, 320, 170, 60});
+  cal->currentMonth = cabecalho("currentMonth", {0, 320, 220, 60});
+  cal->nextMonth = cabecalho("nextMonth", {205, 320, 170, 60});
   cal->currentYear = cabecalho("currentYear", {0, 260, 160, 50});
   cal->prevMonth->onClick.add([h = cal->handle<Calendar>()] {
     if (h) h->BtnChangeMonth(true);
@@ -268,7 +275,7 @@ void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
   cal->DOM_selected = celula(obj, "DOM_selected", {1, 0.85f, 0.4f, 1}, true);
   cal->DOM_active = celula(obj, "DOM_active", {0.9f, 0.94f, 1, 1}, true);
   cal->DOM_locked = celula(obj, "DOM_locked", {0.85f, 0.85f, 0.85f, 1}, false);
-  plat::Button* fechar = ui::button(obj, "btnFecharCalendario", {330, 340, 70, 60}, "X");
+  plat::Button* fechar = ui::button(obj, "btnFecharCalendario", {335, 320, 60, 60}, "X");
   fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
     if (h) h->FechaCalendario("");
   });
@@ -307,8 +314,10 @@ void montaGraficos(GameObject* canvas, GraficosRelatorios* g, plat::Button* abre
     GameObject* b = barra(g->todosOsGraficos[0].get(), "Barra " + std::to_string(i), {-300.f + 300 * i, -40, 160, 460}, cores[i]);
     plat::Image* f = b->child(1)->get<plat::Image>();
     g->Barras.push_back(comp(f));
-    // The value's label sits inside the fill's bar.
+    // The value's label sits inside the fill's bar; what the bar counts stands under it.
     b->child(0)->setParent(&f->go(), false);
+    const char* legendas[] = {"Desafios", "Ditados", "Lab"};
+    ui::text(b, "LegendaBarra", {0, -265, 260, 50}, legendas[i], 26)->raycastTarget = false;
   }
   auto licoes = [&](GameObject* graf, const std::string& nome, int n, Color cor, plat::Obj& conteudo, plat::Obj& legendas) {
     GameObject* c = ui::node(graf, "ContentBarras" + nome, {0, -20, 1300, 460});
@@ -376,14 +385,15 @@ void templateRelatorio(GameObject& raiz) {
   g->DropdownIdioma = comp(ui::dropdown(canvas, "DropdownIdioma", {420, 380, 300, 70}, {"Inglês", "Português", "Espanhol"}));
   g->DropDownLivros = comp(ui::dropdown(canvas, "DropDownLivros", {760, 380, 300, 70}, {}));
   plat::Button* grafico = ui::button(canvas, "btnGrafico", {845, 300, 190, 60}, "Gráficos");
-  ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "", Color::white())->raycastTarget = false;
+  ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "Imagens/Relatorio/grafico", Color::white())->raycastTarget = false;
   g->btnGrafico = comp(grafico);
 
   // The header row and the row templates: one child per column, each with a label; the seven
-  // columns fit in the header's width, clear of the charts button. The header's labels are white
-  // on the bar's blue.
+  // columns fit in the rows' width, the header's clear of the charts button, and each row lies
+  // under the header (the page's rows start at its left edge, where the header starts). The
+  // header's labels are white on the bar's blue.
   auto linha = [](GameObject* pai, const std::string& nome, Color cor, const char* const* textos) {
-    GameObject* l = &ui::image(pai, nome, {0, 0, 1700, 44}, "", cor)->go();
+    GameObject* l = &ui::image(pai, nome, {0, 0, kLarguraLinha, 44}, "", cor)->go();
     l->add<plat::HorizontalLayoutGroup>();
     for (int c = 0; c < 7; ++c) {
       GameObject* cel = ui::node(l, "Coluna " + std::to_string(c), {0, 0, 210, 44});
@@ -395,8 +405,7 @@ void templateRelatorio(GameObject& raiz) {
   };
   const char* titulos[] = {"Data", "Hora", "Livro", "Modalidade", "Lição", "Acertos", "Saída"};
   g->ContentTopo = linha(canvas, "ContentTopo", kBarraTopo, titulos);
-  g->ContentTopo->setLocalPosition({-100, 300, 0});
-  g->ContentTopo->tf().sizeDelta.x = 1500;
+  g->ContentTopo->setLocalPosition({(kLarguraLinha - kLarguraPagina) / 2, 300, 0});
   g->PrefabLinha = linha(canvas, "PrefabLinha", Color::white(), nullptr);
   g->PrefabLinha2 = linha(canvas, "PrefabLinha2", {0.9f, 0.93f, 0.97f, 1}, nullptr);
   g->PrefabLinha->setActive(false);

@@ -1,7 +1,7 @@
 // The Orvik adventure map with the app's own scenes: book 51 chosen on the main menu, the
 // activities through the map, stage 1 on top of the menu; the second stone's listen-and-drag
 // dictation played to its end as a person would, then its Back button: what the child sees of the
-// menu, of the stage and of the portal.
+// menu (its head-up display alone), of the stage and of the portal.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,24 +110,27 @@ struct Mapa {
   }
 };
 
-TEST(MapaComAtividade, TheMenuIsOffUnderTheStageAndAWonDictationClosedByBackOpensThePortal) {
+TEST(MapaComAtividade, TheMenusHUDAloneShowsOverTheStageAndAWonDictationClosedByBackOpensThePortal) {
   Mapa m;
   plat::prefs().setString("dicsCompletos" + kSufixo, flags(0));  // stone A, dictation 1, passed
   plat::prefs().setString("chasCompletos" + kSufixo, flags(-1));
   m.entraNoMapa();
   EXPECT_EQ(m.cenas(), "menuLogado adv1_1");
 
-  // Nothing of the menu shows or takes a tap; the stage's title and buttons are the child's.
-  for (const char* menu : {"pnlCeu", "Nuvem0", "chaoVerde", "BtnMensagens", "BtnAvatar", "Nome", "BtnMenu"})
-    EXPECT_FALSE(m.d.visible(menu)) << menu;
-  EXPECT_FALSE(m.d.tap("BtnMensagens"));
+  // Of the menu only its head-up display shows, over the stage; the stage's title and buttons are
+  // the child's.
+  for (const char* menu : {"pnlCeu", "Nuvem0", "chaoVerde", "Livro51"}) EXPECT_FALSE(m.d.visible(menu)) << menu;
+  for (const char* hud : {"BtnMensagens", "BtnAvatar", "Nome", "BtnMenu"}) EXPECT_TRUE(m.aVista(hud)) << hud;
   EXPECT_TRUE(m.aVista("Leveltxt"));
   EXPECT_EQ(m.d.text("Leveltxt"), "STAGE: 1");
   EXPECT_TRUE(m.aVista("BtnReiniciar"));
   EXPECT_EQ(m.app.eng().find("Portal"), nullptr) << "stone B not passed yet";
 
   m.andaAtePedras();
-  ASSERT_TRUE(m.d.tap("PedraB"));
+  {
+    auto o = m.d.tap("PedraB");
+    ASSERT_TRUE(o) << o.error;
+  }
   ASSERT_TRUE(m.app.runUntil([&] { return m.carregada("DICTATION_51_2"); }, 2.5));
   m.app.advance(0.3);
   EXPECT_FALSE(Input::multiTouchEnabled());
@@ -156,7 +159,8 @@ TEST(MapaComAtividade, TheMenuIsOffUnderTheStageAndAWonDictationClosedByBackOpen
   m.app.advance(3.2);
   EXPECT_EQ(portal->position(), m.app.eng().find("posiPortalLiberado")->position()) << "the portal is open";
   EXPECT_TRUE(m.aVista("Leveltxt"));
-  EXPECT_FALSE(m.d.visible("BtnMensagens")) << "the menu stays off under the rebuilt stage";
+  EXPECT_TRUE(m.aVista("BtnMensagens")) << "the HUD over the rebuilt stage";
+  EXPECT_FALSE(m.d.visible("pnlCeu")) << "and nothing else of the menu";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
 #include "platform/store/prefs.h"
+#include "platform/store/received_picture.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
 #include "platform/text/text.h"
@@ -34,6 +35,11 @@ using Nomes = std::vector<std::string>;
 namespace {
 
 const std::string kCodigo = "1004";
+
+// `textura` names the picture the service sent from `endereco`, its bytes kept to draw.
+bool recebida(const std::string& textura, const std::string& endereco) {
+  return textura.ends_with(endereco) && plat::receivedPictureBytes(textura) != nullptr;
+}
 
 struct Licoes : ::testing::Test {
   plat::TestApp app;
@@ -345,10 +351,10 @@ TEST_F(Licoes, PicturesComeFromTheServicePicturesFolder) {
   const std::string pasta = Lab::URL_LAB() + "Lab/Images-Atividades/";
   EXPECT_EQ(pasta.substr(pasta.find("/zeltoqesknew/")), "/zeltoqesknew/Lab/Images-Atividades/");
   auto* cena = comp<plat::RawImage>("ImagemAtividade");
-  EXPECT_EQ(cena->texture, pasta + "KR1-L1-A2-classroom.png");
+  EXPECT_TRUE(recebida(cena->texture, pasta + "KR1-L1-A2-classroom.png")) << cena->texture;
   EXPECT_EQ(objeto("ImagemAtividade")->sizeDelta(), (plat::Vec2{400, 260})) << "its own size";
   auto* item = comp<lab::PGOCTI_1>("ItemImagem");
-  EXPECT_EQ(comp<plat::RawImage>("ImagemItem")->texture, pasta + "KR1-L1-A2-board.png");
+  EXPECT_TRUE(recebida(comp<plat::RawImage>("ImagemItem")->texture, pasta + "KR1-L1-A2-board.png"));
   EXPECT_EQ(item->tamanhoOriginal, (plat::Vec2{320, 200}));
   EXPECT_EQ(objeto("ImagemItem")->sizeDelta(), (plat::Vec2{220, 160})) << "the size the page asks for";
 }
@@ -762,8 +768,8 @@ TEST_F(Paginas, EveryLessonOfEveryListedBookOpensAPageWithItsWordsPicturesAndSou
       const engine::AtividadeConteudo olha = atividade("look_say");
       ASSERT_EQ(olha.palavras.size(), 2u);
       EXPECT_EQ(textoAVista(sob(objeto("ItemImagem"), "conteudo/TextoItem")), olha.palavras[1].texto);
-      EXPECT_EQ(comp<plat::RawImage>("ImagemAtividade")->texture,
-                Lab::URL_LAB() + "Lab/Images-Atividades/" + arquivo(olha.palavras[0].figura) + ".png");
+      EXPECT_TRUE(recebida(comp<plat::RawImage>("ImagemAtividade")->texture,
+                           Lab::URL_LAB() + "Lab/Images-Atividades/" + arquivo(olha.palavras[0].figura) + ".png"));
       EXPECT_EQ(objeto("ImagemAtividade")->sizeDelta(), (plat::Vec2{400, 260})) << "the service has the picture";
       EXPECT_EQ(comp<lab::PGOCTI_1>("ItemImagem")->tamanhoOriginal, (plat::Vec2{320, 200}));
       EXPECT_EQ(aVista(objeto("ImagemItem")), "");
@@ -814,6 +820,49 @@ TEST_F(Paginas, EveryLessonOfEveryListedBookOpensAPageWithItsWordsPicturesAndSou
       ASSERT_TRUE(d.tap("Fechar_btn"));
       ASSERT_TRUE(app.runUntil([&] { return !d.visible("TelaLab"); }, 3));
     }
+  }
+}
+
+// Marks set on the statements of a lesson are shown again when the lesson is opened another time,
+// in lessons whose number has two digits as in the others, in both books.
+TEST_F(Paginas, TrueFalseMarksComeBackWhenTheLessonIsOpenedAgain) {
+  for (int livro : {10, 11}) {
+    entraNoLivro(livro);
+    for (int n : {2, 10, 11, 12}) {
+      SCOPED_TRACE("book " + std::to_string(livro) + " lesson " + std::to_string(n));
+      auto abreVerdadeiroFalso = [&] {
+        ASSERT_TRUE(d.tap("btLesson" + std::to_string(n)));
+        app.advance(2);
+        proximas(4);
+        app.runFrames(3);
+      };
+      auto marca = [&](int i) { return objeto("ObjTF" + std::to_string(i))->findChild("ToggleTF/Checkmark"); };
+      abreVerdadeiroFalso();
+      ASSERT_TRUE(toque(sob(objeto("ObjTF0"), "ToggleTF")));  // false, then true
+      app.advance(0.3);
+      ASSERT_TRUE(toque(sob(objeto("ObjTF0"), "ToggleTF")));
+      app.advance(0.3);
+      ASSERT_TRUE(toque(sob(objeto("ObjTF2"), "ToggleTF")));  // false
+      app.advance(0.5);
+      const plat::Color verde = marca(0)->get<plat::Image>()->color;
+      const plat::Color vermelho = marca(2)->get<plat::Image>()->color;
+      ASSERT_NE(verde, vermelho);
+      ASSERT_TRUE(d.tap("Fechar_btn"));
+      ASSERT_TRUE(app.runUntil([&] { return !d.visible("TelaLab"); }, 3));
+
+      plat::clearLog();
+      abreVerdadeiroFalso();
+      EXPECT_EQ(textoAVista(marca(0)->findChild("MarcaTF")), "T");
+      EXPECT_EQ(marca(0)->get<plat::Image>()->color, verde);
+      EXPECT_EQ(textoAVista(marca(1)->findChild("MarcaTF")), "") << "an unmarked statement stays blank";
+      EXPECT_EQ(objeto("ObjTF2")->findChild("ToggleTF")->get<plat::Image>()->color, vermelho)
+          << "a stored false colours its statement";
+      for (const std::string& l : plat::logLines()) EXPECT_EQ(l.find("names no field"), std::string::npos) << l;
+      ASSERT_TRUE(d.tap("Fechar_btn"));
+      ASSERT_TRUE(app.runUntil([&] { return !d.visible("TelaLab"); }, 3));
+    }
+    ASSERT_TRUE(d.tap("btVoltar"));
+    app.runFrames(2);
   }
 }
 

@@ -56,11 +56,12 @@ int logCount(const std::string& needle) {
   return n;
 }
 
-// The main menu as far as a stage needs it: its canvas "MainGUI" with a button, and the HUD that
-// the book choice switched off.
+// The main menu as far as a stage needs it: its canvas "MainGUI" with a full-screen button that the
+// loading panel switched off (as it does the menu's sky and ground), and the HUD that the book
+// choice switched off.
 void menuBase(plat::Scene& s) {
   GameObject* canvas = plat::ui::canvas(s, "MainGUI");
-  plat::ui::button(canvas, "BtnMenuBase", {0, 0, 1920, 1080}, "menu");
+  plat::ui::button(canvas, "BtnMenuBase", {0, 0, 1920, 1080}, "menu")->go().setActive(false);
   GameObject* hud = plat::ui::node(canvas, "pnlHUD", {0, 470, 1920, 140});
   hud->setActive(false);
   ESTATICO::pnlHUD = hud;
@@ -184,8 +185,8 @@ TEST(Etapa, FirstEntryCreatesTheFlagsStoresTheStageAndShowsTheTitle) {
   EXPECT_EQ(prefInt("faseAtual" + m.suf()), 3);
   EXPECT_EQ(m.d.text("Leveltxt"), "STAGE: 3");
   EXPECT_EQ(m.obj("Portal"), nullptr);
-  EXPECT_FALSE(ESTATICO::pnlHUD->activeSelf()) << "the menu's HUD stays off";
-  EXPECT_FALSE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu is off under the stage";
+  EXPECT_TRUE(ESTATICO::pnlHUD->activeSelf()) << "the menu's HUD shows over the stage";
+  EXPECT_TRUE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu's canvas, with only its HUD on";
   EXPECT_FALSE(m.d.visible("BtnMenuBase"));
   EXPECT_TRUE(m.d.tap("BT_Pulo")) << "the stage's own buttons take the taps";
   EXPECT_FALSE(m.d.visible("Canvas - Loading"));
@@ -303,7 +304,8 @@ TEST(Pedras, AChallengeClosedByItsOwnBackButtonBringsTheStageBackRebuilt) {
   ASSERT_NE(m.obj("Portal"), nullptr) << "both stones passed";
   m.app.advance(3.1);
   EXPECT_EQ(m.obj("Portal")->position(), m.obj("posiPortalLiberado")->position());
-  EXPECT_FALSE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu stays off";
+  EXPECT_TRUE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the HUD's canvas stays on";
+  EXPECT_FALSE(m.d.visible("BtnMenuBase"));
   // The fresh stage opens the other stone at once.
   ASSERT_TRUE(m.d.tap("PedraB"));
   EXPECT_TRUE(m.espera("DICTATION_52_6", 2.5));
@@ -328,12 +330,11 @@ TEST(Pedras, TheStageComesBackOnlyOnceNothingLiesOnItAndAStageThatGoesGivesTheMe
   m.app.runFrames(3);
   EXPECT_EQ(m.cenas(), "base adv1_1");
   EXPECT_NE(m.pa(), antes);
-  // The stage unloaded with no other one after it: the menu is back.
-  ASSERT_FALSE(m.d.visible("BtnMenuBase"));
+  // The stage unloaded with no other one after it: the menu's canvas stays on.
   m.app.eng().unloadScene("adv1_1");
   m.app.runFrames(2);
-  EXPECT_TRUE(m.d.visible("BtnMenuBase"));
-  EXPECT_TRUE(m.d.tap("BtnMenuBase"));
+  EXPECT_TRUE(m.obj("MainGUI")->get<plat::Canvas>()->enabled());
+  EXPECT_TRUE(ESTATICO::pnlHUD->activeSelf());
 }
 
 // ---------------------------------------------------------------- the character
@@ -619,7 +620,7 @@ TEST(Intro, TheLastStageShowsItsTitleInTheLanguageOfTheJumpButton) {
   EXPECT_EQ(prefInt("faseAtual" + m.suf()), 13);
   EXPECT_EQ(m.d.text("Leveltxt"), "STAGE: 13");
   EXPECT_EQ(m.obj("BT_Pulo")->get<plat::Image>()->sprite, "btPuloAdvOrvi2");
-  EXPECT_FALSE(m.obj("MainGUI")->get<plat::Canvas>()->enabled()) << "the menu is off under the last stage too";
+  EXPECT_TRUE(ESTATICO::pnlHUD->activeSelf()) << "the HUD over the last stage too";
 }
 
 // ---------------------------------------------------------------- shortcuts

@@ -3,6 +3,8 @@
 // stop, the lock, the restart after a mishap and the back button.
 #include <gtest/gtest.h>
 
+#include "platform/ui/camera.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -262,9 +264,37 @@ TEST_F(Estagios, ThreeDeliveriesCompleteTheFirstStage) {
   EXPECT_TRUE(ativo("Ponte1"));
   EXPECT_FALSE(ativo("Riacho1"));
   EXPECT_FALSE(objeto("Obstaculo1")->get<plat::BoxCollider2D>()->enabled());
+  EXPECT_FALSE(objeto("TroncoObstaculo1")->activeInHierarchy()) << "the log wall goes with its collider";
   EXPECT_FALSE(ativo("colisorCaminho"));
   EXPECT_EQ(parada(), 1);
   EXPECT_TRUE(ControleMenu::clicado) << "the release that ended the drag does not walk";
+}
+
+// The first section's markers stand clear of the back button and of the log wall, and the stream's
+// gap, where the bridge comes, lies on the road the character walks.
+TEST_F(Estagios, MarkersStandClearOfTheBackButtonAndTheLogWall) {
+  abreMapa();
+  app.advance(3);
+  auto retangulo = [&](const std::string& nome) {
+    for (const plat::ScreenItem& i : d.screen())
+      if (i.object && i.object->name() == nome) return i.rect;
+    return plat::Rect{};
+  };
+  const plat::Rect voltar = retangulo("BtnVoltarMapa");
+  ASSERT_GT(voltar.w, 0);
+  // The wall is 1 unit wide and a marker 1.6, in the map's units.
+  const float xTronco = objeto("TroncoObstaculo1")->position().x, escala = mapa().localScale().x;
+  for (int n = 1; n <= 5; ++n)
+    for (const char* tipo : {"MarcadorCha", "MarcadorDic"}) {
+      const std::string nome = tipo + std::to_string(n);
+      // Its centre on screen, half a marker (about 52 pixels) off the button at least.
+      const plat::Vec2 c = plat::Camera::main()->worldToScreen(objeto(nome)->position()).xy();
+      const plat::Rect perto{voltar.x - 52, voltar.y - 52, voltar.w + 104, voltar.h + 104};
+      EXPECT_FALSE(perto.contains(c)) << nome << " under the back button";
+      EXPECT_GE(std::abs(objeto(nome)->position().x - xTronco), 1.3f * escala) << nome << " on the log wall";
+    }
+  EXPECT_NEAR(objeto("Riacho1")->position().y, objeto("Personagem")->position().y, 1.5)
+      << "the gap is on the road, at the character's height";
 }
 
 TEST_F(Estagios, TheOxTakesThreeDeliveries) {

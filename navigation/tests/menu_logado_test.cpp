@@ -399,10 +399,13 @@ TEST_F(Menu, StoredSoundSwitchAndTheSoundButton) {
   EXPECT_FALSE(menu().comSom);
   EXPECT_FALSE(outra->enabled()) << "every source of the loaded scenes";
   EXPECT_FALSE(d.find("Efeitos_Audio")->get<plat::AudioSource>()->enabled());
-  EXPECT_FALSE(ativo("BtnBanSom")) << "the button does not switch the marker";
+  EXPECT_TRUE(ativo("BtnBanSom")) << "the scene's sound button shows the mute marker too";
   ASSERT_TRUE(d.tap("BtnSom"));
   EXPECT_EQ(app.prefs().getString("pararSom"), "1");
   EXPECT_TRUE(outra->enabled());
+  EXPECT_FALSE(ativo("BtnBanSom"));
+  menu().paraSom();
+  EXPECT_FALSE(ativo("BtnBanSom")) << "the switch alone does not touch the marker";
 }
 
 TEST_F(Menu, CoveredWhenPanelsOrExtraScenesAreOpenCountedByBook) {

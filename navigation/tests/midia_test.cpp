@@ -15,6 +15,7 @@
 #include "platform/media/wav.h"
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
+#include "platform/store/received_picture.h"
 #include "platform/text/text.h"
 #include "platform/ui/events.h"
 #include "platform/testkit/driver.h"
@@ -236,7 +237,10 @@ TEST(VideoAulas, BookFiftyOneRowsPanelThumbnailsAndPlayback) {
   ASSERT_EQ(gop->childCount(), 1u);
   plat::GameObject* mini = gop->child(0);
   EXPECT_EQ(plat::uiText(*mini->findChild("Text")), "My Family!");
-  EXPECT_EQ(mini->get<plat::RawImage>()->texture, "tumb_family_My Family!_2.png");
+  // The picture the service sent, by a name of its own, its bytes kept to draw.
+  const std::string& mostra = mini->get<plat::RawImage>()->texture;
+  EXPECT_TRUE(mostra.ends_with("videos/modulo51/tumb_family_My Family!_2.png")) << mostra;
+  EXPECT_NE(plat::receivedPictureBytes(mostra), nullptr) << mostra;
   t.tap("Lesson1", 0.3);
   EXPECT_EQ(t.d.find("GOP")->childCount(), 2u);
   EXPECT_EQ(t.d.find("GOP")->siblingIndex(), 1) << "the panel moved below the first row";

@@ -21,6 +21,7 @@
 #include "platform/media/content_cache.h"
 #include "platform/media/media.h"
 #include "platform/store/assets.h"
+#include "platform/store/received_picture.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
@@ -46,6 +47,12 @@ std::string pngFileDamage(const std::string& path) {
   std::optional<std::string> bytes = fileio::readAll(path);
   if (!bytes || bytes->compare(0, 4, "\x89PNG") != 0) return "";
   return pngDamage(*bytes);
+}
+// The picture at `path`, or the received picture of that name, decoded; null when it cannot be.
+SDL_Surface* loadSurface(const std::string& path) {
+  if (const std::string* bytes = receivedPictureBytes(path))
+    return IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  return IMG_Load(path.c_str());
 }
 // Whether every pixel of `s` is opaque.
 bool opaqueSurface(SDL_Surface* s) {
@@ -106,7 +113,7 @@ SDL_Texture* Renderer::silhouette(const SDL_Texture* tex) {
   auto file = seeThrough_.find(tex);
   if (file == seeThrough_.end()) return nullptr;
   SDL_Texture* sil = nullptr;
-  SDL_Surface* s = IMG_Load(file->second.c_str());
+  SDL_Surface* s = loadSurface(file->second);
   if (SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
     for (int y = 0; y < argb->h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
@@ -182,22 +189,24 @@ SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h)
 std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   const plat::Picture* entry = assets().picture(name);
   if (!entry) return nullptr;
-  std::string path = assetPath(name, ".png");
+  // A picture received from the service is decoded from its bytes, under its own name.
+  const std::string* received = receivedPictureBytes(name);
+  std::string path = received ? name : assetPath(name, ".png");
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  if (!received && !std::filesystem::exists(path, ec)) {
     logOnce("picture " + name, "front: no picture file " + path);
     return nullptr;
   }
-  if (std::string damage = pngFileDamage(path); !damage.empty()) {
+  if (std::string damage = received ? pngDamage(*received) : pngFileDamage(path); !damage.empty()) {
     // Never handed to the decoder, whose own report names no file.
     logOnce("picture " + name, "front: " + path + " is a damaged PNG (" + damage + "); a plain rectangle instead");
     return nullptr;
   }
   int w = 0, h = 0;
   bool opaque = true;
-  SDL_Texture* tex = opaquePngTexture(path, w, h);
+  SDL_Texture* tex = received ? nullptr : opaquePngTexture(path, w, h);
   if (!tex) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    SDL_Surface* s = loadSurface(path);
     if (!s) {
       logOnce("picture " + name, "front: " + path + " is not a picture: " + IMG_GetError());
       return nullptr;

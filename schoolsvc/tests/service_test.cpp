@@ -340,6 +340,28 @@ TEST_F(ServiceTest, RankPointsAreOneFigureForTheMenuTheLevelAndTheRankings) {
   EXPECT_EQ(payload("pega_avatar", {{"id_aluno", "1003"}}), "3|ClaraStar|3|5");
 }
 
+// Every ranking names the student's school by its unit's name, as the seed names the units.
+TEST_F(ServiceTest, RankingsNameEachStudentsSchool) {
+  struct Caso {
+    const char* comando;
+    schoolsvc::Params params;
+    size_t campo;  // the school's field
+  };
+  const Caso casos[] = {
+      {"ranking_escola", {{"idEscola", "3"}, {"idAluno", "1002"}}, 2},
+      {"ranking_nacional", {{"categoria", "1"}, {"categoria2", "1"}, {"idAluno", "1002"}}, 2},
+      {"ranking_grupo", {{"idGrupo", "2001"}, {"idAluno", "1002"}}, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.comando);
+    const std::string resposta = payload(c.comando, c.params);
+    std::vector<std::string> linhas = plat::text::split(resposta, '*');
+    ASSERT_GT(linhas.size(), 1u) << resposta;
+    linhas.pop_back();  // after the last '*'
+    for (const std::string& l : linhas) EXPECT_EQ(plat::text::split(l, '|')[c.campo], "Zelto Centro") << l;
+  }
+}
+
 TEST_F(ServiceTest, ReportUploadShowsInTheWorkHistoryOfThatDay) {
   plat::setFixedNow({2024, 5, 20, 10, 4, 11});
   // Exactly the text the report upload places after "comando=".

@@ -44,6 +44,7 @@ fs::path semeia(const std::string& nome, const std::vector<Registro>& registros)
    "sexo": "2", "email": "b@x.example", "livros": []},
   {"usuario": "rui", "senha": "c", "codigo": "31", "tipo": "C", "nome": "Rui", "unidade": 7, "pais": 1,
    "sexo": "1", "email": "r@x.example", "livros": []}])";
+  std::ofstream(dir / "lab_books.json") << R"({"Kestrio 1": 52})";
   std::ofstream w(dir / "works.json");
   w << "[";
   for (size_t i = 0; i < registros.size(); ++i) {
@@ -494,6 +495,19 @@ TEST_F(Graficos, CompletionCountsDistinctLessonsPassedInTheDevicesNumberFormat) 
   plat::text::setDecimalSeparator(',');
   abreGraficos("New Orvik 2");
   EXPECT_EQ(barra(0), "33,3%");
+}
+
+// The Lab bar counts lessons by their number: a lesson reported as "Lesson 3" once and as
+// "Lessons 3" (its title holds a dash) another time is one lesson.
+TEST_F(Graficos, TheLabBarCountsEachLessonOnce) {
+  auto lab = [](const std::string& nivel) { return Registro{"05/09/2025", "Kestrio 1", "Zelto Lab", nivel, "-"}; };
+  abre({lab("Lesson 1"), lab("Lessons 1"), lab("Lesson 3"), lab("Lessons 3"), lab("Lesson 7")});
+  abreGraficos("New Orvik 2");
+  EXPECT_EQ(barra(2), "30%");  // lessons 1, 3 and 7 of ten
+  // Each bar says what it counts, in the report's language.
+  std::vector<std::string> legendas;
+  for (const auto& b : g().Barras) legendas.push_back(plat::uiText(*b->gameObject()->parent()->findChild("LegendaBarra")));
+  EXPECT_EQ(legendas, (std::vector<std::string>{"Challenges", "Dictations", "Lab"}));
 }
 
 TEST_F(Graficos, TheFillFollowsAQuinticEaseOut) {

@@ -42,10 +42,12 @@ TEST(MapaDitadosEndToEnd, BothStonesOfStageOneWonAndClosedByBackRebuildTheStageA
     std::string out = z(entra("bruno.lima", "orvik-bruno"));
     out += z("tap Livro51\nwait 5\ntap BtnAtividades\ntap BtnComAdventure\nwait 12\nscenes\nscreen\n");
     ASSERT_NE(out.find("1 adv1_1"), std::string::npos) << out;
-    // Nothing of the menu on screen: no sky, no HUD buttons; the stage's title uncovered.
-    EXPECT_EQ(out.find("MainGUI/"), std::string::npos) << out;
+    // Of the menu only its head-up display shows, over the stage: no sky, no ground, no books; the
+    // stage's title uncovered.
+    EXPECT_NE(out.find("MainGUI/pnlHUD/BtnMensagens Button"), std::string::npos) << out;
+    for (const char* fora : {"MainGUI/pnlCeu", "MainGUI/pnlChaoPrincipal", "MainGUI/Livros", "MainGUI/Nuvem"})
+      EXPECT_EQ(out.find(fora), std::string::npos) << fora << "\n" << out;
     EXPECT_NE(out.find("CanvasAdventure/Leveltxt Text \"STAGE: 1\""), std::string::npos) << out;
-    EXPECT_NE(z("tap BtnMensagens\n").find("error:"), std::string::npos) << "the menu takes no tap";
 
     std::string passos;
     for (int i = 0; i < 30; ++i) passos += "key Right\n";
@@ -61,7 +63,7 @@ TEST(MapaDitadosEndToEnd, BothStonesOfStageOneWonAndClosedByBackRebuildTheStageA
         << out;
     EXPECT_NE(out.find("retornouDoDidatico" + kSufixo + " = \"S\""), std::string::npos) << out;
     EXPECT_NE(out.find("back from the activity, the stage is rebuilt"), std::string::npos) << out;
-    EXPECT_EQ(out.find("MainGUI/"), std::string::npos) << out;
+    EXPECT_EQ(out.find("MainGUI/pnlCeu"), std::string::npos) << out;
 
     // In front of the stones already: stone A opens at once.
     out = z("tap PedraA\nwait 2.5\nscenes\n");
@@ -75,7 +77,8 @@ TEST(MapaDitadosEndToEnd, BothStonesOfStageOneWonAndClosedByBackRebuildTheStageA
         << out;
     EXPECT_NE(out.find("==> portal liberado"), std::string::npos) << "the portal has opened\n" << out;
     EXPECT_NE(out.find("CanvasAdventure/Leveltxt Text \"STAGE: 1\" ["), std::string::npos) << out;
-    EXPECT_EQ(out.find("MainGUI/"), std::string::npos) << out;
+    EXPECT_NE(out.find("MainGUI/pnlHUD/BtnMenu Button \"Menu\" ["), std::string::npos) << "the HUD, uncovered\n" << out;
+    EXPECT_EQ(out.find("MainGUI/pnlCeu"), std::string::npos) << out;
   }
   fs::remove_all(dir);
 }
