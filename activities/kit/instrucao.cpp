@@ -35,12 +35,9 @@ plat::Text* textoFilho(const plat::GameObject& tela, const std::string& nome) {
   return c && c->parent() == &tela ? c->get<plat::Text>() : nullptr;
 }
 
-// A title the instruction may take: empty, or an instruction of this key in some language.
-bool tituloDaInstrucao(const std::string& titulo, const std::string& chave) {
-  if (titulo.empty()) return true;
-  for (const char* l : kLinguas)
-    if (titulo == engine::conteudo().instrucao(chave, l)) return true;
-  return false;
+// A screen's title: its object's name ends in "Titulo".
+bool ehTitulo(const std::string& nome) {
+  return nome.size() >= 6 && nome.compare(nome.size() - 6, 6, "Titulo") == 0;
 }
 
 // What the screen shows or may show (hidden parts too), in the screen's own units from its centre:
@@ -109,6 +106,20 @@ plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
   return t;
 }
 
+// Writes `agora` on the text and gives it the texts of every language (`em(lingua)`; `agora`
+// where a language has none), so that it follows a change of language.
+template <class F>
+void emTodasAsLinguas(plat::Text* alvo, const std::string& agora, F em) {
+  alvo->text = agora;
+  auto* dialogo = alvo->go().get<engine::Dialogo>();
+  if (!dialogo) dialogo = alvo->go().add<engine::Dialogo>();
+  dialogo->Textos.clear();
+  for (const char* l : kLinguas) {
+    const std::string t = em(l);
+    dialogo->Textos.push_back(t.empty() ? agora : t);
+  }
+}
+
 }  // namespace
 
 std::string linguaDoApp() { return engine::linguaDoApp(); }
@@ -131,33 +142,32 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
     plat::log("instruction: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + tela.path() + ")");
     return nullptr;
   }
-  // A text of its own is rewritten whatever it shows; the screen's title ("Titulo" or
-  // "<screen>Titulo") only when it is empty or an instruction already. Any other title stays, and
-  // the instruction gets a line of its own.
+  // One instruction per screen. A text of its own ("Instrucao") is rewritten whatever it shows.
+  // A screen with a title of its own ("Titulo", "<screen>Titulo" or a "<kind>Titulo" beside them)
+  // that reads something shows only that: its builder said there what this screen asks. An empty
+  // title takes the instruction; a screen with no title gets a line of its own.
   plat::Text* alvo = textoFilho(tela, "Instrucao");
-  // A title of another name ("<class>Titulo") that its builder gave an instruction already says
-  // what to do on this screen: it stays.
   if (!alvo)
     for (plat::GameObject* c : tela.children()) {
       plat::Text* t = c->get<plat::Text>();
-      const std::string& n = c->name();
-      const bool titulo = n.size() > 6 && n.compare(n.size() - 6, 6, "Titulo") == 0 && n != tela.name() + "Titulo";
-      if (t && titulo && engine::conteudo().ehInstrucao(t->text)) return t;
+      if (!t || !c->activeSelf() || !ehTitulo(c->name())) continue;
+      if (!t->text.empty()) return t;
+      if (!alvo) alvo = t;
     }
-  for (const std::string& nome : {std::string("Titulo"), tela.name() + "Titulo"}) {
-    plat::Text* titulo = alvo ? nullptr : textoFilho(tela, nome);
-    if (titulo && tituloDaInstrucao(titulo->text, chave)) alvo = titulo;
-  }
   if (!alvo) alvo = novaInstrucao(tela, texto);
-  alvo->text = texto;
-  auto* dialogo = alvo->go().get<engine::Dialogo>();
-  if (!dialogo) dialogo = alvo->go().add<engine::Dialogo>();
-  dialogo->Textos.clear();
-  for (const char* l : kLinguas) {
-    const std::string t = engine::conteudo().instrucao(chave, l);
-    dialogo->Textos.push_back(t.empty() ? texto : t);
-  }
+  emTodasAsLinguas(alvo, texto, [&](const char* l) { return engine::conteudo().instrucao(chave, l); });
   return alvo;
+}
+
+plat::Text* rotulo(plat::Text* texto, const std::string& chave) {
+  if (!texto) return nullptr;
+  const std::string agora = engine::conteudo().rotulo(chave, linguaDoApp());
+  if (agora.empty()) {
+    plat::log("label: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + texto->go().path() + ")");
+    return texto;
+  }
+  emTodasAsLinguas(texto, agora, [&](const char* l) { return engine::conteudo().rotulo(chave, l); });
+  return texto;
 }
 
 void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao)); }
