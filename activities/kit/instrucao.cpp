@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
+
+#include "activities/kit/peca.h"
+#include "activities/kit/peca_colisor.h"
+#include "engine/arrastar.h"
 
 #include "engine/conteudo.h"
 #include "engine/conteudo_tela.h"
@@ -33,6 +38,75 @@ int livroDaCena(const std::string& cena) {
 plat::Text* textoFilho(const plat::GameObject& tela, const std::string& nome) {
   plat::GameObject* c = tela.findChild(nome);
   return c && c->parent() == &tela ? c->get<plat::Text>() : nullptr;
+}
+
+// The drag instructions, by what is dragged: words to their pictures, pictures to their words,
+// words to their places (no word's picture on the screen).
+const char* const kArrasteDePalavra = "listen_drag";
+const char* const kArrasteDeFigura = "listen_drag_picture";
+const char* const kArrasteAoLugar = "listen_drag_word";
+
+bool ehArraste(const std::string& chave) {
+  return chave == kArrasteDePalavra || chave == kArrasteDeFigura || chave == kArrasteAoLugar;
+}
+
+// The drag instruction a text reads, in any language; "" when it reads none.
+std::string arrasteQueLe(const std::string& texto) {
+  for (const char* chave : {kArrasteDePalavra, kArrasteDeFigura, kArrasteAoLugar})
+    for (const char* l : kLinguas)
+      if (!texto.empty() && texto == engine::conteudo().instrucao(chave, l)) return chave;
+  return "";
+}
+
+// The pictures of the table's words.
+const std::set<std::string>& figurasDePalavras() {
+  static const std::set<std::string> todas = [] {
+    std::set<std::string> out;
+    for (const auto& [k, a] : engine::conteudo().atividades())
+      for (const auto* lista : {&a.palavras, &a.frases})
+        for (const engine::ItemConteudo& p : *lista)
+          if (!p.figura.empty()) out.insert(p.figura);
+    return out;
+  }();
+  return todas;
+}
+
+bool arrastavel(const plat::GameObject& o) {
+  return o.get<Peca>() || o.get<PecaColisor>() || o.get<engine::DragAndDrop>() || o.get<engine::DragAndDropUtil>();
+}
+
+// A drag piece shows a picture when it holds a word's picture, or no text at all.
+bool pecaDeFigura(const plat::GameObject& peca) {
+  bool figura = false, texto = false;
+  peca.visit([&](plat::GameObject& c) {
+    if (auto* img = c.get<plat::Image>(); img && figurasDePalavras().count(img->sprite)) figura = true;
+    if (auto* t = c.get<plat::Text>(); t && !t->text.empty()) texto = true;
+  });
+  return figura || !texto;
+}
+
+// The drag instruction that says what the screen's pieces are: pictures dragged (to their words),
+// else words dragged to pictures of words, else words dragged to their places. A screen with no
+// pieces keeps `chave`.
+std::string arrasteDaTela(const plat::GameObject& tela, const std::string& chave) {
+  std::vector<const plat::GameObject*> pecas;
+  bool figuraArrastada = false;
+  tela.visit([&](plat::GameObject& o) {
+    if (!arrastavel(o)) return;
+    pecas.push_back(&o);
+    figuraArrastada = figuraArrastada || pecaDeFigura(o);
+  });
+  if (pecas.empty()) return chave;
+  if (figuraArrastada) return kArrasteDeFigura;
+  bool figuraDePalavra = false;
+  tela.visit([&](plat::GameObject& o) {
+    auto* img = o.get<plat::Image>();
+    if (!img || figuraDePalavra || !figurasDePalavras().count(img->sprite)) return;
+    for (const plat::GameObject* p : pecas)
+      if (&o == p || o.isChildOf(p)) return;
+    figuraDePalavra = true;
+  });
+  return figuraDePalavra ? kArrasteDePalavra : kArrasteAoLugar;
 }
 
 // A screen's title: its object's name ends in "Titulo".
@@ -136,27 +210,46 @@ std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& pa
   return padrao;
 }
 
-plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
+namespace {
+
+// Writes the instruction under `chave` on `alvo` (a new line when null) in the app's language,
+// following a change of language; null, with one log line, when the table has no such instruction.
+plat::Text* escreveInstrucao(plat::GameObject& tela, plat::Text* alvo, const std::string& chave) {
   const std::string texto = engine::conteudo().instrucao(chave, linguaDoApp());
   if (texto.empty()) {
     plat::log("instruction: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + tela.path() + ")");
     return nullptr;
   }
-  // One instruction per screen. A text of its own ("Instrucao") is rewritten whatever it shows.
-  // A screen with a title of its own ("Titulo", "<screen>Titulo" or a "<kind>Titulo" beside them)
-  // that reads something shows only that: its builder said there what this screen asks. An empty
-  // title takes the instruction; a screen with no title gets a line of its own.
-  plat::Text* alvo = textoFilho(tela, "Instrucao");
-  if (!alvo)
-    for (plat::GameObject* c : tela.children()) {
-      plat::Text* t = c->get<plat::Text>();
-      if (!t || !c->activeSelf() || !ehTitulo(c->name())) continue;
-      if (!t->text.empty()) return t;
-      if (!alvo) alvo = t;
-    }
   if (!alvo) alvo = novaInstrucao(tela, texto);
   emTodasAsLinguas(alvo, texto, [&](const char* l) { return engine::conteudo().instrucao(chave, l); });
   return alvo;
+}
+
+}  // namespace
+
+plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
+  // One instruction per screen. A text of its own ("Instrucao") is rewritten whatever it shows.
+  // A screen with a title of its own ("Titulo", "<screen>Titulo" or a "<kind>Titulo" beside them)
+  // that reads something shows only that: its builder said there what this screen asks (a drag
+  // instruction is made to say what this screen drags). An empty title takes the instruction; a
+  // screen with no title gets a line of its own. A drag instruction says what the screen drags.
+  if (engine::conteudo().instrucao(chave, linguaDoApp()).empty()) return escreveInstrucao(tela, nullptr, chave);
+  if (plat::Text* propria = textoFilho(tela, "Instrucao"))
+    return escreveInstrucao(tela, propria, ehArraste(chave) ? arrasteDaTela(tela, chave) : chave);
+  plat::Text* vazio = nullptr;
+  for (plat::GameObject* c : tela.children()) {
+    plat::Text* t = c->get<plat::Text>();
+    if (!t || !c->activeSelf() || !ehTitulo(c->name())) continue;
+    if (t->text.empty()) {
+      if (!vazio) vazio = t;
+      continue;
+    }
+    const std::string lida = arrasteQueLe(t->text);
+    if (lida.empty()) return t;
+    const std::string certa = arrasteDaTela(tela, lida);
+    return certa == lida ? t : escreveInstrucao(tela, t, certa);
+  }
+  return escreveInstrucao(tela, vazio, ehArraste(chave) ? arrasteDaTela(tela, chave) : chave);
 }
 
 plat::Text* rotulo(plat::Text* texto, const std::string& chave) {
@@ -172,6 +265,28 @@ plat::Text* rotulo(plat::Text* texto, const std::string& chave) {
 
 void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao)); }
 
-plat::Text* instrucao(plat::Text* texto, const std::string& chave) { return engine::escreveInstrucao(texto, chave); }
+namespace {
+
+// On a title given a drag instruction as its screen is built: when the title first shows, the
+// screen's pieces are all there, and the title says what they are.
+class ArrasteQueCabe : public plat::Component {
+ public:
+  std::string chave;
+  void Start() override {
+    plat::GameObject* tela = go().parent();
+    plat::Text* t = go().get<plat::Text>();
+    if (!tela || !t || arrasteQueLe(t->text) != chave) return;
+    const std::string certa = arrasteDaTela(*tela, chave);
+    if (certa != chave) escreveInstrucao(*tela, t, certa);
+  }
+};
+
+}  // namespace
+
+plat::Text* instrucao(plat::Text* texto, const std::string& chave) {
+  engine::escreveInstrucao(texto, chave);
+  if (texto && ehArraste(chave)) texto->go().add<ArrasteQueCabe>()->chave = chave;
+  return texto;
+}
 
 }  // namespace kit

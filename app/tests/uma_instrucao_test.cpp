@@ -1,18 +1,25 @@
-// One instruction per screen: every screen of every shipped activity scene, as the chain shows it
-// (the opening screen as the scene loads, then each part brought up the way a hand-over brings it:
-// its screen shown, the screen before it hidden), shows at most one instruction: a screen's own
-// title, or the table's instruction written for it, never both and never two of the table's.
+// One instruction per screen, and the right one: every screen of every shipped activity scene, as
+// the chain shows it (the opening screen as the scene loads, then each part brought up the way a
+// hand-over brings it: its screen shown, the screen before it hidden), shows at most one
+// instruction: a screen's own title, or the table's instruction written for it, never both and
+// never two of the table's. And a drag instruction says what is dragged: "drag the word to its
+// picture" only where words are dragged and pictures of words wait for them.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "activities/kit/parte.h"
 #include "activities/kit/fechamento.h"
+#include "activities/kit/parte.h"
+#include "activities/kit/peca.h"
+#include "activities/kit/peca_colisor.h"
+#include "engine/arrastar.h"
 #include "app/registry.h"
 #include "engine/conteudo.h"
+#include "engine/dlgs.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -63,6 +70,73 @@ bool outraTela(const plat::GameObject& o) {
   return false;
 }
 
+// The pictures of the table's words.
+const std::set<std::string>& figurasDePalavras() {
+  static const std::set<std::string> todas = [] {
+    std::set<std::string> out;
+    for (const auto& [k, a] : engine::conteudo().atividades())
+      for (const auto* lista : {&a.palavras, &a.frases})
+        for (const engine::ItemConteudo& p : *lista)
+          if (!p.figura.empty()) out.insert(p.figura);
+    return out;
+  }();
+  return todas;
+}
+
+bool arrastavel(const plat::GameObject& o) {
+  return o.get<kit::Peca>() || o.get<kit::PecaColisor>() || o.get<engine::DragAndDrop>() ||
+         o.get<engine::DragAndDropUtil>();
+}
+
+// A piece shows a picture when it holds a word's picture, or no text at all.
+bool mostraFigura(const plat::GameObject& peca) {
+  bool figura = false, texto = false;
+  peca.visit([&](plat::GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* img = o.get<plat::Image>(); img && figurasDePalavras().count(img->sprite)) figura = true;
+    if (auto* t = o.get<plat::Text>(); t && !t->text.empty()) texto = true;
+  });
+  return figura || !texto;
+}
+
+// What is wrong with the drag instruction the screen shows ("" when it fits or is none): "drag the
+// word to its picture" where a picture is dragged, or where no word's picture is shown.
+std::string arrasteNaoCabe(plat::TestApp& app, const plat::Driver& d, const std::string& onde) {
+  bool diz = false;
+  std::string texto;
+  for (const plat::ScreenItem& it : d.screen())
+    if (it.kind == "Text" && lidoComoInstrucao(it))
+      for (const char* l : {"pt", "en", "es"})
+        if (it.text == engine::conteudo().instrucao("listen_drag", l)) diz = true, texto = it.text;
+  if (!diz) return "";
+  int palavras = 0, figuras = 0;
+  std::vector<const plat::GameObject*> pecas;
+  app.eng().visitAll([&](plat::GameObject& o) {
+    if (!o.activeInHierarchy() || !arrastavel(o)) return;
+    pecas.push_back(&o);
+    (mostraFigura(o) ? figuras : palavras)++;
+  });
+  if (pecas.empty()) return "";  // nothing dragged yet (a start card)
+  bool figuraDePalavra = false;
+  for (const plat::ScreenItem& it : d.screen()) {
+    if (!it.object->get<plat::Image>()) continue;  // a picture, or a button showing one
+    const std::string& sprite = it.object->get<plat::Image>()->sprite;
+    bool naPeca = false;
+    for (const plat::GameObject* p : pecas) naPeca = naPeca || it.object == p || it.object->isChildOf(p);
+    if (!naPeca && figurasDePalavras().count(sprite)) figuraDePalavra = true;
+  }
+  if (figuras > 0)
+    return onde + " says \"" + texto + "\" where " + std::to_string(figuras) + " pictures are dragged\n";
+  if (!figuraDePalavra) {
+    std::string tela;
+    if (std::getenv("INSTR_DEBUG"))
+      for (const plat::ScreenItem& it : d.screen()) tela += "    " + it.line() + (it.object->get<plat::Image>() ? " {" + it.object->get<plat::Image>()->sprite + "}" : "") + "\n";
+    return onde + " says \"" + texto + "\" and shows no word's picture\n" + tela;
+  }
+  (void)palavras;
+  return "";
+}
+
 // Brings `parte`'s screen up as a hand-over does: it and what holds it shown, the screens beside
 // each of them hidden.
 void mostraATelaDe(plat::GameObject& parte) {
@@ -97,16 +171,63 @@ TEST_P(CadaTela, ShowsOneInstructionAtMost) {
   });
   if (!atividade) GTEST_SKIP() << cena << " is no activity";
   std::string falhas = maisDeUma(d, "the opening screen");
+  std::string naoCabe = arrasteNaoCabe(app, d, "the opening screen");
   for (const plat::Obj& parte : partes) {
     if (!parte) continue;
     mostraATelaDe(*parte);
     app.advance(0.3);
     falhas += maisDeUma(d, parte->path());
+    naoCabe += arrasteNaoCabe(app, d, parte->path());
   }
   EXPECT_EQ(falhas, "");
+  EXPECT_EQ(naoCabe, "");
   plat::Registry::clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, CadaTela, testing::ValuesIn(cenas()), nomeDoTeste);
+
+}  // namespace
+
+namespace {
+
+// The instruction each kind of screen asks for, in the child's language, on shipped screens.
+TEST(UmaInstrucao, EachScreenSaysWhatItAsks) {
+  struct Caso {
+    const char* cena;
+    const char* parte;  // the part brought up ("" the opening screen)
+    const char* texto;  // in English
+  };
+  const Caso casos[] = {
+      {"CHALLENGE_47_10", "", "Listen and tap the cards in the order you hear"},  // cards tapped in order
+      {"CHALLENGE_51_1", "Game1_part6", "Find the pairs"},                        // memory cards
+      {"CHALLENGE_51_1", "Game1_part7", "Listen and drag the word to its picture"},
+      {"CHALLENGE_52_1", "Game1_part7", "Listen and drag the picture to its word"},  // pictures dragged
+      {"CHALLENGE_5_2", "", "Listen and drag the word to its place"},               // into a sentence
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.cena) + " " + c.parte);
+    plat::TestApp app;
+    app::registerAll();
+    plat::prefs().setInt(engine::DLgs::kChaveIdioma, 1);
+    plat::prefs().setString("CenaChamada", c.cena);
+    app.load(c.cena);
+    app.advance(0.5);
+    if (*c.parte) {
+      plat::GameObject* p = nullptr;  // hidden until its turn
+      app.eng().visitAll([&](plat::GameObject& o) {
+        if (!p && o.name() == c.parte) p = &o;
+      });
+      ASSERT_NE(p, nullptr);
+      mostraATelaDe(*p);
+      app.advance(0.3);
+    }
+    plat::Driver d(app);
+    std::vector<std::string> vistas;
+    for (const plat::ScreenItem& it : d.screen())
+      if (lidoComoInstrucao(it)) vistas.push_back(it.text);
+    EXPECT_EQ(vistas, std::vector<std::string>{c.texto});
+    plat::Registry::clear();
+  }
+}
 
 }  // namespace
