@@ -41,35 +41,40 @@ plat::Text* textoFilho(const plat::GameObject& tela, const std::string& nome) {
 }
 
 // The drag instructions, by what is dragged: words to their pictures, pictures to their words,
-// words to their places (no word's picture on the screen).
+// words to their places (no word's picture on the screen), pictures to their places (no word).
 const char* const kArrasteDePalavra = "listen_drag";
 const char* const kArrasteDeFigura = "listen_drag_picture";
 const char* const kArrasteAoLugar = "listen_drag_word";
+const char* const kFiguraAoLugar = "listen_drag_picture_place";
+const char* const kArrastes[] = {kArrasteDePalavra, kArrasteDeFigura, kArrasteAoLugar, kFiguraAoLugar};
 
 bool ehArraste(const std::string& chave) {
-  return chave == kArrasteDePalavra || chave == kArrasteDeFigura || chave == kArrasteAoLugar;
+  return std::find(std::begin(kArrastes), std::end(kArrastes), chave) != std::end(kArrastes);
 }
 
 // The drag instruction a text reads, in any language; "" when it reads none.
 std::string arrasteQueLe(const std::string& texto) {
-  for (const char* chave : {kArrasteDePalavra, kArrasteDeFigura, kArrasteAoLugar})
+  for (const char* chave : kArrastes)
     for (const char* l : kLinguas)
       if (!texto.empty() && texto == engine::conteudo().instrucao(chave, l)) return chave;
   return "";
 }
 
-// The pictures of the table's words.
-const std::set<std::string>& figurasDePalavras() {
-  static const std::set<std::string> todas = [] {
-    std::set<std::string> out;
+// The pictures of the table's words, and the words themselves.
+const std::set<std::string>& daTabela(bool figuras) {
+  static const auto todas = [] {
+    std::pair<std::set<std::string>, std::set<std::string>> out;
     for (const auto& [k, a] : engine::conteudo().atividades())
       for (const auto* lista : {&a.palavras, &a.frases})
-        for (const engine::ItemConteudo& p : *lista)
-          if (!p.figura.empty()) out.insert(p.figura);
+        for (const engine::ItemConteudo& p : *lista) {
+          if (!p.figura.empty()) out.first.insert(p.figura);
+          if (!p.texto.empty()) out.second.insert(p.texto);
+        }
     return out;
   }();
-  return todas;
+  return figuras ? todas.first : todas.second;
 }
+const std::set<std::string>& figurasDePalavras() { return daTabela(true); }
 
 bool arrastavel(const plat::GameObject& o) {
   return o.get<Peca>() || o.get<PecaColisor>() || o.get<engine::DragAndDrop>() || o.get<engine::DragAndDropUtil>();
@@ -97,15 +102,17 @@ std::string arrasteDaTela(const plat::GameObject& tela, const std::string& chave
     figuraArrastada = figuraArrastada || pecaDeFigura(o);
   });
   if (pecas.empty()) return chave;
-  if (figuraArrastada) return kArrasteDeFigura;
-  bool figuraDePalavra = false;
+  // What waits for the pieces, outside them: a word's picture, or a word.
+  bool figuraDePalavra = false, palavra = false;
   tela.visit([&](plat::GameObject& o) {
-    auto* img = o.get<plat::Image>();
-    if (!img || figuraDePalavra || !figurasDePalavras().count(img->sprite)) return;
     for (const plat::GameObject* p : pecas)
       if (&o == p || o.isChildOf(p)) return;
-    figuraDePalavra = true;
+    if (auto* img = o.get<plat::Image>(); img && figurasDePalavras().count(img->sprite)) figuraDePalavra = true;
+    // A word of the table, or letter boxes a word is spelled in.
+    if (auto* t = o.get<plat::Text>(); t && daTabela(false).count(t->text)) palavra = true;
+    if (o.get<plat::InputField>()) palavra = true;
   });
+  if (figuraArrastada) return palavra ? kArrasteDeFigura : kFiguraAoLugar;
   return figuraDePalavra ? kArrasteDePalavra : kArrasteAoLugar;
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 // The score block's ink: dark figures on the light card, over a dimmed screen.
 constexpr plat::Color kTinta{0.08f, 0.1f, 0.25f, 1};
+constexpr plat::Color kBotao{0.09f, 0.24f, 0.52f, 1};
 // Above every screen of an activity (their canvases sort at 30 at most).
 constexpr int kCamadaDoPlacar = 100;
 
@@ -62,15 +63,20 @@ void placarDe(Fechamento* fim, plat::GameObject* pai, const NomesDoPlacar& nomes
                      ->handle();
   fim->tryagain = faixaOculta(score, nomes.tryagain, nomes.tryagainTexto, "try_again", "Imagens/Placar/faixaDeNovo")
                       ->handle();
-  fim->pcent = escrita(score, nomes.pcent, {0, 85, 700, 200}, "", 170, kTinta);
-  escrita(score, "marcaAcerto", {-260, -95, 130, 130}, kSinalCerto, 110, kCorCerto);
-  fim->acertouX = escrita(score, nomes.acertos, {-110, -95, 170, 130}, "", 100, kTinta);
-  escrita(score, "marcaErro", {110, -95, 130, 150}, kSinalErrado, 150, kCorErrado);  // its glyph is the smaller
-  fim->errouX = escrita(score, nomes.erros, {260, -95, 170, 130}, "", 100, kTinta);
+  fim->pcent = escrita(score, nomes.pcent, {0, 105, 700, 200}, "", 170, kTinta);
+  escrita(score, "marcaAcerto", {-260, -90, 130, 170}, kSinalCerto, 110, kCorCerto);
+  fim->acertouX = escrita(score, nomes.acertos, {-110, -90, 170, 170}, "", 100, kTinta);
+  escrita(score, "marcaErro", {110, -90, 130, 170}, kSinalErrado, 140, kCorErrado);  // its glyph is the smaller
+  fim->errouX = escrita(score, nomes.erros, {260, -90, 170, 170}, "", 100, kTinta);
   plat::Button* voltar = plat::ui::button(score, "BtnVoltar", {0, -275, 340, 110}, "Back", "Imagens/Placar/botao");
+  // A white rounded face tinted in the panel's blue: the tint is its colour wherever it is read.
+  voltar->go().get<plat::Image>()->color = kBotao;
   plat::Text* texto = voltar->go().getInChildren<plat::Text>(true);
   texto->color = plat::Color::white();
   texto->fontSize = 48;
+  // The label inside the button's rounded face (its ends and shadow show the card).
+  texto->go().setSizeDelta({-90, -40});
+  texto->go().setAnchoredPosition({0, 3});
   rotulo(texto, "back");
   voltar->onClick.add([f = fim->handle<Fechamento>()] {
     if (f) f->BtnVoltar();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -177,10 +178,17 @@ TEST_P(CadaTela, ShowsOneInstructionAtMost) {
     mostraATelaDe(*parte);
     app.advance(0.3);
     falhas += maisDeUma(d, parte->path());
+    if (std::getenv("INSTR_DUMP"))
+      for (const plat::ScreenItem& it : d.screen())
+        if (lidoComoInstrucao(it)) std::printf("DUMP %s %s\n", cena.c_str(), it.text.c_str());
     naoCabe += arrasteNaoCabe(app, d, parte->path());
   }
   EXPECT_EQ(falhas, "");
   EXPECT_EQ(naoCabe, "");
+  if (std::getenv("INSTR_DUMP")) {
+    for (const plat::ScreenItem& it : d.screen())
+      if (lidoComoInstrucao(it)) std::printf("DUMP %s %s\n", cena.c_str(), it.text.c_str());
+  }
   plat::Registry::clear();
 }
 
@@ -201,7 +209,8 @@ TEST(UmaInstrucao, EachScreenSaysWhatItAsks) {
       {"CHALLENGE_47_10", "", "Listen and tap the cards in the order you hear"},  // cards tapped in order
       {"CHALLENGE_51_1", "Game1_part6", "Find the pairs"},                        // memory cards
       {"CHALLENGE_51_1", "Game1_part7", "Listen and drag the word to its picture"},
-      {"CHALLENGE_52_1", "Game1_part7", "Listen and drag the picture to its word"},  // pictures dragged
+      {"CHALLENGE_52_1", "Game1_part7", "Listen and drag the picture to its word"},  // pictures to words
+      {"CHALLENGE_47_2", "", "Listen and drag the picture to its place"},  // pictures into frames
       {"CHALLENGE_5_2", "", "Listen and drag the word to its place"},               // into a sentence
   };
   for (const Caso& c : casos) {

@@ -286,11 +286,11 @@ def _scorecard(p, emoji):
 
 @draws("scorebutton")
 def _scorebutton(p, emoji):
-    """A rounded button of the score panel, in its colour, with a soft shadow."""
+    """A rounded button (or banner) of the score panel, in its colour, with a light rim and a soft shadow."""
     w, h = p["width"], p["height"]
-    face = _box(3, 3, w - 6, h - 12, (h - 12) / 2, p.get("colour", BLUE))
-    shine = _box(w * 0.1, h * 0.12, w * 0.8, h * 0.18, h * 0.09, WHITE, ' opacity="0.25"')
-    return svg(w, h, shadowed(face, dy=6) + shine)
+    face = _box(1, 1, w - 2, h - 7, (h - 7) / 2, p.get("colour", BLUE))
+    rim = _box(5, 5, w - 10, h - 15, (h - 15) / 2, "none", ' stroke="%s" stroke-width="3" opacity="0.5"' % WHITE)
+    return svg(w, h, shadowed(face, dy=5) + (rim if p.get("rim", True) else ""))
 
 
 @draws("finalscene")

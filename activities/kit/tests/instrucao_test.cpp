@@ -81,7 +81,8 @@ TEST(Instrucao, TheTablesActivityNamedAsTheSceneGivesTheKey) {
     const char* chave;
   };
   // Book 47's table names its lessons as their scenes; the book of a scene name must match.
-  const Caso casos[] = {{"CHALLENGE_47_2", "listen_drag"}, {"CHALLENGE_47_7", "find_pairs"}, {"Palco", "paint"}};
+  const Caso casos[] = {
+      {"CHALLENGE_47_2", "listen_drag_picture_place"}, {"CHALLENGE_47_7", "find_pairs"}, {"Palco", "paint"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cena);
     Palco p("Game1", c.cena);
