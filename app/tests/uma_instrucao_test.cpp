@@ -165,7 +165,9 @@ TEST_P(CadaTela, ShowsOneInstructionAtMost) {
   app.advance(0.5);
   plat::Driver d(app);
   std::vector<plat::Obj> partes;  // a part may take another off as it starts
-  bool atividade = false;
+  // An activity: a challenge or dictation by its name (the Grendo lesson games among them), or a
+  // scene with parts or a closing step (the samples, the Lab's).
+  bool atividade = cena.rfind("CHALLENGE_", 0) == 0 || cena.rfind("DICTATION_", 0) == 0;
   app.eng().visitAll([&](plat::GameObject& o) {
     if (o.get<kit::Parte>()) partes.push_back(o.handle());
     if (o.get<kit::Parte>() || o.get<kit::Fechamento>()) atividade = true;

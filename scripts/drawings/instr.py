@@ -136,7 +136,7 @@ def _stagesky(p, emoji):
     # height); below it only the far land's own colour, which the ground covers.
     horizonte = 0.64
     inner += '<g transform="translate(0 %g)">%s</g>' % (-h * (1 - horizonte), _far(t["far"], w, h, t["farc"][0], t["farc"][1], n))
-    inner += _box(0, h * horizonte - 1, w, h * (1 - horizonte) + 1, 0, t["farc"][1])
+    inner += _box(0, h * horizonte - 1, w, h * (1 - horizonte) + 1, 0, t["farc"][0 if t["far"] == "peaks" else 1])
     return svg(w, h, inner)
 
 
