@@ -234,7 +234,31 @@ plat::Text* escreveInstrucao(plat::GameObject& tela, plat::Text* alvo, const std
 
 }  // namespace
 
+namespace {
+
+// Our labels on a screen's buttons ("Start", "Check", "Listen", "Back" in any language) follow the
+// app's language.
+void rotulosDaTela(plat::GameObject& tela) {
+  static const char* const kRotulos[] = {"back", "start", "check", "listen"};
+  tela.visit([&](plat::GameObject& o) {
+    if (!o.get<plat::Button>()) return;
+    for (plat::GameObject* c : o.children()) {
+      plat::Text* t = c->get<plat::Text>();
+      if (!t || t->text.empty()) continue;
+      for (const char* chave : kRotulos)
+        for (const char* l : kLinguas)
+          if (t->text == engine::conteudo().rotulo(chave, l)) {
+            rotulo(t, chave);
+            return;
+          }
+    }
+  });
+}
+
+}  // namespace
+
 plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
+  rotulosDaTela(tela);
   // One instruction per screen. A text of its own ("Instrucao") is rewritten whatever it shows.
   // A screen with a title of its own ("Titulo", "<screen>Titulo" or a "<kind>Titulo" beside them)
   // that reads something shows only that: its builder said there what this screen asks (a drag
@@ -274,15 +298,18 @@ void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao));
 
 namespace {
 
-// On a title given a drag instruction as its screen is built: when the title first shows, the
-// screen's pieces are all there, and the title says what they are.
-class ArrasteQueCabe : public plat::Component {
+// On a title given its instruction as its screen is built: when the title first shows, the
+// screen is all there: a drag instruction says what its pieces are, and our labels on its buttons
+// follow the app's language.
+class InstrucaoQueCabe : public plat::Component {
  public:
   std::string chave;
   void Start() override {
     plat::GameObject* tela = go().parent();
     plat::Text* t = go().get<plat::Text>();
-    if (!tela || !t || arrasteQueLe(t->text) != chave) return;
+    if (!tela || !t) return;
+    rotulosDaTela(*tela);
+    if (!ehArraste(chave) || arrasteQueLe(t->text) != chave) return;
     const std::string certa = arrasteDaTela(*tela, chave);
     if (certa != chave) escreveInstrucao(*tela, t, certa);
   }
@@ -292,7 +319,7 @@ class ArrasteQueCabe : public plat::Component {
 
 plat::Text* instrucao(plat::Text* texto, const std::string& chave) {
   engine::escreveInstrucao(texto, chave);
-  if (texto && ehArraste(chave)) texto->go().add<ArrasteQueCabe>()->chave = chave;
+  if (texto) texto->go().add<InstrucaoQueCabe>()->chave = chave;
   return texto;
 }
 

@@ -29,7 +29,9 @@ std::string linguaDoApp();
 std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& padrao);
 
 // Shows the instruction under `chave` at the top of `tela` and gives its text; null, with one log
-// line, when the table has no such instruction. Shown again, it rewrites the same text.
+// line, when the table has no such instruction. Shown again, it rewrites the same text. Our labels
+// on the screen's buttons (the table's "back", "start", "check", "listen") follow the app's
+// language from then on too.
 plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave);
 
 // Writes the instruction under `chave` on a text the screen already has (its title), in the app's

@@ -242,3 +242,40 @@ TEST(UmaInstrucao, EachScreenSaysWhatItAsks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Our texts follow the language the child chose: the instruction and our button labels on a
+// shipped typing game, switched with the flags while it shows; the game's own words stay.
+TEST(UmaInstrucao, OurTextsOnAShippedScreenFollowTheLanguageTheChildChose) {
+  plat::TestApp app;
+  app::registerAll();
+  plat::prefs().setInt(engine::DLgs::kChaveIdioma, 0);
+  plat::prefs().setString("CenaChamada", "DICTATION_4_11");
+  app.load("DICTATION_4_11");
+  app.advance(0.5);
+  plat::Driver d(app);
+  struct Lingua {
+    int idioma;
+    const char *titulo, *comecar, *ouvir, *voltar;
+  };
+  const Lingua linguas[] = {
+      {0, "Ouça e escreva a palavra", "Começar", "Ouvir", "Voltar"},
+      {2, "Escucha y escribe la palabra", "Empezar", "Escuchar", "Volver"},
+      {1, "Listen and write the word", "Start", "Listen", "Back"},
+  };
+  for (const Lingua& l : linguas) {
+    SCOPED_TRACE(l.idioma);
+    if (l.idioma != 0) {
+      engine::DLgs::SetaIdioma(l.idioma);  // as the flags do
+      app.advance(0.1);
+    }
+    EXPECT_EQ(d.text("Titulo"), l.titulo);
+    EXPECT_EQ(d.text("BtnStart"), l.comecar);
+    EXPECT_EQ(d.text("BtnOuvir1"), l.ouvir);
+    EXPECT_EQ(d.text("BtnSair"), l.voltar);
+  }
+  plat::Registry::clear();
+}
+
+}  // namespace
