@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,12 +126,7 @@ std::string arrasteNaoCabe(plat::TestApp& app, const plat::Driver& d, const std:
   }
   if (figuras > 0)
     return onde + " says \"" + texto + "\" where " + std::to_string(figuras) + " pictures are dragged\n";
-  if (!figuraDePalavra) {
-    std::string tela;
-    if (std::getenv("INSTR_DEBUG"))
-      for (const plat::ScreenItem& it : d.screen()) tela += "    " + it.line() + (it.object->get<plat::Image>() ? " {" + it.object->get<plat::Image>()->sprite + "}" : "") + "\n";
-    return onde + " says \"" + texto + "\" and shows no word's picture\n" + tela;
-  }
+  if (!figuraDePalavra) return onde + " says \"" + texto + "\" and shows no word's picture\n";
   (void)palavras;
   return "";
 }
@@ -180,17 +173,10 @@ TEST_P(CadaTela, ShowsOneInstructionAtMost) {
     mostraATelaDe(*parte);
     app.advance(0.3);
     falhas += maisDeUma(d, parte->path());
-    if (std::getenv("INSTR_DUMP"))
-      for (const plat::ScreenItem& it : d.screen())
-        if (lidoComoInstrucao(it)) std::printf("DUMP %s %s\n", cena.c_str(), it.text.c_str());
     naoCabe += arrasteNaoCabe(app, d, parte->path());
   }
   EXPECT_EQ(falhas, "");
   EXPECT_EQ(naoCabe, "");
-  if (std::getenv("INSTR_DUMP")) {
-    for (const plat::ScreenItem& it : d.screen())
-      if (lidoComoInstrucao(it)) std::printf("DUMP %s %s\n", cena.c_str(), it.text.c_str());
-  }
   plat::Registry::clear();
 }
 
