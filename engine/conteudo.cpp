@@ -70,10 +70,14 @@ bool Conteudo::loadJson(std::string_view text) {
     std::map<std::string, std::map<std::string, std::string>> instrucoes;
     for (const auto& [chave, linguas] : membro(doc, "instructions").items())
       for (const auto& [lingua, texto] : linguas.items()) instrucoes[chave][lingua] = texto.get<std::string>();
+    std::map<std::string, std::map<std::string, std::string>> rotulos;
+    for (const auto& [chave, linguas] : membro(doc, "labels").items())
+      for (const auto& [lingua, texto] : linguas.items()) rotulos[chave][lingua] = texto.get<std::string>();
     // All read: only now does the table change.
     for (auto& [k, v] : atividades) atividades_[k] = std::move(v);
     for (auto& [k, v] : clips) clips_[k] = std::move(v);
     for (auto& [k, v] : instrucoes) instrucoes_[k] = std::move(v);
+    for (auto& [k, v] : rotulos) rotulos_[k] = std::move(v);
   } catch (const nlohmann::json::exception& e) {
     plat::log(std::string("content: a table file was left out (") + e.what() + ")");
     return false;
@@ -130,6 +134,13 @@ bool Conteudo::ehInstrucao(const std::string& texto) const {
 std::string Conteudo::instrucao(const std::string& chave, const std::string& lingua) const {
   auto it = instrucoes_.find(chave);
   if (it == instrucoes_.end()) return "";
+  auto t = it->second.find(lingua);
+  return t == it->second.end() ? "" : t->second;
+}
+
+std::string Conteudo::rotulo(const std::string& chave, const std::string& lingua) const {
+  auto it = rotulos_.find(chave);
+  if (it == rotulos_.end()) return "";
   auto t = it->second.find(lingua);
   return t == it->second.end() ? "" : t->second;
 }

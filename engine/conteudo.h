@@ -43,11 +43,15 @@ class Conteudo {
   std::string instrucao(const std::string& chave, const std::string& lingua) const;
   // Whether a text is one of the instructions, in any language.
   bool ehInstrucao(const std::string& texto) const;
+  // The app's own label under a key (a button's "Back", a banner's "Try again!") in a language,
+  // "" when there is none.
+  std::string rotulo(const std::string& chave, const std::string& lingua) const;
 
  private:
   std::map<std::tuple<int, int, std::string>, AtividadeConteudo> atividades_;
   std::map<std::string, std::string> clips_;
   std::map<std::string, std::map<std::string, std::string>> instrucoes_;
+  std::map<std::string, std::map<std::string, std::string>> rotulos_;
 };
 
 // The app's table, ZELTO_SOURCE_DIR "/assets/content", read on first use.

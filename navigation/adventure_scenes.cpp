@@ -1,5 +1,9 @@
 #include "navigation/adventure_scenes.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "account/scenes.h"
 #include "navigation/adventure.h"
 #include "navigation/atalhos.h"
@@ -44,20 +48,25 @@ plat::BoxCollider2D* caixa(GameObject* o, Vec2 tamanho, bool gatilho) {
 // Scene units the ground's picture spans across (its height is the block's, one unit).
 constexpr float kLarguraFiguraChao = 20;
 
-// A static block of ground from x0 to x1, its top at kChao.
-GameObject* chao(plat::Scene& s, const std::string& nome, float x0, float x1) {
+// A stage's own pictures: each of the 13 stages has a scenery of its own (its sky and far land,
+// its ground and soil, its two props), by the stage's number.
+std::string figuraDaFase(const std::string& nome, int n) { return "Adventure/" + nome + std::to_string(n); }
+
+// A static block of ground from x0 to x1, its top at kChao, in the stage's colours.
+GameObject* chao(plat::Scene& s, const std::string& nome, float x0, float x1, int fase) {
   GameObject* o = ponto(s, nome, {(x0 + x1) / 2, kChao - 0.5f, 0});
   o->setLayer(kCamadaChao);
   // The picture is drawn on a child stretched to the block, so that the collider keeps its size.
   GameObject* figura = s.create("Figura", o);
   figura->setLocalScale({(x1 - x0) / kLarguraFiguraChao, 1, 1});
-  figura->add<plat::SpriteRenderer>()->sprite = "Adventure/chao";
-  // Earth under the grass, six units deep, so that the ground does not float.
+  figura->add<plat::SpriteRenderer>()->sprite = figuraDaFase("chao", fase);
+  // Earth under the grass, six units deep, so that the ground does not float (its picture spans
+  // 10 x 3 units).
   GameObject* terra = s.create("Terra", o);
   terra->setLocalPosition({0, -3.5f, 0});
-  terra->setLocalScale({x1 - x0, 6, 1});
+  terra->setLocalScale({(x1 - x0) / 10, 2, 1});
   auto* terraSprite = terra->add<plat::SpriteRenderer>();
-  terraSprite->sprite = "Adventure/terra";
+  terraSprite->sprite = figuraDaFase("terra", fase);
   terraSprite->sortingOrder = -1;
   caixa(o, {x1 - x0, 1}, false);
   return o;
@@ -120,6 +129,24 @@ GameObject* personagem(plat::Scene& s, Vec3 inicio, plat::Camera* cam) {
   return urso;
 }
 
+// The stage's props along its ground, behind everything that plays: the theme's two props in turn,
+// clear of the stones, the checkpoint, the platform and the portal.
+void cenario(plat::Scene& s, int fase, float fim) {
+  GameObject* cena = s.create("Cenario");
+  std::vector<float> lugares{-12, -6, 4.5f, 12, 21};
+  for (float x = 30; x < fim - 14; x += 7) lugares.push_back(x);
+  for (size_t i = 0; i < lugares.size(); ++i) {
+    // Each prop's picture is 3 units square, its foot at the bottom: the larger prop first.
+    const float escala = i % 2 == 0 ? 0.9f : 0.7f;
+    GameObject* o = s.create("Objeto" + std::to_string(i + 1), cena);
+    o->setPosition({lugares[i], kChao + 1.5f * escala, 1});
+    o->setLocalScale({escala, escala, 1});
+    auto* r = o->add<plat::SpriteRenderer>();
+    r->sprite = figuraDaFase("objeto", fase) + (i % 2 == 0 ? "a" : "b");
+    r->sortingOrder = -10;
+  }
+}
+
 template <class C, class F>
 void liga(plat::Button* b, C* c, F f) {
   b->onClick.add([h = c->template handle<C>(), f] {
@@ -130,7 +157,7 @@ void liga(plat::Button* b, C* c, F f) {
 }  // namespace
 
 void buildFase(plat::Scene& s, int livro, int n) {
-  (void)livro;  // both series walk the same stages
+  (void)livro;  // both series walk the same stages, each stage in its own scenery
   const bool ultima = n == adventure::kUltimaFase;
   const float fim = ultima ? 64 : 28;
 
@@ -143,7 +170,7 @@ void buildFase(plat::Scene& s, int livro, int n) {
   ceu->setLocalPosition({0, 0, 20});
   ceu->setLocalScale({3, 3, 1});
   auto* ceuSprite = ceu->add<plat::SpriteRenderer>();
-  ceuSprite->sprite = "Adventure/fundo";
+  ceuSprite->sprite = figuraDaFase("ceu", n);
   ceuSprite->sortingOrder = -100;
 
   GameObject* scripts = s.create("Scripts");
@@ -153,8 +180,9 @@ void buildFase(plat::Scene& s, int livro, int n) {
   pa->camera = camObj;
 
   // Ground with a gap to jump, the fall zone under everything.
-  chao(s, "Chao", -14, 6);
-  chao(s, "Chao2", 8, fim);
+  chao(s, "Chao", -14, 6, n);
+  chao(s, "Chao2", 8, fim, n);
+  cenario(s, n, fim);
   for (float x : {-14.5f, fim + 0.5f}) {
     GameObject* parede = ponto(s, x < 0 ? "ParedeInicio" : "ParedeFim", {x, 0, 0});
     parede->setLayer(kCamadaChao);
@@ -219,8 +247,12 @@ void buildFase(plat::Scene& s, int livro, int n) {
 
   namespace ui = plat::ui;
   GameObject* canvas = ui::canvas(s, "CanvasAdventure", 5);
-  // Under the menu's head-up display, which shows over the stage.
-  ui::text(canvas, "Leveltxt", {0, 320, 600, 80}, "", 44)->raycastTarget = false;
+  // The stage's number on a dark wooden sign, light letters, under the menu's head-up display
+  // (which shows over the stage): it reads over every stage's sky.
+  ui::image(canvas, "PlacaFase", {0, 320, 420, 100}, "Adventure/placaFase")->raycastTarget = false;
+  plat::Text* nivel = ui::text(canvas, "Leveltxt", {0, 324, 380, 80}, "", 48);
+  nivel->raycastTarget = false;
+  nivel->color = {1, 0.96f, 0.86f, 1};
   liga(figura::botao(canvas, "BT_Pulo", {820, -420, 180, 180}, "", adventure::spritePulo()), pa->Player->get<Platformer2DUserControl>(),
        [](Platformer2DUserControl& c) { c.Pular(); });
   ui::image(canvas, "Joystick", {-700, -380, 240, 240}, "Adventure/joystick")->go().add<JoystickVirtual>();
@@ -253,6 +285,45 @@ void buildOrviInicio(plat::Scene& s) {
        [](videoControle& v) { v.pulaIntro(); });
 }
 
+namespace {
+
+// The closing picture, played for the closing scene's time: over the first half the bear walks
+// along the road to the castle with a little hop at every step; then it jumps for joy at the door
+// while the confetti bursts out and falls, the castle's flags over it.
+class festaFinal : public plat::Component {
+ public:
+  plat::Obj urso;
+  plat::Obj confete;
+  float tempo = 8;
+
+  void Update() override {
+    decorrido_ += static_cast<float>(plat::engine().deltaTime());
+    const float chegada = 0.5f * tempo;
+    const float k = std::min(decorrido_ / chegada, 1.0f);
+    if (urso) {
+      const float passo = std::fabs(std::sin(decorrido_ * 7.0f));
+      const float pulo = k < 1 ? 14 * passo : 70 * std::fabs(std::sin((decorrido_ - chegada) * 4.0f));
+      urso->setAnchoredPosition({kInicioX + (kPortaX - kInicioX) * k, kChaoY + pulo});
+    }
+    if (confete) {
+      const bool festa = decorrido_ >= chegada;
+      if (confete->activeSelf() != festa) confete->setActive(festa);
+      if (festa) {
+        const float t = decorrido_ - chegada;
+        const float s = std::min(0.4f + t * 1.5f, 1.0f);
+        confete->setLocalScale({s, s, 1});
+        confete->setAnchoredPosition({kPortaX - 300, 160 - 40 * t});
+      }
+    }
+  }
+
+ private:
+  static constexpr float kInicioX = -760, kPortaX = 300, kChaoY = -205;
+  float decorrido_ = 0;
+};
+
+}  // namespace
+
 void buildOrviCenaFinal(plat::Scene& s) {
   GameObject* cam = s.create("Main Camera");
   cam->setTag("MainCamera");
@@ -260,14 +331,25 @@ void buildOrviCenaFinal(plat::Scene& s) {
   cam->add<plat::Camera>();
   GameObject* canvas = plat::ui::canvas(s, "CanvasFinal");
   plat::Image* fundo = plat::ui::panel(canvas, "Fundo", plat::Color::white());
-  fundo->sprite = figura::kPalco;
+  fundo->sprite = "Adventure/finalFundo";
   fundo->raycastTarget = false;
+  // The castle at the end of the road (the ground line of the backdrop is at y -330).
+  plat::ui::image(canvas, "Castelo", {420, -210, 720, 720}, "Adventure/castelo")->raycastTarget = false;
+  plat::Image* urso = plat::ui::image(canvas, "Urso", {-760, -205, 140, 250}, "Adventure/urso");
+  urso->raycastTarget = false;
+  plat::Image* confete = plat::ui::image(canvas, "Confete", {30, 160, 900, 900}, "Adventure/confete");
+  confete->raycastTarget = false;
+  confete->go().setActive(false);
   GameObject* fim = s.create("videoFinal");
   auto* vp = fim->add<plat::VideoPlayer>();
   vp->url = "videos/finalOrvik.mp4";
   auto* vf = fim->add<videoFinal>();
   vf->videoIntro = vp->handle<plat::VideoPlayer>();
   vf->tempo = 8;
+  auto* festa = canvas->add<festaFinal>();
+  festa->urso = urso->go().handle();
+  festa->confete = confete->go().handle();
+  festa->tempo = vf->tempo;
 }
 
 void registerAdventureScenes() {

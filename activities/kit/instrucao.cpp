@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
+
+#include "activities/kit/peca.h"
+#include "activities/kit/peca_colisor.h"
+#include "engine/arrastar.h"
 
 #include "engine/conteudo.h"
 #include "engine/conteudo_tela.h"
@@ -35,12 +40,85 @@ plat::Text* textoFilho(const plat::GameObject& tela, const std::string& nome) {
   return c && c->parent() == &tela ? c->get<plat::Text>() : nullptr;
 }
 
-// A title the instruction may take: empty, or an instruction of this key in some language.
-bool tituloDaInstrucao(const std::string& titulo, const std::string& chave) {
-  if (titulo.empty()) return true;
-  for (const char* l : kLinguas)
-    if (titulo == engine::conteudo().instrucao(chave, l)) return true;
-  return false;
+// The drag instructions, by what is dragged: words to their pictures, pictures to their words,
+// words to their places (no word's picture on the screen), pictures to their places (no word).
+const char* const kArrasteDePalavra = "listen_drag";
+const char* const kArrasteDeFigura = "listen_drag_picture";
+const char* const kArrasteAoLugar = "listen_drag_word";
+const char* const kFiguraAoLugar = "listen_drag_picture_place";
+const char* const kArrastes[] = {kArrasteDePalavra, kArrasteDeFigura, kArrasteAoLugar, kFiguraAoLugar};
+
+bool ehArraste(const std::string& chave) {
+  return std::find(std::begin(kArrastes), std::end(kArrastes), chave) != std::end(kArrastes);
+}
+
+// The drag instruction a text reads, in any language; "" when it reads none.
+std::string arrasteQueLe(const std::string& texto) {
+  for (const char* chave : kArrastes)
+    for (const char* l : kLinguas)
+      if (!texto.empty() && texto == engine::conteudo().instrucao(chave, l)) return chave;
+  return "";
+}
+
+// The pictures of the table's words, and the words themselves.
+const std::set<std::string>& daTabela(bool figuras) {
+  static const auto todas = [] {
+    std::pair<std::set<std::string>, std::set<std::string>> out;
+    for (const auto& [k, a] : engine::conteudo().atividades())
+      for (const auto* lista : {&a.palavras, &a.frases})
+        for (const engine::ItemConteudo& p : *lista) {
+          if (!p.figura.empty()) out.first.insert(p.figura);
+          if (!p.texto.empty()) out.second.insert(p.texto);
+        }
+    return out;
+  }();
+  return figuras ? todas.first : todas.second;
+}
+const std::set<std::string>& figurasDePalavras() { return daTabela(true); }
+
+bool arrastavel(const plat::GameObject& o) {
+  return o.get<Peca>() || o.get<PecaColisor>() || o.get<engine::DragAndDrop>() || o.get<engine::DragAndDropUtil>();
+}
+
+// A drag piece shows a picture when it holds a word's picture, or no text at all.
+bool pecaDeFigura(const plat::GameObject& peca) {
+  bool figura = false, texto = false;
+  peca.visit([&](plat::GameObject& c) {
+    if (auto* img = c.get<plat::Image>(); img && figurasDePalavras().count(img->sprite)) figura = true;
+    if (auto* t = c.get<plat::Text>(); t && !t->text.empty()) texto = true;
+  });
+  return figura || !texto;
+}
+
+// The drag instruction that says what the screen's pieces are: pictures dragged (to their words),
+// else words dragged to pictures of words, else words dragged to their places. A screen with no
+// pieces keeps `chave`.
+std::string arrasteDaTela(const plat::GameObject& tela, const std::string& chave) {
+  std::vector<const plat::GameObject*> pecas;
+  bool figuraArrastada = false;
+  tela.visit([&](plat::GameObject& o) {
+    if (!arrastavel(o)) return;
+    pecas.push_back(&o);
+    figuraArrastada = figuraArrastada || pecaDeFigura(o);
+  });
+  if (pecas.empty()) return chave;
+  // What waits for the pieces, outside them: a word's picture, or a word.
+  bool figuraDePalavra = false, palavra = false;
+  tela.visit([&](plat::GameObject& o) {
+    for (const plat::GameObject* p : pecas)
+      if (&o == p || o.isChildOf(p)) return;
+    if (auto* img = o.get<plat::Image>(); img && figurasDePalavras().count(img->sprite)) figuraDePalavra = true;
+    // A word of the table, or letter boxes a word is spelled in.
+    if (auto* t = o.get<plat::Text>(); t && daTabela(false).count(t->text)) palavra = true;
+    if (o.get<plat::InputField>()) palavra = true;
+  });
+  if (figuraArrastada) return palavra ? kArrasteDeFigura : kFiguraAoLugar;
+  return figuraDePalavra ? kArrasteDePalavra : kArrasteAoLugar;
+}
+
+// A screen's title: its object's name ends in "Titulo".
+bool ehTitulo(const std::string& nome) {
+  return nome.size() >= 6 && nome.compare(nome.size() - 6, 6, "Titulo") == 0;
 }
 
 // What the screen shows or may show (hidden parts too), in the screen's own units from its centre:
@@ -111,6 +189,20 @@ plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
   return t;
 }
 
+// Writes `agora` on the text and gives it the texts of every language (`em(lingua)`; `agora`
+// where a language has none), so that it follows a change of language.
+template <class F>
+void emTodasAsLinguas(plat::Text* alvo, const std::string& agora, F em) {
+  alvo->text = agora;
+  auto* dialogo = alvo->go().get<engine::Dialogo>();
+  if (!dialogo) dialogo = alvo->go().add<engine::Dialogo>();
+  dialogo->Textos.clear();
+  for (const char* l : kLinguas) {
+    const std::string t = em(l);
+    dialogo->Textos.push_back(t.empty() ? agora : t);
+  }
+}
+
 }  // namespace
 
 std::string linguaDoApp() { return engine::linguaDoApp(); }
@@ -127,43 +219,110 @@ std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& pa
   return padrao;
 }
 
-plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
+namespace {
+
+// Writes the instruction under `chave` on `alvo` (a new line when null) in the app's language,
+// following a change of language; null, with one log line, when the table has no such instruction.
+plat::Text* escreveInstrucao(plat::GameObject& tela, plat::Text* alvo, const std::string& chave) {
   const std::string texto = engine::conteudo().instrucao(chave, linguaDoApp());
   if (texto.empty()) {
     plat::log("instruction: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + tela.path() + ")");
     return nullptr;
   }
-  // A text of its own is rewritten whatever it shows; the screen's title ("Titulo" or
-  // "<screen>Titulo") only when it is empty or an instruction already. Any other title stays, and
-  // the instruction gets a line of its own.
-  plat::Text* alvo = textoFilho(tela, "Instrucao");
-  // A title of another name ("<class>Titulo") that its builder gave an instruction already says
-  // what to do on this screen: it stays.
-  if (!alvo)
-    for (plat::GameObject* c : tela.children()) {
-      plat::Text* t = c->get<plat::Text>();
-      const std::string& n = c->name();
-      const bool titulo = n.size() > 6 && n.compare(n.size() - 6, 6, "Titulo") == 0 && n != tela.name() + "Titulo";
-      if (t && titulo && engine::conteudo().ehInstrucao(t->text)) return t;
-    }
-  for (const std::string& nome : {std::string("Titulo"), tela.name() + "Titulo"}) {
-    plat::Text* titulo = alvo ? nullptr : textoFilho(tela, nome);
-    if (titulo && tituloDaInstrucao(titulo->text, chave)) alvo = titulo;
-  }
   if (!alvo) alvo = novaInstrucao(tela, texto);
-  alvo->text = texto;
-  auto* dialogo = alvo->go().get<engine::Dialogo>();
-  if (!dialogo) dialogo = alvo->go().add<engine::Dialogo>();
-  dialogo->Textos.clear();
-  for (const char* l : kLinguas) {
-    const std::string t = engine::conteudo().instrucao(chave, l);
-    dialogo->Textos.push_back(t.empty() ? texto : t);
-  }
+  emTodasAsLinguas(alvo, texto, [&](const char* l) { return engine::conteudo().instrucao(chave, l); });
   return alvo;
+}
+
+}  // namespace
+
+namespace {
+
+// Our labels on a screen's buttons ("Start", "Check", "Listen", "Back" in any language) follow the
+// app's language.
+void rotulosDaTela(plat::GameObject& tela) {
+  static const char* const kRotulos[] = {"back", "start", "check", "listen"};
+  tela.visit([&](plat::GameObject& o) {
+    if (!o.get<plat::Button>()) return;
+    for (plat::GameObject* c : o.children()) {
+      plat::Text* t = c->get<plat::Text>();
+      if (!t || t->text.empty()) continue;
+      for (const char* chave : kRotulos)
+        for (const char* l : kLinguas)
+          if (t->text == engine::conteudo().rotulo(chave, l)) {
+            rotulo(t, chave);
+            return;
+          }
+    }
+  });
+}
+
+}  // namespace
+
+plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
+  rotulosDaTela(tela);
+  // One instruction per screen. A text of its own ("Instrucao") is rewritten whatever it shows.
+  // A screen with a title of its own ("Titulo", "<screen>Titulo" or a "<kind>Titulo" beside them)
+  // that reads something shows only that: its builder said there what this screen asks (a drag
+  // instruction is made to say what this screen drags). An empty title takes the instruction; a
+  // screen with no title gets a line of its own. A drag instruction says what the screen drags.
+  if (engine::conteudo().instrucao(chave, linguaDoApp()).empty()) return escreveInstrucao(tela, nullptr, chave);
+  if (plat::Text* propria = textoFilho(tela, "Instrucao"))
+    return escreveInstrucao(tela, propria, ehArraste(chave) ? arrasteDaTela(tela, chave) : chave);
+  plat::Text* vazio = nullptr;
+  for (plat::GameObject* c : tela.children()) {
+    plat::Text* t = c->get<plat::Text>();
+    if (!t || !c->activeSelf() || !ehTitulo(c->name())) continue;
+    if (t->text.empty()) {
+      if (!vazio) vazio = t;
+      continue;
+    }
+    const std::string lida = arrasteQueLe(t->text);
+    if (lida.empty()) return t;
+    const std::string certa = arrasteDaTela(tela, lida);
+    return certa == lida ? t : escreveInstrucao(tela, t, certa);
+  }
+  return escreveInstrucao(tela, vazio, ehArraste(chave) ? arrasteDaTela(tela, chave) : chave);
+}
+
+plat::Text* rotulo(plat::Text* texto, const std::string& chave) {
+  if (!texto) return nullptr;
+  const std::string agora = engine::conteudo().rotulo(chave, linguaDoApp());
+  if (agora.empty()) {
+    plat::log("label: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + texto->go().path() + ")");
+    return texto;
+  }
+  emTodasAsLinguas(texto, agora, [&](const char* l) { return engine::conteudo().rotulo(chave, l); });
+  return texto;
 }
 
 void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao)); }
 
-plat::Text* instrucao(plat::Text* texto, const std::string& chave) { return engine::escreveInstrucao(texto, chave); }
+namespace {
+
+// On a title given its instruction as its screen is built: when the title first shows, the
+// screen is all there: a drag instruction says what its pieces are, and our labels on its buttons
+// follow the app's language.
+class InstrucaoQueCabe : public plat::Component {
+ public:
+  std::string chave;
+  void Start() override {
+    plat::GameObject* tela = go().parent();
+    plat::Text* t = go().get<plat::Text>();
+    if (!tela || !t) return;
+    rotulosDaTela(*tela);
+    if (!ehArraste(chave) || arrasteQueLe(t->text) != chave) return;
+    const std::string certa = arrasteDaTela(*tela, chave);
+    if (certa != chave) escreveInstrucao(*tela, t, certa);
+  }
+};
+
+}  // namespace
+
+plat::Text* instrucao(plat::Text* texto, const std::string& chave) {
+  engine::escreveInstrucao(texto, chave);
+  if (texto) texto->go().add<InstrucaoQueCabe>()->chave = chave;
+  return texto;
+}
 
 }  // namespace kit

@@ -4,10 +4,11 @@
 // show it as a screen starts; a scene builder only says which instruction when the base's own does
 // not fit (or the table's activity named as the screen or its scene gives one).
 //
-// The screen's title (a child "Titulo" or "<screen>Titulo") carries it when that is empty or reads an
-// instruction already; otherwise the screen gets a text "Instrucao" of its own, in the highest strip
-// at its top that has room for it beside what the screen shows there (its title, a back button, a
-// sound button). The screen's own title is never rewritten. The text follows a change of language.
+// One instruction per screen: a screen whose title (a child "Titulo", "<screen>Titulo" or
+// "<kind>Titulo") reads something shows only that title, never rewritten; an empty title carries
+// the instruction; a screen with no title gets a text "Instrucao" of its own, in the highest strip
+// at its top that has room for it beside what the screen shows there (a back button, a sound
+// button). The text follows a change of language.
 //
 //   kit::mostraInstrucao(go(), kit::chaveDaInstrucao(go(), "listen_drag"));
 //   canvas->add<kit::Instrucao>()->padrao = "listen_touch";  // a screen with no base of the kit
@@ -28,13 +29,23 @@ std::string linguaDoApp();
 std::string chaveDaInstrucao(const plat::GameObject& tela, const std::string& padrao);
 
 // Shows the instruction under `chave` at the top of `tela` and gives its text; null, with one log
-// line, when the table has no such instruction. Shown again, it rewrites the same text.
+// line, when the table has no such instruction. Shown again, it rewrites the same text. Our labels
+// on the screen's buttons (the table's "back", "start", "check", "listen") follow the app's
+// language from then on too.
 plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave);
 
 // Writes the instruction under `chave` on a text the screen already has (its title), in the app's
 // language, and keeps it following a change of language; one log line when the table has no such
 // instruction. Gives the text back (null stays null).
 plat::Text* instrucao(plat::Text* texto, const std::string& chave);
+
+// Writes the app's own label under `chave` (the content table's "labels": "back", "start",
+// "check", "listen", "congratulations", "try_again") on `texto`, in the app's language, and keeps
+// it following a change of language; one log line when the table has no such label. Gives the
+// text back (null stays null).
+//
+//   kit::rotulo(botao->go().getInChildren<plat::Text>(true), "back");
+plat::Text* rotulo(plat::Text* texto, const std::string& chave);
 
 // The same for a screen whose base has no start of the kit: on its object, it shows the
 // instruction as the screen starts (the table's key for the screen or its scene, else `padrao`).

@@ -1,5 +1,6 @@
 #include "activities/kit/placar.h"
 
+#include "activities/kit/instrucao.h"
 #include "activities/kit/marca.h"
 
 #include "platform/ui/ui_build.h"
@@ -15,14 +16,13 @@ plat::GameObject* painelOculto(plat::GameObject* pai, const std::string& nome, c
 
 namespace {
 
-// The score block's colours: dark figures on a light card, over a dimmed screen.
-constexpr plat::Color kCartao{0.99f, 0.97f, 0.9f, 1};
+// The score block's ink: dark figures on the light card, over a dimmed screen.
 constexpr plat::Color kTinta{0.08f, 0.1f, 0.25f, 1};
-constexpr plat::Color kBotao{0.1f, 0.3f, 0.7f, 1};
+constexpr plat::Color kBotao{0.09f, 0.24f, 0.52f, 1};
 // Above every screen of an activity (their canvases sort at 30 at most).
 constexpr int kCamadaDoPlacar = 100;
 
-plat::Text* rotulo(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho,
+plat::Text* escrita(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho,
                    plat::Color cor) {
   plat::Text* t = plat::ui::text(pai, nome, r, texto, tamanho);
   t->color = cor;
@@ -31,11 +31,12 @@ plat::Text* rotulo(plat::GameObject* pai, const std::string& nome, plat::Rect r,
 }
 
 // A hidden banner across the top of the card, above the percentage: it covers none of the figures.
+// Its caption is ours, in the app's language.
 plat::GameObject* faixaOculta(plat::GameObject* pai, const std::string& nome, const std::string& nomeDoTexto,
-                              const std::string& texto, plat::Color cor) {
-  plat::Image* faixa = plat::ui::image(pai, nome, {0, 270, 900, 130}, "", cor);
+                              const std::string& rotuloDaFaixa, const std::string& figura) {
+  plat::Image* faixa = plat::ui::image(pai, nome, {0, 280, 900, 140}, figura);
   faixa->raycastTarget = false;
-  rotulo(&faixa->go(), nomeDoTexto, {0, 0, 860, 120}, texto, 64, kTinta);
+  rotulo(escrita(&faixa->go(), nomeDoTexto, {0, 4, 820, 110}, "", 68, kTinta), rotuloDaFaixa);
   faixa->go().setActive(false);
   return &faixa->go();
 }
@@ -57,20 +58,26 @@ void placarDe(Fechamento* fim, plat::GameObject* pai, const NomesDoPlacar& nomes
   camada->overrideSorting = true;
   camada->sortingOrder = kCamadaDoPlacar;
   fim->painelScore = score->handle();
-  plat::ui::image(score, "cartaoScore", {0, 0, 1000, 760}, "", kCartao)->raycastTarget = false;
-  fim->congrat =
-      faixaOculta(score, nomes.congrat, nomes.congratTexto, "Congratulations!", {1, 0.86f, 0.35f, 1})->handle();
-  fim->tryagain = faixaOculta(score, nomes.tryagain, nomes.tryagainTexto, "Try again!", {0.85f, 0.9f, 1, 1})->handle();
-  fim->pcent = rotulo(score, nomes.pcent, {0, 90, 600, 180}, "", 140, kTinta);
-  rotulo(score, "marcaAcerto", {-250, -80, 100, 100}, kSinalCerto, 80, kCorCerto);
-  fim->acertouX = rotulo(score, nomes.acertos, {-120, -80, 150, 100}, "", 72, kTinta);
-  rotulo(score, "marcaErro", {110, -80, 100, 100}, kSinalErrado, 80, kCorErrado);
-  fim->errouX = rotulo(score, nomes.erros, {240, -80, 150, 100}, "", 72, kTinta);
-  plat::Button* voltar = plat::ui::button(score, "BtnVoltar", {0, -270, 340, 100}, "Back");
+  plat::ui::image(score, "cartaoScore", {0, 0, 1000, 760}, "Imagens/Placar/cartao")->raycastTarget = false;
+  fim->congrat = faixaOculta(score, nomes.congrat, nomes.congratTexto, "congratulations", "Imagens/Placar/faixaParabens")
+                     ->handle();
+  fim->tryagain = faixaOculta(score, nomes.tryagain, nomes.tryagainTexto, "try_again", "Imagens/Placar/faixaDeNovo")
+                      ->handle();
+  fim->pcent = escrita(score, nomes.pcent, {0, 105, 700, 200}, "", 170, kTinta);
+  escrita(score, "marcaAcerto", {-260, -90, 130, 170}, kSinalCerto, 110, kCorCerto);
+  fim->acertouX = escrita(score, nomes.acertos, {-110, -90, 170, 170}, "", 100, kTinta);
+  escrita(score, "marcaErro", {110, -90, 130, 170}, kSinalErrado, 140, kCorErrado);  // its glyph is the smaller
+  fim->errouX = escrita(score, nomes.erros, {260, -90, 170, 170}, "", 100, kTinta);
+  plat::Button* voltar = plat::ui::button(score, "BtnVoltar", {0, -275, 340, 110}, "Back", "Imagens/Placar/botao");
+  // A white rounded face tinted in the panel's blue: the tint is its colour wherever it is read.
   voltar->go().get<plat::Image>()->color = kBotao;
   plat::Text* texto = voltar->go().getInChildren<plat::Text>(true);
   texto->color = plat::Color::white();
-  texto->fontSize = 44;
+  texto->fontSize = 48;
+  // The label inside the button's rounded face (its ends and shadow show the card).
+  texto->go().setSizeDelta({-90, -40});
+  texto->go().setAnchoredPosition({0, 3});
+  rotulo(texto, "back");
   voltar->onClick.add([f = fim->handle<Fechamento>()] {
     if (f) f->BtnVoltar();
   });

@@ -112,11 +112,9 @@ TEST_P(ConteudoOrvik12, EveryScreenShowsTheTablesWordsAndPicturesAndPlaysSpokenC
     if (auto* t = g.get<plat::Text>(); t && t->enabled()) textos.insert(t->text);
   });
   EXPECT_TRUE(planas.empty()) << ::testing::PrintToString(planas);
-  const std::set<std::string> instrucoes = {"Ouça e toque na figura", "Ouça e arraste a palavra até a figura",
-                                            "Ouça e ligue os pares",  "Ouça e escreva a palavra",
-                                            "Ouça e complete o diálogo", "Encontre os pares"};
+  // One of the table's instructions (which one says what the screen asks).
   bool temTitulo = false;
-  for (const std::string& t : textos) temTitulo = temTitulo || instrucoes.count(t) > 0;
+  for (const std::string& t : textos) temTitulo = temTitulo || engine::conteudo().ehInstrucao(t);
   EXPECT_TRUE(temTitulo) << "no instruction among " << ::testing::PrintToString(textos);
 
   // The game started as a person would; every clip heard is spoken from the table.

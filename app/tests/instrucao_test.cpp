@@ -78,9 +78,9 @@ TEST(Instrucao, EachActivityScreenShowsItsInstructionAtTheTopInTheAppsLanguage) 
       {"DICTATION_51_1", 0, "Ouça e escreva a palavra"},
       {"DICTATION_51_1", 1, "Listen and write the word"},
       {"DICTATION_51_1", 2, "Escucha y escribe la palabra"},
-      {"CHALLENGE_47_2", 0, "Ouça e arraste a palavra até a figura"},
-      {"CHALLENGE_47_2", 1, "Listen and drag the word to its picture"},
-      {"CHALLENGE_47_2", 2, "Escucha y arrastra la palabra a su dibujo"},
+      {"CHALLENGE_47_2", 0, "Ouça e arraste a figura até o seu lugar"},  // pictures into frames
+      {"CHALLENGE_47_2", 1, "Listen and drag the picture to its place"},
+      {"CHALLENGE_47_2", 2, "Escucha y arrastra el dibujo a su lugar"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.cena) + " in language " + std::to_string(c.lingua));
@@ -95,10 +95,10 @@ TEST(Instrucao, EachActivityScreenShowsItsInstructionAtTheTopInTheAppsLanguage) 
 
 TEST(Instrucao, TheInstructionFollowsAChangeOfLanguage) {
   Tela t("CHALLENGE_47_2", 0);
-  ASSERT_NE(t.texto("Ouça e arraste a palavra até a figura"), nullptr) << t.tela();
+  ASSERT_NE(t.texto("Ouça e arraste a figura até o seu lugar"), nullptr) << t.tela();
   engine::DLgs::SetaIdioma(2);  // as the flags do
   t.app.advance(0.1);
-  EXPECT_NE(t.texto("Escucha y arrastra la palabra a su dibujo"), nullptr) << t.tela();
+  EXPECT_NE(t.texto("Escucha y arrastra el dibujo a su lugar"), nullptr) << t.tela();
 }
 
 }  // namespace

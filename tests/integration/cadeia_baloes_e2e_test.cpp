@@ -169,7 +169,8 @@ TEST(BalloonChainEndToEnd, EveryGameLostEndsAtZeroPercent) {
     EXPECT_EQ(e2e::linhas(out, "acertosCalc = "), (std::vector<std::string>{"acertosCalc = 0"}));
     EXPECT_EQ(e2e::linhas(out, "totalJogo = "), (std::vector<std::string>{"totalJogo = 0"}));
     EXPECT_NE(out.find("TxtPorcentagem Text \"0%\""), std::string::npos) << out;
-    EXPECT_NE(out.find("PnlTenteNovamente Text \"Try again!\""), std::string::npos);
+    // The banner is the app's own word, in the app's language (never chosen: Portuguese).
+    EXPECT_NE(out.find("PnlTenteNovamente Text \"Tente de novo!\""), std::string::npos);
   }
   fs::remove_all(dir);
 }

@@ -1,6 +1,6 @@
-// Where a screen's instruction goes: into a title that is empty or is the instruction in another
-// language; beside any other title, which stays as it is (a line of its own, over nothing of the
-// screen's); a screen without a title gets one at its top. The table's activity named as the scene
+// Where a screen's instruction goes, one per screen: into a title that is empty; a title that reads
+// something is the screen's instruction and stays alone, as it is; a screen without a title gets
+// one at its top. The table's activity named as the scene
 // gives its key before the base's own.
 #include <gtest/gtest.h>
 
@@ -32,28 +32,25 @@ struct Palco {
   ~Palco() { plat::Registry::clear(); }
 };
 
-TEST(Instrucao, TakesATitleThatIsEmptyOrAnInstructionAndGoesBesideAnyOther) {
+TEST(Instrucao, AScreenWithATitleOfItsOwnShowsOnlyThatAndAnEmptyTitleTakesTheInstruction) {
   struct Caso {
     const char* titulo;
-    bool nele;  // the instruction is shown in the title
+    const char* visto;  // what the title shows afterwards
   };
   const Caso casos[] = {
-      {"", true}, {"Ouça e toque na figura", true}, {"Game1", false}, {"Tap the red apple", false},
+      {"", "Listen and touch the picture"},
+      {"Ouça e toque na figura", "Ouça e toque na figura"},  // its builder's instruction stays
+      {"Tap the red apple", "Tap the red apple"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.titulo);
     Palco p(c.titulo);
     plat::Text* t = kit::mostraInstrucao(*p.tela, "listen_touch");
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->text, "Listen and touch the picture");
-    EXPECT_EQ(t == p.titulo, c.nele);
-    if (c.nele) continue;
-    EXPECT_EQ(p.titulo->text, c.titulo);
-    EXPECT_FALSE(t->go().worldRect().overlaps(p.titulo->go().worldRect()));
-    EXPECT_GT(t->go().worldRect().y, 0.6f * p.tela->worldRect().h);
-    // Shown again (a part that starts once more), it is the same line.
-    EXPECT_EQ(kit::mostraInstrucao(*p.tela, "find_pairs"), t);
-    EXPECT_EQ(p.tela->childCount(), 2u);
+    EXPECT_EQ(t, p.titulo);
+    EXPECT_EQ(p.titulo->text, c.visto);
+    // No second line beside it, shown again or not (a part that starts once more).
+    EXPECT_EQ(kit::mostraInstrucao(*p.tela, "find_pairs"), p.titulo);
+    EXPECT_EQ(p.tela->childCount(), 1u);
   }
 }
 
@@ -84,7 +81,8 @@ TEST(Instrucao, TheTablesActivityNamedAsTheSceneGivesTheKey) {
     const char* chave;
   };
   // Book 47's table names its lessons as their scenes; the book of a scene name must match.
-  const Caso casos[] = {{"CHALLENGE_47_2", "listen_drag"}, {"CHALLENGE_47_7", "find_pairs"}, {"Palco", "paint"}};
+  const Caso casos[] = {
+      {"CHALLENGE_47_2", "listen_drag_picture_place"}, {"CHALLENGE_47_7", "find_pairs"}, {"Palco", "paint"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cena);
     Palco p("Game1", c.cena);
