@@ -617,6 +617,17 @@ bool checkOptions(const RunnerOptions& o, std::string& error) {
   return true;
 }
 
+bool takeDataFolder(const RunnerOptions& o, std::string& error) {
+  const std::string dir = o.data.empty() ? kDefaultData : o.data;
+  if (!plat::fileio::makePrivateDir(dir)) return true;
+  long holder = 0;
+  if (plat::fileio::lockFolder(dir, &holder) != plat::fileio::FolderLock::Busy) return true;
+  error = "the data folder " + printable(dir) + " is in use by another Zelto" +
+          (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+          "; close that one first, or give another folder with --data";
+  return false;
+}
+
 bool checkScene(const RunnerOptions& o, std::string& error) {
   if (o.scene.empty() || plat::Registry::scene(o.scene)) return true;
   error = "no scene named " + printable(o.scene) + didYouMean(o.scene, plat::Registry::sceneNames()) +
