@@ -31,6 +31,7 @@
 #include "platform/net/net.h"
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
+#include "platform/store/save_watch.h"
 #include "platform/store/secrets.h"
 #include "platform/testkit/driver.h"
 #include "platform/text/text.h"
@@ -310,6 +311,11 @@ struct Runner::Impl {
       const std::string& l = lines[logSeen];
       if (l.rfind("scene not found: ", 0) == 0 || l.rfind("template not found: ", 0) == 0)
         note(l + " (that screen is not built yet)");
+      else if (l.rfind("not saved: ", 0) == 0)
+        note("the result could not be saved (the disk is full; `log` tells more): it is kept while the app runs "
+             "and saved as soon as there is space");
+      else if (l.rfind("saved: every result kept", 0) == 0)
+        note("the results kept in memory are saved");
     }
   }
 
@@ -733,6 +739,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   navigation::pirata::dominioDesenvolvedor = m.opts.developerDomain;
   plat::ContentCache::shared().setBudget(static_cast<size_t>(m.opts.cacheMegabytes) << 20);
   m.engine->module<plat::NetModule>();
+  m.engine->module<plat::SaveWatch>();
   m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
   m.driver = std::make_unique<plat::Driver>(m.stepper);
   m.driver->actionSeconds = 0.1;

@@ -196,8 +196,22 @@ bool run(sqlite3* db, sqlite3_stmt* st) {
 }
 }  // namespace
 
-void SqlitePrefs::stored(const std::string& key, const Value& v) {
+void SqlitePrefs::stored(const std::string& key, const Value&) {
   if (!db_) return;
+  if (write(key)) {
+    kept_.erase(key);
+  } else {
+    keep(key);
+  }
+}
+
+bool SqlitePrefs::write(const std::string& key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return run(db_, remove_);
+  }
+  const Value& v = it->second;
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, static_cast<int>(v.index()));
   if (auto* i = std::get_if<int32_t>(&v))
@@ -208,21 +222,57 @@ void SqlitePrefs::stored(const std::string& key, const Value& v) {
     const auto& s = std::get<std::string>(v);
     sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
-  run(db_, upsert_);
+  return run(db_, upsert_);
+}
+
+void SqlitePrefs::keep(const std::string& key) {
+  if (kept_.empty() && !keptClear_)
+    log("prefs: cannot save " + key + " (" + sqlite3_errmsg(db_) +
+        "); what could not be written is kept in memory and saved when space returns");
+  kept_[key] = true;
+}
+
+bool SqlitePrefs::saveKept() {
+  if (!db_ || (kept_.empty() && !keptClear_)) return kept_.empty() && !keptClear_;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = !keptClear_ || run(db_, clear_);
+  if (keptClear_ && ok)
+    for (const auto& [key, value] : cache_) ok = ok && write(key);
+  for (const auto& [key, unused] : kept_) ok = ok && write(key);
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    log("prefs: saved the " + std::to_string(keptCount()) + " change(s) kept in memory");
+    kept_.clear();
+    keptClear_ = false;
+    return true;
+  }
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
 void SqlitePrefs::erased(const std::string& key) {
   if (!db_) return;
-  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  run(db_, remove_);
+  if (write(key)) {
+    kept_.erase(key);
+  } else {
+    keep(key);
+  }
 }
 
 void SqlitePrefs::erasedAll() {
-  if (db_) run(db_, clear_);
+  if (!db_) return;
+  kept_.clear();
+  keptClear_ = false;
+  if (!run(db_, clear_)) {
+    keep("(all)");
+    kept_.clear();
+    keptClear_ = true;
+  }
 }
 
 bool SqlitePrefs::begin(const std::string& key) {
   if (!db_) return false;
+  // A value kept in memory is newer than the file's: the change is made on it (and kept in turn).
+  if (keptClear_ || kept_.count(key)) return false;
   // IMMEDIATE takes the write lock at once: another writer waits (the busy time-out) rather than
   // both reading the old value.
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -239,14 +289,16 @@ bool SqlitePrefs::begin(const std::string& key) {
   }
   sqlite3_reset(one_);
   sqlite3_clear_bindings(one_);
+  txKey_ = key;
   return true;
 }
 
 void SqlitePrefs::end() {
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    log(std::string("prefs: sqlite write failed: ") + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    keep(txKey_);
   }
+  txKey_.clear();
 }
 
 // --- process-wide current store -------------------------------------------------------------------

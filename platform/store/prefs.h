@@ -39,6 +39,11 @@ class Prefs {
   // file holds it, also when another process wrote it since this one read it) and what it returns
   // is stored, with no other writer of the same store in between (one transaction in SQLite).
   void updateString(const std::string& key, const std::function<std::string(const std::string&)>& change);
+  // Changes that could not be written (a full disk): they are kept in memory, read as set, and
+  // written by saveKept() once space returns. 0 for a store that keeps memory only.
+  virtual size_t keptCount() const { return 0; }
+  // Tries to write what was kept; true when nothing is left kept.
+  virtual bool saveKept() { return true; }
 
  protected:
   // Persistence hooks, called after the cache has changed.
@@ -88,7 +93,16 @@ class SqlitePrefs : public Prefs {
   bool begin(const std::string& key) override;
   void end() override;
 
+ public:
+  size_t keptCount() const override { return kept_.size() + (keptClear_ ? 1 : 0); }
+  bool saveKept() override;
+
  private:
+  bool write(const std::string& key);  // the cached value of `key` (or its absence) to the file
+  void keep(const std::string& key);
+  std::unordered_map<std::string, bool> kept_;  // key → its change is not in the file yet
+  bool keptClear_ = false;                      // an eraseAll not in the file yet
+  std::string txKey_;                           // the key of the read-modify-write under way
   bool open(const std::string& path);
   void close();
   sqlite3* db_ = nullptr;
