@@ -86,6 +86,11 @@ const std::string kMarca = "\"Label1\">";
 
 bool ClienteServidor::temResposta(const std::string& corpo) { return corpo.find(kMarca) != std::string::npos; }
 
+bool ClienteServidor::respostaInteira(const std::string& corpo) {
+  const size_t p = corpo.find(kMarca);
+  return p != std::string::npos && corpo.find('<', p + kMarca.size()) != std::string::npos;
+}
+
 std::string ClienteServidor::pegaRespostaServidor(const std::string& corpo) {
   const std::string& marca = kMarca;
   size_t p = corpo.find(marca);

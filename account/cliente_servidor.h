@@ -54,6 +54,9 @@ class ClienteServidor {
   // True when the body is a reply page of the service: it holds the payload marker. A captive
   // portal's page, an empty body or a page cut before the marker is none.
   static bool temResposta(const std::string& corpo);
+  // True when the payload after the marker ends with the '<' of its element: a page cut within its
+  // payload is not whole.
+  static bool respostaInteira(const std::string& corpo);
   // True when the error text says the service refused the data ("400 Bad Request").
   static bool credenciaisErradas(const std::string& erro);
   // Failure in the error-text form: any non-empty error text.

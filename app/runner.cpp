@@ -475,13 +475,15 @@ void cmdPrefs(Impl&, const Line& l, std::ostream& out) {
   auto& p = plat::prefs();
   auto show = [&](const std::string& k) {
     const plat::Prefs::Value* v = p.value(k);
+    // Keys and texts as every text the runner prints: control bytes and broken UTF-8 as \xNN.
+    const std::string key = printable(k);
     if (!v) {
-      out << k << " (none)\n";
+      out << key << " (none)\n";
       return;
     }
-    if (auto* i = std::get_if<int32_t>(&*v)) out << k << " = " << *i << "\n";
-    else if (auto* f = std::get_if<float>(&*v)) out << k << " = " << *f << "\n";
-    else out << k << " = \"" << std::get<std::string>(*v) << "\"\n";
+    if (auto* i = std::get_if<int32_t>(&*v)) out << key << " = " << *i << "\n";
+    else if (auto* f = std::get_if<float>(&*v)) out << key << " = " << *f << "\n";
+    else out << key << " = \"" << printable(std::get<std::string>(*v)) << "\"\n";
   };
   if (l.args.empty())
     for (auto& k : p.keys()) show(k);
