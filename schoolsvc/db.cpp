@@ -268,8 +268,17 @@ json readJson(const fs::path& file, bool required) {
     if (required) throw std::runtime_error("seed file missing: " + file.string());
     return json();
   }
+  // A seed is a few levels deep; a deeper one (a text nested thousands deep) is refused before it is
+  // built, as reading or printing it would recurse that deep.
+  constexpr int kMaxDepth = 32;
+  const json::parser_callback_t depth = [&file](int level, json::parse_event_t, json&) {
+    if (level > kMaxDepth)
+      throw std::runtime_error("seed file " + file.string() + ": nested deeper than " + std::to_string(kMaxDepth) +
+                               " levels");
+    return true;
+  };
   try {
-    return json::parse(in);
+    return json::parse(in, depth);
   } catch (const json::exception& e) {
     throw std::runtime_error("seed file " + file.string() + ": " + e.what());
   }
@@ -282,7 +291,8 @@ std::string textOf(const json& o, const char* key, const std::string& def = "") 
   if (it->is_string()) return it->get<std::string>();
   if (it->is_number_integer()) return std::to_string(it->get<long long>());
   if (it->is_boolean()) return it->get<bool>() ? "S" : "N";
-  return it->dump();
+  if (it->is_number()) return it->dump();
+  throw std::runtime_error(std::string("member \"") + key + "\" must be a text or a number");
 }
 
 long long intOf(const json& o, const char* key, long long def = 0) {
@@ -496,27 +506,39 @@ void seedLabBooks(Db& db, const fs::path& dir) {
 }
 
 void seedAll(Db& db, const fs::path& dir) {
-  seedAccounts(db, dir);
-  seedCodes(db, dir);
-  seedAvatars(db, dir);
-  seedRankings(db, dir);
-  seedObjectMap(db, dir / "config.json", "INSERT OR REPLACE INTO config(campo, valor) VALUES (?, ?)");
-  seedObjectMap(db, dir / "completion.json", "INSERT OR REPLACE INTO dados(vlr, texto) VALUES (?, ?)");
-  seedWorks(db, dir);
-  seedMessages(db, dir);
-  seedGroups(db, dir);
-  seedEmailUpdates(db, dir);
-  seedLabBooks(db, dir);
+  // Each file's errors name the file.
+  auto step = [](const char* file, const auto& seed) {
+    try {
+      seed();
+    } catch (const std::runtime_error& e) {
+      if (std::string(e.what()).find(file) != std::string::npos) throw;
+      throw std::runtime_error(std::string("seed file ") + file + ": " + e.what());
+    }
+  };
+  step("accounts.json", [&] { seedAccounts(db, dir); });
+  step("codes.json", [&] { seedCodes(db, dir); });
+  step("avatars.json", [&] { seedAvatars(db, dir); });
+  step("rankings.json", [&] { seedRankings(db, dir); });
+  step("config.json",
+       [&] { seedObjectMap(db, dir / "config.json", "INSERT OR REPLACE INTO config(campo, valor) VALUES (?, ?)"); });
+  step("completion.json",
+       [&] { seedObjectMap(db, dir / "completion.json", "INSERT OR REPLACE INTO dados(vlr, texto) VALUES (?, ?)"); });
+  step("works.json", [&] { seedWorks(db, dir); });
+  step("messages.json", [&] { seedMessages(db, dir); });
+  step("groups.json", [&] { seedGroups(db, dir); });
+  step("email_updates.json", [&] { seedEmailUpdates(db, dir); });
+  step("lab_books.json", [&] { seedLabBooks(db, dir); });
 }
 
 }  // namespace
 
-void seedDatabase(Db& db, const std::string& seedDir) {
+void seedDatabase(Db& db, const std::string& seedDir, const std::function<void()>& alsoDone) {
   fs::path dir(seedDir);
   if (!fs::is_directory(dir)) throw std::runtime_error("no seed folder " + seedDir);
   Transaction tx(db);
   try {
     seedAll(db, dir);
+    if (alsoDone) alsoDone();
   } catch (const std::exception& e) {
     throw std::runtime_error("seeding from " + seedDir + ": " + e.what());
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,8 @@ PasswordHash hashPassword(std::string_view password);
 bool verifyPassword(std::string_view password, const PasswordHash& stored);
 
 // Fills an empty database from the seed folder (accounts.json and the optional other files).
-void seedDatabase(Db& db, const std::string& seedDir);
+// `alsoDone` runs inside the seeding's transaction, before the database is marked seeded: when it
+// throws, nothing of the seed is kept and the next start seeds again.
+void seedDatabase(Db& db, const std::string& seedDir, const std::function<void()>& alsoDone = {});
 
 }  // namespace schoolsvc
