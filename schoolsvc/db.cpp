@@ -80,7 +80,27 @@ Db::Db(const std::string& path, Access access) {
   sqlite3_busy_timeout(db_, 5000);
   execFixed("PRAGMA journal_mode=WAL");
   execFixed("PRAGMA synchronous=NORMAL");
-  if (access == Access::ReadOnly) execFixed("PRAGMA query_only=ON");
+  // A bounded page cache a connection (the service keeps up to 17 of them).
+  execFixed("PRAGMA cache_size=-2048");
+  if (access == Access::ReadOnly) {
+    execFixed("PRAGMA query_only=ON");
+    return;
+  }
+  // The writer keeps the log small. SQLite's own checkpoint after a commit (at 1000 pages) never
+  // waits, so under a steady stream of readers the log is never started again and grows; past
+  // kWalRestartPages the checkpoint waits (at most the busy time) for the readers of the old log
+  // to finish and starts it again, and the file is cut back to kWalKeepBytes.
+  execFixed(("PRAGMA journal_size_limit=" + std::to_string(kWalKeepBytes)).c_str());
+  sqlite3_wal_hook(
+      db_,
+      [](void*, sqlite3* db, const char*, int pages) {
+        if (pages >= kWalRestartPages)
+          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        else if (pages >= 1000)
+          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+      },
+      nullptr);
 }
 
 Db::~Db() { sqlite3_close(db_); }
@@ -127,16 +147,50 @@ CREATE TABLE IF NOT EXISTS config(campo TEXT PRIMARY KEY, valor TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS recordings(nome TEXT PRIMARY KEY, dados TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS email_updates(email TEXT PRIMARY KEY COLLATE NOCASE);
 CREATE TABLE IF NOT EXISTS lab_books(titulo TEXT PRIMARY KEY, id_livro INTEGER NOT NULL);
+)sql");
+  // Each student's sum of recorded report points, kept by the scores table's triggers: the rankings
+  // read one row a student however many reports come in. Filled once from the scores of a database
+  // made before it. (No conflict clause in the triggers: an outer upsert's would stand for theirs.)
+  bool totalsThere = false;
+  {
+    Stmt had = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'score_totals'");
+    totalsThere = had.step();
+  }
+  execFixed(R"sql(
+CREATE TABLE IF NOT EXISTS score_totals(id_aluno TEXT PRIMARY KEY, cha INTEGER NOT NULL, dic INTEGER NOT NULL);
+CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
+  INSERT INTO score_totals(id_aluno, cha, dic) SELECT NEW.id_aluno, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM score_totals WHERE id_aluno = NEW.id_aluno);
+  UPDATE score_totals SET cha = cha + CASE WHEN NEW.tipo = 'cha' THEN NEW.pontos ELSE 0 END,
+    dic = dic + CASE WHEN NEW.tipo = 'dic' THEN NEW.pontos ELSE 0 END WHERE id_aluno = NEW.id_aluno;
+END;
+CREATE TRIGGER IF NOT EXISTS scores_out AFTER DELETE ON scores BEGIN
+  UPDATE score_totals SET cha = cha - CASE WHEN OLD.tipo = 'cha' THEN OLD.pontos ELSE 0 END,
+    dic = dic - CASE WHEN OLD.tipo = 'dic' THEN OLD.pontos ELSE 0 END WHERE id_aluno = OLD.id_aluno;
+END;
+CREATE TRIGGER IF NOT EXISTS scores_change AFTER UPDATE ON scores BEGIN
+  UPDATE score_totals SET cha = cha - CASE WHEN OLD.tipo = 'cha' THEN OLD.pontos ELSE 0 END,
+    dic = dic - CASE WHEN OLD.tipo = 'dic' THEN OLD.pontos ELSE 0 END WHERE id_aluno = OLD.id_aluno;
+  INSERT INTO score_totals(id_aluno, cha, dic) SELECT NEW.id_aluno, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM score_totals WHERE id_aluno = NEW.id_aluno);
+  UPDATE score_totals SET cha = cha + CASE WHEN NEW.tipo = 'cha' THEN NEW.pontos ELSE 0 END,
+    dic = dic + CASE WHEN NEW.tipo = 'dic' THEN NEW.pontos ELSE 0 END WHERE id_aluno = NEW.id_aluno;
+END;
 -- A student's rank points, the one figure that pega_rank, the avatar's evolution and the rankings
 -- read: the seeded base plus every score recorded since.
-CREATE VIEW IF NOT EXISTS rank_points(id_aluno, cha, dic) AS
+DROP VIEW IF EXISTS rank_points;
+CREATE VIEW rank_points(id_aluno, cha, dic) AS
   SELECT id_aluno, SUM(cha), SUM(dic) FROM (
     SELECT id_aluno, cha, dic FROM points
     UNION ALL
-    SELECT id_aluno, CASE WHEN tipo = 'cha' THEN pontos ELSE 0 END, CASE WHEN tipo = 'dic' THEN pontos ELSE 0 END
-    FROM scores)
+    SELECT id_aluno, cha, dic FROM score_totals)
   GROUP BY id_aluno;
 )sql");
+  if (!totalsThere)
+    execFixed(
+        "INSERT OR REPLACE INTO score_totals(id_aluno, cha, dic) SELECT id_aluno, "
+        "SUM(CASE WHEN tipo = 'cha' THEN pontos ELSE 0 END), SUM(CASE WHEN tipo = 'dic' THEN pontos ELSE 0 END) "
+        "FROM scores GROUP BY id_aluno");
   // What the commands look up in the tables that grow: work history by student (and its dates,
   // in the order the history is listed), messages by sender and recipient, report points by
   // student; and the small tables' other keys.

@@ -59,6 +59,11 @@ class Db {
   long long lastInsertId() const;
   int changes() const;
 
+  // The write-ahead log: past this many pages a commit's checkpoint waits for the readers and
+  // starts the log again; the file is then cut back to kWalKeepBytes.
+  static constexpr int kWalRestartPages = 4000;
+  static constexpr long long kWalKeepBytes = 4 << 20;
+
   // Creates the tables when missing; true when the database still has to be seeded.
   bool ensureSchema();
   void markSeeded();

@@ -367,7 +367,7 @@ void soak(zbench::Recorder& rec) {
   schoolsvc::Service((dir / "data").string(), (dir / "seed").string());
   fillSoakDatabase(dir / "data" / "schoolsvc.db");
   size_t failures = 0, requests = 0, works = 0;
-  double wal = 0;  // MiB
+  double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
   std::vector<double> first, last;
   {
     schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
@@ -386,6 +386,13 @@ void soak(zbench::Recorder& rec) {
     server.stop();
     std::error_code ec;
     wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
+    banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
+    // The process's resident memory with the service still open (its clients have ended).
+    std::ifstream status("/proc/self/status");
+    for (std::string linha; std::getline(status, linha);) {
+      if (linha.rfind("VmRSS:", 0) == 0) residente = std::atof(linha.c_str() + 6) / 1024;
+      if (linha.rfind("VmHWM:", 0) == 0) pico = std::atof(linha.c_str() + 6) / 1024;
+    }
     for (int i = 0; i < kClients; ++i) {
       failures += failed[static_cast<size_t>(i)];
       for (const Sample& x : samples[static_cast<size_t>(i)]) {
@@ -405,6 +412,9 @@ void soak(zbench::Recorder& rec) {
   std::printf("SOAK %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f MiB; "
               "p99 first tenth %s, last tenth %s\n",
               seconds, requests, failures, works, wal, zbench::time(p99(first)).c_str(), zbench::time(p99(last)).c_str());
+  std::printf("FIGURE service memory and log after the %.0f s soak of growing writes and inbox reads: resident %.1f MiB "
+              "(peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f MiB database\n",
+              seconds, residente, pico, wal, banco);
   if (failures || first.empty() || last.empty()) return;
   rec.seen["soak/first"] = {p99(first), 0};
   rec.seen["soak/last"] = {p99(last), 0};
