@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,21 +87,10 @@ Db::Db(const std::string& path, Access access) {
     execFixed("PRAGMA query_only=ON");
     return;
   }
-  // The writer keeps the log small. SQLite's own checkpoint after a commit (at 1000 pages) never
-  // waits, so under a steady stream of readers the log is never started again and grows; past
-  // kWalRestartPages the checkpoint waits (at most the busy time) for the readers of the old log
-  // to finish and starts it again, and the file is cut back to kWalKeepBytes.
+  // The writer only writes: its commits never checkpoint (a checkpoint copies and syncs, which
+  // would hold every writer waiting). Connections::checkpoints() does it beside it.
   execFixed(("PRAGMA journal_size_limit=" + std::to_string(kWalKeepBytes)).c_str());
-  sqlite3_wal_hook(
-      db_,
-      [](void*, sqlite3* db, const char*, int pages) {
-        if (pages >= kWalRestartPages)
-          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        else if (pages >= 1000)
-          sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        return SQLITE_OK;
-      },
-      nullptr);
+  sqlite3_wal_autocheckpoint(db_, 0);
 }
 
 Db::~Db() { sqlite3_close(db_); }
@@ -211,9 +201,46 @@ void Db::markSeeded() { prepare("INSERT OR REPLACE INTO meta(k, v) VALUES ('seed
 
 // ---------- connections ----------
 
-Connections::Connections(std::string path) : path_(std::move(path)), writer_(std::make_unique<Db>(path_)) {}
+Connections::Connections(std::string path)
+    : path_(std::move(path)), writer_(std::make_unique<Db>(path_)), checkpointer_([this] { checkpoints(); }) {}
 
-Connections::~Connections() = default;
+Connections::~Connections() {
+  {
+    std::lock_guard<std::mutex> lock(stopMu_);
+    stop_ = true;
+  }
+  stopCv_.notify_all();
+  checkpointer_.join();
+}
+
+// Keeps the write-ahead log small, on a connection of its own beside the writer and the readers:
+// every kCheckpointMs it copies what was committed into the database (a passive checkpoint, which
+// waits for no one); once the log holds kWalRestartPages pages and all of them are copied, it
+// starts the log again, giving the readers of the old log a few milliseconds to finish (writers
+// wait that long at most; half a second once the log is four times that long), and the file is
+// cut back to kWalKeepBytes. Under a steady stream of
+// readers SQLite's own checkpoints would never start the log again.
+void Connections::checkpoints() {
+  std::unique_ptr<Db> db;
+  try {
+    db = std::make_unique<Db>(path_);
+  } catch (...) {
+    return;
+  }
+  sqlite3* h = db->handle();
+  std::unique_lock<std::mutex> lock(stopMu_);
+  while (!stopCv_.wait_for(lock, std::chrono::milliseconds(kCheckpointMs), [this] { return stop_; })) {
+    int log = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) continue;
+    if (log < Db::kWalRestartPages) continue;
+    // Past four times the mark (writers and readers never let it go) it waits longer.
+    const bool urgente = log >= 4 * Db::kWalRestartPages;
+    if (copied < log && !urgente) continue;
+    sqlite3_busy_timeout(h, urgente ? 500 : 5);
+    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(h, 5000);
+  }
+}
 
 Connections::Lease::Lease(Connections* owner, Db* db, std::unique_ptr<Db> reader)
     : owner_(owner), db_(db), reader_(std::move(reader)) {}

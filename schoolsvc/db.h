@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <optional>
 #include <functional>
 #include <string>
@@ -54,14 +55,15 @@ class Db {
   Db& operator=(const Db&) = delete;
 
   Stmt prepare(std::string_view sql) { return Stmt(db_, sql); }
+  sqlite3* handle() const { return db_; }
   // Only for fixed texts of this program (schema, pragmas, transactions); never request text.
   void execFixed(const char* sql);
   long long lastInsertId() const;
   int changes() const;
 
-  // The write-ahead log: past this many pages a commit's checkpoint waits for the readers and
-  // starts the log again; the file is then cut back to kWalKeepBytes.
-  static constexpr int kWalRestartPages = 4000;
+  // The write-ahead log is started again once it holds this many pages, all copied into the
+  // database (Connections); the file is then cut back to kWalKeepBytes.
+  static constexpr int kWalRestartPages = 1000;
   static constexpr long long kWalKeepBytes = 4 << 20;
 
   // Creates the tables when missing; true when the database still has to be seeded.
@@ -109,6 +111,8 @@ class Connections {
 
  private:
   void giveBack(std::unique_ptr<Db> reader);
+  void checkpoints();
+  static constexpr int kCheckpointMs = 200;
 
   const std::string path_;
   std::mutex writeMu_;
@@ -117,6 +121,10 @@ class Connections {
   std::condition_variable freed_;
   std::vector<std::unique_ptr<Db>> idle_;
   size_t open_ = 0;  // readers open, idle or leased
+  std::mutex stopMu_;
+  std::condition_variable stopCv_;
+  bool stop_ = false;
+  std::thread checkpointer_;  // last: it starts once the rest is made
 };
 
 // RAII transaction: commits in commit(), rolls back when left otherwise.

@@ -162,7 +162,7 @@ TEST(ServiceSchema, TheLogStaysSmallWhileReadersComeAndGo) {
   for (auto& t : leitores) t.join();
   std::error_code ec;
   const auto wal = fs::file_size(dir + "/schoolsvc.db-wal", ec);
-  EXPECT_LT(wal, static_cast<uintmax_t>(Db::kWalRestartPages + 1000) * 4096) << "the log grew to " << wal;
+  EXPECT_LT(wal, static_cast<uintmax_t>(6 * Db::kWalRestartPages) * 4096) << "the log grew to " << wal;
   fs::remove_all(dir);
 }
 
