@@ -775,7 +775,7 @@ std::string Service::filesDir() const { return (fs::path(dataDir_) / "files").st
 
 std::vector<LoggedCall> Service::requestLog() const {
   std::lock_guard<std::mutex> lock(mu_);
-  return log_;
+  return {log_.begin(), log_.end()};
 }
 
 void Service::clearRequestLog() {
@@ -792,7 +792,9 @@ void Service::failCommand(const std::string& command, Failure f) {
 }
 
 void Service::record(LoggedCall entry) {
-  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + static_cast<long>(kLogLimit / 10));
+  // Called under mu_, which every call takes: dropping the oldest is one step, not a move of the
+  // whole log.
+  if (log_.size() >= kLogLimit) log_.pop_front();
   log_.push_back(std::move(entry));
 }
 
