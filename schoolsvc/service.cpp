@@ -211,7 +211,12 @@ bool writes(const std::string& command) {
 
 // A student's challenge and dictation rank points (0 and 0 without any).
 std::pair<long long, long long> pontosRank(Db& db, const std::string& aluno) {
-  Stmt s = db.prepare("SELECT cha, dic FROM rank_points WHERE id_aluno = ?");
+  // The two rows of rank_points' sum, each by its key (the view would sum every student's first).
+  Stmt s = db.prepare(
+      "SELECT COALESCE((SELECT cha FROM points WHERE id_aluno = ?1), 0) + "
+      "COALESCE((SELECT cha FROM score_totals WHERE id_aluno = ?1), 0), "
+      "COALESCE((SELECT dic FROM points WHERE id_aluno = ?1), 0) + "
+      "COALESCE((SELECT dic FROM score_totals WHERE id_aluno = ?1), 0)");
   s.bind(aluno);
   if (!s.step()) return {0, 0};
   return {s.integer(0), s.integer(1)};
