@@ -1,5 +1,7 @@
 #include "account/cliente_servidor.h"
 
+#include <algorithm>
+
 #include "platform/text/encoding.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
@@ -49,8 +51,18 @@ std::string ClienteServidor::enderecoComando(const std::string& comando, const P
   return url;
 }
 
+bool ClienteServidor::grava(const std::string& comando) {
+  static const char* const kGrava[] = {"cadastra",       "cadastra_avatar", "gravaDados",          "trabalho_aluno",
+                                       "mensagem_lida", "grava_mensagem",  "envia_email", "cadastro_validaEmail"};
+  return std::any_of(std::begin(kGrava), std::end(kGrava), [&](const char* c) { return comando == c; });
+}
+
 plat::HttpRequestPtr ClienteServidor::comando(const std::string& comando, const Parametros& params) {
-  return plat::http().get(enderecoComando(comando, params));
+  auto req = std::make_shared<plat::HttpRequest>();
+  req->method = "GET";
+  req->url = enderecoComando(comando, params);
+  req->write = grava(comando);
+  return plat::http().start(std::move(req));
 }
 
 plat::HttpRequestPtr ClienteServidor::arquivo(const std::string& caminho, bool binario) {
@@ -68,8 +80,19 @@ plat::HttpRequestPtr ClienteServidor::enviaFormulario(const std::string& enderec
 
 plat::HttpRequestPtr ClienteServidor::sonda() { return plat::http().get(enderecoSonda()); }
 
+namespace {
+const std::string kMarca = "\"Label1\">";
+}
+
+bool ClienteServidor::temResposta(const std::string& corpo) { return corpo.find(kMarca) != std::string::npos; }
+
+bool ClienteServidor::respostaInteira(const std::string& corpo) {
+  const size_t p = corpo.find(kMarca);
+  return p != std::string::npos && corpo.find('<', p + kMarca.size()) != std::string::npos;
+}
+
 std::string ClienteServidor::pegaRespostaServidor(const std::string& corpo) {
-  static const std::string marca = "\"Label1\">";
+  const std::string& marca = kMarca;
   size_t p = corpo.find(marca);
   if (p == std::string::npos) return "";
   p += marca.size();

@@ -31,7 +31,10 @@ class ClienteServidor {
 
   // The address of a command, values encoded once.
   static std::string enderecoComando(const std::string& comando, const Parametros& params);
-  // An HTTP GET of a command address.
+  // True for a command that stores or sends something (gravaDados, trabalho_aluno, grava_mensagem …).
+  static bool grava(const std::string& comando);
+  // An HTTP GET of a command address; a command that stores something goes out as a write
+  // (plat::HttpRequest::write): on a connection of its own, never sent again by the transport.
   static plat::HttpRequestPtr comando(const std::string& comando, const Parametros& params);
   // An HTTP GET of URL_LAB followed by a relative path (each path character encoded as needed).
   static plat::HttpRequestPtr arquivo(const std::string& caminho, bool binario = false);
@@ -48,6 +51,12 @@ class ClienteServidor {
   // The payload of a reply page: the text after the first "Label1"> up to the next '<' (or the end).
   // A page without the marker gives the empty payload.
   static std::string pegaRespostaServidor(const std::string& corpo);
+  // True when the body is a reply page of the service: it holds the payload marker. A captive
+  // portal's page, an empty body or a page cut before the marker is none.
+  static bool temResposta(const std::string& corpo);
+  // True when the payload after the marker ends with the '<' of its element: a page cut within its
+  // payload is not whole.
+  static bool respostaInteira(const std::string& corpo);
   // True when the error text says the service refused the data ("400 Bad Request").
   static bool credenciaisErradas(const std::string& erro);
   // Failure in the error-text form: any non-empty error text.

@@ -249,6 +249,24 @@ std::string AcoesMenu::msgSemLivro(int idioma) {
   return "Libro no registrado.";
 }
 
+std::string AcoesMenu::msgSemResposta(int idioma) {
+  if (idioma == 0) return "A resposta não veio do serviço da escola. Verifique a conexão à internet e tente de novo.";
+  if (idioma == 1) return "The answer did not come from the school's service. Check the internet connection and try again.";
+  return "La respuesta no vino del servicio de la escuela. Verifique la conexión a internet e inténtelo de nuevo.";
+}
+
+std::string AcoesMenu::msgCortada(int idioma) {
+  if (idioma == 0) return "A resposta do serviço da escola chegou incompleta. Tente de novo.";
+  if (idioma == 1) return "The school's service's answer arrived incomplete. Try again.";
+  return "La respuesta del servicio de la escuela llegó incompleta. Inténtelo de nuevo.";
+}
+
+std::string AcoesMenu::msgGrandeDemais(int idioma) {
+  if (idioma == 0) return "A resposta do serviço da escola é grande demais para ser lida.";
+  if (idioma == 1) return "The school's service's answer is too large to be read.";
+  return "La respuesta del servicio de la escuela es demasiado grande para leerla.";
+}
+
 void AcoesMenu::Start() {
   if (!animacaoMenu) animacaoMenu = go().get<AnimacaoMenu>();
   if (!IKVYTween)
@@ -287,10 +305,23 @@ plat::Seq AcoesMenu::Logar() {
     numIdioma = idioma();
     if (ClienteServidor::credenciaisErradas(r.error)) {
       mostraAlerta(msgRecusado(numIdioma));
+    } else if (r.error == plat::kTooLarge) {
+      plat::log("==> login: the reply is past the size limit");
+      mostraAlerta(msgGrandeDemais(numIdioma));
     } else {
       plat::log("==> login sem conexão: " + plat::maskSecrets(r.error));
       mostraAlerta(ClienteServidor::semInternet(numIdioma));
     }
+    termina();
+    co_return;
+  }
+  // Not the service's reply page (a captive portal's page, an empty body), or a page cut before its
+  // payload ended: said as such, not read as a refusal or a missing book.
+  if (!ClienteServidor::temResposta(r.body) || !ClienteServidor::respostaInteira(r.body)) {
+    numIdioma = idioma();
+    const bool cortada = ClienteServidor::temResposta(r.body);
+    plat::log(cortada ? "==> login: the reply page is cut" : "==> login: the reply is not the service's page");
+    mostraAlerta(cortada ? msgCortada(numIdioma) : msgSemResposta(numIdioma));
     termina();
     co_return;
   }

@@ -115,6 +115,11 @@ class AcoesMenu : public plat::Component {
   // The login messages in the language index given (0 Portuguese, 1 English, other Spanish).
   static std::string msgRecusado(int idioma);
   static std::string msgSemLivro(int idioma);
+  // A reply that is not the service's page (no payload marker: a captive portal, an empty body), a
+  // page cut before its payload ended, and a reply past the size limit.
+  static std::string msgSemResposta(int idioma);
+  static std::string msgCortada(int idioma);
+  static std::string msgGrandeDemais(int idioma);
 
   // ---- sign-up (account/menu_cadastro.cpp) ----
   plat::Comp<plat::InputField> codigoCadastro, dataNasciCadastro, senhaCadastro, senhaConfirmCadastro,

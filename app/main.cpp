@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
     std::cerr << "zelto: " << error << "\n";
     return 2;
   }
+  if (!app::takeDataFolder(opts, error)) {
+    std::cerr << "zelto: " << error << "\n";
+    return 3;
+  }
   if (opts.window) {
     int rc = app::runWindow(opts);
     if (rc >= 0) return rc;

@@ -33,6 +33,7 @@
 #include "platform/net/net.h"
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
+#include "platform/store/save_watch.h"
 #include "platform/store/secrets.h"
 #include "platform/testkit/driver.h"
 #include "platform/text/text.h"
@@ -345,6 +346,11 @@ struct Runner::Impl {
       const std::string& l = lines[logSeen];
       if (l.rfind("scene not found: ", 0) == 0 || l.rfind("template not found: ", 0) == 0)
         note(l + " (that screen is not built yet)");
+      else if (l.rfind("not saved: ", 0) == 0)
+        note("the result could not be saved (the disk is full; `log` tells more): it is kept while the app runs "
+             "and saved as soon as there is space");
+      else if (l.rfind("saved: every result kept", 0) == 0)
+        note("the results kept in memory are saved");
     }
   }
 
@@ -577,13 +583,15 @@ void cmdPrefs(Impl&, const Line& l, std::ostream& out) {
   auto& p = plat::prefs();
   auto show = [&](const std::string& k) {
     const plat::Prefs::Value* v = p.value(k);
+    // Keys and texts as every text the runner prints: control bytes and broken UTF-8 as \xNN.
+    const std::string key = printable(k);
     if (!v) {
-      out << k << " (none)\n";
+      out << key << " (none)\n";
       return;
     }
-    if (auto* i = std::get_if<int32_t>(&*v)) out << k << " = " << *i << "\n";
-    else if (auto* f = std::get_if<float>(&*v)) out << k << " = " << *f << "\n";
-    else out << k << " = \"" << std::get<std::string>(*v) << "\"\n";
+    if (auto* i = std::get_if<int32_t>(&*v)) out << key << " = " << *i << "\n";
+    else if (auto* f = std::get_if<float>(&*v)) out << key << " = " << *f << "\n";
+    else out << key << " = \"" << printable(std::get<std::string>(*v)) << "\"\n";
   };
   if (l.args.empty())
     for (auto& k : p.keys()) show(k);
@@ -729,6 +737,17 @@ bool checkOptions(const RunnerOptions& o, std::string& error) {
   return true;
 }
 
+bool takeDataFolder(const RunnerOptions& o, std::string& error) {
+  const std::string dir = o.data.empty() ? kDefaultData : o.data;
+  if (!plat::fileio::makePrivateDir(dir)) return true;
+  long holder = 0;
+  if (plat::fileio::lockFolder(dir, &holder) != plat::fileio::FolderLock::Busy) return true;
+  error = "the data folder " + printable(dir) + " is in use by another Zelto" +
+          (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+          "; close that one first, or give another folder with --data";
+  return false;
+}
+
 bool checkScene(const RunnerOptions& o, std::string& error) {
   if (o.scene.empty() || plat::Registry::scene(o.scene)) return true;
   error = "no scene named " + printable(o.scene) + didYouMean(o.scene, plat::Registry::sceneNames()) +
@@ -834,6 +853,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   navigation::pirata::dominioDesenvolvedor = m.opts.developerDomain;
   plat::ContentCache::shared().setBudget(static_cast<size_t>(m.opts.cacheMegabytes) << 20);
   m.engine->module<plat::NetModule>();
+  m.engine->module<plat::SaveWatch>();
   m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
   m.driver = std::make_unique<plat::Driver>(m.stepper);
   m.driver->actionSeconds = 0.1;

@@ -43,6 +43,10 @@ inline constexpr double kWaitLimit = 36000;
 bool parseOptions(const std::vector<std::string>& args, RunnerOptions& out, std::string& error);
 // What can only be checked against the machine (a --ca file that is not there); false with the reason.
 bool checkOptions(const RunnerOptions& opts, std::string& error);
+// Takes the data folder for this process (one app per folder: two would each keep their own copy
+// of the preferences and overwrite the other's records). False with the reason when another app
+// has it; a folder that cannot be locked (not writable) is left to the stores, which say so.
+bool takeDataFolder(const RunnerOptions& opts, std::string& error);
 // Whether --scene names a registered scene (the registry filled); false with the closest names.
 bool checkScene(const RunnerOptions& opts, std::string& error);
 // `zelto --help`: options, commands, key names, the scenes --scene can open and where data lives.

@@ -51,7 +51,7 @@ std::string registraResultado(const std::string& tipo, int n, int nota, const st
                                std::to_string(nota) + "|" + plat::format(plat::now(), "dd/MM/yyyy") + "|" +
                                p.getString("HoraInicioAtv") + "|" + fim;
   const std::string pendentes = prefixo + tipo + "_Rel";
-  p.setString(pendentes, p.getString(pendentes) + registro);
+  p.updateString(pendentes, [&registro](const std::string& antes) { return antes + registro; });
   return pendentes;
 }
 

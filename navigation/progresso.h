@@ -10,7 +10,7 @@
 //   best score           prefix + kind + "_Comp" + n, raised only
 //   pending reports      prefix + kind + "_Rel": records "*book|n|score|dd/MM/yyyy|HH:mm:ss|HH:mm:ss"
 //                        in completion order, until the upload has delivered them (a record the
-//                        upload could not confirm carries a seventh field "?")
+//                        upload sent with an unknown outcome carries a seventh field "?1" or "?")
 #include <optional>
 #include <string>
 #include <string_view>

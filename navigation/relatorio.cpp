@@ -1,6 +1,7 @@
 #include "navigation/relatorio.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "account/cliente_servidor.h"
@@ -57,21 +58,42 @@ void registraDesfecho(const std::string& endereco, const plat::HttpResult& r) {
 // Replaces the record `peca` of the pending key (the first one that matches whole) by `nova`, or
 // takes it out when `nova` is empty.
 void troca(const std::string& chave, const std::string& peca, const std::string& nova = "") {
-  plat::Prefs& p = plat::prefs();
-  std::string texto = p.getString(chave);
-  const std::string alvo = "*" + peca;
-  for (size_t at = texto.find(alvo); at != std::string::npos; at = texto.find(alvo, at + 1)) {
-    size_t fim = at + alvo.size();
-    if (fim == texto.size() || texto[fim] == '*') {
-      texto.replace(at, alvo.size(), nova.empty() ? "" : "*" + nova);
-      p.setString(chave, texto);
-      return;
+  plat::prefs().updateString(chave, [&](std::string texto) {
+    const std::string alvo = "*" + peca;
+    for (size_t at = texto.find(alvo); at != std::string::npos; at = texto.find(alvo, at + 1)) {
+      size_t fim = at + alvo.size();
+      if (fim == texto.size() || texto[fim] == '*') {
+        texto.replace(at, alvo.size(), nova.empty() ? "" : "*" + nova);
+        break;
+      }
     }
-  }
+    return texto;
+  });
 }
 void retira(const std::string& chave, const std::string& peca) { troca(chave, peca); }
 
-constexpr const char* kIncerto = "?";
+// The seventh field of a record sent once with an unknown outcome: "?1" its flag and score may
+// have been stored, "?" (or "?2") its flag and score were, and its work record may have been.
+constexpr const char* kDadosIncertos = "?1";
+constexpr const char* kTrabalhoIncerto = "?";
+
+std::string semMarca(const std::string& peca) {
+  for (const char* m : {kDadosIncertos, kTrabalhoIncerto, "?2"}) {
+    const std::string fim = std::string("|") + m;
+    if (peca.size() > fim.size() && peca.compare(peca.size() - fim.size(), fim.size(), fim) == 0)
+      return peca.substr(0, peca.size() - fim.size());
+  }
+  return peca;
+}
+
+// Writes down, before a request goes out, that it may be stored from now on: a kill, a lost answer
+// or a failure then leads to a look-up, never to a second send by itself. Returns the piece as it
+// now stands in the key.
+std::string marca(const std::string& chave, const std::string& peca, const char* marcaNova) {
+  const std::string nova = semMarca(peca) + "|" + marcaNova;
+  if (nova != peca) troca(chave, peca, nova);
+  return nova;
+}
 
 // The work record as trabalho_aluno sends it, in the order of its parameters.
 account::Parametros trabalhoDe(const std::string& aluno, bool desafio, const std::string& titulo, const Registro& reg,
@@ -85,24 +107,36 @@ account::Parametros trabalhoDe(const std::string& aluno, bool desafio, const std
           {"nivel", (desafio ? "Lessons " : "Lesson ") + nivel}};
 }
 
-// Whether the service's work history since the record's date holds this work record: a history
+// The days the service may have filed a record under: the service dates it by its own clock, which
+// may differ from the app's by a day or more, and the app's clock may have been set back since. From
+// two days before the earlier of the record's date and today to two days after the later.
+std::pair<std::string, std::string> diasDaConsulta(const std::string& data) {
+  const plat::DateTime hoje = plat::now();
+  plat::DateTime de = hoje, ate = hoje;
+  if (std::optional<plat::DateTime> d = plat::parseDate(data)) {
+    de = std::min(de, *d);
+    ate = std::max(ate, *d);
+  }
+  return {plat::format(plat::addDays(de, -2), "dd/MM/yyyy"), plat::format(plat::addDays(ate, 2), "dd/MM/yyyy")};
+}
+
+// Whether the service's work history around the record's date holds this work record: a history
 // record "date|start|work|end|book|score|level" whose fields 1 to 6 are the values sent. Nothing
 // when the history could not be read.
-plat::Seq procuraNoHistorico(account::Parametros trabalho, std::string desde, std::optional<bool>* achou) {
+plat::Seq procuraNoHistorico(account::Parametros trabalho, std::string data, std::optional<bool>* achou) {
   *achou = std::nullopt;
   auto valor = [&trabalho](const char* nome) {
     for (const auto& [k, v] : trabalho)
       if (k == nome) return v;
     return std::string();
   };
-  const std::string hoje = plat::format(plat::now(), "dd/MM/yyyy");
-  if (desde.size() != 10 || desde[2] != '/' || desde[5] != '/') desde = hoje;
-  plat::HttpRequestPtr pedido = ClienteServidor::comando(
-      "trabalhos_aluno", {{"usuario", valor("id_aluno")}, {"data1", desde}, {"data2", hoje}});
+  const auto [de, ate] = diasDaConsulta(data);
+  plat::HttpRequestPtr pedido =
+      ClienteServidor::comando("trabalhos_aluno", {{"usuario", valor("id_aluno")}, {"data1", de}, {"data2", ate}});
   plat::HttpResult r = co_await pedido;
   registraDesfecho(pedido->url, r);
+  if (!r.error.empty() || !ClienteServidor::temResposta(r.body)) co_return;
   const std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
-  if (!r.error.empty() || payload.empty()) co_return;
   const std::vector<std::string> esperado = {valor("hini"),  valor("trabalho"), valor("hfim"),
                                              valor("livro"), valor("score"),    valor("nivel")};
   bool visto = false;
@@ -111,6 +145,18 @@ plat::Seq procuraNoHistorico(account::Parametros trabalho, std::string desde, st
     if (f.size() >= 7 && std::equal(esperado.begin(), esperado.end(), f.begin() + 1)) visto = true;
   }
   *achou = visto;
+}
+
+// Whether the service holds the flag `texto` under `vlr` already (pegaDados); nothing when it could
+// not be read. The flag and its points replace what the key held, so a flag found there is one a
+// second send would not change.
+plat::Seq procuraDados(std::string vlr, std::string texto, std::optional<bool>* achou) {
+  *achou = std::nullopt;
+  plat::HttpRequestPtr pedido = ClienteServidor::comando("pegaDados", {{"vlr", vlr}});
+  plat::HttpResult r = co_await pedido;
+  registraDesfecho(pedido->url, r);
+  if (!r.error.empty() || !ClienteServidor::temResposta(r.body)) co_return;
+  *achou = ClienteServidor::pegaRespostaServidor(r.body) == texto;
 }
 
 // Sends the records of one pending key, in order.
@@ -127,7 +173,7 @@ plat::Seq enviaChave(std::string tipo) {
   const std::vector<std::string> pecas = plat::text::split(texto, '*');
   if (!pecas[0].empty()) plat::log("relatorio: text before the first record of " + chave + " ignored");
   for (size_t i = 1; i < pecas.size(); ++i) {
-    const std::string& peca = pecas[i];
+    std::string peca = pecas[i];
     std::optional<Registro> reg = leRegistro(peca);
     if (!reg) {
       plat::log("relatorio: \"" + peca + "\" is no report record; dropped from " + chave);
@@ -136,8 +182,20 @@ plat::Seq enviaChave(std::string tipo) {
     }
     const std::string aprovado = plat::text::toInt(reg->nota) > 69 ? "S" : "N";
     const std::string nivel = desafio ? faixaLicoes(reg->atividade) : reg->atividade;
+    const std::string vlr = (desafio ? "cha_" : "dic_") + aluno + "_" + reg->livro + "_" + nivel;
     const account::Parametros historico = trabalhoDe(aluno, desafio, titulo, *reg, nivel);
-    if (reg->incerto) {
+    bool dadosGuardados = reg->etapa == Etapa::TrabalhoIncerto;
+    if (reg->etapa == Etapa::DadosIncertos) {
+      std::optional<bool> achou;
+      co_await procuraDados(vlr, aprovado, &achou);
+      if (!achou) {
+        plat::log("relatorio: the stored flag could not be read; \"" + peca + "\" waits for the next run");
+        continue;
+      }
+      if (*achou) plat::log("relatorio: the flag of \"" + peca + "\" is stored already; not sent again");
+      dadosGuardados = *achou;
+    }
+    if (reg->etapa == Etapa::TrabalhoIncerto) {
       std::optional<bool> achou;
       co_await procuraNoHistorico(historico, reg->data, &achou);
       if (!achou) {
@@ -152,22 +210,20 @@ plat::Seq enviaChave(std::string tipo) {
     }
     plat::log("==> enviando " + peca);
 
-    plat::HttpRequestPtr dados = ClienteServidor::comando(
-        "gravaDados", {{"vlr", (desafio ? "cha_" : "dic_") + aluno + "_" + reg->livro + "_" + nivel},
-                       {"texto_gravar", aprovado},
-                       {desafio ? "pontosRankCha" : "pontosRankDic", reg->nota}});
-    plat::HttpResult r = co_await dados;
-    registraDesfecho(dados->url, r);
-    if (!r.error.empty()) continue;
-
-    plat::HttpRequestPtr trabalho = ClienteServidor::comando("trabalho_aluno", historico);
-    r = co_await trabalho;
-    registraDesfecho(trabalho->url, r);
-    if (!r.error.empty()) {
-      // The service may have stored it all the same: look it up before sending it again.
-      if (!reg->incerto) troca(chave, peca, peca + "|" + kIncerto);
-      continue;
+    if (!dadosGuardados) {
+      peca = marca(chave, peca, kDadosIncertos);
+      plat::HttpRequestPtr dados = ClienteServidor::comando(
+          "gravaDados", {{"vlr", vlr}, {"texto_gravar", aprovado}, {desafio ? "pontosRankCha" : "pontosRankDic", reg->nota}});
+      plat::HttpResult r = co_await dados;
+      registraDesfecho(dados->url, r);
+      if (!r.error.empty()) continue;
     }
+
+    peca = marca(chave, peca, kTrabalhoIncerto);
+    plat::HttpRequestPtr trabalho = ClienteServidor::comando("trabalho_aluno", historico);
+    plat::HttpResult r = co_await trabalho;
+    registraDesfecho(trabalho->url, r);
+    if (!r.error.empty()) continue;  // perhaps stored: looked up before it goes again
     retira(chave, peca);
   }
 }
@@ -177,7 +233,10 @@ plat::Seq enviaChave(std::string tipo) {
 std::optional<Registro> leRegistro(std::string_view peca) {
   std::vector<std::string> f = plat::text::split(peca, '|');
   if (f.size() < 6 || !decimal(f[0]) || !decimal(f[1]) || !decimal(f[2])) return std::nullopt;
-  return Registro{f[0], f[1], f[2], f[3], f[4], f[5], f.size() > 6 && f[6] == kIncerto};
+  Etapa etapa = Etapa::Nova;
+  if (f.size() > 6 && f[6] == kDadosIncertos) etapa = Etapa::DadosIncertos;
+  if (f.size() > 6 && (f[6] == kTrabalhoIncerto || f[6] == "?2")) etapa = Etapa::TrabalhoIncerto;
+  return Registro{f[0], f[1], f[2], f[3], f[4], f[5], etapa};
 }
 
 std::string faixaLicoes(const std::string& n) {

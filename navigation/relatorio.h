@@ -11,13 +11,16 @@
 //
 // Delivery is safe against failures and overlapping completions:
 //  - a request succeeded when its error text is empty (an error status is a failure);
-//  - when gravaDados fails the record stays whole and its trabalho_aluno is not sent;
-//  - a record leaves its pending key (the key is rewritten) as soon as its trabalho_aluno succeeded,
-//    so a run cut short resends at most the record that was in flight;
-//  - a trabalho_aluno that failed may still have been stored (the answer lost on its way back, an
-//    error page after the write): the record is marked (a seventh field "?") and, before it is sent
-//    again, looked up in the student's work history since its date (trabalhos_aluno); found there,
-//    it leaves the key unsent; when the history cannot be read, it waits for the next run;
+//  - before each of its two requests goes out, the record is marked in its key as perhaps stored
+//    (a seventh field "?1" before gravaDados, "?" before trabalho_aluno), so a kill of the app, a
+//    lost answer or an error page after the write all leave a record that is looked up before it
+//    is sent again: its flag with pegaDados, its work record in the student's work history around
+//    its date (trabalhos_aluno, two days either side of the record's date and of today, as the
+//    service files it by its own clock). Found there, the request is not sent again; when the
+//    service cannot be read, the record waits for the next run. Nothing is ever resent blindly, and
+//    every write goes out on a connection of its own (a transport resends on a reused one);
+//  - when gravaDados fails its trabalho_aluno is not sent;
+//  - a record leaves its pending key (the key is rewritten) as soon as its trabalho_aluno succeeded;
 //  - one run at a time: a completion asking for a run while one goes on is sent by that run, which
 //    goes round once more before it ends.
 // Records that did not go out stay in the preference store for the run of the next completion.
@@ -33,16 +36,23 @@ namespace navigation::relatorio {
 // adventure map waits 0.2 s.
 enum class Comeco { Sonda, Espera };
 
+// What is known of a record's earlier sends.
+enum class Etapa {
+  Nova,             // nothing sent
+  DadosIncertos,    // its gravaDados went out with an unknown outcome
+  TrabalhoIncerto,  // its gravaDados was stored, its trabalho_aluno went out with an unknown outcome
+};
+
 // One pending record as stored: book id, activity number, score, date, start and end time, and
-// whether an earlier send of its history had an unknown outcome.
+// what is known of its earlier sends.
 struct Registro {
   std::string livro, atividade, nota, data, hini, hfim;
-  bool incerto = false;
+  Etapa etapa = Etapa::Nova;
 };
 
 // The record in one piece of a pending key (the text after a '*'), or nothing when the piece is
 // not a record: fewer than six fields, or a book, activity or score that is not a decimal number.
-// A seventh field "?" marks the record as perhaps stored already.
+// A seventh field "?1" or "?" marks the record as perhaps stored already (Etapa).
 std::optional<Registro> leRegistro(std::string_view peca);
 
 // The lesson range of a challenge number: "1" "1-3", "2" "4-6" … "6" "16-18"; anything else as it is.

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,7 +81,16 @@ Db::Db(const std::string& path, Access access) {
   sqlite3_busy_timeout(db_, 5000);
   execFixed("PRAGMA journal_mode=WAL");
   execFixed("PRAGMA synchronous=NORMAL");
-  if (access == Access::ReadOnly) execFixed("PRAGMA query_only=ON");
+  // A bounded page cache a connection (the service keeps up to 17 of them).
+  execFixed("PRAGMA cache_size=-2048");
+  if (access == Access::ReadOnly) {
+    execFixed("PRAGMA query_only=ON");
+    return;
+  }
+  // The writer only writes: its commits never checkpoint (a checkpoint copies and syncs, which
+  // would hold every writer waiting). Connections::checkpoints() does it beside it.
+  execFixed(("PRAGMA journal_size_limit=" + std::to_string(kWalKeepBytes)).c_str());
+  sqlite3_wal_autocheckpoint(db_, 0);
 }
 
 Db::~Db() { sqlite3_close(db_); }
@@ -129,16 +139,50 @@ CREATE TABLE IF NOT EXISTS email_updates(email TEXT PRIMARY KEY COLLATE NOCASE);
 CREATE TABLE IF NOT EXISTS lab_books(titulo TEXT PRIMARY KEY, id_livro INTEGER NOT NULL);
 -- The school's units by number, with the names the rankings show.
 CREATE TABLE IF NOT EXISTS units(id TEXT PRIMARY KEY, nome TEXT NOT NULL);
+)sql");
+  // Each student's sum of recorded report points, kept by the scores table's triggers: the rankings
+  // read one row a student however many reports come in. Filled once from the scores of a database
+  // made before it. (No conflict clause in the triggers: an outer upsert's would stand for theirs.)
+  bool totalsThere = false;
+  {
+    Stmt had = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'score_totals'");
+    totalsThere = had.step();
+  }
+  execFixed(R"sql(
+CREATE TABLE IF NOT EXISTS score_totals(id_aluno TEXT PRIMARY KEY, cha INTEGER NOT NULL, dic INTEGER NOT NULL);
+CREATE TRIGGER IF NOT EXISTS scores_in AFTER INSERT ON scores BEGIN
+  INSERT INTO score_totals(id_aluno, cha, dic) SELECT NEW.id_aluno, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM score_totals WHERE id_aluno = NEW.id_aluno);
+  UPDATE score_totals SET cha = cha + CASE WHEN NEW.tipo = 'cha' THEN NEW.pontos ELSE 0 END,
+    dic = dic + CASE WHEN NEW.tipo = 'dic' THEN NEW.pontos ELSE 0 END WHERE id_aluno = NEW.id_aluno;
+END;
+CREATE TRIGGER IF NOT EXISTS scores_out AFTER DELETE ON scores BEGIN
+  UPDATE score_totals SET cha = cha - CASE WHEN OLD.tipo = 'cha' THEN OLD.pontos ELSE 0 END,
+    dic = dic - CASE WHEN OLD.tipo = 'dic' THEN OLD.pontos ELSE 0 END WHERE id_aluno = OLD.id_aluno;
+END;
+CREATE TRIGGER IF NOT EXISTS scores_change AFTER UPDATE ON scores BEGIN
+  UPDATE score_totals SET cha = cha - CASE WHEN OLD.tipo = 'cha' THEN OLD.pontos ELSE 0 END,
+    dic = dic - CASE WHEN OLD.tipo = 'dic' THEN OLD.pontos ELSE 0 END WHERE id_aluno = OLD.id_aluno;
+  INSERT INTO score_totals(id_aluno, cha, dic) SELECT NEW.id_aluno, 0, 0
+    WHERE NOT EXISTS (SELECT 1 FROM score_totals WHERE id_aluno = NEW.id_aluno);
+  UPDATE score_totals SET cha = cha + CASE WHEN NEW.tipo = 'cha' THEN NEW.pontos ELSE 0 END,
+    dic = dic + CASE WHEN NEW.tipo = 'dic' THEN NEW.pontos ELSE 0 END WHERE id_aluno = NEW.id_aluno;
+END;
 -- A student's rank points, the one figure that pega_rank, the avatar's evolution and the rankings
 -- read: the seeded base plus every score recorded since.
-CREATE VIEW IF NOT EXISTS rank_points(id_aluno, cha, dic) AS
+DROP VIEW IF EXISTS rank_points;
+CREATE VIEW rank_points(id_aluno, cha, dic) AS
   SELECT id_aluno, SUM(cha), SUM(dic) FROM (
     SELECT id_aluno, cha, dic FROM points
     UNION ALL
-    SELECT id_aluno, CASE WHEN tipo = 'cha' THEN pontos ELSE 0 END, CASE WHEN tipo = 'dic' THEN pontos ELSE 0 END
-    FROM scores)
+    SELECT id_aluno, cha, dic FROM score_totals)
   GROUP BY id_aluno;
 )sql");
+  if (!totalsThere)
+    execFixed(
+        "INSERT OR REPLACE INTO score_totals(id_aluno, cha, dic) SELECT id_aluno, "
+        "SUM(CASE WHEN tipo = 'cha' THEN pontos ELSE 0 END), SUM(CASE WHEN tipo = 'dic' THEN pontos ELSE 0 END) "
+        "FROM scores GROUP BY id_aluno");
   // What the commands look up in the tables that grow: work history by student (and its dates,
   // in the order the history is listed), messages by sender and recipient, report points by
   // student; and the small tables' other keys.
@@ -159,9 +203,46 @@ void Db::markSeeded() { prepare("INSERT OR REPLACE INTO meta(k, v) VALUES ('seed
 
 // ---------- connections ----------
 
-Connections::Connections(std::string path) : path_(std::move(path)), writer_(std::make_unique<Db>(path_)) {}
+Connections::Connections(std::string path)
+    : path_(std::move(path)), writer_(std::make_unique<Db>(path_)), checkpointer_([this] { checkpoints(); }) {}
 
-Connections::~Connections() = default;
+Connections::~Connections() {
+  {
+    std::lock_guard<std::mutex> lock(stopMu_);
+    stop_ = true;
+  }
+  stopCv_.notify_all();
+  checkpointer_.join();
+}
+
+// Keeps the write-ahead log small, on a connection of its own beside the writer and the readers:
+// every kCheckpointMs it copies what was committed into the database (a passive checkpoint, which
+// waits for no one); once the log holds kWalRestartPages pages and all of them are copied, it
+// starts the log again, giving the readers of the old log a few milliseconds to finish (writers
+// wait that long at most; half a second once the log is four times that long), and the file is
+// cut back to kWalKeepBytes. Under a steady stream of
+// readers SQLite's own checkpoints would never start the log again.
+void Connections::checkpoints() {
+  std::unique_ptr<Db> db;
+  try {
+    db = std::make_unique<Db>(path_);
+  } catch (...) {
+    return;
+  }
+  sqlite3* h = db->handle();
+  std::unique_lock<std::mutex> lock(stopMu_);
+  while (!stopCv_.wait_for(lock, std::chrono::milliseconds(kCheckpointMs), [this] { return stop_; })) {
+    int log = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) continue;
+    if (log < Db::kWalRestartPages) continue;
+    // Past four times the mark (writers and readers never let it go) it waits longer.
+    const bool urgente = log >= 4 * Db::kWalRestartPages;
+    if (copied < log && !urgente) continue;
+    sqlite3_busy_timeout(h, urgente ? 500 : 5);
+    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(h, 5000);
+  }
+}
 
 Connections::Lease::Lease(Connections* owner, Db* db, std::unique_ptr<Db> reader)
     : owner_(owner), db_(db), reader_(std::move(reader)) {}
@@ -270,8 +351,17 @@ json readJson(const fs::path& file, bool required) {
     if (required) throw std::runtime_error("seed file missing: " + file.string());
     return json();
   }
+  // A seed is a few levels deep; a deeper one (a text nested thousands deep) is refused before it is
+  // built, as reading or printing it would recurse that deep.
+  constexpr int kMaxDepth = 32;
+  const json::parser_callback_t depth = [&file](int level, json::parse_event_t, json&) {
+    if (level > kMaxDepth)
+      throw std::runtime_error("seed file " + file.string() + ": nested deeper than " + std::to_string(kMaxDepth) +
+                               " levels");
+    return true;
+  };
   try {
-    return json::parse(in);
+    return json::parse(in, depth);
   } catch (const json::exception& e) {
     throw std::runtime_error("seed file " + file.string() + ": " + e.what());
   }
@@ -284,7 +374,8 @@ std::string textOf(const json& o, const char* key, const std::string& def = "") 
   if (it->is_string()) return it->get<std::string>();
   if (it->is_number_integer()) return std::to_string(it->get<long long>());
   if (it->is_boolean()) return it->get<bool>() ? "S" : "N";
-  return it->dump();
+  if (it->is_number()) return it->dump();
+  throw std::runtime_error(std::string("member \"") + key + "\" must be a text or a number");
 }
 
 long long intOf(const json& o, const char* key, long long def = 0) {
@@ -498,28 +589,41 @@ void seedLabBooks(Db& db, const fs::path& dir) {
 }
 
 void seedAll(Db& db, const fs::path& dir) {
-  seedAccounts(db, dir);
-  seedCodes(db, dir);
-  seedAvatars(db, dir);
-  seedRankings(db, dir);
-  seedObjectMap(db, dir / "config.json", "INSERT OR REPLACE INTO config(campo, valor) VALUES (?, ?)");
-  seedObjectMap(db, dir / "completion.json", "INSERT OR REPLACE INTO dados(vlr, texto) VALUES (?, ?)");
-  seedWorks(db, dir);
-  seedMessages(db, dir);
-  seedGroups(db, dir);
-  seedEmailUpdates(db, dir);
-  seedLabBooks(db, dir);
-  seedObjectMap(db, dir / "units.json", "INSERT OR REPLACE INTO units(id, nome) VALUES (?, ?)");
+  // Each file's errors name the file.
+  auto step = [](const char* file, const auto& seed) {
+    try {
+      seed();
+    } catch (const std::runtime_error& e) {
+      if (std::string(e.what()).find(file) != std::string::npos) throw;
+      throw std::runtime_error(std::string("seed file ") + file + ": " + e.what());
+    }
+  };
+  step("accounts.json", [&] { seedAccounts(db, dir); });
+  step("codes.json", [&] { seedCodes(db, dir); });
+  step("avatars.json", [&] { seedAvatars(db, dir); });
+  step("rankings.json", [&] { seedRankings(db, dir); });
+  step("config.json",
+       [&] { seedObjectMap(db, dir / "config.json", "INSERT OR REPLACE INTO config(campo, valor) VALUES (?, ?)"); });
+  step("completion.json",
+       [&] { seedObjectMap(db, dir / "completion.json", "INSERT OR REPLACE INTO dados(vlr, texto) VALUES (?, ?)"); });
+  step("works.json", [&] { seedWorks(db, dir); });
+  step("messages.json", [&] { seedMessages(db, dir); });
+  step("groups.json", [&] { seedGroups(db, dir); });
+  step("email_updates.json", [&] { seedEmailUpdates(db, dir); });
+  step("lab_books.json", [&] { seedLabBooks(db, dir); });
+  step("units.json",
+       [&] { seedObjectMap(db, dir / "units.json", "INSERT OR REPLACE INTO units(id, nome) VALUES (?, ?)"); });
 }
 
 }  // namespace
 
-void seedDatabase(Db& db, const std::string& seedDir) {
+void seedDatabase(Db& db, const std::string& seedDir, const std::function<void()>& alsoDone) {
   fs::path dir(seedDir);
   if (!fs::is_directory(dir)) throw std::runtime_error("no seed folder " + seedDir);
   Transaction tx(db);
   try {
     seedAll(db, dir);
+    if (alsoDone) alsoDone();
   } catch (const std::exception& e) {
     throw std::runtime_error("seeding from " + seedDir + ": " + e.what());
   }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,10 +55,16 @@ class Db {
   Db& operator=(const Db&) = delete;
 
   Stmt prepare(std::string_view sql) { return Stmt(db_, sql); }
+  sqlite3* handle() const { return db_; }
   // Only for fixed texts of this program (schema, pragmas, transactions); never request text.
   void execFixed(const char* sql);
   long long lastInsertId() const;
   int changes() const;
+
+  // The write-ahead log is started again once it holds this many pages, all copied into the
+  // database (Connections); the file is then cut back to kWalKeepBytes.
+  static constexpr int kWalRestartPages = 1000;
+  static constexpr long long kWalKeepBytes = 4 << 20;
 
   // Creates the tables when missing; true when the database still has to be seeded.
   bool ensureSchema();
@@ -103,6 +111,8 @@ class Connections {
 
  private:
   void giveBack(std::unique_ptr<Db> reader);
+  void checkpoints();
+  static constexpr int kCheckpointMs = 200;
 
   const std::string path_;
   std::mutex writeMu_;
@@ -111,6 +121,10 @@ class Connections {
   std::condition_variable freed_;
   std::vector<std::unique_ptr<Db>> idle_;
   size_t open_ = 0;  // readers open, idle or leased
+  std::mutex stopMu_;
+  std::condition_variable stopCv_;
+  bool stop_ = false;
+  std::thread checkpointer_;  // last: it starts once the rest is made
 };
 
 // RAII transaction: commits in commit(), rolls back when left otherwise.
@@ -135,6 +149,8 @@ PasswordHash hashPassword(std::string_view password);
 bool verifyPassword(std::string_view password, const PasswordHash& stored);
 
 // Fills an empty database from the seed folder (accounts.json and the optional other files).
-void seedDatabase(Db& db, const std::string& seedDir);
+// `alsoDone` runs inside the seeding's transaction, before the database is marked seeded: when it
+// throws, nothing of the seed is kept and the next start seeds again.
+void seedDatabase(Db& db, const std::string& seedDir, const std::function<void()>& alsoDone = {});
 
 }  // namespace schoolsvc

@@ -211,7 +211,12 @@ bool writes(const std::string& command) {
 
 // A student's challenge and dictation rank points (0 and 0 without any).
 std::pair<long long, long long> pontosRank(Db& db, const std::string& aluno) {
-  Stmt s = db.prepare("SELECT cha, dic FROM rank_points WHERE id_aluno = ?");
+  // The two rows of rank_points' sum, each by its key (the view would sum every student's first).
+  Stmt s = db.prepare(
+      "SELECT COALESCE((SELECT cha FROM points WHERE id_aluno = ?1), 0) + "
+      "COALESCE((SELECT cha FROM score_totals WHERE id_aluno = ?1), 0), "
+      "COALESCE((SELECT dic FROM points WHERE id_aluno = ?1), 0) + "
+      "COALESCE((SELECT dic FROM score_totals WHERE id_aluno = ?1), 0)");
   s.bind(aluno);
   if (!s.step()) return {0, 0};
   return {s.integer(0), s.integer(1)};
@@ -376,6 +381,13 @@ std::string gravaDados(Db& db, const Req& r) {
   std::string vlr = r.get("vlr"), texto = r.get("texto_gravar");
   if (vlr.empty()) return "0";
   bool cha = r.has("pontosRankCha"), dic = r.has("pontosRankDic");
+  // A report's points are its score, a whole percentage: anything else is refused, not counted.
+  const std::string pontosTexto = cha ? r.get("pontosRankCha") : dic ? r.get("pontosRankDic") : "";
+  if (cha || dic) {
+    const bool inteiro = !pontosTexto.empty() && pontosTexto.size() <= 3 &&
+                         std::all_of(pontosTexto.begin(), pontosTexto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!inteiro || std::stoi(pontosTexto) > 100) return "0";
+  }
   Transaction tx(db);
   if (cha || dic) {
     storeDados(db, vlr, texto);
@@ -740,18 +752,26 @@ Service::Service(const std::string& dataDir, const std::string& seedDir) : dataD
   if (fs::create_directories(dataDir_, ec)) fs::permissions(dataDir_, fs::perms::owner_all, ec);
   if (!fs::is_directory(dataDir_)) throw std::runtime_error("cannot create data folder " + dataDir_);
   db_ = std::make_unique<Connections>((fs::path(dataDir_) / "schoolsvc.db").string());
-  bool fresh = false;
   {
     Connections::Lease db = db_->write();
-    fresh = db->ensureSchema();
-    if (fresh) seedDatabase(*db, seedDir);
-  }
-  if (fresh) {
-    fs::path seedFiles = fs::path(seedDir) / "files";
-    if (fs::is_directory(seedFiles)) {
-      fs::copy(seedFiles, filesDir(), fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-      if (ec) throw std::runtime_error("cannot copy " + seedFiles.string() + ": " + ec.message());
-    }
+    // The seed's files are copied as part of the seeding: the database is marked seeded only once
+    // they are all in, so a copy that fails leaves a start that seeds again, never a partial copy.
+    if (db->ensureSchema())
+      seedDatabase(*db, seedDir, [&] {
+        const fs::path seedFiles = fs::path(seedDir) / "files";
+        if (!fs::is_directory(seedFiles)) return;
+        const fs::path part = filesDir() + ".part";
+        std::error_code e;
+        fs::remove_all(part, e);
+        fs::remove_all(filesDir(), e);  // what an earlier, failed seeding left
+        fs::copy(seedFiles, part, fs::copy_options::recursive, e);
+        if (!e) fs::rename(part, filesDir(), e);
+        if (e) {
+          std::error_code ignored;
+          fs::remove_all(part, ignored);
+          throw std::runtime_error("cannot copy " + seedFiles.string() + ": " + e.message());
+        }
+      });
   }
   fs::create_directories(filesDir(), ec);
 }
@@ -762,7 +782,7 @@ std::string Service::filesDir() const { return (fs::path(dataDir_) / "files").st
 
 std::vector<LoggedCall> Service::requestLog() const {
   std::lock_guard<std::mutex> lock(mu_);
-  return log_;
+  return {log_.begin(), log_.end()};
 }
 
 void Service::clearRequestLog() {
@@ -779,7 +799,9 @@ void Service::failCommand(const std::string& command, Failure f) {
 }
 
 void Service::record(LoggedCall entry) {
-  if (log_.size() >= kLogLimit) log_.erase(log_.begin(), log_.begin() + static_cast<long>(kLogLimit / 10));
+  // Called under mu_, which every call takes: dropping the oldest is one step, not a move of the
+  // whole log.
+  if (log_.size() >= kLogLimit) log_.pop_front();
   log_.push_back(std::move(entry));
 }
 

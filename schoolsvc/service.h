@@ -3,6 +3,7 @@
 // /zeltoqesknew/ws/executa.aspx, file downloads under /zeltoqesknew/ and the recording upload. It
 // keeps its data in SQLite inside its data folder, seeded on first start from a seed folder.
 // Every entry point is thread-safe; the TLS server runs handlers on several threads.
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -101,7 +102,7 @@ class Service {
   // Commands run side by side: each on a connection of its own, writes one at a time.
   std::unique_ptr<Connections> db_;
   mutable std::mutex mu_;  // guards the log and the failure table
-  std::vector<LoggedCall> log_;
+  std::deque<LoggedCall> log_;  // the latest calls: the oldest leaves in constant time
   std::map<std::string, Failure> failures_;
 };
 

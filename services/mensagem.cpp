@@ -113,13 +113,36 @@ plat::Text* textoDe(plat::GameObject* o) {
 // ------------------------------------------------------------------ escaping
 
 std::string Mensagem::AjustaCaracteres(const std::string& text, bool vai) {
-  std::string s = text;
+  namespace t = plat::text;
+  const std::string juntor = ajuda::kJuntor;
+  auto digito = [](char c) { return c >= '0' && c <= '9'; };
   if (vai) {
-    for (size_t i = 0; i < kLinhas; ++i) s = plat::text::replaceAll(s, kTabela[i].caractere, kTabela[i].sequencia);
-  } else {
-    for (size_t i : ordemDecodificacao()) s = plat::text::replaceAll(s, kTabela[i].sequencia, kTabela[i].caractere);
+    // Character by character, so that a '-' of the text (typed, or the last of a sequence) that
+    // comes before a digit or a word joiner gets a word joiner between them: no sequence begins
+    // there, nor does one reach across it, and a text that has the shape of a sequence ("-3-",
+    // "10-11-2014") comes back as typed. Every other reader of the store shows the joiner as
+    // nothing.
+    std::string out;
+    for (char32_t c : t::toU32(text)) {
+      std::string peca = t::fromU32(std::u32string(1, c));
+      for (size_t i = 0; i < kLinhas; ++i)
+        if (peca == kTabela[i].caractere) peca = kTabela[i].sequencia;
+      if (!out.empty() && out.back() == '-' && (digito(peca[0]) || peca == juntor)) out += juntor;
+      out += peca;
+    }
+    return out;
   }
-  return s;
+  // The word joiner after a '-' is taken out and parts the text: each part is decoded alone.
+  std::string out;
+  size_t de = 0;
+  for (size_t at; (at = text.find("-" + juntor, de)) != std::string::npos; de = at + 1 + juntor.size()) {
+    std::string parte = text.substr(de, at + 1 - de);
+    for (size_t i : ordemDecodificacao()) parte = t::replaceAll(parte, kTabela[i].sequencia, kTabela[i].caractere);
+    out += parte;
+  }
+  std::string resto = text.substr(de);
+  for (size_t i : ordemDecodificacao()) resto = t::replaceAll(resto, kTabela[i].sequencia, kTabela[i].caractere);
+  return out + resto;
 }
 
 std::string codificaHtmlMensagem(const std::string& texto) {

@@ -14,10 +14,11 @@
 //     decoded again);
 //  5. the RFC 3986 encoding of a data value, as the address's last parameter.
 // Reading undoes 3 on the whole box and 2 on each record's texts; nothing else is replaced, so a
-// typed "%20" or "&amp;" reads as typed. What no text can carry as typed: the escape table's own
-// sequences ("-1-" reads as "ç"), the full-width forms of step 2 (they read as '*', '|', '<') and
-// the conversation separator line (it splits the conversation): the table is the wire format every
-// client of the message store shares.
+// typed "%20" or "&amp;" reads as typed. The table is the wire format every client of the message
+// store shares; a text that has the shape of its sequences ("-3-", "-30-", "10-11-2014") is kept as
+// typed by a word joiner (U+2060, invisible to every reader) after each '-' that comes before a
+// digit, and a typed full-width '＊', '｜' or '＜' by one after it (ajuda::semSeparadores). What no
+// text can carry as typed: the conversation separator line (it splits the conversation).
 //
 // The service takes request lines of at most kMaiorLinhaPedido bytes: the write and reply fields
 // stop taking characters where the request of what they hold would pass it.
@@ -204,14 +205,18 @@ class Mensagem : public plat::Component {
   std::optional<account::Parametros> parametrosEnvio(int index, bool nova);
   // The text as it goes into the address (steps 1 to 5 above).
   std::string valorEnvio(const std::string& texto) const;
-  // Bytes a text takes in the address: each step works character by character, so it is the sum of
-  // its characters' (kept per character in custos_).
+  // Bytes a text takes in the address: the sum of its characters' (kept per character in custos_)
+  // and of the marks their neighbours add.
   size_t custoEnvio(const std::string& texto) const;
+  struct CustoEnvio {
+    size_t bytes;
+    bool terminaHifen;  // its escaped form ends with '-'
+  };
   // The recipient and the text before what is typed, of the field's message as the screen stands.
   int indiceEnvio(bool resposta) const;
   std::string prefixoEnvio(bool resposta) const;
   void alertaFalhaEnvio();
-  mutable std::unordered_map<char32_t, size_t> custos_;
+  mutable std::unordered_map<char32_t, CustoEnvio> custos_;
   int mensagemAberta_ = -1;  // the received message the reply answers
   void montaLista(int OndeEstou);
   void estiliza(size_t i, int estilo);

@@ -242,11 +242,25 @@ size_t Mensagem::linhaPedido(const std::string& endereco) {
 }
 
 size_t Mensagem::custoEnvio(const std::string& texto) const {
-  size_t total = 0;
-  for (char32_t c : plat::text::toU32(texto)) {
+  auto custo = [this](char32_t c) -> const CustoEnvio& {
     auto it = custos_.find(c);
-    if (it == custos_.end()) it = custos_.emplace(c, valorEnvio(plat::text::fromU32(std::u32string(1, c))).size()).first;
-    total += it->second;
+    if (it == custos_.end()) {
+      const std::string um = plat::text::fromU32(std::u32string(1, c));
+      const std::string escapado = AjustaCaracteres(semSeparadores(um), true);
+      it = custos_.emplace(c, CustoEnvio{valorEnvio(um).size(), !escapado.empty() && escapado.back() == '-'}).first;
+    }
+    return it->second;
+  };
+  const std::u32string u = plat::text::toU32(texto);
+  size_t total = 0;
+  for (size_t i = 0; i < u.size(); ++i) {
+    total += custo(u[i]).bytes;
+    if (i == 0) continue;
+    // The marks the neighbours add (see AjustaCaracteres and semSeparadores).
+    const char32_t antes = u[i - 1], c = u[i];
+    const bool marca = c == U'\u2060' || c == U'\u200C';
+    if (custo(antes).terminaHifen && ((c >= U'0' && c <= U'9') || c == U'\u2060')) total += custo(U'\u2060').bytes;
+    if ((antes == U'*' || antes == U'|' || antes == U'<') && marca) total += custo(U'\u200C').bytes;
   }
   return total;
 }
@@ -274,15 +288,23 @@ void Mensagem::LimitaTexto(bool resposta) {
   const size_t livre = base < kMaiorLinhaPedido ? kMaiorLinhaPedido - base : 0;
   std::u32string texto = plat::text::toU32(campo->text());
   size_t custo = custoEnvio(campo->text());
+  bool cortado = false;
   if (custo > livre) {
-    while (!texto.empty() && custo > livre) {
-      custo -= custoEnvio(plat::text::fromU32(texto.substr(texto.size() - 1)));
-      texto.pop_back();
+    // The longest beginning of the text that fits: what was typed after a character that did not
+    // fit is not taken, even where it would (the text stays a beginning of what was typed).
+    size_t cabe = 0, nao = texto.size();
+    while (nao - cabe > 1) {
+      const size_t meio = cabe + (nao - cabe) / 2;
+      (custoEnvio(plat::text::fromU32(texto.substr(0, meio))) <= livre ? cabe : nao) = meio;
     }
+    texto.resize(cabe);
+    custo = custoEnvio(plat::text::fromU32(texto));
     campo->setTextWithoutNotify(plat::text::fromU32(texto));
+    cortado = true;
   }
-  // Every character takes at least one byte: no more than the bytes left can follow.
-  campo->characterLimit = static_cast<int>(texto.size() + (livre - custo));
+  // Every character takes at least one byte: no more than the bytes left can follow. A field that
+  // had to be cut is full.
+  campo->characterLimit = static_cast<int>(texto.size() + (cortado ? 0 : livre - custo));
   campo->readOnly = campo->characterLimit == 0;  // a limit of 0 would mean none
 }
 

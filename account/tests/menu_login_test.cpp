@@ -338,9 +338,9 @@ TEST(LoginDigitado, BadInputIsRefusedOrReadAsEmptyNeverACrash) {
       {"user name of 10,000 characters", longo, kSenha, R{.status = 400, .body = ScriptedTransport::page("0")},
        "Senha ou usuário incorreto."},
       {"page without the payload marker", "bruno.lima", kSenha, R{.body = "<html>Service Unavailable</html>"},
-       "Senha ou usuário incorreto."},
+       account::AcoesMenu::msgSemResposta(0)},
       {"payload too short for a record", "bruno.lima", kSenha, pagina("abc"), "Senha ou usuário incorreto."},
-      {"empty reply", "bruno.lima", kSenha, R{.body = ""}, "Senha ou usuário incorreto."},
+      {"empty reply", "bruno.lima", kSenha, R{.body = ""}, account::AcoesMenu::msgSemResposta(0)},
       {"status 500", "bruno.lima", kSenha, R{.status = 500, .body = "oops"}, "Sem conexão com a internet."},
   };
   for (const Caso& c : casos) {
@@ -642,6 +642,43 @@ struct Portal {
     fs::remove_all(dir);
   }
 };
+
+// Each failure of a login says what it is: a page that is not the service's (a captive portal's, an
+// empty body), a page cut within its payload and a reply past the size limit are neither a wrong
+// password, nor a missing book, nor no connection.
+TEST(LoginFalhas, EachFailureSaysWhatItIs) {
+  using account::AcoesMenu;
+  using R = plat::ScriptedTransport::Reply;
+  const std::string registro = "1002*N*Bruno Lima*7*bruno.lima*1*01/01/2015*M*2*S*bruno@example.org*#51|New Orvik 1";
+  struct Caso {
+    const char* nome;
+    R resposta;
+    std::string alerta;
+  } casos[] = {
+      {"a captive portal's page", R{.body = "<html><body>Sign in to the hotel wifi</body></html>"},
+       AcoesMenu::msgSemResposta(1)},
+      {"an empty body", R{.body = ""}, AcoesMenu::msgSemResposta(1)},
+      {"a page cut in its payload",
+       R{.body = "<html><span id=\"Label1\">" + registro.substr(0, 30)}, AcoesMenu::msgCortada(1)},
+      {"a reply past the cap", R{.noAnswer = true, .errorText = plat::kTooLarge}, AcoesMenu::msgGrandeDemais(1)},
+      {"a refusal", R{.status = 400, .body = plat::ScriptedTransport::page("0")}, AcoesMenu::msgRecusado(1)},
+      {"no connection", R{.noAnswer = true}, account::ClienteServidor::semInternet(1)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TelaMenu t;
+    plat::prefs().setInt(account::chave::idiomaSel, 1);
+    t.app.net().reply("login", {}, c.resposta);
+    t.abre();
+    t.entra("bruno.lima", kSenha);
+    EXPECT_EQ(t.d.text("Alerta"), c.alerta);
+    EXPECT_FALSE(plat::prefs().has("AlunoLogado"));
+  }
+  for (int idioma : {0, 2})
+    for (const std::string& m :
+         {AcoesMenu::msgSemResposta(idioma), AcoesMenu::msgCortada(idioma), AcoesMenu::msgGrandeDemais(idioma)})
+      EXPECT_NE(m, AcoesMenu::msgSemResposta(1)) << m;
+}
 
 TEST(LoginComPortal, ARedirectIsOfflineForTheProbeAndTheTypedLogin) {
   Portal portal;

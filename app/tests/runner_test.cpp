@@ -521,6 +521,21 @@ TEST_F(RunnerTest, MissingCaFileIsRefusedAtStart) {
   EXPECT_TRUE(app::checkOptions(o, err)) << err;
 }
 
+// A stored text with control bytes (a name pasted with an escape sequence, a line break) or bytes that
+// are not UTF-8 is printed as the runner prints every text: \xNN, on one line.
+TEST_F(RunnerTest, PrefsPrintsControlBytesAsEscapes) {
+  std::filesystem::create_directories(dir / "data");
+  {
+    plat::SqlitePrefs p((dir / "data" / "prefs.db").string());
+    p.setString("NomeAluno", "Ana\x1b[31m\nBia\xff");
+    p.setInt("linha\nnova", 3);
+  }
+  std::string out = run("prefs NomeAluno\nprefs\nquit\n");
+  EXPECT_NE(out.find("NomeAluno = \"Ana\\x1b[31m\\x0aBia\\xff\"\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("linha\\x0anova = 3\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+}
+
 TEST_F(RunnerTest, DamagedStoresAreSetAsideAndSaidAtStart) {
   run("quit\n");
   EXPECT_EQ(notes.str(), "") << "a sound folder says nothing";

@@ -147,7 +147,7 @@ TEST(ReportUpload, FailedRequestsKeepTheirRecordsAndTheRunGoesOn) {
     e.app.net().reply("gravaDados", {{"vlr", "cha_1234_51_4-6"}}, R{.noAnswer = true});
     plat::prefs().setString("511234CHALLENGE_Rel", r1 + r2 + r3);
     e.corre();
-    EXPECT_EQ(pref("511234CHALLENGE_Rel"), r2) << "the record stays whole";
+    EXPECT_EQ(pref("511234CHALLENGE_Rel"), r2 + "|?1") << "kept, its flag marked as perhaps stored";
     EXPECT_EQ(enviados(e.app.net(), "gravaDados").size(), 3u);
     std::vector<std::string> h = enviados(e.app.net(), "trabalho_aluno");
     ASSERT_EQ(h.size(), 2u) << "no history for the refused record";
@@ -164,7 +164,7 @@ TEST(ReportUpload, ARecordPerhapsStoredIsLookedUpBeforeItIsSentAgain) {
   struct Caso {
     const char* nome;
     R historico;
-    size_t enviados;  // gravaDados and trabalho_aluno each
+    size_t enviados;  // trabalho_aluno (its gravaDados was stored: not sent again)
     std::string depois;
   };
   const Caso casos[] = {
@@ -185,10 +185,11 @@ TEST(ReportUpload, ARecordPerhapsStoredIsLookedUpBeforeItIsSentAgain) {
     e.app.net().reply("trabalhos_aluno", {}, c.historico);
     plat::prefs().setString("511234CHALLENGE_Rel", registro);
     e.corre();
-    const std::string hoje = plat::format(plat::now(), "dd/MM/yyyy");
+    // Two days either side of the record's date and of today: the service dates it by its clock.
+    const std::string depois = plat::format(plat::addDays(std::max(plat::now(), plat::DateTime{2026, 3, 2}), 2), "dd/MM/yyyy");
     EXPECT_EQ(enviados(e.app.net(), "trabalhos_aluno"),
-              std::vector<std::string>{"trabalhos_aluno&usuario=1234&data1=02/03/2026&data2=" + hoje});
-    EXPECT_EQ(enviados(e.app.net(), "gravaDados").size(), c.enviados);
+              std::vector<std::string>{"trabalhos_aluno&usuario=1234&data1=28/02/2026&data2=" + depois});
+    EXPECT_EQ(enviados(e.app.net(), "gravaDados").size(), 0u);
     EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), c.enviados);
     EXPECT_EQ(pref("511234CHALLENGE_Rel"), c.depois);
   }
@@ -196,7 +197,8 @@ TEST(ReportUpload, ARecordPerhapsStoredIsLookedUpBeforeItIsSentAgain) {
 
 // The stand-in service in-process behind a connection that loses answers: the service handles
 // every request, then the answer of each history upload is, in turn, delivered, cut off, turned
-// into a server error or held past the stall limit, and every third history lookup is cut off.
+// into a server error or held past the stall limit, every third flag's answer and every third
+// history lookup is cut off.
 class RespostasPerdidas : public plat::HttpTransport {
  public:
   explicit RespostasPerdidas(schoolsvc::Service& s) : dentro_(s) {}
@@ -228,13 +230,15 @@ class RespostasPerdidas : public plat::HttpTransport {
         case 3: r = semResposta("Operation too slow"); break;
         default: break;
       }
+    } else if (req.url.find("comando=gravaDados&") != std::string::npos && dados_++ % 3 == 1) {
+      r = semResposta("Empty reply from server");
     } else if (req.url.find("comando=trabalhos_aluno&") != std::string::npos && consultas_++ % 3 == 2) {
       r = semResposta("Empty reply from server");
     }
   }
   schoolsvc::InProcessTransport dentro_;
   std::vector<plat::HttpRequestPtr> vivos_;
-  int historicos_ = 0, consultas_ = 0;
+  int historicos_ = 0, consultas_ = 0, dados_ = 0;
 };
 
 TEST(ReportUpload, AnswersLostAfterTheServiceStoredThemLeaveOneRowPerCompletion) {
@@ -268,9 +272,13 @@ TEST(ReportUpload, AnswersLostAfterTheServiceStoredThemLeaveOneRowPerCompletion)
   std::vector<std::string> linhas = plat::text::split(dia, '$');
   linhas.pop_back();
   EXPECT_EQ(linhas.size(), static_cast<size_t>(kConclusoes)) << dia;
-  size_t envios = 0;
-  for (const auto& c : servico.service().requestLog()) envios += c.command == "trabalho_aluno";
+  size_t envios = 0, flags = 0;
+  for (const auto& c : servico.service().requestLog()) {
+    envios += c.command == "trabalho_aluno";
+    flags += c.command == "gravaDados";
+  }
   EXPECT_EQ(envios, static_cast<size_t>(kConclusoes)) << "a record found in the history is not sent again";
+  EXPECT_EQ(flags, static_cast<size_t>(kConclusoes)) << "a flag found stored is not sent again";
   EXPECT_TRUE(plat::logContains("is in the work history already"));
   EXPECT_TRUE(plat::logContains("could not be read"));
 }
@@ -311,13 +319,14 @@ TEST(ReportUpload, UnloadingTheMenuMidRunKeepsTheUnsentRecords) {
   e.app.eng().unloadScene("EscolheDidaticos");
   e.app.advance(2);
   EXPECT_FALSE(navigation::relatorio::emAndamento());
-  EXPECT_EQ(pref("521001CHALLENGE_Rel"), r1 + r2);
+  EXPECT_EQ(pref("521001CHALLENGE_Rel"), r1 + "|?" + r2) << "the one in flight marked as perhaps stored";
 
   e.app.net().clearLog();
   e.abreMenu();
   e.app.net().clearLog();
   e.corre(5);
-  EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), 2u) << "each record once more, the one in flight included";
+  EXPECT_EQ(enviados(e.app.net(), "trabalhos_aluno").size(), 1u) << "the one in flight looked up first";
+  EXPECT_EQ(enviados(e.app.net(), "trabalho_aluno").size(), 2u) << "not found there: each record once more";
   EXPECT_EQ(pref("521001CHALLENGE_Rel"), "");
 }
 

@@ -31,6 +31,8 @@ struct HttpRequest {
   std::string formField;       // POST: one form field (application/x-www-form-urlencoded)
   std::string formValue;       //       its decoded value (the transport encodes it)
   bool binary = false;         // informative: body wanted as bytes (std::string holds bytes anyway)
+  bool write = false;          // stores something on the server: goes out on a connection of its
+                               // own and is never sent again by a transport (a POST always is)
   std::string saveTo;          // a download: the file (in the file store) that the body is written
                                // to as it arrives, kept only when the whole reply came with a
                                // success status; the result's body stays empty

@@ -280,6 +280,10 @@ void CurlTransport::start(const HttpRequestPtr& req) {
   lib.easySetopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
   lib.easySetopt(e, CURLOPT_XFERINFODATA, t.get());
   lib.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS, impl_->settings.connectTimeoutMs);
+  // libcurl sends a request again by itself, on a new connection, when a kept connection it reused
+  // dies before the answer: for a write the server may have stored it already. A write takes a
+  // connection of its own, which is never resent on.
+  if (req->write || req->method == "POST") lib.easySetopt(e, CURLOPT_FRESH_CONNECT, 1L);
   if (!req->saveTo.empty()) {
     t->cap = impl_->settings.maxDownloadBytes;
     t->sink = files().openWriter(req->saveTo);

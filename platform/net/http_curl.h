@@ -2,7 +2,8 @@
 // The HTTP transport on libcurl's multi interface. No threads: poll() advances every transfer
 // without blocking and completes the finished ones. HTTP/1.1 only; certificate and host-name checks
 // are always on; no redirects are followed, nothing is retried and no header beyond curl's own is
-// sent. A slow answer may take as long as it takes; only a stalled one fails, as a network failure:
+// sent. A write (HttpRequest::write, every POST) goes out on a fresh connection: libcurl resends a
+// request only on a reused one. A slow answer may take as long as it takes; only a stalled one fails, as a network failure:
 // no connection within `connectTimeoutMs`, or no byte either way for `stallTimeoutMs`. Replies are
 // capped (kMaxReplyBytes in memory, kMaxDownloadBytes written to a file as they arrive).
 #include <memory>

@@ -1,11 +1,13 @@
 #include "platform/store/fileio.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace plat::fileio {
@@ -53,5 +55,26 @@ bool makePrivateDir(const std::string& path) {
 }
 
 bool makePrivateFile(const std::string& path) { return ::chmod(path.c_str(), 0600) == 0 || errno == ENOENT; }
+
+FolderLock lockFolder(const std::string& dir, long* holder) {
+  const std::string path = dir + "/zelto.lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return FolderLock::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool busy = errno == EWOULDBLOCK;
+    if (holder) {
+      char buf[32] = {};
+      *holder = ::pread(fd, buf, sizeof buf - 1, 0) > 0 ? std::atol(buf) : 0;
+    }
+    ::close(fd);
+    return busy ? FolderLock::Busy : FolderLock::Unavailable;
+  }
+  // Kept open (and so locked) for the rest of the process; the lock goes with it, also on a kill.
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    // the id is only for the message of a second process
+  }
+  return FolderLock::Taken;
+}
 
 }  // namespace plat::fileio

@@ -23,4 +23,11 @@ bool makePrivateDir(const std::string& path);
 // Gives an existing file mode 0600; true when there is no such file.
 bool makePrivateFile(const std::string& path);
 
+// Takes the folder for this process alone, until it ends: an exclusive lock (flock) on the file
+// `dir`/zelto.lock, which holds the taker's process id. Busy: the folder is another live process's,
+// whose id (0 when unknown) is given in `holder`. Unavailable: the lock file cannot be made (a
+// folder that cannot be written), and nothing is taken.
+enum class FolderLock { Taken, Busy, Unavailable };
+FolderLock lockFolder(const std::string& dir, long* holder = nullptr);
+
 }  // namespace plat::fileio

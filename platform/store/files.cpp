@@ -99,7 +99,7 @@ std::optional<std::string> FileStore::resolve(std::string_view rel) const {
 bool FileStore::exists(std::string_view rel) const {
   auto p = resolve(rel);
   std::error_code ec;
-  return p && fs::exists(*p, ec);
+  return p && (kept_.count(*p) || fs::exists(*p, ec));
 }
 
 bool FileStore::isDir(std::string_view rel) const {
@@ -134,9 +134,22 @@ std::optional<std::string> FileStore::writable(std::string_view rel) const {
 bool FileStore::write(std::string_view rel, std::string_view bytes) {
   auto p = writable(rel);
   if (!p) return false;
-  if (fileio::writeAtomic(*p, bytes, 0600)) return true;
-  log("files: cannot write \"" + std::string(rel) + "\"");
-  return false;
+  if (fileio::writeAtomic(*p, bytes, 0600)) {
+    kept_.erase(*p);
+    return true;
+  }
+  log("files: cannot write \"" + std::string(rel) + "\"; kept in memory and written when space returns");
+  kept_[*p] = std::string(bytes);
+  return true;
+}
+
+bool FileStore::saveKept() {
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (!fileio::writeAtomic(it->first, it->second, 0600)) return false;
+    log("files: wrote " + it->first + ", kept in memory until now");
+    it = kept_.erase(it);
+  }
+  return true;
 }
 
 std::unique_ptr<FileWriter> FileStore::openWriter(std::string_view rel) {
@@ -182,6 +195,8 @@ bool FileWriter::commit() {
 
 std::optional<std::string> FileStore::read(std::string_view rel) const {
   auto p = resolve(rel);
+  if (p)
+    if (auto k = kept_.find(*p); k != kept_.end()) return k->second;
   std::error_code ec;
   if (!p || !fs::is_regular_file(*p, ec)) return std::nullopt;
   return fileio::readAll(*p);
@@ -211,8 +226,9 @@ bool FileStore::remove(std::string_view rel) {
     refuse("removal of the root", rel);
     return false;
   }
+  const bool kept = kept_.erase(*p) > 0;
   std::error_code ec;
-  return fs::remove_all(*p, ec) > 0 && !ec;
+  return (fs::remove_all(*p, ec) > 0 && !ec) || kept;
 }
 
 std::optional<std::string> FileStore::readUrl(const std::string& url) const {

@@ -2,6 +2,7 @@
 // Files in the app's private folder. Every path is relative to the root; an absolute path, a ".."
 // part or a NUL byte is refused (false or empty, and one log line). Folders the store makes have
 // mode 0700 and files 0600, whatever the umask.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,15 @@ class FileStore {
   bool exists(std::string_view rel) const;
   bool isDir(std::string_view rel) const;
   bool mkdir(std::string_view rel);  // with parents; true when the folder exists afterwards
-  // Replaces the file whole (a temporary file renamed over it). The folder must exist.
+  // Replaces the file whole (a temporary file renamed over it). The folder must exist. When the
+  // file cannot be written there (a full disk) its bytes are kept in memory instead, where read()
+  // and exists() find them, until saveKept() writes them: true all the same, and keptCount() says
+  // so. False only for a path that cannot be a file of the store.
   bool write(std::string_view rel, std::string_view bytes);
+  // Files written while the disk could not take them, kept in memory.
+  size_t keptCount() const { return kept_.size(); }
+  // Tries to write the kept files; true when none is left.
+  bool saveKept();
   std::optional<std::string> read(std::string_view rel) const;
   // A writer that replaces the file when committed (the folder must exist); nothing on a bad path.
   std::unique_ptr<FileWriter> openWriter(std::string_view rel);
@@ -67,6 +75,7 @@ class FileStore {
   std::vector<std::string> list(std::string_view rel, bool dirs) const;
   std::string root_;      // absolute, without a trailing slash
   std::string realRoot_;  // the same with symbolic links resolved
+  std::map<std::string, std::string> kept_;  // resolved path → bytes not yet on disk
 };
 
 // The process-wide current store; nullptr goes back to the default, rooted in a temporary folder

@@ -62,6 +62,12 @@ void Prefs::eraseAll() {
   erasedAll();
 }
 
+void Prefs::updateString(const std::string& key, const std::function<std::string(const std::string&)>& change) {
+  const bool alone = begin(key);
+  put(key, Value(change(getString(key))));
+  if (alone) end();
+}
+
 // --- SQLite ---------------------------------------------------------------------------------------
 
 namespace {
@@ -81,10 +87,14 @@ SqlitePrefs::SqlitePrefs(const std::string& path) {
     const int code = sqlite3_errcode(db_) & 0xff;
     if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || otherTable_) {
       // A damaged file would leave the store in memory for good: put it aside and start afresh.
-      log("prefs: " + path + " is damaged, moved to " + path + ".damaged");
+      // Each damaged file is kept: "prefs.db.damaged", then "prefs.db.damaged.2", ".3" …
+      std::string aside = path + ".damaged";
+      struct stat taken;
+      for (int n = 2; ::lstat(aside.c_str(), &taken) == 0; ++n) aside = path + ".damaged." + std::to_string(n);
+      log("prefs: " + path + " is damaged, moved to " + aside);
       close();
       cache_.clear();
-      if (std::rename(path.c_str(), (path + ".damaged").c_str()) == 0) setAside_ = path + ".damaged";
+      if (std::rename(path.c_str(), aside.c_str()) == 0) setAside_ = aside;
       std::remove((path + "-wal").c_str());
       std::remove((path + "-shm").c_str());
       ok = open(path);
@@ -111,7 +121,7 @@ bool SqlitePrefs::open(const std::string& path) {
   for (const char* side : {"-wal", "-shm"}) fileio::makePrivateFile(path + side);
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
     return false;
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, 5000);
   // The table as an earlier run made it, or none; one with other columns is no store of ours.
   sqlite3_stmt* columns = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info('prefs')", -1, &columns, nullptr) != SQLITE_OK)
@@ -143,6 +153,7 @@ bool SqlitePrefs::open(const std::string& path) {
   if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK ||
       !prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_) ||
       !prepare("DELETE FROM prefs WHERE key = ?1", &remove_) || !prepare("DELETE FROM prefs", &clear_) ||
+      !prepare("SELECT kind, value FROM prefs WHERE key = ?1", &one_) ||
       sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK)
     return false;
   auto text = [all](int col) {
@@ -168,7 +179,8 @@ void SqlitePrefs::close() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(clear_);
-  upsert_ = remove_ = clear_ = nullptr;
+  sqlite3_finalize(one_);
+  upsert_ = remove_ = clear_ = one_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -184,8 +196,22 @@ bool run(sqlite3* db, sqlite3_stmt* st) {
 }
 }  // namespace
 
-void SqlitePrefs::stored(const std::string& key, const Value& v) {
+void SqlitePrefs::stored(const std::string& key, const Value&) {
   if (!db_) return;
+  if (write(key)) {
+    kept_.erase(key);
+  } else {
+    keep(key);
+  }
+}
+
+bool SqlitePrefs::write(const std::string& key) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return run(db_, remove_);
+  }
+  const Value& v = it->second;
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(upsert_, 2, static_cast<int>(v.index()));
   if (auto* i = std::get_if<int32_t>(&v))
@@ -196,17 +222,83 @@ void SqlitePrefs::stored(const std::string& key, const Value& v) {
     const auto& s = std::get<std::string>(v);
     sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
-  run(db_, upsert_);
+  return run(db_, upsert_);
+}
+
+void SqlitePrefs::keep(const std::string& key) {
+  if (kept_.empty() && !keptClear_)
+    log("prefs: cannot save " + key + " (" + sqlite3_errmsg(db_) +
+        "); what could not be written is kept in memory and saved when space returns");
+  kept_[key] = true;
+}
+
+bool SqlitePrefs::saveKept() {
+  if (!db_ || (kept_.empty() && !keptClear_)) return kept_.empty() && !keptClear_;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = !keptClear_ || run(db_, clear_);
+  if (keptClear_ && ok)
+    for (const auto& [key, value] : cache_) ok = ok && write(key);
+  for (const auto& [key, unused] : kept_) ok = ok && write(key);
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    log("prefs: saved the " + std::to_string(keptCount()) + " change(s) kept in memory");
+    kept_.clear();
+    keptClear_ = false;
+    return true;
+  }
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
 void SqlitePrefs::erased(const std::string& key) {
   if (!db_) return;
-  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  run(db_, remove_);
+  if (write(key)) {
+    kept_.erase(key);
+  } else {
+    keep(key);
+  }
 }
 
 void SqlitePrefs::erasedAll() {
-  if (db_) run(db_, clear_);
+  if (!db_) return;
+  kept_.clear();
+  keptClear_ = false;
+  if (!run(db_, clear_)) {
+    keep("(all)");
+    kept_.clear();
+    keptClear_ = true;
+  }
+}
+
+bool SqlitePrefs::begin(const std::string& key) {
+  if (!db_) return false;
+  // A value kept in memory is newer than the file's: the change is made on it (and kept in turn).
+  if (keptClear_ || kept_.count(key)) return false;
+  // IMMEDIATE takes the write lock at once: another writer waits (the busy time-out) rather than
+  // both reading the old value.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    log(std::string("prefs: cannot take the store for a change of ") + key + ": " + sqlite3_errmsg(db_));
+    return false;
+  }
+  sqlite3_bind_text(one_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (sqlite3_step(one_) == SQLITE_ROW && sqlite3_column_int(one_, 0) == kText) {
+    const void* p = sqlite3_column_blob(one_, 1);
+    cache_[key] = p ? std::string(static_cast<const char*>(p), static_cast<size_t>(sqlite3_column_bytes(one_, 1)))
+                    : std::string();
+  } else {
+    cache_.erase(key);  // gone, or another type: reads as empty
+  }
+  sqlite3_reset(one_);
+  sqlite3_clear_bindings(one_);
+  txKey_ = key;
+  return true;
+}
+
+void SqlitePrefs::end() {
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    keep(txKey_);
+  }
+  txKey_.clear();
 }
 
 // --- process-wide current store -------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // never written, or written as another type, reads the caller's default. Reads come from an in-memory
 // map; an implementation persists each change before `set` returns.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -34,12 +35,26 @@ class Prefs {
   std::vector<std::string> keys() const;
   void erase(const std::string& key);
   void eraseAll();
+  // A read-modify-write of one text key: `change` is given the text stored under `key` now (as the
+  // file holds it, also when another process wrote it since this one read it) and what it returns
+  // is stored, with no other writer of the same store in between (one transaction in SQLite).
+  void updateString(const std::string& key, const std::function<std::string(const std::string&)>& change);
+  // Changes that could not be written (a full disk): they are kept in memory, read as set, and
+  // written by saveKept() once space returns. 0 for a store that keeps memory only.
+  virtual size_t keptCount() const { return 0; }
+  // Tries to write what was kept; true when nothing is left kept.
+  virtual bool saveKept() { return true; }
 
  protected:
   // Persistence hooks, called after the cache has changed.
   virtual void stored(const std::string& key, const Value& v) = 0;
   virtual void erased(const std::string& key) = 0;
   virtual void erasedAll() = 0;
+  // Around a read-modify-write: begin() takes the store for this process alone and refreshes the
+  // cached value of `key` from it (false: it could not, and the change is made on the cache);
+  // end() lets it go.
+  virtual bool begin(const std::string&) { return false; }
+  virtual void end() {}
   std::unordered_map<std::string, Value> cache_;
 
  private:
@@ -63,8 +78,9 @@ class SqlitePrefs : public Prefs {
   SqlitePrefs(const SqlitePrefs&) = delete;
   SqlitePrefs& operator=(const SqlitePrefs&) = delete;
   bool isOpen() const { return db_ != nullptr; }
-  // Where a damaged file was moved at opening ("" when it opened as it was). A file whose table
-  // lacks the store's columns counts as damaged.
+  // Where a damaged file was moved at opening ("" when it opened as it was): PATH.damaged, or
+  // PATH.damaged.2, .3 … when earlier ones are there (each is kept). A file whose table lacks the
+  // store's columns counts as damaged.
   const std::string& setAside() const { return setAside_; }
   // What the person should know when a file that was there held no preferences at all (empty, or
   // a database without the table): "" otherwise.
@@ -74,14 +90,26 @@ class SqlitePrefs : public Prefs {
   void stored(const std::string& key, const Value& v) override;
   void erased(const std::string& key) override;
   void erasedAll() override;
+  bool begin(const std::string& key) override;
+  void end() override;
+
+ public:
+  size_t keptCount() const override { return kept_.size() + (keptClear_ ? 1 : 0); }
+  bool saveKept() override;
 
  private:
+  bool write(const std::string& key);  // the cached value of `key` (or its absence) to the file
+  void keep(const std::string& key);
+  std::unordered_map<std::string, bool> kept_;  // key → its change is not in the file yet
+  bool keptClear_ = false;                      // an eraseAll not in the file yet
+  std::string txKey_;                           // the key of the read-modify-write under way
   bool open(const std::string& path);
   void close();
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
+  sqlite3_stmt* one_ = nullptr;
   std::string setAside_;
   std::string notice_;
   bool noTable_ = false;     // the file had no preferences table

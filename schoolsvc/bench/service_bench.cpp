@@ -13,6 +13,7 @@
 #include <random>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <filesystem>
 #include <thread>
 #include <memory>
@@ -288,6 +289,7 @@ void fillSoakDatabase(const fs::path& dbFile) {
 struct Sample {
   double at;       // seconds since the soak began
   double seconds;  // the request's round trip
+  const char* command;
 };
 
 // One client of the soak: a kept-alive TLS connection sending the app's mix of commands for the
@@ -313,6 +315,13 @@ void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::ste
     const int s = static_cast<int>(rng() % kSoakStudents), pick = static_cast<int>(rng() % 100);
     const std::string aluno = studentCode(s);
     std::string target;
+    const char* command = pick < 15   ? "trabalho_aluno"
+                          : pick < 35 ? "trabalhos_aluno"
+                          : pick < 50 ? "pega_mensagens_recebidas"
+                          : pick < 53 ? "grava_mensagem"
+                          : pick < 58 ? "gravaDados"
+                          : pick < 78 ? "pega_rank"
+                                      : "pegaDados";
     if (pick < 15) {
       target = base + "trabalho_aluno&id_aluno=" + aluno + "&trabalho=Unit%201%20Challenge&livro=New%20Orvik%201" +
                "&score=" + std::to_string(pick) + "&hini=10:00:" + std::to_string(10 + n % 50) + "&hfim=10:05:00&nivel=1";
@@ -341,7 +350,8 @@ void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::ste
       ++failures;
       continue;
     }
-    out.push_back({std::chrono::duration<double>(t0 - begin).count(), std::chrono::duration<double>(t1 - t0).count()});
+    out.push_back(
+        {std::chrono::duration<double>(t0 - begin).count(), std::chrono::duration<double>(t1 - t0).count(), command});
   }
 }
 
@@ -367,8 +377,9 @@ void soak(zbench::Recorder& rec) {
   schoolsvc::Service((dir / "data").string(), (dir / "seed").string());
   fillSoakDatabase(dir / "data" / "schoolsvc.db");
   size_t failures = 0, requests = 0, works = 0;
-  double wal = 0;  // MiB
+  double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
   std::vector<double> first, last;
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;
   {
     schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
     schoolsvc::Server server(service);
@@ -386,12 +397,24 @@ void soak(zbench::Recorder& rec) {
     server.stop();
     std::error_code ec;
     wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
+    banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
+    // The process's resident memory with the service still open (its clients have ended).
+    std::ifstream status("/proc/self/status");
+    for (std::string linha; std::getline(status, linha);) {
+      if (linha.rfind("VmRSS:", 0) == 0) residente = std::atof(linha.c_str() + 6) / 1024;
+      if (linha.rfind("VmHWM:", 0) == 0) pico = std::atof(linha.c_str() + 6) / 1024;
+    }
     for (int i = 0; i < kClients; ++i) {
       failures += failed[static_cast<size_t>(i)];
       for (const Sample& x : samples[static_cast<size_t>(i)]) {
         ++requests;
-        if (x.at < seconds / 10) first.push_back(x.seconds);
-        else if (x.at >= seconds * 9 / 10) last.push_back(x.seconds);
+        if (x.at < seconds / 10) {
+          first.push_back(x.seconds);
+          porComando[x.command].first.push_back(x.seconds);
+        } else if (x.at >= seconds * 9 / 10) {
+          last.push_back(x.seconds);
+          porComando[x.command].second.push_back(x.seconds);
+        }
       }
     }
     service.clearRequestLog();
@@ -405,6 +428,13 @@ void soak(zbench::Recorder& rec) {
   std::printf("SOAK %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f MiB; "
               "p99 first tenth %s, last tenth %s\n",
               seconds, requests, failures, works, wal, zbench::time(p99(first)).c_str(), zbench::time(p99(last)).c_str());
+  std::string cada;
+  for (const auto& [c, v] : porComando)
+    cada += " " + c + " " + zbench::time(p99(v.first)) + " -> " + zbench::time(p99(v.second)) + ";";
+  std::printf("SOAK p99 by command, first tenth -> last tenth:%s\n", cada.c_str());
+  std::printf("FIGURE service memory and log after the %.0f s soak of growing writes and inbox reads: resident %.1f MiB "
+              "(peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f MiB database\n",
+              seconds, residente, pico, wal, banco);
   if (failures || first.empty() || last.empty()) return;
   rec.seen["soak/first"] = {p99(first), 0};
   rec.seen["soak/last"] = {p99(last), 0};

@@ -1,6 +1,7 @@
 // The service in-process: payloads of every command on the demo seed, the stored data, the guards
 // against request text reaching SQL or the disk, the request log and the in-process transport.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -290,6 +291,16 @@ TEST_F(ServiceTest, StoredValuesComeBackInEachForm) {
   EXPECT_EQ(payload("gravaDados", {{"vlr", "cha_1001_52_4-6"}, {"texto_gravar", "S"}, {"pontosRankCha", "80"}}), "1");
   EXPECT_EQ(payload("gravaDados", {{"vlr", "dic_1001_52_3"}, {"texto_gravar", "N"}, {"pontosRankDic", "69"}}), "1");
   EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "230|129|359");
+  // Points are a score, 0 to 100: others are refused and change nothing.
+  for (const char* fora : {"999999", "-499940", "101", "", "7.5", "1e2", " 50", "0050"}) {
+    SCOPED_TRACE(fora);
+    EXPECT_EQ(payload("gravaDados", {{"vlr", "cha_1001_52_7-9"}, {"texto_gravar", "S"}, {"pontosRankCha", fora}}), "0");
+    EXPECT_EQ(payload("gravaDados", {{"vlr", "dic_1001_52_4"}, {"texto_gravar", "S"}, {"pontosRankDic", fora}}), "0");
+  }
+  EXPECT_EQ(payload("pegaDados", {{"vlr", "cha_1001_52_7-9"}}), "0");
+  EXPECT_EQ(payload("pega_rank", {{"id_avatar", "1"}}), "230|129|359");
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "cha_9999_52_7-9"}, {"texto_gravar", "N"}, {"pontosRankCha", "0"}}), "1");
+  EXPECT_EQ(payload("gravaDados", {{"vlr", "cha_9999_52_7-9"}, {"texto_gravar", "S"}, {"pontosRankCha", "100"}}), "1");
 
   // A worksheet entry joins the entries of its storage name, replacing one of the same key.
   const std::string sheet = "LabWorksheet3-1001";
@@ -325,10 +336,18 @@ TEST_F(ServiceTest, RankPointsAreOneFigureForTheMenuTheLevelAndTheRankings) {
       {"", "", "", "40|20|60", "2|BrunoBolt|1|0"},
       {"cha_1002_51_1-3", "pontosRankCha", "100", "140|20|160", "2|BrunoBolt|1|1"},  // past 100: level 2
       {"dic_1002_51_1", "pontosRankDic", "90", "140|110|250", "2|BrunoBolt|1|1"},
-      {"dic_1002_51_2", "pontosRankDic", "1500", "140|1610|1750", "2|BrunoBolt|1|5"},  // past the last threshold
+      // Fifteen dictations of 100 (the largest score a report has): past the last threshold.
+      {"dic_1002_51_2", "pontosRankDic", "100", "140|1610|1750", "2|BrunoBolt|1|5"},
   };
   for (const Passo& p : passos) {
     SCOPED_TRACE(p.rank);
+    if (std::string(p.vlr) == "dic_1002_51_2") {
+      for (int n = 3; n <= 16; ++n) {
+        EXPECT_EQ(payload("gravaDados", {{"vlr", "dic_1002_51_" + std::to_string(n)}, {"texto_gravar", "S"},
+                                         {"pontosRankDic", "100"}}),
+                  "1");
+      }
+    }
     if (*p.vlr) {
       EXPECT_EQ(payload("gravaDados", {{"vlr", p.vlr}, {"texto_gravar", "S"}, {p.campo, p.pontos}}), "1");
     }
@@ -531,6 +550,43 @@ TEST(ServiceSeed, OwnAccountsAndBrokenSeeds) {
   write(R"([{"usuario": "b", "senha": "2", "codigo": "5"}])");
   Service retry(data + "/missing", seed);
   EXPECT_EQ(payloadOf(retry.handle({"GET", commandTarget("existe", {{"usuario", "b"}}), "", ""}).body), "1");
+
+  // Hostile seeds are refused with one line, never a crash: a text nested 100,000 deep, a member
+  // that should be a text given as an object.
+  std::string fundo = "\"x\"";
+  for (int i = 0; i < 100000; ++i) fundo = "[" + fundo;
+  fundo += std::string(100000, ']');
+  for (const std::string& mensagens :
+       {"[{\"de\": \"1\", \"para\": \"2\", \"data\": \"01/01/2026 10:00:00\", \"texto\": " + fundo + "}]",
+        std::string("[{\"de\": \"1\", \"para\": \"2\", \"texto\": {\"a\": [1, 2]}}]")}) {
+    std::ofstream(seed + "/messages.json") << mensagens;
+    try {
+      Service hostile(data + "/hostile", seed);
+      ADD_FAILURE() << "a hostile seed was taken";
+    } catch (const std::runtime_error& e) {
+      const std::string why = e.what();
+      EXPECT_EQ(why.find('\n'), std::string::npos);
+      EXPECT_LT(why.size(), 300u) << why;
+      EXPECT_NE(why.find("messages.json"), std::string::npos) << why;
+    }
+  }
+  fs::remove(seed + "/messages.json");
+
+  // A seed whose files cannot all be copied is not marked done: the next start seeds again, and
+  // then every file is there.
+  fs::create_directories(seed + "/files/sounds");
+  std::ofstream(seed + "/files/sounds/a.wav") << "RIFF";
+  ASSERT_EQ(::mkfifo((seed + "/files/sounds/pipe").c_str(), 0600), 0);
+  EXPECT_THROW(Service(data + "/files", seed), std::runtime_error);
+  fs::remove(seed + "/files/sounds/pipe");
+  std::ofstream(seed + "/files/sounds/b.wav") << "RIFF";
+  {
+    Service again(data + "/files", seed);
+    EXPECT_EQ(payloadOf(again.handle({"GET", commandTarget("existe", {{"usuario", "b"}}), "", ""}).body), "1");
+    EXPECT_TRUE(fs::exists(data + "/files/files/sounds/a.wav"));
+    EXPECT_TRUE(fs::exists(data + "/files/files/sounds/b.wav"));
+    EXPECT_FALSE(fs::exists(data + "/files/files.part"));
+  }
   fs::remove_all(seed);
   fs::remove_all(data);
 }

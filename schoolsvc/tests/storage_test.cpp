@@ -101,6 +101,71 @@ TEST_F(StorageTest, ReadersPastTheCapWaitForOneToBeFree) {
 
 // What the commands look up in the tables that grow with use is found through an index, never by
 // reading the whole table.
+// The rankings read one row of totals a student, whatever the number of reports: the totals follow
+// every insert, replacement and removal of a report's points, and a database made before the totals
+// gets them at its next start.
+TEST(ServiceSchema, RankTotalsFollowEveryReport) {
+  const std::string dir = testutil::tempDir("totals");
+  { Service seeded(dir, testutil::seedDir()); }
+  auto pontos = [&](Db& db, const char* aluno) {
+    Stmt q = db.prepare("SELECT cha, dic FROM rank_points WHERE id_aluno = ?");
+    q.bind(aluno);
+    return q.step() ? std::to_string(q.integer(0)) + "|" + std::to_string(q.integer(1)) : std::string("none");
+  };
+  std::string antes;
+  {
+    Db db(dir + "/schoolsvc.db");
+    antes = pontos(db, "1001");
+    db.execFixed("INSERT INTO scores(vlr, tipo, id_aluno, pontos) VALUES ('cha_1001_x', 'cha', '1001', 40)");
+    db.execFixed("INSERT INTO scores(vlr, tipo, id_aluno, pontos) VALUES ('dic_1001_x', 'dic', '1001', 30)");
+    db.execFixed("INSERT INTO scores(vlr, tipo, id_aluno, pontos) VALUES ('cha_1001_x', 'cha', '1001', 90) "
+                 "ON CONFLICT(vlr) DO UPDATE SET pontos = excluded.pontos");
+    db.execFixed("DELETE FROM scores WHERE vlr = 'dic_1001_x'");
+    const auto base = plat::text::split(antes, '|');
+    EXPECT_EQ(pontos(db, "1001"), std::to_string(std::stoll(base[0]) + 90) + "|" + base[1]);
+    // As a database made before the totals: they are rebuilt from the reports at the next start.
+    db.execFixed("DROP TRIGGER scores_in; DROP TRIGGER scores_out; DROP TRIGGER scores_change; DROP TABLE score_totals");
+  }
+  { Service again(dir, testutil::seedDir()); }
+  Db db(dir + "/schoolsvc.db");
+  const auto base = plat::text::split(antes, '|');
+  EXPECT_EQ(pontos(db, "1001"), std::to_string(std::stoll(base[0]) + 90) + "|" + base[1]);
+  fs::remove_all(dir);
+}
+
+// The write-ahead log stays small under a steady stream of readers: it is started again and cut
+// back, instead of growing with every write.
+TEST(ServiceSchema, TheLogStaysSmallWhileReadersComeAndGo) {
+  const std::string dir = testutil::tempDir("wal");
+  { Service seeded(dir, testutil::seedDir()); }
+  Connections c(dir + "/schoolsvc.db");
+  std::atomic<bool> fim{false};
+  std::vector<std::thread> leitores;
+  for (int i = 0; i < 4; ++i)
+    leitores.emplace_back([&] {
+      while (!fim) {
+        Connections::Lease r = c.read();
+        Stmt q = r->prepare("SELECT COUNT(*) FROM works");
+        q.step();
+      }
+    });
+  const std::string texto(2000, 'w');
+  for (int i = 0; i < 6000; ++i) {
+    Connections::Lease w = c.write();
+    w->prepare("INSERT INTO works(id_aluno, dia, hora, trabalho, saida, livro, score, nivel) VALUES (?, '2026-03-02', "
+               "'10:00:00', ?, '10:01:00', 'x', '1', '1')")
+        .bind(std::to_string(i % 50))
+        .bind(texto)
+        .run();
+  }
+  fim = true;
+  for (auto& t : leitores) t.join();
+  std::error_code ec;
+  const auto wal = fs::file_size(dir + "/schoolsvc.db-wal", ec);
+  EXPECT_LT(wal, static_cast<uintmax_t>(6 * Db::kWalRestartPages) * 4096) << "the log grew to " << wal;
+  fs::remove_all(dir);
+}
+
 TEST(ServiceSchema, LookupsOfTheGrowingTablesUseAnIndex) {
   const std::string dir = testutil::tempDir("schema");
   { Service seeded(dir, testutil::seedDir()); }
@@ -114,6 +179,10 @@ TEST(ServiceSchema, LookupsOfTheGrowingTablesUseAnIndex) {
       "SELECT SUM(pontos) FROM scores WHERE id_aluno = ?",
       "SELECT * FROM group_members WHERE id_aluno = ?",
       "SELECT * FROM groups_ WHERE professor = ?",
+      "SELECT * FROM score_totals WHERE id_aluno = ?",
+      "SELECT * FROM avatars WHERE id_aluno = ?",
+      "SELECT * FROM dados WHERE vlr = ?",
+      "SELECT * FROM accounts WHERE usuario = ?",
   };
   for (const char* sql : lookups) {
     Stmt plan = db.prepare(std::string("EXPLAIN QUERY PLAN ") + sql);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "services/ajudantes.h"
 #include "services/mensagem.h"
 
 namespace services {
@@ -61,14 +62,59 @@ TEST(Escape, WordsOfTheSchoolsAndTheOrderOfOverlappingSequences) {
   EXPECT_EQ(decodifica("-1-"), "ç");
 }
 
-TEST(Escape, ASecondPassChangesNothingAndOtherCharactersPassThrough) {
-  for (const std::string& s : {std::string("São Paulo, ação!"), std::string("-2-9- e -30-"), std::string("Ÿ¡ÿ")}) {
-    EXPECT_EQ(codifica(codifica(s)), codifica(s)) << s;
-    EXPECT_EQ(decodifica(decodifica(s)), decodifica(s)) << s;
+// A text with the shape of a sequence is kept by an invisible word joiner after the '-' that would
+// begin one: it comes back as typed, and a reader that knows only the table shows it as typed too.
+TEST(Escape, TextsShapedLikeSequencesComeBackAsTyped) {
+  const std::string wj = "\u2060";
+  struct Caso {
+    std::string texto, escapado;
+  } casos[] = {
+      {"-3-", "-" + wj + "3-"},
+      {"-30-", "-" + wj + "30-"},
+      {"10-11-2014", "10-" + wj + "11-" + wj + "2014"},
+      {"-2-9-", "-" + wj + "2-" + wj + "9-"},
+      {"ç9-", "-1-" + wj + "9-"},          // the sequence's last '-' and a typed "9-"
+      {"á-3_-", "-3--" + wj + "3_-"},
+      {"-" + wj + "1-", "-" + wj + wj + "1-"},  // a typed joiner after a '-' is kept too
+      {"Olá -1- d'água 2-3", "Ol-3- -" + wj + "1- d-30--3-gua 2-" + wj + "3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(codifica(c.texto), c.escapado);
+    EXPECT_EQ(decodifica(c.escapado), c.texto);
+    // The table alone (every sequence replaced in its order) leaves no sequence-shaped text
+    // changed: the joiners are all it adds.
+    std::string semJuntor = decodifica(c.escapado);
+    EXPECT_EQ(decodifica(codifica(semJuntor)), semJuntor);
   }
+  // Every row's character before and after a digit, a '-' and a joiner.
+  for (const Linha& l : kFormato)
+    for (const std::string& viz : {std::string("1"), std::string("-"), std::string("-1"), wj, std::string("_-")}) {
+      const std::string t = viz + l.caractere + viz + l.caractere + "0";
+      EXPECT_EQ(decodifica(codifica(t)), t) << t;
+    }
+}
+
+TEST(Escape, DecodingTwiceChangesNothingAndOtherCharactersPassThrough) {
+  for (const std::string& s : {std::string("São Paulo, ação!"), std::string("-2-9- e -30-"), std::string("Ÿ¡ÿ")})
+    EXPECT_EQ(decodifica(decodifica(s)), decodifica(s)) << s;
   const std::string fora = "ß Ł 日本 😀\nline\t\"x\" ＊｜";
   EXPECT_EQ(codifica(fora), fora);
   EXPECT_EQ(decodifica(fora), fora);
+}
+
+// The stored form of the separators: typed '*', '|', '<' go full-width; typed full-width signs
+// keep a word joiner after them; both read back as typed, also beside typed marks.
+TEST(Escape, SeparatorsAndTheirFullWidthFormsComeBackAsTyped) {
+  for (const std::string& t :
+       {std::string("a*b|c<d"), std::string("＊｜＜"), std::string("*＊|｜<＜"), std::string("＊\u2060x"),
+        std::string("*\u2060x"), std::string("|\u200Cy"), std::string("＜\u200C\u2060"), std::string("2*3-4")}) {
+    SCOPED_TRACE(t);
+    const std::string guardado = ajuda::semSeparadores(t);
+    EXPECT_EQ(guardado.find_first_of("*|<"), std::string::npos);
+    EXPECT_EQ(ajuda::comSeparadores(guardado), t);
+    EXPECT_EQ(ajuda::comSeparadores(decodifica(codifica(guardado))), t);
+  }
 }
 
 TEST(HtmlMensagem, EncodesTheMarkupCharactersTheirFullWidthFormsAndLatin1) {

@@ -41,6 +41,8 @@ const std::vector<Caso> kTextos = {
     {"emoji", "👍🏽 😀 ❤️ 日本語"},
     {"newlines", "line one\nline two\n\nline four"},
     {"symbols", "a+b ~c ^d {e} [f] \\g $h"},
+    {"escape shapes", "-3- -30- 10-11-2014 -1-x -2-9- ç9-"},
+    {"full width signs", "＊｜＜ beside *|< and ＊*"},
 };
 
 // The write panel opened by a teacher (to Bia Reis of 6A) or a coordinator (to Prof Doze), the
@@ -240,6 +242,33 @@ TEST_F(Longas, TheWriteFieldStopsWhereTheAddressIsFullAndWhatItKeptArrivesWhole)
 
 // A reply quotes the conversation: to a 5,000-character message the reply field takes what is
 // left of the address, and the reply is sent.
+// Near the limit a character that does not fit ends the text: a smaller one typed after it is not
+// taken either, so the field holds a beginning of what was typed.
+TEST_F(Longas, ACharacterThatDoesNotFitEndsTheTextEvenWhereASmallerOneWould) {
+  for (const std::string grande : {"é", "😀", "-1"}) {
+    SCOPED_TRACE(grande);
+    escreveA(kOnze);
+    digita("txtMensagemDigitada", std::string(10240, 'a'));
+    app.advance(0.1);
+    const std::string cheio = d.find("txtMensagemDigitada")->get<plat::InputField>()->text();
+    // Two bytes free: room for "aa", not for the larger character.
+    ASSERT_TRUE(d.key("Backspace"));
+    ASSERT_TRUE(d.key("Backspace"));
+    app.advance(0.1);
+    const std::string antes = d.find("txtMensagemDigitada")->get<plat::InputField>()->text();
+    ASSERT_EQ(antes, cheio.substr(0, cheio.size() - 2));
+    digita("txtMensagemDigitada", grande + "a");
+    app.advance(0.1);
+    const std::string depois = d.find("txtMensagemDigitada")->get<plat::InputField>()->text();
+    const std::string digitado = antes + grande + "a";
+    EXPECT_EQ(depois, digitado.substr(0, depois.size())) << "a beginning of what was typed";
+    EXPECT_EQ(depois.find("a", antes.size()), std::string::npos) << "nothing after the character cut";
+    app.eng().destroy(tela);
+    app.runFrames(1);
+    tela = nullptr;
+  }
+}
+
 TEST_F(Longas, TheReplyFieldTakesWhatTheQuotedConversationLeaves) {
   std::string longa;
   for (int i = 0; i < 500; ++i) longa += "Bom dia 12";  // 5,000 characters

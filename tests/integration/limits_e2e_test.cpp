@@ -176,7 +176,9 @@ TEST_F(Limits, FloodedReplyIsRefusedWithinBoundedMemoryAndNotStored) {
   Outcome idle = zelto(dir_, fine.port(), "wait 6\nquit\n");
   fs::remove_all(dir_ / "app");
   Outcome flooded = zelto(dir_, flood.port(), script);
-  EXPECT_NE(flooded.out.find("Sem conexão com a internet."), std::string::npos) << flooded.out;
+  // Said as what it is: a reply too large, not a lost connection.
+  EXPECT_NE(flooded.out.find("A resposta do serviço da escola é grande demais para ser lida."), std::string::npos)
+      << flooded.out;
   EXPECT_NE(flooded.out.find("AlunoLogado (none)"), std::string::npos) << flooded.out;
   EXPECT_LT(flooded.peakKb - idle.peakKb, 100 * 1024) << "peak " << flooded.peakKb << " kB, idle " << idle.peakKb << " kB";
   EXPECT_LT(fs::file_size(dir_ / "app" / "prefs.db"), 1u << 20);

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -519,3 +520,92 @@ TEST(CurlOnDemandDeathTest, LibcurlIsLoadedWhenTheFirstTransferStarts) {
 }
 
 }  // namespace
+
+// A plain HTTP server on loopback that keeps connections open: "/read" is answered and the connection
+// kept; "/write" is taken (counted, as a server that stores it) and the connection dropped before any
+// answer, as when a kept connection dies under a request.
+class DroppingServer {
+ public:
+  DroppingServer() {
+    fd_ = loopbackSocket(port_);
+    listen(fd_, 8);
+    thread_ = std::thread([this] {
+      for (;;) {
+        int c = accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        connections_.emplace_back([this, c] { serve(c); });
+      }
+    });
+  }
+  ~DroppingServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+    for (auto& t : connections_) t.join();
+  }
+  std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::atomic<int> writes{0};
+
+ private:
+  void serve(int c) {
+    std::string got;
+    char buf[4096];
+    for (;;) {
+      size_t end = got.find("\r\n\r\n");
+      if (end == std::string::npos) {
+        ssize_t n = recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        got.append(buf, static_cast<size_t>(n));
+        continue;
+      }
+      const std::string head = got.substr(0, end);
+      got.erase(0, end + 4);
+      if (head.find(" /write ") != std::string::npos) {
+        ++writes;
+        break;
+      }
+      const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+      if (send(c, ok.data(), ok.size(), MSG_NOSIGNAL) < 0) break;
+    }
+    close(c);
+  }
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+  std::vector<std::thread> connections_;
+};
+
+// A write that dies on a kept connection after the server took it reaches the server once and
+// fails as a network failure; libcurl does not send it again on a new connection.
+TEST(CurlRaw, AWriteIsNeverSentTwiceWhenItsConnectionDies) {
+  for (const char* method : {"GET", "POST"}) {
+    SCOPED_TRACE(method);
+    DroppingServer server;
+    auto c = std::make_unique<HttpClient>(std::make_unique<CurlTransport>(CurlSettings{}));
+    auto wait = [&c](const HttpRequestPtr& r) {
+      for (int i = 0; i < 20000 && !r->done; ++i) {
+        c->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_TRUE(r->done);
+    };
+    auto read = c->get(server.url("/read"));
+    wait(read);
+    ASSERT_EQ(read->result.body, "ok");  // the connection is kept for the next request
+    HttpRequestPtr w;
+    if (std::string(method) == "POST") {
+      w = c->post(server.url("/write"), "valor", "1");
+    } else {
+      w = std::make_shared<plat::HttpRequest>();
+      w->method = "GET";
+      w->url = server.url("/write");
+      w->write = true;
+      c->start(w);
+    }
+    wait(w);
+    EXPECT_TRUE(w->result.networkFailure) << w->result.error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(server.writes.load(), 1);
+    c.reset();  // its kept connection closes and the server's threads end
+  }
+}

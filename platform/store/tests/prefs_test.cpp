@@ -10,9 +10,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/store/fileio.h"
 
 namespace fs = std::filesystem;
 
@@ -149,6 +151,90 @@ TEST_F(SqlitePrefsFile, DamagedFileIsPutAsideAndStoreStartsAfresh) {
   }
   EXPECT_TRUE(fs::exists(path + ".damaged"));
   EXPECT_EQ(plat::SqlitePrefs(path).getInt("x"), 3);
+  // A second and a third damage are kept beside the first.
+  for (const char* aside : {".damaged.2", ".damaged.3"}) {
+    { std::ofstream(path, std::ios::binary) << std::string(4096, aside[9]); }
+    plat::SqlitePrefs p(path);
+    EXPECT_EQ(p.setAside(), path + aside);
+  }
+  EXPECT_EQ(fs::file_size(path + ".damaged"), 4096u);
+  std::ifstream first(path + ".damaged");
+  EXPECT_EQ(first.get(), 'x') << "the first damaged file is not overwritten";
+  std::ifstream second(path + ".damaged.2");
+  EXPECT_EQ(second.get(), '2');
+}
+
+// Two processes on one store append to one key through its read-modify-write, each as fast as it
+// can: every piece of both is there afterwards.
+TEST_F(SqlitePrefsFile, TwoProcessesAppendingToOneKeyLoseNothing) {
+  { plat::SqlitePrefs p(path); p.setString("pendentes", ""); }
+  constexpr int kEach = 150;
+  std::vector<pid_t> children;
+  for (char who : {'a', 'b'}) {
+    pid_t c = fork();
+    ASSERT_GE(c, 0);
+    if (c == 0) {
+      plat::SqlitePrefs p(path);
+      for (int i = 0; i < kEach; ++i)
+        p.updateString("pendentes", [&](const std::string& was) { return was + "*" + who + std::to_string(i); });
+      _exit(p.getString("pendentes").empty() ? 1 : 0);
+    }
+    children.push_back(c);
+  }
+  for (pid_t c : children) {
+    int status = 0;
+    waitpid(c, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string all = plat::SqlitePrefs(path).getString("pendentes");
+  for (char who : {'a', 'b'})
+    for (int i = 0; i < kEach; ++i) {
+      const std::string piece = std::string("*") + who + std::to_string(i);
+      const size_t at = all.find(piece);
+      EXPECT_TRUE(at != std::string::npos && (at + piece.size() == all.size() || all[at + piece.size()] == '*')) << piece;
+    }
+}
+
+// One process per data folder: a second taker finds it busy, with the first one's process id, until
+// the first ends (also by a kill); a folder that cannot be written is not taken nor refused.
+TEST_F(SqlitePrefsFile, ADataFolderIsTakenByOneProcessAtATime) {
+  using plat::fileio::FolderLock;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    char b = plat::fileio::lockFolder(dir.string()) == FolderLock::Taken ? 1 : 0;
+    if (write(ready[1], &b, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char b = 0;
+  ASSERT_EQ(read(ready[0], &b, 1), 1);
+  ASSERT_EQ(b, 1);
+  long holder = 0;
+  EXPECT_EQ(plat::fileio::lockFolder(dir.string(), &holder), FolderLock::Busy);
+  EXPECT_EQ(holder, first);
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  pid_t second = fork();
+  if (second == 0) _exit(plat::fileio::lockFolder(dir.string()) == FolderLock::Taken ? 0 : 1);
+  int status = 0;
+  waitpid(second, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "free again once the first is gone";
+  EXPECT_EQ(plat::fileio::lockFolder((dir / "no-such-folder").string()), FolderLock::Unavailable);
+}
+
+TEST_F(SqlitePrefsFile, AReadModifyWriteSeesWhatAnotherWriterStored) {
+  plat::SqlitePrefs mine(path);
+  mine.setString("k", "*1");
+  { plat::SqlitePrefs other(path); other.setString("k", "*1*2"); }
+  mine.updateString("k", [](const std::string& was) { return was + "*3"; });
+  EXPECT_EQ(mine.getString("k"), "*1*2*3");
+  EXPECT_EQ(plat::SqlitePrefs(path).getString("k"), "*1*2*3");
+  { plat::SqlitePrefs other(path); other.erase("k"); }
+  mine.updateString("k", [](const std::string& was) { return was + "*4"; });
+  EXPECT_EQ(mine.getString("k"), "*4");
 }
 
 // Files that hold no store of ours: one whose table has other columns is set aside like a

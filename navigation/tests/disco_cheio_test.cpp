@@ -1,0 +1,115 @@
+// A completion on a full disk: the data folder is a small tmpfs, filled up before the activity ends.
+// The child is told on screen that the result could not be saved, the record is kept in memory and
+// written as soon as space returns, while the app runs; a recording is kept and written the same way.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/store/files.h"
+#include "platform/store/prefs.h"
+#include "platform/store/save_watch.h"
+#include "platform/ui/ui.h"
+#include "support/atividades.h"
+
+namespace fs = std::filesystem;
+using R = plat::ScriptedTransport::Reply;
+
+namespace {
+
+// Fills the file system of `dir` with one file until it takes no more.
+void enche(const fs::path& arquivo) {
+  std::ofstream f(arquivo, std::ios::binary);
+  const std::string bloco(4096, 'z');
+  while (f.write(bloco.data(), bloco.size())) f.flush();
+}
+
+plat::GameObject* aviso(fixture::Tela& t) {
+  for (plat::GameObject* o : t.app.eng().persistentScene().roots())
+    if (o->name() == plat::SaveWatch::kAviso && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+// Runs in a child with a mount namespace of its own; exit 77: no tmpfs can be mounted here.
+int completaEmDiscoCheio(const fs::path& dir) {
+  if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=384k,mode=0700") != 0) {
+    std::printf("cannot mount a tmpfs: %s\n", std::strerror(errno));
+    return 77;
+  }
+  {
+    fixture::Tela t;
+    plat::SqlitePrefs prefs((dir / "prefs.db").string());
+    plat::FileStore arquivos((dir / "files").string());
+    arquivos.mkdir("Lab");
+    plat::setPrefs(&prefs);
+    plat::setFiles(&arquivos);
+    prefs.setString("usuarioMikos", "ana.souza");
+    prefs.setInt("livroEscolhido", 52);
+    prefs.setString("CodAluno", "1001");
+    prefs.setInt("ZeltoMikosAdventure_idiomaSel", 1);
+    t.app.eng().module<plat::SaveWatch>();
+    t.app.net().setDefault(R{.noAnswer = true, .sticky = true});  // offline: the record stays pending
+    t.abreMenu();
+    t.app.advance(1);
+    EXPECT_EQ(aviso(t), nullptr);
+
+    enche(dir / "enchimento");
+    t.abre("BtnCha1", "CHALLENGE_52_1");
+    t.joga(80);
+    EXPECT_TRUE(arquivos.write("Lab/gravacao.wav", std::string(64 * 1024, 'w'))) << "kept in memory";
+    t.app.advance(1.5);
+    EXPECT_GT(prefs.keptCount(), 0u);
+    EXPECT_EQ(arquivos.keptCount(), 1u);
+    EXPECT_EQ(arquivos.read("Lab/gravacao.wav").value_or("").size(), 64u * 1024) << "read from memory meanwhile";
+    EXPECT_NE(prefs.getString("521001CHALLENGE_Rel").find("*52|1|80|"), std::string::npos);
+    plat::GameObject* a = aviso(t);
+    if (!a) {
+      ADD_FAILURE() << "the notice stands over the screen";
+      return 1;
+    }
+    std::string dito;
+    for (plat::GameObject* o : a->children())
+      for (plat::GameObject* c : o->children())
+        if (auto* tx = c->get<plat::Text>()) dito = tx->text;
+    EXPECT_EQ(dito, plat::SaveWatch::texto(1));
+    EXPECT_NE(plat::SaveWatch::texto(0), plat::SaveWatch::texto(2));
+
+    // Space returns; the app goes on running.
+    fs::remove(dir / "enchimento");
+    t.app.advance(1.5);
+    EXPECT_EQ(prefs.keptCount(), 0u);
+    EXPECT_EQ(arquivos.keptCount(), 0u);
+    EXPECT_EQ(aviso(t), nullptr) << "the notice goes once everything is written";
+    plat::setPrefs(nullptr);
+    plat::setFiles(nullptr);
+  }
+  // What the next start finds.
+  plat::SqlitePrefs depois((dir / "prefs.db").string());
+  EXPECT_NE(depois.getString("521001CHALLENGE_Rel").find("*52|1|80|"), std::string::npos);
+  EXPECT_EQ(fs::file_size(dir / "files" / "Lab" / "gravacao.wav"), 64u * 1024);
+  return ::testing::Test::HasFailure() ? 1 : 0;
+}
+
+}  // namespace
+
+TEST(FullDisk, TheChildIsToldAndTheRecordIsWrittenOnceSpaceReturns) {
+  const fs::path dir = fs::temp_directory_path() / ("zelto-fulldisk-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  pid_t filho = fork();
+  ASSERT_GE(filho, 0);
+  if (filho == 0) _exit(completaEmDiscoCheio(dir));
+  int status = 0;
+  waitpid(filho, &status, 0);
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs a mount namespace)";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's output above";
+}
