@@ -91,6 +91,16 @@ Db::Db(const std::string& path, Access access) {
   // would hold every writer waiting). Connections::checkpoints() does it beside it.
   execFixed(("PRAGMA journal_size_limit=" + std::to_string(kWalKeepBytes)).c_str());
   sqlite3_wal_autocheckpoint(db_, 0);
+  // A bound the log keeps even when the checkpoints beside it fall behind (a machine too busy to
+  // give their thread its turn): past five times the restart mark, the commit that took it there
+  // starts the log again itself, waiting for the readers of the old log as long as it must.
+  sqlite3_wal_hook(
+      db_,
+      [](void*, sqlite3* h, const char*, int pages) {
+        if (pages >= 5 * kWalRestartPages) sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        return SQLITE_OK;
+      },
+      nullptr);
 }
 
 Db::~Db() { sqlite3_close(db_); }
