@@ -724,6 +724,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   m.engine->module<plat::NetModule>();
   m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
   m.driver = std::make_unique<plat::Driver>(m.stepper);
+  m.driver->checksSteps = false;  // the runner reports what it sees; it is no test
   m.driver->actionSeconds = 0.1;
   m.wallStart = std::chrono::steady_clock::now();
   registerAll();

@@ -48,6 +48,9 @@ class Driver {
 
   // Time run after every action (one 20 ms frame unless set otherwise).
   double actionSeconds = 0.02;
+  // Every action that went through is followed by the layout check of what it left on screen,
+  // when the test program runs it (platform/testkit/step_check.h); the runner turns this off.
+  bool checksSteps = true;
 
   Outcome tap(const std::string& nameOrPath);
   // A tap on a point; fails, saying so, when nothing there takes a tap.
@@ -88,6 +91,10 @@ class Driver {
   void settle();
   Outcome inputField(const std::string& field, InputField*& out) const;
   void step(double seconds) { step_(seconds); }
+  // Runs an action: the outermost one (a choose taps; a drag to a name drags to a point) is
+  // followed by the step check when it went through.
+  Outcome act(const char* action, const std::string& argument, const std::function<Outcome()>& run);
+  int acting_ = 0;
   std::function<void(double)> step_;
   std::shared_ptr<int64_t> loadedAt_;  // the frame in which the last scene came in
 };
