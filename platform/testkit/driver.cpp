@@ -8,6 +8,7 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
+#include "platform/testkit/layout_check.h"
 #include "platform/testkit/legibility.h"
 #include "platform/testkit/step_check.h"
 #include "platform/testkit/testkit.h"
@@ -63,6 +64,8 @@ std::string ScreenItem::line(bool withRect) const {
   if (!coveredBy.empty()) s += " [covered by " + coveredBy + "]";
   if (overflows) s += " [overflows]";
   if (faint) s += " [faint]";
+  if (noGlyph) s += " [no glyph]";
+  if (noPicture) s += " [no picture]";
   if (collider) s += " [collider]";
   if (withRect) {
     const Rect r = shotRect();
@@ -321,6 +324,19 @@ std::vector<std::string> Driver::names() const {
   return out;
 }
 
+namespace {
+
+// The nearest mask on the object or above it, other than its own graphic's.
+const GameObject* clipOf(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if ((p->get<Mask>() && p->get<Mask>()->enabled()) || (p->get<RectMask2D>() && p->get<RectMask2D>()->enabled())) return p;
+  return nullptr;
+}
+
+bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
+
+}  // namespace
+
 std::vector<ScreenItem> Driver::screen() const {
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
@@ -329,6 +345,9 @@ std::vector<ScreenItem> Driver::screen() const {
     if (g->visibleAlpha() <= 0) continue;
     GameObject* o = g->gameObject();
     if (!seen.empty() && seen.back() == o) continue;
+    const Rect r = o->worldRect();
+    if (r.w <= 0 || r.h <= 0) continue;  // folded away (a closed side menu): nothing shows
+    if (const GameObject* m = clipOf(*o); m && !m->worldRect().overlaps(r)) continue;  // scrolled out of its view
     seen.push_back(o);
     ScreenItem it;
     it.object = o;
@@ -337,17 +356,37 @@ std::vector<ScreenItem> Driver::screen() const {
     it.text = uiText(*o);
     if (it.text.empty() && (it.kind == "Image" || it.kind == "RawImage")) it.text = pictureName(*o);
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
-    it.rect = o->worldRect();
+    it.rect = r;
     if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty()) {
-      testkit::TextReading r = testkit::readText(*t, order);
-      it.overflows = r.overflows;
-      it.faint = r.faint();
+      testkit::TextReading reading = testkit::readText(*t, order);
+      it.overflows = reading.overflows;
+      it.faint = reading.faint();
     }
     if (takesTaps(*o)) {
       GameObject* top = eventSystem().topmostAt(screenPoint(o), false);  // reading changes nothing
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
     }
     out.push_back(std::move(it));
+  }
+  // What the layout check sees on this frame marks the same objects.
+  testkit::LayoutCheck check;
+  check.pictureColor = testkit::drawnPictureColor;
+  for (const testkit::LayoutProblem& p : check.run())
+    for (ScreenItem& it : out) {
+      if (it.path != p.path) continue;
+      if (starts(p.what, "faint")) it.faint = true;
+      if (starts(p.what, "overflows")) it.overflows = true;
+      if (starts(p.what, "has a character")) it.noGlyph = true;
+      if (starts(p.what, "names the picture")) it.noPicture = true;
+      if (starts(p.what, "covered by ") && it.coveredBy.empty()) it.coveredBy = p.what.substr(11);
+    }
+  // A text inside a covered control is as out of reach as the control.
+  for (ScreenItem& it : out) {
+    if (it.kind != "Text" || !it.coveredBy.empty()) continue;
+    for (const GameObject* p = it.object->parent(); p && it.coveredBy.empty(); p = p->parent())
+      if (p->get<Selectable>())
+        for (const ScreenItem& c : out)
+          if (c.object == p && !c.coveredBy.empty()) it.coveredBy = c.coveredBy;
   }
   return out;
 }

@@ -29,9 +29,10 @@ std::set<std::string>& reported() {
 }
 const bool registered = Statics::add([] { reported().clear(); });
 
-bool offByEnvironment() {
+// ZELTO_STEP_CHECK: "0" off, "1" on, whatever the default.
+int byEnvironment() {
   const char* v = std::getenv("ZELTO_STEP_CHECK");
-  return v && std::string(v) == "0";
+  return !v ? -1 : std::string(v) == "0" ? 0 : std::string(v) == "1" ? 1 : -1;
 }
 
 std::string scenes() {
@@ -59,8 +60,8 @@ bool StepCheck::active() {
   const State& s = state();
   if (!s.reporter || s.off > 0) return false;
   if (s.on > 0) return true;
-  static const bool envOff = offByEnvironment();
-  return s.onByDefault && !envOff;
+  static const int asked = byEnvironment();
+  return asked < 0 ? s.onByDefault : asked == 1;
 }
 
 void StepCheck::after(const std::string& action, const std::string& argument) {

@@ -13,7 +13,7 @@
 //
 //   plat::testkit::StepCheck::Off off;
 //
-// ZELTO_STEP_CHECK=0 in the environment switches it off for a whole run.
+// ZELTO_STEP_CHECK=0 in the environment switches it off for a whole run, ZELTO_STEP_CHECK=1 on.
 #include <functional>
 #include <string>
 
@@ -29,8 +29,8 @@ class StepCheck {
   static Reporter setReporter(Reporter r);
   // Whether a test program runs the check after every step unless told otherwise.
   static void setOnByDefault(bool on);
-  // A reporter is set, it is on by default (or switched on), no Off is in scope and the
-  // environment does not say ZELTO_STEP_CHECK=0.
+  // A reporter is set, no Off is in scope, and it is on: by an On in scope, else by
+  // ZELTO_STEP_CHECK (0 or 1) when the environment says, else by default.
   static bool active();
   // The check it runs (a test may tell it pictures' colours: `check().pictureColor = ...`).
   static LayoutCheck& check();
