@@ -235,14 +235,18 @@ namespace {
 // What the keyboard must not lie over on the screens it types into: the controls a person may still
 // want to reach (buttons, fields, toggles and the like, switched on and shown) and the texts the
 // child reads (the instruction, the sentence being typed).
-std::vector<plat::Rect> controlesDaTela(const GameObject& teclado) {
-  std::vector<plat::Rect> out;
+struct NoCaminho {
+  plat::Rect rect;
+  int peso;  // a control in the way weighs more than a text
+};
+std::vector<NoCaminho> controlesDaTela(const GameObject& teclado) {
+  std::vector<NoCaminho> out;
   for (plat::Text* t : plat::engine().findObjectsOfType<plat::Text>()) {
     GameObject& o = t->go();
     if (!o.activeInHierarchy() || !t->isActiveAndEnabled() || t->visibleAlpha() <= 0 || o.isChildOf(&teclado)) continue;
     if (t->plainText().find_first_not_of(" \n") == std::string::npos) continue;
     const plat::Rect r = o.worldRect();
-    if (r.w > 0 && r.h > 0) out.push_back(r);
+    if (r.w > 0 && r.h > 0) out.push_back({r, 1});
   }
   for (plat::Selectable* s : plat::engine().findObjectsOfType<plat::Selectable>()) {
     GameObject& o = s->go();
@@ -251,7 +255,7 @@ std::vector<plat::Rect> controlesDaTela(const GameObject& teclado) {
     const plat::Graphic* g = s->ownGraphic();
     if (!g || g->visibleAlpha() <= 0) continue;
     const plat::Rect r = o.worldRect();
-    if (r.w > 0 && r.h > 0) out.push_back(r);
+    if (r.w > 0 && r.h > 0) out.push_back({r, 10});
   }
   return out;
 }
@@ -274,20 +278,20 @@ void TecladoFuncoes::acomoda(GameObject& painel) {
   plat::InputField* alvo = Teclado::Texto.get();
   const bool temCampo = alvo != nullptr;
   const plat::Rect campo = temCampo ? alvo->go().worldRect() : plat::Rect{};
-  const std::vector<plat::Rect> controles = controlesDaTela(go());
+  const std::vector<NoCaminho> controles = controlesDaTela(go());
   // How badly the panel at `r` is placed: off the screen, over the field it types into, then the
   // controls it lies over.
   auto custo = [&](const plat::Rect& r) {
-    int c = dentro(r, tela) ? 0 : 10000;
-    if (temCampo && r.overlaps(campo)) c += 1000;
-    for (const plat::Rect& k : controles)
-      if (r.overlaps(k)) c += 1;
+    int c = dentro(r, tela) ? 0 : 100000;
+    if (temCampo && r.overlaps(campo)) c += 10000;
+    for (const NoCaminho& k : controles)
+      if (r.overlaps(k.rect)) c += k.peso;
     return c;
   };
   const plat::Rect agora = painel.worldRect();
   if (custo(agora) == 0) return;  // where it stands (or was moved to and kept) it is in the way of nothing
   // Candidates: rows from the bottom of the screen up; in each, the full size first, then smaller
-  // down to 70 %, centred, then to the right and to the left. The first in nobody's way wins (the
+  // down to 60 %, centred, then to the right and to the left. The first in nobody's way wins (the
   // lowest: the top of the screen holds what the child reads), else the least bad.
   constexpr float folga = 8, passo = 20;
   const plat::Vec3 escala = painel.localScale();
@@ -295,8 +299,8 @@ void TecladoFuncoes::acomoda(GameObject& painel) {
   plat::Rect melhor = agora;
   float melhorK = escala.x;
   int menor = custo(agora);
-  const float ks[] = {1.0f, 0.9f, 0.8f, 0.7f};
-  for (float y = tela.y + folga; y + altura * ks[3] <= tela.y + tela.h - folga + 0.5f && menor > 0; y += passo)
+  const float ks[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
+  for (float y = tela.y + folga; y + altura * ks[4] <= tela.y + tela.h - folga + 0.5f && menor > 0; y += passo)
     for (float k : ks) {
       const float w = largura * k, hh = altura * k;
       if (y + hh > tela.y + tela.h - folga + 0.5f) continue;

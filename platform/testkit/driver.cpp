@@ -306,6 +306,7 @@ Driver::Outcome Driver::toggle(const std::string& name) {
 }
 
 Driver::Outcome Driver::act(const char* action, const std::string& argument, const std::function<Outcome()>& run) {
+  if (acting_ == 0 && checksSteps) testkit::StepCheck::before();
   ++acting_;
   Outcome r = run();
   --acting_;

@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/statics.h"
+#include "platform/ui/tween.h"
 
 namespace plat::testkit {
 
@@ -27,7 +28,25 @@ std::set<std::string>& reported() {
   static std::set<std::string> r;
   return r;
 }
-const bool registered = Statics::add([] { reported().clear(); });
+// A step whose screen was still moving (a panel scaling in, a card flying to its place): it is
+// checked once it has come to rest, before the next step, under its own name.
+struct Pending {
+  bool waiting = false;
+  std::string action, argument;
+};
+Pending& pending() {
+  static Pending p;
+  return p;
+}
+const bool registered = Statics::add([] {
+  reported().clear();
+  pending() = {};
+});
+
+bool moving() {
+  const Tweens* t = engine().findModule<Tweens>();
+  return t && t->activeCount() > 0;
+}
 
 // ZELTO_STEP_CHECK: "0" off, "1" on, whatever the default.
 int byEnvironment() {
@@ -64,10 +83,11 @@ bool StepCheck::active() {
   return asked < 0 ? s.onByDefault : asked == 1;
 }
 
-void StepCheck::after(const std::string& action, const std::string& argument) {
-  if (!active()) return;
-  std::string fresh;
-  std::string head;
+namespace {
+
+// Runs the check and reports what it finds that was not reported before, under the step's name.
+void checkNow(const std::string& action, const std::string& argument) {
+  std::string fresh, head;
   for (const LayoutProblem& p : state().check.run()) {
     // By object and kind of problem: a contrast figure that moves a little is the same problem.
     if (!reported().insert(p.path + "\n" + p.what.substr(0, p.what.find_first_of(":("))).second) continue;
@@ -75,6 +95,24 @@ void StepCheck::after(const std::string& action, const std::string& argument) {
     fresh += "  " + p.line() + "\n";
   }
   if (!fresh.empty()) state().reporter(head + fresh);
+}
+
+}  // namespace
+
+void StepCheck::after(const std::string& action, const std::string& argument) {
+  if (!active()) return;
+  pending() = {};
+  if (moving())
+    pending() = {true, action, argument};
+  else
+    checkNow(action, argument);
+}
+
+void StepCheck::before() {
+  if (!pending().waiting || !active()) return;
+  const Pending p = pending();
+  pending() = {};
+  checkNow(p.action, p.argument);
 }
 
 StepCheck::Off::Off() { ++state().off; }

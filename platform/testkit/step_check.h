@@ -35,8 +35,14 @@ class StepCheck {
   // The check it runs (a test may tell it pictures' colours: `check().pictureColor = ...`).
   static LayoutCheck& check();
 
-  // Called by the Driver after an action that went through.
+  // Called by the Driver after an action that went through. While something on screen is still
+  // moving (a tween runs: a panel scaling in, a card flying to its place) the check waits for the
+  // screen to come to rest: it runs before the next action, once the test has let time pass, and
+  // reports under the name of the step that left that screen. (The last step of a test, still
+  // moving when the test ends, goes unchecked.)
   static void after(const std::string& action, const std::string& argument);
+  // Called by the Driver before an action: the check of a step that was waiting for rest.
+  static void before();
 
   // Off for as long as it exists.
   struct Off {

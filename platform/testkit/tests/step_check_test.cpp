@@ -9,6 +9,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/testkit/step_check.h"
 #include "platform/testkit/testkit.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/ui_build.h"
 
 using namespace plat;
@@ -41,12 +42,16 @@ void monta(Scene& s) {
       {"BtnCobre", [t] { t->setActive(true); }},
       {"BtnSimbolo", [a] { a->text = "Next ►"; }},
       {"BtnFoto", [fo] { fo->setActive(true); }},
+      // The warning fades, over a second, to the colour of the paper.
+      {"BtnEsmaece", [a] {
+         tweenColor(Obj(&a->go()), [a] { return a->color; }, [a](Color c) { a->color = c; }, {0.1f, 0.1f, 0.12f, 1}, 1.0f);
+       }},
   };
-  float x = -750;
+  float x = -850;
   for (const Acao& ac : acoes) {
     Button* b = ui::button(f, ac.nome, {x, 450, 200, 80}, "Go");
     b->onClick.add(ac.faz);
-    x += 300;
+    x += 250;
   }
 }
 
@@ -131,4 +136,20 @@ TEST(StepCheck, IsOffWhereATestOrTheRunnerSwitchesItOff) {
   EXPECT_NE(r.lidos[0].find("layout check after tap at \"5 5\""), std::string::npos) << r.lidos[0];
   EXPECT_NE(r.lidos[0].find("Canvas/Fundo/Aviso: faint"), std::string::npos) << r.lidos[0];
   EXPECT_NE(r.lidos[0].find("Canvas/Fundo/BtnOk: covered by"), std::string::npos) << r.lidos[0];
+}
+
+TEST(StepCheck, AStepThatSetsTheScreenMovingIsCheckedOnceItComesToRest) {
+  TestApp app;
+  Registry::addScene("Passos", &monta);
+  app.load("Passos");
+  app.runFrames(2);
+  Driver d(app);
+  Relatos r;
+  ASSERT_TRUE(d.tap("BtnEsmaece"));
+  EXPECT_TRUE(r.lidos.empty()) << "the warning is still fading in\n" << r.todos();
+  app.advance(1.5);
+  ASSERT_TRUE(d.tap("BtnNada"));
+  ASSERT_EQ(r.lidos.size(), 1u) << r.todos();
+  EXPECT_EQ(r.lidos[0].rfind("layout check after tap \"BtnEsmaece\" (scene Passos):\n", 0), 0u) << r.lidos[0];
+  EXPECT_NE(r.lidos[0].find("Canvas/Fundo/Aviso: faint"), std::string::npos) << r.lidos[0];
 }
