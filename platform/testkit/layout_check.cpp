@@ -260,14 +260,16 @@ class Reading {
   }
 
   // A sheet laid over the whole control to keep taps off it for a while: it takes taps and lets the
-  // control show through (a see-through colour, or a veil picture of known colour that is).
+  // control show through (a see-through colour, or a veil picture that is; one of unknown colour is
+  // given the benefit of the doubt, as contrast is not judged over it).
   bool blocker(const GameObject* cover, const Rect& control) const {
     for (size_t j = 0; j < drawn_.size(); ++j) {
       const Drawn& d = drawn_[j];
       Color c;
       float a = 0;
-      if (d.g->gameObject() == cover && d.g->raycastTarget && paint(j, c, a) && a < 0.99f && lg::inside(control, d.rect))
-        return true;
+      if (d.g->gameObject() != cover || !d.g->raycastTarget || !lg::inside(control, d.rect)) continue;
+      // A picture of unknown colour: whether it lets the control show through is not judged.
+      if (!paint(j, c, a) || a < 0.99f) return true;
     }
     return false;
   }

@@ -14,7 +14,7 @@
 //    nothing drawn after it (at least half opaque, or taking the tap) lies over that centre, unless
 //    it is covered on purpose: by a layer over the whole screen drawn after it (a blocker, a
 //    dialog's dimmer, a start panel, a later screen), or by a blocking sheet laid over the whole of
-//    it (takes taps, no picture, see-through);
+//    it (takes taps, see-through, or a picture of unknown colour);
 //  - every text stands out from what is drawn behind it by the contrast figure (4.5:1), the alphas
 //    of the text, of what is behind and of overlays drawn over it counted; an outline counts as
 //    behind. A text behind a layer over the whole screen (at least half opaque) is out of these
