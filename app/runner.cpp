@@ -554,7 +554,8 @@ const std::vector<Command>& commands() {
        "[covered by PATH] when a tap cannot reach it (a text: the control it labels), [overflows] on a "
        "text cut or spilling past its box, [faint] on a text under 4.5:1 contrast with what is drawn "
        "behind it, [no glyph] on a text with a character the typeface lacks, [no picture] on an image "
-       "whose picture the app does not have (as the layout check sees them); -r adds each rectangle "
+       "whose picture the app does not have (as the layout check sees them), [out of view] on what a "
+       "scroll view has scrolled away; -r adds each rectangle "
        "[x y w h] in a shot's pixels (from the top left, y down)",
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "

@@ -66,6 +66,7 @@ std::string ScreenItem::line(bool withRect) const {
   if (faint) s += " [faint]";
   if (noGlyph) s += " [no glyph]";
   if (noPicture) s += " [no picture]";
+  if (outOfView) s += " [out of view]";
   if (collider) s += " [collider]";
   if (withRect) {
     const Rect r = shotRect();
@@ -348,9 +349,9 @@ std::vector<ScreenItem> Driver::screen() const {
     if (!seen.empty() && seen.back() == o) continue;
     const Rect r = o->worldRect();
     if (r.w <= 0 || r.h <= 0) continue;  // folded away (a closed side menu): nothing shows
-    if (const GameObject* m = clipOf(*o); m && !m->worldRect().overlaps(r)) continue;  // scrolled out of its view
     seen.push_back(o);
     ScreenItem it;
+    if (const GameObject* m = clipOf(*o); m && !m->worldRect().overlaps(r)) it.outOfView = true;  // scrolled away
     it.object = o;
     it.path = o->path();
     it.kind = uiKind(*o);
@@ -358,7 +359,7 @@ std::vector<ScreenItem> Driver::screen() const {
     if (it.text.empty() && (it.kind == "Image" || it.kind == "RawImage")) it.text = pictureName(*o);
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
     it.rect = r;
-    if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty()) {
+    if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty() && !it.outOfView) {
       testkit::TextReading reading = testkit::readText(*t, order);
       it.overflows = reading.overflows;
       it.faint = reading.faint();

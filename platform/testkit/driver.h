@@ -27,12 +27,14 @@ struct ScreenItem {
   bool faint = false;      // a text of too little contrast with what is behind it (testkit/legibility.h)
   bool noGlyph = false;    // a text with a character the typeface does not draw
   bool noPicture = false;  // an image naming a picture the app does not have (drawn as a flat fill)
+  bool outOfView = false;  // scrolled out of the view that clips it: not seen until scrolled back
   GameObject* object = nullptr;
   // `rect` in a shot's pixels: origin at the top left, y down.
   Rect shotRect() const;
   // `path kind "text"`, " [off]" when not interactable, " [covered by PATH]" when a tap cannot
   // reach it (a text: the control it labels), " [overflows]", " [faint]" and " [no glyph]" for a
-  // text, " [no picture]" for an image, " [collider]" for a scene object; with `withRect`,
+  // text, " [no picture]" for an image, " [out of view]" for what its view has scrolled away,
+  // " [collider]" for a scene object; with `withRect`,
   // " [x y w h]" last, in a shot's pixels.
   std::string line(bool withRect = false) const;
 };
@@ -74,7 +76,8 @@ class Driver {
   bool visible(const std::string& nameOrPath) const;
   // The text of the object (a Text, an input field) or of the first Text among its children.
   std::string text(const std::string& nameOrPath) const;
-  // What is drawn, in draw order (a graphic of no size, or scrolled out of its view, is not). The
+  // What is drawn, in draw order (a graphic of no size is not; one scrolled out of its view is
+  // marked so). The
   // marks are those of the layout check (platform/testkit/layout_check.h) on the frame, with the
   // text readings of testkit/legibility.h, which measure letters as the front end sets them.
   std::vector<ScreenItem> screen() const;
