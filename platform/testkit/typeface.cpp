@@ -57,14 +57,26 @@ std::vector<std::pair<char32_t, char32_t>> subtable(const std::string& b, size_t
   return out;
 }
 
+// The code point at `i` (UTF-8), `i` moved past it; a byte that starts no well-formed sequence is
+// one U+FFFD, as a renderer shows it.
 char32_t next(std::string_view s, size_t& i) {
   const auto u = [&](size_t k) { return k < s.size() ? static_cast<uint8_t>(s[k]) : 0u; };
   const uint32_t c = u(i);
-  int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+  const int extra = c < 0x80 ? 0 : c >= 0xC2 && c < 0xE0 ? 1 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xF0 && c < 0xF5 ? 3 : -1;
+  if (extra < 0) {
+    ++i;
+    return 0xFFFD;
+  }
   uint32_t v = extra == 0 ? c : extra == 1 ? c & 0x1F : extra == 2 ? c & 0x0F : c & 0x07;
-  for (int k = 1; k <= extra; ++k) v = (v << 6) | (u(i + k) & 0x3F);
+  for (int k = 1; k <= extra; ++k) {
+    if ((u(i + k) & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    v = (v << 6) | (u(i + k) & 0x3F);
+  }
   i += 1 + extra;
-  return v;
+  return v > 0x10FFFF ? 0xFFFD : v;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/testkit/layout_fit.h"
 #include "platform/store/assets.h"
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/typeface.h"
 #include "platform/ui/ui_build.h"
 
 using namespace plat;
@@ -318,3 +319,16 @@ TEST(Legibility, TextsWrapBetweenWords) {
 }
 
 }  // namespace
+
+TEST(Typeface, TheShippedFacesCharacterMapSaysWhatItDraws) {
+  const testkit::Typeface& face = testkit::shippedTypeface();
+  ASSERT_TRUE(face.ok());
+  EXPECT_EQ(face.lacks("Ação, ¿sí? ← ↑ ␣ × 0-9"), U"");
+  EXPECT_EQ(face.lacks("⌨ ► └┘ 😀 ►"), U"⌨►└┘😀");
+  // Bytes that make no character show as the replacement mark, which the face draws.
+  EXPECT_EQ(face.lacks(std::string("a\xff\xc3(b", 5)), U"");
+  EXPECT_TRUE(testkit::shippedTypeface(true).draws(U'ã'));
+  // A face that cannot be read judges nothing.
+  EXPECT_TRUE(testkit::Typeface("/nonexistent.ttf").draws(U'►'));
+  EXPECT_EQ(testkit::describeChar(U'►'), "U+25BA ►");
+}
