@@ -101,9 +101,9 @@ void buildMenu(plat::Scene& s) {
   dialogo(criar->go().findChild("Text"), {"Criar conta", "Create account", "Crear cuenta"});
   for (GameObject* o : {&email->go(), &senha->go(), &esqueceu->go(), &entrar->go(), &criar->go()})
     o->setLocalScale({0, 0, 0});
-  // Inside the panel, between "Criar conta" and the panel's border.
-  auto* alerta = ui::text(pnlLogin, "Alerta", {0, -274, 640, 40}, "", 24);
-  alerta->color = {0.7f, 0.06f, 0.06f, 1};
+  // Dark red, in the panel above its rim: it stands out from the paper wherever it falls.
+  auto* alerta = ui::text(pnlLogin, "Alerta", {0, -272, 680, 44}, "", 26);
+  alerta->color = {0.62f, 0.04f, 0.04f, 1};
   alerta->raycastTarget = false;
   alerta->go().setActive(false);
   pnlLogin->setActive(false);
@@ -223,7 +223,7 @@ void buildLoginAntigo(plat::Scene& s) {
   auto* botao = figura::botao(canvas, "btLogin", {0, -90, 300, 80}, "Entrar");
   figura::vesteBotao(botao, figura::kBotaoVerde);
   auto* alerta = ui::text(canvas, "Alerta", {0, -190, 680, 50}, "", 26);
-  alerta->color = {0.8f, 0.1f, 0.1f, 1};
+  alerta->color = {0.62f, 0.04f, 0.04f, 1};
   alerta->raycastTarget = false;
   alerta->go().setActive(false);
 

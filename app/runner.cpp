@@ -667,8 +667,11 @@ const std::vector<Command>& commands() {
       {"screen", "[-r]",
        "what is shown, in draw order: scene objects that take taps (sprites with a collider, marked "
        "[collider]), then the UI: path, kind, \"text\" (a picture's name), [off] when not interactable, "
-       "[covered by PATH] when a tap cannot reach it, [overflows] on a text cut or spilling past its box, "
-       "[faint] on a text under 4.5:1 contrast with what is drawn behind it; -r adds each rectangle "
+       "[covered by PATH] when a tap cannot reach it (a text: the control it labels), [overflows] on a "
+       "text cut or spilling past its box, [faint] on a text under 4.5:1 contrast with what is drawn "
+       "behind it, [no glyph] on a text with a character the typeface lacks, [no picture] on an image "
+       "whose picture the app does not have (as the layout check sees them), [out of view] on what a "
+       "scroll view has scrolled away; -r adds each rectangle "
        "[x y w h] in a shot's pixels (from the top left, y down)",
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
@@ -856,6 +859,7 @@ Runner::Runner(RunnerOptions opts, bool ownStores, std::ostream* notes) : impl_(
   m.engine->module<plat::SaveWatch>();
   m.engine->addLoadListener([&m](plat::Scene& s, plat::LoadMode mode) { m.loadModes[s.handle()] = mode; });
   m.driver = std::make_unique<plat::Driver>(m.stepper);
+  m.driver->checksSteps = false;  // the runner reports what it sees; it is no test
   m.driver->actionSeconds = 0.1;
   m.wallStart = std::chrono::steady_clock::now();
   registerAll();

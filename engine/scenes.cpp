@@ -41,6 +41,11 @@ plat::GameObject* slot(plat::GameObject* pai, const std::string& nome, plat::Rec
   }
   plat::Text* legenda = plat::ui::text(o, "Text", {0, -r.h / 2 + 20, r.w, 40}, "", 28);
   legenda->raycastTarget = false;
+  // Black letters ringed in white: legible over any picture.
+  legenda->color = plat::Color::black();
+  auto* borda = legenda->go().add<plat::Outline>();
+  borda->effectColor = plat::Color::white();
+  borda->effectDistance = {2, -2};
   const float lado = std::max(56.0f, r.w / 3);
   plat::Image* marca = plat::ui::image(o, "Img", {(r.w - lado) / 2 + 4, (r.h - lado) / 2 + 4, lado, lado});
   marca->setAlpha(0);

@@ -1,5 +1,9 @@
 #include "engine/teclado.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/comportamentos.h"
 
 #include "platform/core/device.h"
@@ -53,6 +57,8 @@ void Teclado::Abre(GameObject* onde, plat::InputField* este) {
   aberto = true;
   // Without an instance (no template, no place) the keyboard still counts as open until it closes.
   g_tec = plat::Obj(teclado.empty() ? nullptr : plat::engine().instantiate(teclado, onde));
+  // Its small form keeps clear of the field and of the screen's controls too.
+  if (TecladoFuncoes* f = g_tec ? g_tec->get<TecladoFuncoes>() : nullptr) f->afastaDoAlvo();
 }
 
 void Teclado::Fecha() {
@@ -224,20 +230,92 @@ void TecladoFuncoes::ClicouKey() {
   afastaDoAlvo();
 }
 
+namespace {
+
+// What the keyboard must not lie over on the screens it types into: the controls a person may still
+// want to reach (buttons, fields, toggles and the like, switched on and shown) and the texts the
+// child reads (the instruction, the sentence being typed).
+struct NoCaminho {
+  plat::Rect rect;
+  int peso;  // a control in the way weighs more than a text
+};
+std::vector<NoCaminho> controlesDaTela(const GameObject& teclado) {
+  std::vector<NoCaminho> out;
+  for (plat::Text* t : plat::engine().findObjectsOfType<plat::Text>()) {
+    GameObject& o = t->go();
+    if (!o.activeInHierarchy() || !t->isActiveAndEnabled() || t->visibleAlpha() <= 0 || o.isChildOf(&teclado)) continue;
+    if (t->plainText().find_first_not_of(" \n") == std::string::npos) continue;
+    const plat::Rect r = o.worldRect();
+    if (r.w > 0 && r.h > 0) out.push_back({r, 1});
+  }
+  for (plat::Selectable* s : plat::engine().findObjectsOfType<plat::Selectable>()) {
+    GameObject& o = s->go();
+    if (!o.activeInHierarchy() || !s->isActiveAndEnabled() || !s->isInteractable() || o.isChildOf(&teclado) || &o == &teclado)
+      continue;
+    const plat::Graphic* g = s->ownGraphic();
+    if (!g || g->visibleAlpha() <= 0) continue;
+    const plat::Rect r = o.worldRect();
+    if (r.w > 0 && r.h > 0) out.push_back({r, 10});
+  }
+  return out;
+}
+
+bool dentro(const plat::Rect& a, const plat::Rect& tela) {
+  return a.x >= tela.x - 0.5f && a.y >= tela.y - 0.5f && a.x + a.w <= tela.x + tela.w + 0.5f && a.y + a.h <= tela.y + tela.h + 0.5f;
+}
+
+}  // namespace
+
 void TecladoFuncoes::afastaDoAlvo() {
-  plat::InputField* alvo = Teclado::Texto.get();
-  if (!alvo || !Tecladao || !Tecladao->activeInHierarchy()) return;
-  const plat::Rect campo = alvo->go().worldRect();
-  const plat::Rect painel = Tecladao->worldRect();
-  if (!painel.overlaps(campo) || !go().parent()) return;
-  // Just under the field when the screen has room there, else just over it (y grows upwards).
+  GameObject* painel = Tecladao && Tecladao->activeInHierarchy() ? Tecladao.get()
+                       : Tecladinho && Tecladinho->activeInHierarchy() ? Tecladinho.get()
+                                                                        : nullptr;
+  if (painel && go().parent()) acomoda(*painel);
+}
+
+void TecladoFuncoes::acomoda(GameObject& painel) {
   const plat::Rect tela = go().parent()->worldRect();
-  constexpr float folga = 8;
-  float base = campo.y - folga - painel.h;
-  if (base < tela.y) base = campo.y + campo.h + folga;
-  if (base + painel.h > tela.y + tela.h) return;
-  const plat::Vec3 p = Tecladao->position();
-  Tecladao->setPosition({p.x, p.y + base - painel.y, p.z});
+  plat::InputField* alvo = Teclado::Texto.get();
+  const bool temCampo = alvo != nullptr;
+  const plat::Rect campo = temCampo ? alvo->go().worldRect() : plat::Rect{};
+  const std::vector<NoCaminho> controles = controlesDaTela(go());
+  // How badly the panel at `r` is placed: off the screen, over the field it types into, then the
+  // controls it lies over.
+  auto custo = [&](const plat::Rect& r) {
+    int c = dentro(r, tela) ? 0 : 100000;
+    if (temCampo && r.overlaps(campo)) c += 10000;
+    for (const NoCaminho& k : controles)
+      if (r.overlaps(k.rect)) c += k.peso;
+    return c;
+  };
+  const plat::Rect agora = painel.worldRect();
+  if (custo(agora) == 0) return;  // where it stands (or was moved to and kept) it is in the way of nothing
+  // Candidates: rows from the bottom of the screen up; in each, the full size first, then smaller
+  // down to 60 %, centred, then to the right and to the left. The first in nobody's way wins (the
+  // lowest: the top of the screen holds what the child reads), else the least bad.
+  constexpr float folga = 8, passo = 20;
+  const plat::Vec3 escala = painel.localScale();
+  const float largura = agora.w / std::max(escala.x, 1e-3f), altura = agora.h / std::max(escala.y, 1e-3f);
+  plat::Rect melhor = agora;
+  float melhorK = escala.x;
+  int menor = custo(agora);
+  const float ks[] = {1.0f, 0.9f, 0.8f, 0.7f, 0.6f};
+  for (float y = tela.y + folga; y + altura * ks[4] <= tela.y + tela.h - folga + 0.5f && menor > 0; y += passo)
+    for (float k : ks) {
+      const float w = largura * k, hh = altura * k;
+      if (y + hh > tela.y + tela.h - folga + 0.5f) continue;
+      for (float x : {tela.x + (tela.w - w) / 2, tela.x + tela.w - w - folga, tela.x + folga}) {
+        const plat::Rect r{x, y, w, hh};
+        if (const int c = custo(r); c < menor) menor = c, melhor = r, melhorK = k;
+        if (menor == 0) break;
+      }
+      if (menor == 0) break;
+    }
+  // Its pivot is its centre: set the size, then move the centre to the place found.
+  painel.setLocalScale({melhorK, melhorK, escala.z});
+  const plat::Rect feito = painel.worldRect();
+  const plat::Vec3 p = painel.position();
+  painel.setPosition({p.x + melhor.center().x - feito.center().x, p.y + melhor.center().y - feito.center().y, p.z});
 }
 
 void TecladoFuncoes::ClicouFundao() { Teclado::clicado = true; }
@@ -364,7 +442,8 @@ void buildTemplateTeclado(GameObject& raiz) {
   auto* f = raiz.add<TecladoFuncoes>();
   plat::Comp<TecladoFuncoes> h = f;
 
-  plat::Button* mini = ui::button(&raiz, "Tecladinho", {800, 0, 200, 120}, "⌨");
+  // The small form shows a keyboard drawn from above.
+  plat::Button* mini = ui::button(&raiz, "Tecladinho", {800, 0, 200, 120}, "", "Imagens/teclado/mini");
   // A tap on the small form is a tap on the keyboard: it keeps the keyboard open.
   mini->onClick.add([h] {
     if (!h) return;
@@ -385,21 +464,44 @@ void buildTemplateTeclado(GameObject& raiz) {
   arrasta->add(plat::EventTriggerType::PointerClick, [h](plat::PointerEvent&) {
     if (h) h->ClicouFundao();
   });
-  auto tecla = [&](const std::string& nome, plat::Rect r, const std::string& rotulo) {
-    plat::Button* b = ui::button(painel, nome, r, rotulo);
+  // A key: its label (what ClicouTecla reads) and, where the typeface has no glyph for the label,
+  // the face shown in its place (a letter it has, or a small picture): the label stays, unseen.
+  auto tecla = [&](const std::string& nome, plat::Rect r, const std::string& rotulo, const std::string& face = "",
+                   const std::string& figura = "Imagens/teclado/tecla") {
+    plat::Button* b = ui::button(painel, nome, r, rotulo, figura);
+    plat::Text* t = b->go().getInChildren<plat::Text>(true);
+    if (t) {
+      t->color = {0.1f, 0.12f, 0.16f, 1};
+      t->fontSize = 40;
+    }
+    if (!face.empty() && t) {
+      t->go().setActive(false);
+      if (face.rfind("Imagens/", 0) == 0) {
+        ui::image(&b->go(), "Face", {0, 0, r.w * 0.4f, r.h * 0.5f}, face)->raycastTarget = false;
+      } else {
+        plat::Text* f = ui::text(&b->go(), "Face", {0, 0, r.w, r.h}, face, 44);
+        f->color = t->color;
+        f->alignment = plat::TextAnchor::MiddleCenter;
+        f->raycastTarget = false;
+      }
+    }
     b->onClick.add([h, o = plat::Obj(&b->go())] {
       if (h && o) h->ClicouTecla(o.get());
     });
   };
+  // Four rows of keys inside the panel (370 high: rows 66 high, 75 apart, the space bar under them).
   const int porLinha[] = {10, 10, 9, 7};
   int i = 0;
   for (int linha = 0; linha < 4; ++linha)
     for (int c = 0; c < porLinha[linha]; ++c, ++i)
-      tecla("t" + std::to_string(i), {-495.0f + 20 * linha + 110 * c, 135.0f - 80 * linha, 100, 70}, f->listaTeclas[static_cast<size_t>(i)]);
-  tecla("TeclaShift", {-620, -105, 110, 70}, "↑");
-  tecla("TeclaApaga", {620, -105, 110, 70}, "←");
-  tecla("TeclaEspaco", {0, -160, 500, 44}, "└┘");
-  tecla("TeclaFecha", {620, 135, 110, 70}, "►");
+      tecla("t" + std::to_string(i), {-495.0f + 20 * linha + 110 * c, 135.0f - 75 * linha, 100, 66},
+            f->listaTeclas[static_cast<size_t>(i)]);
+  tecla("TeclaShift", {-620, -90, 110, 66}, "↑");
+  tecla("TeclaApaga", {620, -90, 110, 66}, "←");
+  // The typeface has no glyph for the labels of these two: the space key shows a drawn space
+  // mark, the close key a cross.
+  tecla("TeclaEspaco", {0, -150, 500, 50}, "└┘", "Imagens/teclado/espaco", "Imagens/teclado/teclaLarga");
+  tecla("TeclaFecha", {620, 135, 110, 66}, "►", "×");
   painel->setActive(false);
   f->Tecladinho = &mini->go();
   f->Tecladao = painel;

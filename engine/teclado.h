@@ -88,9 +88,11 @@ class TecladoFuncoes : public plat::Component {
   void gravaPos();
   void AdicionaTeclas(bool Minusculo);
   bool minusculas() const { return upper; }
-  // When the full panel stands over the target field, it moves just under the field, or just over
-  // it when the screen has no room below.
+  // The keyboard's form shown now (the small form or the full panel) keeps to the screen and clear
+  // of the target field and of the controls of the screen it types into: where it stands in their
+  // way, it moves to the lowest place of the screen that is in nobody's way (else the least bad).
   void afastaDoAlvo();
+  void acomoda(plat::GameObject& painel);
 
  private:
   plat::Obj Tecla;  // not used
@@ -150,7 +152,8 @@ TecladoKVY* poeTeclado(plat::Scene& s);
 
 // The keyboard template "Teclado": the collapsed key "Tecladinho", the full panel "Tecladao" with
 // the keys "t0".."t35" and the function keys "►", "↑", "└┘", "←" (objects "TeclaFecha",
-// "TeclaShift", "TeclaEspaco", "TeclaApaga"); the panel moves by dragging and keeps its place.
+// "TeclaShift", "TeclaEspaco", "TeclaApaga"; the close key shows "×", which the app's typeface
+// draws, and the space key a drawn space mark, their labels kept unseen); the panel moves by dragging and keeps its place.
 void buildTemplateTeclado(plat::GameObject& raiz);
 
 }  // namespace engine

@@ -267,7 +267,9 @@ void buildFase(plat::Scene& s, int livro, int n) {
 
   GameObject* loading = ui::canvas(s, "Canvas - Loading", 40);
   ui::panel(loading, "FundoLoading", {0, 0, 0, 0.8f});
-  ui::text(loading, "TxtLoading", {0, 0, 600, 80}, "Loading...", 44)->raycastTarget = false;
+  plat::Text* txtLoading = ui::text(loading, "TxtLoading", {0, 0, 600, 80}, "Loading...", 44);
+  txtLoading->raycastTarget = false;
+  txtLoading->color = plat::Color::white();  // light on the dark veil
 }
 
 void buildOrviInicio(plat::Scene& s) {

@@ -284,8 +284,9 @@ void buildMenuLogado(plat::Scene& s) {
 
   // Busy indicator and the no-connection screen, above everything but the loading panel.
   GameObject* load = painel(canvas, "loadInternet", {0, 0, 0, 0.4f});
-  traduz(rotulo(load, "TxtCarregando", {0, 0, 600, 80}, "Carregando...", 40),
-         {"Carregando...", "Loading...", "Cargando..."});
+  plat::Text* carregandoInternet = rotulo(load, "TxtCarregando", {0, 0, 600, 80}, "Carregando...", 40);
+  carregandoInternet->color = plat::Color::white();  // light on the dark veil
+  traduz(carregandoInternet, {"Carregando...", "Loading...", "Cargando..."});
   GameObject* semInternet = painel(canvas, "TelaSemInternet", {1, 1, 1, 0.97f});
   plat::Text* msgInternet = rotulo(semInternet, "mensagemInternet", {0, 80, 1400, 200}, "", 40);
   plat::Button* fecharSemInternet = botao(semInternet, "BtnFecharSemInternet", {0, -200, 300, 90},
@@ -504,8 +505,9 @@ void buildEscolheDidaticos(plat::Scene& s) {
 
   // Covers the menu while the history is fetched and an activity loads.
   GameObject* loading = &plat::ui::panel(canvas, "TelaLoading", {0, 0, 0, 0.6f})->go();
-  traduz(plat::ui::text(loading, "TxtCarregando", {0, 0, 800, 100}, "Carregando...", 48),
-         {"Carregando...", "Loading...", "Cargando..."});
+  plat::Text* carregando = plat::ui::text(loading, "TxtCarregando", {0, 0, 800, 100}, "Carregando...", 48);
+  carregando->color = plat::Color::white();  // light on the dark veil
+  traduz(carregando, {"Carregando...", "Loading...", "Cargando..."});
   loading->setActive(false);
   menu->TelaLoading = loading;
 }

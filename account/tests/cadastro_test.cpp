@@ -20,6 +20,7 @@
 #include "platform/store/secrets.h"
 #include "platform/text/text.h"
 #include "platform/testkit/driver.h"
+#include "platform/testkit/step_check.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
 #include "schoolsvc/inprocess.h"
@@ -349,6 +350,8 @@ TEST(CadastroCampos, AvatarNameWithAnApostropheSendsNothingAndBlanksTravelAsPerc
 // ---------------------------------------------------------------- recovery and the registration code
 
 TEST(Recuperacao, AgainstTheServiceEachAddressGetsItsAnswer) {
+  // One address of five thousand letters on purpose: it spills past its field.
+  plat::testkit::StepCheck::Off off;
   Tela t;
   Servico s;
   t.tap("BtnEsqueceuSenha", 0.5);

@@ -29,6 +29,7 @@
 #include "platform/ui/ui_build.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
+#include "platform/testkit/step_check.h"
 
 namespace fs = std::filesystem;
 using plat::ScriptedTransport;
@@ -324,6 +325,8 @@ TEST(LoginDigitado, PanelShownAgainThenOnePressSendsOneRequest) {
 }
 
 TEST(LoginDigitado, BadInputIsRefusedOrReadAsEmptyNeverACrash) {
+  // Entries of thousands of characters on purpose: they spill past their fields.
+  plat::testkit::StepCheck::Off off;
   const std::string longo(10000, 'u');
   struct Caso {
     const char* nome;

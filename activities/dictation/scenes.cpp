@@ -50,6 +50,8 @@ void buildDictation(plat::Scene& s, const Ditado& ditado) {
   plat::InputField* letra = plat::ui::inputField(canvas, "Letra", {0, 0, 24, 56});
   letra->go().get<plat::Image>()->sprite = "Imagens/orvik1/letra";
   letra->go().add<plat::BoxCollider2D>();
+  // A letter typed on the keyboard moves on to the next empty letter field of its word box.
+  letra->go().add<engine::PulaInput>();
   letra->go().setActive(false);
   // Off the screen and see-through: it only takes the focus back.
   plat::ui::inputField(canvas, "Rebote", {0, -1000, 10, 10})->go().get<plat::Image>()->color = {0, 0, 0, 0};

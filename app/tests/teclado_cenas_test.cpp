@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/teclado.h"
 #include "platform/core/device.h"
 #include "platform/core/engine.h"
+#include "platform/front/frame_check.h"
+#include "platform/testkit/typeface.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -113,4 +116,100 @@ TEST(TecladoNasCenas, ATapOnAFieldShowsTheKeyboardWhoseKeysTypeIntoItAndATapElse
     EXPECT_FALSE(t.d.visible("Tecladinho"));
     EXPECT_EQ(t.d.text(c.campo), antes + "cat");
   }
+}
+
+// The keys as a child sees them, drawn: every key shows its face in letters the app's typeface draws
+// (none an empty box), the small form shows a keyboard, the full panel lies on the screen with its
+// space bar inside it, and it leaves the target field and every other control of the screen in reach
+// (the activities' "Reiniciar" and "Checar", the dictation's Listen and Check).
+TEST(TecladoNasCenas, TheKeysAreDrawnInGlyphsTheTypefaceHasAndThePanelLeavesTheScreensControlsInReach) {
+  namespace tk = plat::testkit;
+  struct Caso {
+    const char* cena;
+    double espera;
+    const char* campo;
+    std::vector<const char*> controles;  // that must stay in reach with the keyboard open
+  };
+  const Caso casos[] = {
+      {"SampleCompletar", 3.5, "CampoResposta", {"BtnReiniciar", "BtnVoltar"}},
+      {"login", 0.5, "txtLogUser", {"txtLogPassword"}},
+      {"DICTATION_4_11", 1.5, "Campo1", {"BtnOuvir1", "BtnSair"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cena);
+    Tela t(c.cena, plat::RuntimePlatform::Android);
+    t.app.advance(c.espera);
+    t.toca(c.campo);
+    ASSERT_TRUE(t.d.visible("Tecladinho")) << t.tela();
+    plat::GameObject* mini = t.d.find("Tecladinho");
+    const tk::Drawn pequeno = tk::draw();
+    ASSERT_TRUE(pequeno.ok());
+    EXPECT_TRUE(tk::showsPicture(pequeno, mini->worldRect())) << "the small form shows a keyboard";
+    t.toca("Tecladinho");
+    ASSERT_TRUE(t.d.visible("Tecladao")) << t.tela();
+    const tk::Drawn aberto = tk::draw(1920, 1080);
+    const plat::Rect tela{0, 0, 1920, 1080};
+    const plat::Rect painel = t.d.find("Tecladao")->worldRect();
+    const auto dentro = [](const plat::Rect& a, const plat::Rect& b) {
+      return a.x >= b.x - 1 && a.y >= b.y - 1 && a.x + a.w <= b.x + b.w + 1 && a.y + a.h <= b.y + b.h + 1;
+    };
+    EXPECT_TRUE(dentro(painel, tela)) << "the panel lies on the screen\n" << t.tela();
+    EXPECT_TRUE(dentro(t.d.find("TeclaEspaco")->worldRect(), painel)) << "the space bar lies in the panel";
+    // Each key's face: letters the typeface draws (or a picture), and ink that stands out on the key.
+    for (const char* k : {"t0", "t10", "t35", "TeclaShift", "TeclaApaga", "TeclaEspaco", "TeclaFecha"}) {
+      SCOPED_TRACE(k);
+      plat::GameObject* tecla = t.d.find(k);
+      ASSERT_NE(tecla, nullptr);
+      std::string face;
+      for (const plat::ScreenItem& it : t.d.screen())
+        if ((it.kind == "Text" || it.kind == "Image") && it.object->isChildOf(tecla)) face += it.text;
+      EXPECT_FALSE(face.empty()) << "the key shows a face";
+      EXPECT_TRUE(tk::shippedTypeface().lacks(face).empty()) << face << " has a character the typeface lacks";
+      // Read in the middle of the key, where its face is set.
+      const plat::Rect r = tecla->worldRect(), meio{r.x + r.w / 4, r.y + r.h / 4, r.w / 2, r.h / 2};
+      EXPECT_GE(tk::contrast(aberto, meio), 3.0) << tk::describe(aberto, aberto, meio);
+    }
+    // The keyboard covers none of the screen's controls.
+    for (const char* nome : c.controles) EXPECT_EQ(t.cobertoPor(nome), "") << nome << "\n" << t.tela();
+    EXPECT_EQ(t.cobertoPor(c.campo), "") << t.tela();
+    for (const plat::ScreenItem& it : t.d.screen()) {
+      if (!it.object->get<plat::Selectable>() || !it.interactable) continue;
+      EXPECT_EQ(it.coveredBy.find(engine::kControleTeclado), std::string::npos) << it.line() << "\n" << t.tela();
+    }
+    // The close key closes it, the space key types a space: their labels still say what they do.
+    const std::string antes = t.d.text(c.campo);
+    t.toca("TeclaEspaco", 0.1);
+    EXPECT_EQ(t.d.text(c.campo), antes + " ");
+    t.toca("TeclaFecha");
+    EXPECT_FALSE(t.d.visible("Tecladao"));
+  }
+}
+
+// A dictation's letter fields carry the keyboard's letter-box stepping: in a word box whose answer
+// has two words, the open field between them, made the keys' target as the dictation's screens make
+// it, takes a typed letter in upper case, and a delete there puts back the empty mark "_" a child
+// sees in every emptied field of the row.
+TEST(TecladoNasCenas, ADictationsOpenLetterFieldTakesTypedLettersAndADeleteShowsItsEmptyMark) {
+  // The dictations with two-word answers; the first whose opening round shows an open field.
+  plat::InputField* aberto = nullptr;
+  std::unique_ptr<Tela> t;
+  for (const char* cena : {"DICTATION_4_1", "DICTATION_52_4", "DICTATION_4_4", "DICTATION_4_7", "DICTATION_4_9", "DICTATION_5_4"}) {
+    t = std::make_unique<Tela>(cena, plat::RuntimePlatform::Android);
+    t->app.advance(1.5);
+    for (const char* caixa : {"Fundo1", "Fundo2", "Fundo3"})
+      if (plat::GameObject* b = t->d.find(caixa); b && !aberto)
+        for (plat::GameObject* campo : b->children())
+          if (auto* f = campo->get<plat::InputField>(); f && campo->activeInHierarchy() && f->isInteractable()) aberto = f;
+    if (aberto) break;
+    t.reset();
+  }
+  ASSERT_NE(aberto, nullptr) << "no dictation opens on a two-word answer";
+  EXPECT_NE(aberto->go().get<engine::PulaInput>(), nullptr);
+  engine::Teclado::Texto = aberto;
+  engine::Teclado::DeletaUltimo();  // the delete key
+  t->app.advance(0.2);
+  EXPECT_EQ(aberto->text(), "_") << "the emptied field shows its mark\n" << t->tela();
+  engine::Teclado::colocaTexto("a");  // the key a
+  t->app.advance(0.2);
+  EXPECT_EQ(aberto->text(), "A");
 }

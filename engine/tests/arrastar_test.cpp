@@ -17,6 +17,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/events.h"
 #include "platform/ui/ui_build.h"
+#include "platform/testkit/step_check.h"
 
 using plat::GameObject;
 using plat::Vec2;
@@ -175,6 +176,8 @@ TEST_F(Ajudantes, RetornaPosicaoObjRespReadsTheNumberAfterResposta) {
 
 class Filtros : public Ajudantes {
  protected:
+  // Screens built to show taps passing through pictures: what covers what is the point.
+  plat::testkit::StepCheck::Off offTheseFixtures;
   void SetUp() override {
     Ajudantes::SetUp();
     plat::Picture quadro = plat::Picture::sized(64, 64);

@@ -22,6 +22,7 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/ui_build.h"
+#include "platform/testkit/step_check.h"
 
 using engine::BaseCtrl;
 using engine::IPerguntasPadrao;
@@ -45,7 +46,7 @@ class BaseCtrlTest : public ::testing::Test {
   void SetUp() override {
     engine::registerScenes();
     plat::Registry::addScene("Base", [](plat::Scene& s) {
-      plat::ui::text(plat::ui::canvas(s, "CanvasMenu", -1), "Menu", {0, 0, 400, 80}, "Menu");
+      plat::ui::text(plat::ui::canvas(s, "CanvasMenu", -1), "Menu", {0, 0, 400, 80}, "Menu")->color = plat::Color::white();
     });
     plat::Registry::addScene("GameScore", [](plat::Scene& s) {
       plat::GameObject* canvas = plat::ui::canvas(s, "CanvasScore", 5);
@@ -357,6 +358,7 @@ TEST_F(BaseCtrlTest, CheckButtonOpensAfterTheLastPickAndAFailedCheckReplaysTheTu
 // ------------------------------------------------------------------ what the scene or bank lacks
 
 TEST_F(BaseCtrlTest, ShortBanksMissingSlotsAndUnknownAssetsPlayWhatTheyCanAndEnd) {
+  plat::testkit::StepCheck::Off off;  // unknown pictures on purpose
   using Ajuste = std::function<void(plat::Scene&, VarPadraoObj&)>;
   auto renomeia = [](std::string de) {
     return [de](plat::Scene& s, VarPadraoObj&) {

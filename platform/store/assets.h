@@ -55,6 +55,8 @@ class Assets {
   std::optional<double> clipLength(const std::string& name) const;
   std::optional<std::pair<int, int>> pictureSize(const std::string& name) const;
   const Picture* picture(const std::string& name) const;
+  // Whether the manifest lists the picture (asked quietly: nothing is logged).
+  bool hasPicture(const std::string& name) const { return pictures_.count(name) > 0; }
   // The alpha (0..255) of texture pixel (x, y) of the picture's texture. Empty, with one log line
   // per name, when the picture is unknown or not readable; empty too for a pixel outside the texture.
   std::optional<uint8_t> pixelAlpha(const std::string& name, int x, int y) const;

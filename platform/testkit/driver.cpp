@@ -8,7 +8,9 @@
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
+#include "platform/testkit/layout_check.h"
 #include "platform/testkit/legibility.h"
+#include "platform/testkit/step_check.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
 
@@ -62,6 +64,9 @@ std::string ScreenItem::line(bool withRect) const {
   if (!coveredBy.empty()) s += " [covered by " + coveredBy + "]";
   if (overflows) s += " [overflows]";
   if (faint) s += " [faint]";
+  if (noGlyph) s += " [no glyph]";
+  if (noPicture) s += " [no picture]";
+  if (outOfView) s += " [out of view]";
   if (collider) s += " [collider]";
   if (withRect) {
     const Rect r = shotRect();
@@ -158,63 +163,71 @@ Driver::Outcome Driver::reachable(GameObject* o, Vec2 at) const {
 }
 
 Driver::Outcome Driver::tap(const std::string& nameOrPath) {
-  settle();
-  GameObject* o = find(nameOrPath);
-  if (!o) return {false, "no object named " + nameOrPath};
-  Vec2 at = screenPoint(o);
-  Outcome r = reachable(o, at);
-  if (!r) return r;
-  eventSystem().click(at);
-  step(actionSeconds);
-  return {};
+  return act("tap", nameOrPath, [&]() -> Outcome {
+    settle();
+    GameObject* o = find(nameOrPath);
+    if (!o) return {false, "no object named " + nameOrPath};
+    Vec2 at = screenPoint(o);
+    Outcome r = reachable(o, at);
+    if (!r) return r;
+    eventSystem().click(at);
+    step(actionSeconds);
+    return {};
+  });
 }
 
 Driver::Outcome Driver::tapAt(Vec2 screen) {
-  auto& es = eventSystem();
-  // Read without the hit filters: asking one may change what the press itself meets.
-  bool target = es.topmostAt(screen, false) || (es.colliderHitTest && es.colliderHitTest(screen));
-  // The press is made either way: a screen may read the pointer itself.
-  es.click(screen);
-  step(actionSeconds);
-  if (!target) return {false, "nothing at " + whole(screen.x) + " " + whole(screen.y) + " takes a tap"};
-  return {};
+  return act("tap at", whole(screen.x) + " " + whole(screen.y), [&]() -> Outcome {
+    auto& es = eventSystem();
+    // Read without the hit filters: asking one may change what the press itself meets.
+    bool target = es.topmostAt(screen, false) || (es.colliderHitTest && es.colliderHitTest(screen));
+    // The press is made either way: a screen may read the pointer itself.
+    es.click(screen);
+    step(actionSeconds);
+    if (!target) return {false, "nothing at " + whole(screen.x) + " " + whole(screen.y) + " takes a tap"};
+    return {};
+  });
 }
 
 Driver::Outcome Driver::dragTo(const std::string& from, Vec2 to) {
-  settle();
-  GameObject* o = find(from);
-  if (!o) return {false, "no object named " + from};
-  Vec2 a = screenPoint(o);
-  Outcome r = reachable(o, a);
-  if (!r) return r;
-  auto& es = eventSystem();
-  Obj piece(o);
-  es.pointerDown(a);
-  step(0.02);
-  // The press must hold the piece named, not one that came to stand where it was.
-  GameObject* took = es.pointer().rawPointerPress.get();
-  if (!took) took = es.mouseTarget();
-  GameObject* held = piece.get();
-  if (!held || !took || !(took == held || took->isChildOf(held) || held->isChildOf(took))) {
-    es.pointerUp(a);
-    step(actionSeconds);
-    return {false, from + " moved away from the press"};
-  }
-  constexpr int kSteps = 8;
-  for (int i = 1; i <= kSteps; ++i) {
-    es.pointerMove(Vec2::lerp(a, to, static_cast<float>(i) / kSteps));
+  return act("drag", from + " to " + whole(to.x) + " " + whole(to.y), [&]() -> Outcome {
+    settle();
+    GameObject* o = find(from);
+    if (!o) return {false, "no object named " + from};
+    Vec2 a = screenPoint(o);
+    Outcome r = reachable(o, a);
+    if (!r) return r;
+    auto& es = eventSystem();
+    Obj piece(o);
+    es.pointerDown(a);
     step(0.02);
-  }
-  es.pointerUp(to);
-  step(actionSeconds);
-  return {};
+    // The press must hold the piece named, not one that came to stand where it was.
+    GameObject* took = es.pointer().rawPointerPress.get();
+    if (!took) took = es.mouseTarget();
+    GameObject* held = piece.get();
+    if (!held || !took || !(took == held || took->isChildOf(held) || held->isChildOf(took))) {
+      es.pointerUp(a);
+      step(actionSeconds);
+      return {false, from + " moved away from the press"};
+    }
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+      es.pointerMove(Vec2::lerp(a, to, static_cast<float>(i) / kSteps));
+      step(0.02);
+    }
+    es.pointerUp(to);
+    step(actionSeconds);
+    return {};
+  });
 }
 
 Driver::Outcome Driver::drag(const std::string& from, const std::string& to) {
-  settle();
-  GameObject* target = find(to);
-  if (!target) return {false, "no object named " + to};
-  return dragTo(from, screenPoint(target));
+  return act("drag", from + " to " + to, [&]() -> Outcome {
+    settle();
+    GameObject* target = find(to);
+    if (!target) return {false, "no object named " + to};
+    return dragTo(from, screenPoint(target));
+  });
 }
 
 Driver::Outcome Driver::inputField(const std::string& field, InputField*& f) const {
@@ -227,60 +240,81 @@ Driver::Outcome Driver::inputField(const std::string& field, InputField*& f) con
 }
 
 Driver::Outcome Driver::type(const std::string& field, const std::string& text) {
-  InputField* f = nullptr;
-  if (Outcome r = inputField(field, f); !r) return r;
-  auto& es = eventSystem();
-  es.click(screenPoint(f->gameObject()));
-  es.typeText(text);
-  step(actionSeconds);
-  return {};
+  return act("type", field + " " + text, [&]() -> Outcome {
+    InputField* f = nullptr;
+    if (Outcome r = inputField(field, f); !r) return r;
+    auto& es = eventSystem();
+    es.click(screenPoint(f->gameObject()));
+    es.typeText(text);
+    step(actionSeconds);
+    return {};
+  });
 }
 
 Driver::Outcome Driver::clear(const std::string& field) {
-  InputField* f = nullptr;
-  if (Outcome r = inputField(field, f); !r) return r;
-  if (f->readOnly && !f->text().empty()) return {false, field + " is read-only"};
-  eventSystem().click(screenPoint(f->gameObject()));
-  step(0.02);
-  Comp<InputField> h = f;
-  while (h && !h->text().empty()) h->deleteLast();
-  step(actionSeconds);
-  return {};
+  return act("clear", field, [&]() -> Outcome {
+    InputField* f = nullptr;
+    if (Outcome r = inputField(field, f); !r) return r;
+    if (f->readOnly && !f->text().empty()) return {false, field + " is read-only"};
+    eventSystem().click(screenPoint(f->gameObject()));
+    step(0.02);
+    Comp<InputField> h = f;
+    while (h && !h->text().empty()) h->deleteLast();
+    step(actionSeconds);
+    return {};
+  });
 }
 
 Driver::Outcome Driver::key(const std::string& keyName) {
-  auto k = parseKey(keyName);
-  if (!k) return {false, "unknown key " + keyName};
-  Input::tapKey(*k);
-  step(std::max(actionSeconds, 0.04));
-  return {};
+  return act("key", keyName, [&]() -> Outcome {
+    auto k = parseKey(keyName);
+    if (!k) return {false, "unknown key " + keyName};
+    Input::tapKey(*k);
+    step(std::max(actionSeconds, 0.04));
+    return {};
+  });
 }
 
 Driver::Outcome Driver::choose(const std::string& dropdown, const std::string& option) {
-  GameObject* o = find(dropdown);
-  if (!o) return {false, "no object named " + dropdown};
-  auto* d = o->get<Dropdown>();
-  if (!d) return {false, dropdown + " is not a dropdown"};
-  int index = -1;
-  for (size_t i = 0; i < d->options.size(); ++i)
-    if (d->options[i].text == option) index = static_cast<int>(i);
-  if (index < 0) return {false, dropdown + " has no option " + option};
-  if (Outcome r = tap(dropdown); !r) return r;
-  if (!d->isExpanded()) return {false, dropdown + " did not open"};
-  GameObject* item = d->item(index);
-  if (!item) return {false, dropdown + " shows no item for " + option};
-  Vec2 at = screenPoint(item);
-  if (Outcome r = reachable(item, at); !r) return r;
-  eventSystem().click(at);
-  step(actionSeconds);
-  return {};
+  return act("choose", dropdown + " " + option, [&]() -> Outcome {
+    GameObject* o = find(dropdown);
+    if (!o) return {false, "no object named " + dropdown};
+    auto* d = o->get<Dropdown>();
+    if (!d) return {false, dropdown + " is not a dropdown"};
+    int index = -1;
+    for (size_t i = 0; i < d->options.size(); ++i)
+      if (d->options[i].text == option) index = static_cast<int>(i);
+    if (index < 0) return {false, dropdown + " has no option " + option};
+    if (Outcome r = tap(dropdown); !r) return r;
+    if (!d->isExpanded()) return {false, dropdown + " did not open"};
+    GameObject* item = d->item(index);
+    if (!item) return {false, dropdown + " shows no item for " + option};
+    Vec2 at = screenPoint(item);
+    if (Outcome r = reachable(item, at); !r) return r;
+    eventSystem().click(at);
+    step(actionSeconds);
+    return {};
+  });
 }
 
 Driver::Outcome Driver::toggle(const std::string& name) {
-  GameObject* o = find(name);
-  if (!o) return {false, "no object named " + name};
-  if (!o->get<Toggle>() && !o->getInChildren<Toggle>()) return {false, name + " is not a toggle"};
-  return tap(name);
+  return act("toggle", name, [&]() -> Outcome {
+    GameObject* o = find(name);
+    if (!o) return {false, "no object named " + name};
+    if (!o->get<Toggle>() && !o->getInChildren<Toggle>()) return {false, name + " is not a toggle"};
+    return tap(name);
+  });
+}
+
+Driver::Outcome Driver::act(const char* action, const std::string& argument, const std::function<Outcome()>& run) {
+  if (acting_ == 0 && checksSteps) testkit::StepCheck::before();
+  ++acting_;
+  Outcome r = run();
+  --acting_;
+  // A tap at a point presses the screen even where nothing takes it.
+  const bool pressed = r || std::string(action) == "tap at";
+  if (pressed && acting_ == 0 && checksSteps) testkit::StepCheck::after(action, argument);
+  return r;
 }
 
 std::vector<std::string> Driver::names() const {
@@ -292,6 +326,19 @@ std::vector<std::string> Driver::names() const {
   return out;
 }
 
+namespace {
+
+// The nearest mask on the object or above it, other than its own graphic's.
+const GameObject* clipOf(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if ((p->get<Mask>() && p->get<Mask>()->enabled()) || (p->get<RectMask2D>() && p->get<RectMask2D>()->enabled())) return p;
+  return nullptr;
+}
+
+bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
+
+}  // namespace
+
 std::vector<ScreenItem> Driver::screen() const {
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
@@ -300,25 +347,48 @@ std::vector<ScreenItem> Driver::screen() const {
     if (g->visibleAlpha() <= 0) continue;
     GameObject* o = g->gameObject();
     if (!seen.empty() && seen.back() == o) continue;
+    const Rect r = o->worldRect();
+    if (r.w <= 0 || r.h <= 0) continue;  // folded away (a closed side menu): nothing shows
     seen.push_back(o);
     ScreenItem it;
+    if (const GameObject* m = clipOf(*o); m && !m->worldRect().overlaps(r)) it.outOfView = true;  // scrolled away
     it.object = o;
     it.path = o->path();
     it.kind = uiKind(*o);
     it.text = uiText(*o);
     if (it.text.empty() && (it.kind == "Image" || it.kind == "RawImage")) it.text = pictureName(*o);
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
-    it.rect = o->worldRect();
-    if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty()) {
-      testkit::TextReading r = testkit::readText(*t, order);
-      it.overflows = r.overflows;
-      it.faint = r.faint();
+    it.rect = r;
+    if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty() && !it.outOfView) {
+      testkit::TextReading reading = testkit::readText(*t, order);
+      it.overflows = reading.overflows;
+      it.faint = reading.faint();
     }
     if (takesTaps(*o)) {
       GameObject* top = eventSystem().topmostAt(screenPoint(o), false);  // reading changes nothing
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
     }
     out.push_back(std::move(it));
+  }
+  // What the layout check sees on this frame marks the same objects.
+  testkit::LayoutCheck check;
+  check.pictureColor = testkit::drawnPictureColor;
+  for (const testkit::LayoutProblem& p : check.run())
+    for (ScreenItem& it : out) {
+      if (it.path != p.path) continue;
+      if (starts(p.what, "faint")) it.faint = true;
+      if (starts(p.what, "overflows")) it.overflows = true;
+      if (starts(p.what, "has a character")) it.noGlyph = true;
+      if (starts(p.what, "names the picture")) it.noPicture = true;
+      if (starts(p.what, "covered by ") && it.coveredBy.empty()) it.coveredBy = p.what.substr(11);
+    }
+  // A text inside a covered control is as out of reach as the control.
+  for (ScreenItem& it : out) {
+    if (it.kind != "Text" || !it.coveredBy.empty()) continue;
+    for (const GameObject* p = it.object->parent(); p && it.coveredBy.empty(); p = p->parent())
+      if (p->get<Selectable>())
+        for (const ScreenItem& c : out)
+          if (c.object == p && !c.coveredBy.empty()) it.coveredBy = c.coveredBy;
   }
   return out;
 }

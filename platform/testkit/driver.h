@@ -25,12 +25,17 @@ struct ScreenItem {
   bool collider = false;  // a scene object that takes taps through its 2D collider, not UI
   bool overflows = false;  // a text that does not fit its rectangle (cut, or past its edges)
   bool faint = false;      // a text of too little contrast with what is behind it (testkit/legibility.h)
+  bool noGlyph = false;    // a text with a character the typeface does not draw
+  bool noPicture = false;  // an image naming a picture the app does not have (drawn as a flat fill)
+  bool outOfView = false;  // scrolled out of the view that clips it: not seen until scrolled back
   GameObject* object = nullptr;
   // `rect` in a shot's pixels: origin at the top left, y down.
   Rect shotRect() const;
   // `path kind "text"`, " [off]" when not interactable, " [covered by PATH]" when a tap cannot
-  // reach it, " [overflows]" and " [faint]" for a text, " [collider]" for a scene object; with
-  // `withRect`, " [x y w h]" last, in a shot's pixels.
+  // reach it (a text: the control it labels), " [overflows]", " [faint]" and " [no glyph]" for a
+  // text, " [no picture]" for an image, " [out of view]" for what its view has scrolled away,
+  // " [collider]" for a scene object; with `withRect`,
+  // " [x y w h]" last, in a shot's pixels.
   std::string line(bool withRect = false) const;
 };
 
@@ -48,6 +53,9 @@ class Driver {
 
   // Time run after every action (one 20 ms frame unless set otherwise).
   double actionSeconds = 0.02;
+  // Every action that went through is followed by the layout check of what it left on screen,
+  // when the test program runs it (platform/testkit/step_check.h); the runner turns this off.
+  bool checksSteps = true;
 
   Outcome tap(const std::string& nameOrPath);
   // A tap on a point; fails, saying so, when nothing there takes a tap.
@@ -68,6 +76,10 @@ class Driver {
   bool visible(const std::string& nameOrPath) const;
   // The text of the object (a Text, an input field) or of the first Text among its children.
   std::string text(const std::string& nameOrPath) const;
+  // What is drawn, in draw order (a graphic of no size is not; one scrolled out of its view is
+  // marked so). The
+  // marks are those of the layout check (platform/testkit/layout_check.h) on the frame, with the
+  // text readings of testkit/legibility.h, which measure letters as the front end sets them.
   std::vector<ScreenItem> screen() const;
   // The scene objects drawn as sprites, on screen, that take taps through a 2D collider (map
   // markers and the like), in the order they are drawn; they lie under the UI.
@@ -88,6 +100,10 @@ class Driver {
   void settle();
   Outcome inputField(const std::string& field, InputField*& out) const;
   void step(double seconds) { step_(seconds); }
+  // Runs an action: the outermost one (a choose taps; a drag to a name drags to a point) is
+  // followed by the step check when it went through.
+  Outcome act(const char* action, const std::string& argument, const std::function<Outcome()>& run);
+  int acting_ = 0;
   std::function<void(double)> step_;
   std::shared_ptr<int64_t> loadedAt_;  // the frame in which the last scene came in
 };

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "platform/store/assets.h"
 #include "platform/testkit/layout_fit.h"
+#include "platform/testkit/typeface.h"
+#include "platform/ui/looks.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
@@ -87,7 +90,9 @@ class Reading {
       texts.push_back(i);
       ink[i] = f.ink;
       fits(i, f);
+      glyphs(*t);
     }
+    pictures();
     for (size_t a = 0; a < texts.size(); ++a)
       for (size_t b = a + 1; b < texts.size(); ++b) overlap(texts[a], texts[b], ink[texts[a]], ink[texts[b]]);
     for (size_t i : texts) legible(i, ink[i]);
@@ -97,6 +102,29 @@ class Reading {
 
  private:
   void add(const GameObject& o, std::string what) { out_.push_back({o.path(), std::move(what)}); }
+
+  // Every character of the text is one its typeface draws.
+  void glyphs(const Text& t) {
+    const std::u32string lacking =
+        check_.lacksGlyphs ? check_.lacksGlyphs(t) : shippedTypeface(t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldAndItalic).lacks(t.plainText());
+    if (lacking.empty()) return;
+    std::string which;
+    for (char32_t c : lacking) which += (which.empty() ? "" : ", ") + describeChar(c);
+    add(t.go(), "has a character the typeface does not draw (" + which + "): it shows as an empty box");
+  }
+
+  // Every seen image that names a picture has that picture to show.
+  void pictures() {
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      const Graphic* g = drawn_[i].g;
+      if ((!dynamic_cast<const Image*>(g) && !dynamic_cast<const RawImage*>(g)) || drawn_[i].alpha <= 0) continue;
+      const std::string picture = g->mainTexture();
+      Rect seen;
+      if (picture.empty() || assets().hasPicture(picture) || !meet(drawn_[i].rect, screen_, seen)) continue;
+      if (behindLayer(i) || hidden(i, seen)) continue;
+      add(g->go(), "names the picture \"" + picture + "\", which the asset manifest lacks: it shows as a flat fill");
+    }
+  }
 
   bool coversScreen(size_t i) const { return lg::inside(screen_, drawn_[i].rect); }
 
@@ -155,7 +183,7 @@ class Reading {
     if (picture.empty()) return true;
     std::optional<Color> mean;
     if (check_.pictureColor) mean = check_.pictureColor(picture);
-    if (!mean && !assets().picture(picture)) return true;  // nothing to show: drawn as a plain rectangle
+    if (!mean && !assets().hasPicture(picture)) return true;  // nothing to show: drawn as a plain rectangle
     if (!mean) return false;
     c = {c.r * mean->r, c.g * mean->g, c.b * mean->b, 1};
     alpha *= mean->a;
@@ -236,14 +264,16 @@ class Reading {
   }
 
   // A sheet laid over the whole control to keep taps off it for a while: it takes taps and lets the
-  // control show through (a see-through colour, or a veil picture of known colour that is).
+  // control show through (a see-through colour, or a veil picture that is; one of unknown colour is
+  // given the benefit of the doubt, as contrast is not judged over it).
   bool blocker(const GameObject* cover, const Rect& control) const {
     for (size_t j = 0; j < drawn_.size(); ++j) {
       const Drawn& d = drawn_[j];
       Color c;
       float a = 0;
-      if (d.g->gameObject() == cover && d.g->raycastTarget && paint(j, c, a) && a < 0.99f && lg::inside(control, d.rect))
-        return true;
+      if (d.g->gameObject() != cover || !d.g->raycastTarget || !lg::inside(control, d.rect)) continue;
+      // A picture of unknown colour: whether it lets the control show through is not judged.
+      if (!paint(j, c, a) || a < 0.99f) return true;
     }
     return false;
   }
@@ -282,6 +312,28 @@ class Reading {
 };
 
 }  // namespace
+
+std::optional<Color> drawnPictureColor(const std::string& picture) {
+  static std::map<std::string, std::optional<Color>> known;
+  if (auto it = known.find(picture); it != known.end()) return it->second;
+  // The mean of a grid of points over the picture, weighted by their alpha.
+  constexpr int kSide = 6;
+  double r = 0, g = 0, b = 0, a = 0;
+  int seen = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const std::optional<Color> c = pictureColour(picture, {(x + 0.5f) / kSide, (y + 0.5f) / kSide});
+      if (!c) continue;
+      ++seen;
+      r += c->r * c->a, g += c->g * c->a, b += c->b * c->a, a += c->a;
+    }
+  std::optional<Color> mean;
+  if (seen == kSide * kSide)
+    mean = a > 0 ? Color{static_cast<float>(r / a), static_cast<float>(g / a), static_cast<float>(b / a), static_cast<float>(a / seen)}
+                 : Color{1, 1, 1, 0};
+  if (seen > 0 || mean) known[picture] = mean;
+  return mean;
+}
 
 std::vector<LayoutProblem> LayoutCheck::run() const { return Reading(*this).run(); }
 

@@ -14,19 +14,30 @@
 //    nothing drawn after it (at least half opaque, or taking the tap) lies over that centre, unless
 //    it is covered on purpose: by a layer over the whole screen drawn after it (a blocker, a
 //    dialog's dimmer, a start panel, a later screen), or by a blocking sheet laid over the whole of
-//    it (takes taps, no picture, see-through);
+//    it (takes taps, see-through, or a picture of unknown colour);
 //  - every text stands out from what is drawn behind it by the contrast figure (4.5:1), the alphas
 //    of the text, of what is behind and of overlays drawn over it counted; an outline counts as
 //    behind. A text behind a layer over the whole screen (at least half opaque) is out of these
 //    checks: it is meant behind. Pictures count by their average colour when `pictureColor` knows
 //    it, one the asset manifest does not list as the plain rectangle a renderer draws instead;
-//    where a picture of unknown colour shows through, contrast is not judged.
+//    where a picture of unknown colour shows through, contrast is not judged;
+//  - every character of a text is one the typeface draws (the shipped one, assets/fonts, in the
+//    text's weight): one it lacks shows as an empty box;
+//  - an image that names a picture shows that picture: one whose picture the asset manifest does
+//    not list (a name mistyped, a drawing never made, a file name where a picture's name belongs) is
+//    drawn as a flat fill of its colour, and fails. An image that names no picture is a plain panel
+//    on purpose (a dimmer, a card, a bar) and is not asked to show one. Images under a layer over
+//    the whole screen, hidden under something opaque, or clipped out of their view are not seen.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/math.h"
+
+namespace plat {
+class Text;
+}
 
 namespace plat::testkit {
 
@@ -42,9 +53,15 @@ class LayoutCheck {
   std::function<std::optional<Color>(const std::string& picture)> pictureColor;
   // Least alpha for something drawn to count as covering or as a layer.
   float opaqueEnough = 0.5f;
+  // The characters of a text its typeface does not draw (UTF-32); empty: the shipped typeface's.
+  std::function<std::u32string(const Text&)> lacksGlyphs;
 
   std::vector<LayoutProblem> run() const;
 };
+
+// A picture's average colour as the front end shows it, from the looks it gave
+// (plat::setPictureColours, set by plat::front::useDrawnLooks()): empty when it gave none.
+std::optional<Color> drawnPictureColor(const std::string& picture);
 
 // One line per problem; "" when there is none.
 std::string report(const std::vector<LayoutProblem>& problems);

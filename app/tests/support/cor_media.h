@@ -11,6 +11,7 @@
 #include "platform/front/front.h"
 #include "platform/store/assets.h"
 #include "platform/testkit/layout_check.h"
+#include "platform/testkit/step_check.h"
 
 namespace cor_media {
 
@@ -40,6 +41,9 @@ inline std::optional<plat::Color> corMedia(const std::string& nome) {
   if (s) SDL_FreeSurface(s);
   return lidas[nome] = cor;
 }
+
+// The layout check after every Driver step reads pictures by their colour too.
+inline const bool kCoresNoPasso = (plat::testkit::StepCheck::check().pictureColor = corMedia, true);
 
 // The layout check over what is loaded now, pictures read by their colour: "" when it passes, else
 // one line per offending object.

@@ -9,6 +9,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/ui/ui.h"
 #include "support/fixture.h"
+#include "platform/testkit/step_check.h"
 
 using namespace plat;
 using namespace fronttest;
@@ -71,6 +72,7 @@ TEST_F(WindowInput, AClickAtAButtonsPlaceRunsItsHandlerOnce) {
 }
 
 TEST_F(WindowInput, ADragMovesThePieceAsTheDriversDragDoes) {
+  plat::testkit::StepCheck::Off offThisFixture;  // a fixture for the pointer, not a screen a child reads
   Vec2 from = centre("Peca");
   Vec2 to = from + Vec2{-400, 200};
   SDL_Point a = at(from), b = at(to);

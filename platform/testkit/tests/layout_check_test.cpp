@@ -9,7 +9,9 @@
 
 #include "platform/testkit/layout_check.h"
 #include "platform/testkit/layout_fit.h"
+#include "platform/store/assets.h"
 #include "platform/testkit/testkit.h"
+#include "platform/testkit/typeface.h"
 #include "platform/ui/ui_build.h"
 
 using namespace plat;
@@ -31,19 +33,18 @@ Text* branco(GameObject* pai, const std::string& nome, Rect r, const std::string
   return t;
 }
 
-// The pictures' colours when only `nome` is known, of average colour `media`.
-std::function<std::optional<Color>(const std::string&)> figura(std::string nome, Color media) {
-  return [nome = std::move(nome), media](const std::string& p) -> std::optional<Color> {
-    if (p == nome) return media;
-    return std::nullopt;
-  };
-}
+// A picture the app ships, of average colour `media`: the only one whose colour is known.
+struct Figura {
+  std::string nome;
+  Color media;
+};
+Figura figura(std::string nome, Color media) { return {std::move(nome), media}; }
 
 struct Caso {
   const char* nome;
   std::function<void(Scene&)> monta;
   std::vector<std::string> problemas;  // "path: start of what"
-  std::function<std::optional<Color>(const std::string&)> corDaFigura = {};
+  std::optional<Figura> corDaFigura = {};
 };
 
 std::vector<Caso> casos() {
@@ -248,7 +249,24 @@ std::vector<Caso> casos() {
          Image* foto = ui::image(fundo(s), "Foto", {0, 0, 400, 200}, "Imagens/nenhuma", {0.2f, 0.2f, 0.25f, 1});
          ui::text(&foto->go(), "Nome", {0, 0, 300, 60}, "cat")->color = kDimGrey;
        },
-       {"Canvas/Fundo/Foto/Nome: faint"}},
+       {"Canvas/Fundo/Foto: names the picture \"Imagens/nenhuma\", which the asset manifest lacks", "Canvas/Fundo/Foto/Nome: faint"}},
+      {"a picture the app does not have, under a dialog's dimmer: not seen",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::image(f, "Foto", {0, 0, 400, 200}, "Imagens/nenhuma");
+         ui::panel(f, "Dimmer", {0, 0, 0, 0.7f});
+       },
+       {}},
+      {"characters the typeface does not draw",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         branco(f, "Fechar", {0, 100, 300, 60}, "►");
+         branco(f, "Espaco", {0, 0, 300, 60}, "a └┘ b");
+         // Accents, the arrows and the open box it has are drawn.
+         branco(f, "Tem", {0, -100, 500, 60}, "Ação ← ↑ ␣ ×");
+       },
+       {"Canvas/Fundo/Fechar: has a character the typeface does not draw (U+25BA ►)",
+        "Canvas/Fundo/Espaco: has a character the typeface does not draw (U+2514 └, U+2518 ┘)"}},
       {"a text on a dark picture of known colour",
        [](Scene& s) {
          ui::text(&ui::image(fundo(s), "Foto", {0, 0, 400, 200}, "Imagens/night")->go(), "Nome", {0, 0, 300, 60}, "night")
@@ -267,7 +285,13 @@ TEST(LayoutCheck, FindsWhatAPersonCannotReadOrReachAndNothingOnAScreenLaidOutOnP
     app.load("Caso");
     app.runFrames(2);
     testkit::LayoutCheck check;
-    check.pictureColor = c.corDaFigura;
+    if (const std::optional<Figura> f = c.corDaFigura) {
+      assets().addPicture(f->nome, 64, 64);
+      check.pictureColor = [f](const std::string& p) -> std::optional<Color> {
+        if (p == f->nome) return f->media;
+        return std::nullopt;
+      };
+    }
     const std::vector<testkit::LayoutProblem> achados = check.run();
     const std::string relato = testkit::report(achados);
     EXPECT_EQ(achados.size(), c.problemas.size()) << relato;
@@ -295,3 +319,16 @@ TEST(Legibility, TextsWrapBetweenWords) {
 }
 
 }  // namespace
+
+TEST(Typeface, TheShippedFacesCharacterMapSaysWhatItDraws) {
+  const testkit::Typeface& face = testkit::shippedTypeface();
+  ASSERT_TRUE(face.ok());
+  EXPECT_EQ(face.lacks("Ação, ¿sí? ← ↑ ␣ × 0-9"), U"");
+  EXPECT_EQ(face.lacks("⌨ ► └┘ 😀 ►"), U"⌨►└┘😀");
+  // Bytes that make no character show as the replacement mark, which the face draws.
+  EXPECT_EQ(face.lacks(std::string("a\xff\xc3(b", 5)), U"");
+  EXPECT_TRUE(testkit::shippedTypeface(true).draws(U'ã'));
+  // A face that cannot be read judges nothing.
+  EXPECT_TRUE(testkit::Typeface("/nonexistent.ttf").draws(U'►'));
+  EXPECT_EQ(testkit::describeChar(U'►'), "U+25BA ►");
+}
