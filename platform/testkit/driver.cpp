@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "platform/physics/physics.h"
 #include "platform/ui/animation.h"
@@ -340,6 +341,7 @@ bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) ==
 }  // namespace
 
 std::vector<ScreenItem> Driver::screen() const {
+  const Camera::KeepMain sameCamera;  // one look-up of the main camera for the whole reading
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
   const std::vector<Graphic*> order = eventSystem().drawOrder();
@@ -365,7 +367,7 @@ std::vector<ScreenItem> Driver::screen() const {
       it.faint = reading.faint();
     }
     if (takesTaps(*o)) {
-      GameObject* top = eventSystem().topmostAt(screenPoint(o), false);  // reading changes nothing
+      GameObject* top = eventSystem().topmostAt(order, screenPoint(o), false);  // reading changes nothing
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
     }
     out.push_back(std::move(it));
@@ -373,9 +375,15 @@ std::vector<ScreenItem> Driver::screen() const {
   // What the layout check sees on this frame marks the same objects.
   testkit::LayoutCheck check;
   check.pictureColor = testkit::drawnPictureColor;
+  std::unordered_multimap<std::string, size_t> byPath;
+  std::unordered_map<const GameObject*, size_t> byObject;
+  for (size_t i = 0; i < out.size(); ++i) {
+    byPath.emplace(out[i].path, i);
+    byObject.emplace(out[i].object, i);
+  }
   for (const testkit::LayoutProblem& p : check.run())
-    for (ScreenItem& it : out) {
-      if (it.path != p.path) continue;
+    for (auto [at, end] = byPath.equal_range(p.path); at != end; ++at) {
+      ScreenItem& it = out[at->second];
       if (starts(p.what, "faint")) it.faint = true;
       if (starts(p.what, "overflows")) it.overflows = true;
       if (starts(p.what, "has a character")) it.noGlyph = true;
@@ -387,8 +395,8 @@ std::vector<ScreenItem> Driver::screen() const {
     if (it.kind != "Text" || !it.coveredBy.empty()) continue;
     for (const GameObject* p = it.object->parent(); p && it.coveredBy.empty(); p = p->parent())
       if (p->get<Selectable>())
-        for (const ScreenItem& c : out)
-          if (c.object == p && !c.coveredBy.empty()) it.coveredBy = c.coveredBy;
+        if (auto c = byObject.find(p); c != byObject.end() && !out[c->second].coveredBy.empty())
+          it.coveredBy = out[c->second].coveredBy;
   }
   return out;
 }

@@ -43,12 +43,15 @@ struct Layer {
 };
 Layer layerOf(const Graphic& g, Vec2 p) {
   Layer none;
-  const auto* img = dynamic_cast<const Image*>(&g);
-  const auto* raw = dynamic_cast<const RawImage*>(&g);
+  // Asked for every graphic under every point read: the engine's kept casts, not dynamic_cast.
+  Component* asComponent = const_cast<Graphic*>(&g);
+  const auto* img = detail::castTo<Image>(asComponent);
+  const auto* raw = img ? nullptr : detail::castTo<RawImage>(asComponent);
   if (!img && !raw) return none;  // letters and lines cover too little to be a background
+  Rect r = g.go().worldRect();
+  if (!r.contains(p)) return none;  // first: most graphics of a screen lie elsewhere
   float alpha = g.visibleAlpha();
   if (alpha <= 0) return none;
-  Rect r = g.go().worldRect();
   if (img && img->preserveAspect) {
     if (auto size = assets().pictureSize(img->sprite); size && size->first > 0 && size->second > 0) {
       float aspect = static_cast<float>(size->first) / static_cast<float>(size->second);

@@ -5,8 +5,27 @@
 
 namespace plat {
 
+namespace {
+int g_keeping = 0;
+bool g_kept = false;
+Comp<Camera> g_main;
+}  // namespace
+
+Camera::KeepMain::KeepMain() {
+  if (g_keeping++ == 0) g_kept = false;
+}
+
+Camera::KeepMain::~KeepMain() {
+  if (--g_keeping == 0) {
+    g_kept = false;
+    g_main = Comp<Camera>();
+  }
+}
+
 Camera* Camera::main() {
   if (!Engine::exists()) return nullptr;
+  if (g_keeping > 0 && g_kept) return g_main.get();
+  Camera* found = nullptr;
   Camera* first = nullptr;
   Camera* tagged = nullptr;
   engine().visitAll([&](GameObject& o) {
@@ -17,7 +36,12 @@ Camera* Camera::main() {
       if (o.compareTag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
     }
   });
-  return tagged ? tagged : first;
+  found = tagged ? tagged : first;
+  if (g_keeping > 0) {
+    g_kept = true;
+    g_main = found ? found->handle<Camera>() : Comp<Camera>();
+  }
+  return found;
 }
 
 float Camera::unitsPerPixel() const {

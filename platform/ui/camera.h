@@ -18,6 +18,15 @@ class Camera : public Component {
   float depth = -1;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
 
+  // While one of these lives, main() looks the camera up once and gives that one again (a reader
+  // that asks for it at every object of a screen, changing nothing, need not walk the scene each
+  // time).
+  struct KeepMain {
+    KeepMain();
+    ~KeepMain();
+    KeepMain(const KeepMain&) = delete;
+    KeepMain& operator=(const KeepMain&) = delete;
+  };
   // The active, enabled camera tagged "MainCamera" of the highest depth (the first in load order
   // among equals), else the first active one; null when there is none.
   static Camera* main();

@@ -202,6 +202,15 @@ GameObject* EventSystem::topmostAt(Vec2 screen, bool askFilters) {
   return hitsHere.empty() ? nullptr : hitsHere.front().gameObject;
 }
 
+GameObject* EventSystem::topmostAt(const std::vector<Graphic*>& order, Vec2 screen, bool askFilters) const {
+  for (size_t i = order.size(); i-- > 0;) {
+    Graphic* g = order[i];
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) continue;
+    if (hits(g, screen, askFilters)) return g->gameObject();
+  }
+  return nullptr;
+}
+
 GameObject* EventSystem::pressTargetAt(Vec2 screen) {
   GameObject* over = topmostAt(screen);
   if (GameObject* down = pointerHandlerUp(over, kPtrDown)) return down;

@@ -105,6 +105,9 @@ class EventSystem : public Module {
   // out (they may change state when asked): what a reader of the screen, not a press, wants.
   std::vector<RaycastResult> raycastAll(Vec2 screen, bool askFilters = true);
   GameObject* topmostAt(Vec2 screen, bool askFilters = true);
+  // The same, over a draw order already in hand (drawOrder(), unchanged since): the first hit from
+  // the top ends the search. For a caller that asks at many points of one frame.
+  GameObject* topmostAt(const std::vector<Graphic*>& order, Vec2 screen, bool askFilters = true) const;
   // The object a press at this point would go to (the down or click handler up the chain from the
   // topmost hit); null when nothing would take it.
   GameObject* pressTargetAt(Vec2 screen);
