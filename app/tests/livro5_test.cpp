@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "activities/orvik4/digitadas.h"
+#include "activities/orvik4/escolhas.h"
 #include "activities/orvik4/ordem.h"
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/tabuleiro.h"
@@ -23,6 +24,7 @@
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
+#include "platform/front/shot.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/store/assets.h"
@@ -462,6 +464,92 @@ TEST(Livro5, ChallengeSixsPickerMarksTheFoundPair) {
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/figura2"), 0.05)) << "the found pair is marked: "
                                                                         << tk::describe(antes, depois, x.r("pares/figura2"));
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/btAudio2"), 0.2)) << "its loudspeaker, switched off, looks it";
+}
+
+// ------------------------------------------------------------------ challenge 3
+
+// Challenge 3 up to its backpack: the letters lost, the three sentence screens played through.
+void ateAMochila(Desafio& x) {
+  x.canvas = "Canvas";
+  auto ativo = [&](const std::string& t) {
+    plat::GameObject* o = x.d.find("Canvas/" + t);
+    return o && o->activeInHierarchy();
+  };
+  x.tela = "Orvi4_3_part1";
+  for (int i = 0; i < 24 && ativo("Orvi4_3_part1"); ++i)
+    for (const char* l : {"Z2", "Q2", "X2", "J2"}) {
+      (void)x.d.tap(x.p(std::string("PainelBotoes/") + l));
+      x.app.advance(0.6);
+    }
+  const std::vector<std::vector<std::pair<std::string, std::string>>> arrastes = {
+      {{"snail", "Zona1"}}, {{"am", "Zona1"}, {"am", "Zona1"}, {"am", "Zona1"}}, {{"see", "Zona1"}, {"fly", "Zona2"}}};
+  for (int t = 2; t <= 4; ++t) {
+    x.tela = "Orvi4_3_part" + std::to_string(t);
+    ASSERT_TRUE(x.app.runUntil([&] { return ativo(x.tela); }, 10)) << x.tela;
+    x.app.runFrames(2);
+    for (const auto& [de, para] : arrastes[static_cast<size_t>(t - 2)]) x.arrasta(de, para, 1.6);
+  }
+  x.tela = "Orvi4_3_part5";
+  ASSERT_TRUE(x.app.runUntil([&] { return ativo(x.tela); }, 10)) << x.tela;
+  x.app.runFrames(2);
+}
+
+// Whether the picture `n` of the screen is drawn: the frame changes where it lies when it is
+// switched off.
+bool desenhada(Desafio& x, const std::string& n) {
+  plat::Image* img = x.o(n)->get<plat::Image>();
+  const tk::Drawn com = tk::draw();
+  img->setEnabled(false);
+  const tk::Drawn sem = tk::draw();
+  img->setEnabled(true);
+  return tk::changed(com, sem, x.r(n), 0.01);
+}
+
+// The backpack: closed, only the backpack shows (what it holds and the answers stay out of sight,
+// no word beside it); opened after the question, what it holds comes out where the backpack
+// stood, the answers beside it, wholly on the screen; a right answer closes it again.
+TEST(Livro5, ChallengeThreesBackpackShowsWhatItHoldsOnlyOnceOpenAndTheAnswersBesideIt) {
+  Desafio x("CHALLENGE_5_3");
+  ateAMochila(x);
+  auto* m = x.d.find("Canvas/Orvi4_3_part5")->get<orvik4::Orvi4_3_part5>();
+  ASSERT_NE(m, nullptr);
+  const float largura = static_cast<float>(plat::Input::screenWidth());
+  const std::string conteudo = "Bolso/PainelEsquerda/Conteudo", respostas = "Respostas/PainelDireita/FundoRespostas";
+  auto fechada = [&](const char* quando) {
+    const tk::Drawn f = tk::draw();
+    ASSERT_TRUE(f.ok());
+    EXPECT_TRUE(desenhada(x, "Mochila")) << quando << ": the backpack is drawn";
+    EXPECT_FALSE(desenhada(x, conteudo)) << quando << ": what it holds shows before it opens";
+    EXPECT_GE(x.r(respostas).x, largura) << quando << ": the answers wait off the screen";
+    for (const std::string& t : x.textos()) EXPECT_EQ(t.find("Backpack"), std::string::npos) << quando << ": " << t;
+  };
+  fechada("at the start");
+  const tk::Drawn antes = tk::draw();
+  x.toca("BotaoSom");
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
+  x.toca("Mochila", 1.5);
+  const tk::Drawn aberta = tk::draw();
+  const plat::Rect rc = x.r(conteudo), rr = x.r(respostas);
+  EXPECT_TRUE(tk::showsPicture(aberta, rc)) << "what it holds";
+  EXPECT_TRUE(tk::changed(antes, aberta, rc, 0.2)) << tk::describe(antes, aberta, rc);
+  EXPECT_TRUE(desenhada(x, conteudo));
+  EXPECT_FALSE(desenhada(x, "Mochila")) << "the backpack, opened, is no longer drawn";
+  EXPECT_GE(rc.x, 0);
+  EXPECT_LE(rr.x + rr.w, largura) << "the answers run off the right edge";
+  EXPECT_LE(rc.x + rc.w, rr.x) << "the answers cover what the backpack holds";
+  const plat::Rect mochila = x.r("Mochila");
+  EXPECT_NEAR(rc.x + rc.w / 2, mochila.x + mochila.w / 2, 2) << "it comes out where the backpack stood";
+  if (const char* pasta = std::getenv("ZELTO_SHOTS")) {
+    std::string erro;
+    EXPECT_TRUE(plat::front::saveShot(std::string(pasta) + "/challenge5_3_backpack_open.png", 960, 540, erro)) << erro;
+  }
+  const int r = m->PosicaoRespostas[0];
+  const bool sim = m->Opcoes[static_cast<size_t>(r)][3] == "Sim";
+  x.toca(sim ? "Respostas/PainelDireita/BotaoSim" : "Respostas/PainelDireita/BotaoNao", 0.2);
+  EXPECT_EQ(x.d.text(x.p(sim ? "Respostas/PainelDireita/BotaoSim" : "Respostas/PainelDireita/BotaoNao")),
+            m->Opcoes[static_cast<size_t>(r)][2]);
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
+  fechada("after a right answer");
 }
 
 // ------------------------------------------------------------------ challenge 1
