@@ -213,8 +213,7 @@ Orvi4_5_part6* telaOrvi4_5_part6(GameObject* pai, const std::string& nome) {
   auto h = c->handle<Orvi4_5_part6>();
   GameObject* audios = plat::ui::node(t, "PainelAudios", {0, 330, 1500, 140});
   for (int i = 0; i < Orvi4_5_part6::kFrases; ++i) {
-    plat::Button* b = plat::ui::button(audios, "Audio" + std::to_string(i), {-625.0f + 250 * i, 0, 200, 120},
-                                       std::to_string(i + 1), "Imagens/sample/ouvir");
+    plat::Button* b = botaoOuvir(audios, "Audio" + std::to_string(i), {-625.0f + 250 * i, 0, 120, 120});
     b->onClick.add([h, i] { if (h) h->EscolheAudio(i); });
     c->BotoesAudios.push_back(&b->go());
   }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/orvik4/aparencia.h"
 #include "activities/orvik4/digitadas.h"
 #include "activities/orvik4/escolhas.h"
 #include "activities/orvik4/ordem.h"
@@ -243,8 +244,8 @@ TEST(Livro5, ChallengeFoursDiceBoardShowsDiceCardsAndPicturesNotTheAnswer) {
 
 // ------------------------------------------------------------------ challenge 2
 
-// Screens 1 to 5 of challenge 2 lost: three wrong words, three wrong answers each.
-void perdeAteAsMaos(Desafio& x) {
+// Screens 1 to 4 of challenge 2 lost: three wrong words, three wrong answers each.
+void perdeAteAsLinhas(Desafio& x) {
   for (const char* t : {"Game2_part1", "Game2_part2", "Game2_part3"}) {
     x.tela = t;
     for (int k = 0; k < 3; ++k) x.arrasta("Peca2", "Lacuna", 1.0);
@@ -258,6 +259,11 @@ void perdeAteAsMaos(Desafio& x) {
   }
   x.app.advance(2.5);
   x.tela = "Game2_part5";
+}
+
+// Screens 1 to 5 of challenge 2 lost.
+void perdeAteAsMaos(Desafio& x) {
+  perdeAteAsLinhas(x);
   for (int k = 0; k < 3; ++k) {
     x.escreve("linha0/campo0", "no");
     x.toca("btCheck", 1.5);
@@ -299,6 +305,37 @@ TEST(Livro5, ChallengeTwosSentenceScreensSayTheirSentenceAndShowItOnceCompleted)
     ASSERT_EQ(linhas.size(), 1u) << x.tela << ": " << (linhas.empty() ? "" : linhas.front() + " | " + linhas.back());
     EXPECT_EQ(linhas.front(), frases[i]);
     x.app.advance(2.5);
+  }
+}
+
+// The writing rows: each row's loudspeaker (a picture, no number) says the table's word of the
+// row, never a sample clip; the word written, the row's sentence follows.
+TEST(Livro5, ChallengeTwosRowsSayTheTablesWordsAndThenTheirSentences) {
+  Desafio x("CHALLENGE_5_2");
+  perdeAteAsLinhas(x);
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 2, "Cha_orvi4_2_part5");
+  ASSERT_EQ(a.palavras.size(), 6u);
+  ASSERT_EQ(a.frases.size(), 6u);
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
+    const std::string n = std::to_string(i), som = "linha" + n + "/som" + n, campo = "linha" + n + "/campo" + n;
+    const engine::ItemConteudo& w = a.palavras[i];
+    ASSERT_TRUE(x.mostra(som)) << w.texto;
+    const tk::Drawn f = tk::draw();
+    EXPECT_TRUE(tk::showsPicture(f, x.r(som))) << som << " is a loudspeaker";
+    EXPECT_EQ(x.d.text(x.p(som)), "") << som;
+    plat::clearAudioLog();
+    x.toca(som, 0.2);
+    EXPECT_TRUE(tocou(w.clip)) << "row " << n << " says " << w.texto;
+    EXPECT_EQ(maiusculas(engine::conteudo().textoDoClip(w.clip)), w.texto + ".") << "the clip says the word";
+    for (const plat::AudioEvent& e : plat::audioLog()) EXPECT_NE(e.clip.rfind("Sons/sample/", 0), 0u) << e.clip;
+    x.app.advance(2.0);
+    x.escreve(campo, w.texto);
+    plat::clearAudioLog();
+    x.toca("btCheck", 0.2);
+    EXPECT_TRUE(tocou(a.frases[i].clip)) << "row " << n << "'s sentence";
+    EXPECT_NE(maiusculas(engine::conteudo().textoDoClip(a.frases[i].clip)).find(w.texto), std::string::npos);
+    ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Game2_part5Espera") || !x.mostra(som); }, 5));
+    x.app.advance(0.3);
   }
 }
 
@@ -463,6 +500,8 @@ TEST(Livro5, ChallengeSixsPickerMarksTheFoundPair) {
   const tk::Drawn depois = tk::draw();
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/figura2"), 0.05)) << "the found pair is marked: "
                                                                         << tk::describe(antes, depois, x.r("pares/figura2"));
+  EXPECT_TRUE(tk::showsPicture(depois, x.r("pares/marca2/Visto"))) << "the mark is a tick";
+  for (const std::string& t : x.textos()) EXPECT_NE(t, "OK") << "the mark is not a word";
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/btAudio2"), 0.2)) << "its loudspeaker, switched off, looks it";
 }
 
@@ -550,6 +589,35 @@ TEST(Livro5, ChallengeThreesBackpackShowsWhatItHoldsOnlyOnceOpenAndTheAnswersBes
             m->Opcoes[static_cast<size_t>(r)][2]);
   ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
   fechada("after a right answer");
+}
+
+// Challenge 3's closer: its prompt buttons are loudspeakers, no numbers on them.
+TEST(Livro5, ChallengeThreesCloserPromptsAreLoudspeakersWithoutNumbers) {
+  Desafio x("CHALLENGE_5_3");
+  ateAMochila(x);
+  x.toca("BotaoSom");
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
+  x.toca("Mochila", 1.5);
+  auto* m = x.d.find("Canvas/Orvi4_3_part5")->get<orvik4::Orvi4_3_part5>();
+  const bool sim = m->Opcoes[static_cast<size_t>(m->PosicaoRespostas[0])][3] == "Sim";
+  for (int k = 0; k < 3 && x.mostra("Respostas"); ++k) {
+    x.toca(sim ? "Respostas/PainelDireita/BotaoNao" : "Respostas/PainelDireita/BotaoSim", 0.2);
+    x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio") || !x.d.find("Canvas/Orvi4_3_part5")->activeInHierarchy(); }, 8);
+  }
+  x.tela = "Orvi4_3_part6";
+  ASSERT_TRUE(x.app.runUntil([&] { return x.mostra("BotaoJarro"); }, 8));
+  x.toca("BotaoJarro", 1.2);
+  x.toca("PainelBotoes/N30", 0.2);
+  x.tela = "Orvi4_3_part7";
+  ASSERT_TRUE(x.app.runUntil([&] { return x.mostra("PainelBotoes/Audio0"); }, 8));
+  x.app.runFrames(2);
+  const tk::Drawn f = tk::draw();
+  for (int i = 0; i < 5; ++i) {
+    const std::string b = "PainelBotoes/Audio" + std::to_string(i);
+    EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
+    EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
+    EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
+  }
 }
 
 // ------------------------------------------------------------------ challenge 1
