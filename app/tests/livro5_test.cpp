@@ -507,30 +507,36 @@ TEST(Livro5, ChallengeSixsPickerMarksTheFoundPair) {
 
 // ------------------------------------------------------------------ challenge 3
 
-// Challenge 3 up to its backpack: the letters lost, the three sentence screens played through.
-void ateAMochila(Desafio& x) {
+// Challenges 1, 3 and 5 up to their fifth screen: the letters lost (letters in none of the words,
+// `botao` naming the letter's button), the three sentence screens played through with `arrastes`.
+using Arrastes = std::vector<std::vector<std::pair<std::string, std::string>>>;
+bool ativa(Desafio& x, const std::string& t) {
+  plat::GameObject* o = x.d.find("Canvas/" + t);
+  return o && o->activeInHierarchy();
+}
+void ateAQuinta(Desafio& x, const std::string& prefixo, std::string (*botao)(const std::string&), const Arrastes& arrastes) {
   x.canvas = "Canvas";
-  auto ativo = [&](const std::string& t) {
-    plat::GameObject* o = x.d.find("Canvas/" + t);
-    return o && o->activeInHierarchy();
-  };
-  x.tela = "Orvi4_3_part1";
-  for (int i = 0; i < 24 && ativo("Orvi4_3_part1"); ++i)
-    for (const char* l : {"Z2", "Q2", "X2", "J2"}) {
-      (void)x.d.tap(x.p(std::string("PainelBotoes/") + l));
+  x.tela = prefixo + "1";
+  for (int i = 0; i < 24 && ativa(x, x.tela); ++i)
+    for (const char* l : {"Z", "Q", "X", "W"}) {
+      (void)x.d.tap(x.p("PainelBotoes/" + botao(l)));
       x.app.advance(0.6);
     }
-  const std::vector<std::vector<std::pair<std::string, std::string>>> arrastes = {
-      {{"snail", "Zona1"}}, {{"am", "Zona1"}, {"am", "Zona1"}, {"am", "Zona1"}}, {{"see", "Zona1"}, {"fly", "Zona2"}}};
-  for (int t = 2; t <= 4; ++t) {
-    x.tela = "Orvi4_3_part" + std::to_string(t);
-    ASSERT_TRUE(x.app.runUntil([&] { return ativo(x.tela); }, 10)) << x.tela;
+  for (size_t t = 0; t < arrastes.size(); ++t) {
+    x.tela = prefixo + std::to_string(t + 2);
+    ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
     x.app.runFrames(2);
-    for (const auto& [de, para] : arrastes[static_cast<size_t>(t - 2)]) x.arrasta(de, para, 1.6);
+    for (const auto& [de, para] : arrastes[t]) x.arrasta(de, para, 1.6);
   }
-  x.tela = "Orvi4_3_part5";
-  ASSERT_TRUE(x.app.runUntil([&] { return ativo(x.tela); }, 10)) << x.tela;
+  x.tela = prefixo + "5";
+  ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
   x.app.runFrames(2);
+}
+
+// Challenge 3 up to its backpack.
+void ateAMochila(Desafio& x) {
+  ateAQuinta(x, "Orvi4_3_part", [](const std::string& l) { return l + "2"; },
+             {{{"snail", "Zona1"}}, {{"am", "Zona1"}, {"am", "Zona1"}, {"am", "Zona1"}}, {{"see", "Zona1"}, {"fly", "Zona2"}}});
 }
 
 // Whether the picture `n` of the screen is drawn: the frame changes where it lies when it is
@@ -614,6 +620,31 @@ TEST(Livro5, ChallengeThreesCloserPromptsAreLoudspeakersWithoutNumbers) {
   const tk::Drawn f = tk::draw();
   for (int i = 0; i < 5; ++i) {
     const std::string b = "PainelBotoes/Audio" + std::to_string(i);
+    EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
+    EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
+    EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
+  }
+}
+
+// ------------------------------------------------------------------ challenge 5
+
+// Challenge 5's sentence builder: its sentence buttons are loudspeakers, no numbers on them.
+TEST(Livro5, ChallengeFivesSentenceButtonsAreLoudspeakersWithoutNumbers) {
+  Desafio x("CHALLENGE_5_5");
+  ateAQuinta(x, "Orvi4_5_part", [](const std::string& l) { return "Bt" + l; },
+             {{{"Describe", "Zona1"}, {"under", "Zona2"}}, {{"Where", "Zona1"}, {"left", "Zona2"}}, {{"dive", "Zona1"}}});
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_5_part5Bloqueio") && x.mostra("BotaoCheck"); }, 30));
+  for (int k = 0; k < 3 && ativa(x, "Orvi4_5_part5"); ++k) {
+    x.escreve("Resposta", "50");
+    x.toca("BotaoCheck", 0.2);
+    x.app.runUntil([&] { return !x.mostra("Orvi4_5_part5Bloqueio") || !ativa(x, "Orvi4_5_part5"); }, 5);
+  }
+  x.tela = "Orvi4_5_part6";
+  ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
+  x.app.runFrames(2);
+  const tk::Drawn f = tk::draw();
+  for (int i = 0; i < 6; ++i) {
+    const std::string b = "PainelAudios/Audio" + std::to_string(i);
     EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
     EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
     EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
