@@ -533,6 +533,17 @@ void ateAQuinta(Desafio& x, const std::string& prefixo, std::string (*botao)(con
   x.app.runFrames(2);
 }
 
+// Buttons `prefixo`0 … `prefixo`(n - 1) of the screen are loudspeakers drawn, with no number on them.
+void saoAltoFalantes(Desafio& x, const std::string& prefixo, int n) {
+  const tk::Drawn f = tk::draw();
+  for (int i = 0; i < n; ++i) {
+    const std::string b = prefixo + std::to_string(i);
+    EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
+    EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
+    EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
+  }
+}
+
 // Challenge 3 up to its backpack.
 void ateAMochila(Desafio& x) {
   ateAQuinta(x, "Orvi4_3_part", [](const std::string& l) { return l + "2"; },
@@ -617,13 +628,7 @@ TEST(Livro5, ChallengeThreesCloserPromptsAreLoudspeakersWithoutNumbers) {
   x.tela = "Orvi4_3_part7";
   ASSERT_TRUE(x.app.runUntil([&] { return x.mostra("PainelBotoes/Audio0"); }, 8));
   x.app.runFrames(2);
-  const tk::Drawn f = tk::draw();
-  for (int i = 0; i < 5; ++i) {
-    const std::string b = "PainelBotoes/Audio" + std::to_string(i);
-    EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
-    EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
-    EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
-  }
+  saoAltoFalantes(x, "PainelBotoes/Audio", 5);
 }
 
 // ------------------------------------------------------------------ challenge 5
@@ -642,13 +647,7 @@ TEST(Livro5, ChallengeFivesSentenceButtonsAreLoudspeakersWithoutNumbers) {
   x.tela = "Orvi4_5_part6";
   ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
   x.app.runFrames(2);
-  const tk::Drawn f = tk::draw();
-  for (int i = 0; i < 6; ++i) {
-    const std::string b = "PainelAudios/Audio" + std::to_string(i);
-    EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
-    EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
-    EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
-  }
+  saoAltoFalantes(x, "PainelAudios/Audio", 6);
 }
 
 // ------------------------------------------------------------------ challenge 1
