@@ -150,9 +150,6 @@ Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
   // its left edge. The backpack stands where its contents come to rest once open; the contents wait
   // to its right, in the part of the stage the pocket leaves unseen, and slide out of it as it opens;
   // the answers wait off the right edge and come in beside the contents.
-  plat::Button* mochila = plat::ui::button(t, "Mochila", {noPalco(Orvi4_3_part5::kAbertoEsquerda), -40, 420, 500}, "", figura("mochila"));
-  plat::ui::image(&mochila->go(), "Toque", {0, 0, 420, 500}, "", {1, 1, 1, 0});
-  mochila->onClick.add([h] { if (h) h->CliqueMochila(); });
   GameObject* bolso = palco(t, "Bolso");
   bolso->setSizeDelta({kFimBolso, kAlturaPalco});
   bolso->tf().pivot = {0, 0.5f};
@@ -172,6 +169,11 @@ Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
   c->BotaoSim = sim;
   c->BotaoNao = nao;
   c->PainelDireita = direita;
+  // Over what it holds, so that closing it hides them at once; tappable through a clear child
+  // while its picture is hidden.
+  plat::Button* mochila = plat::ui::button(t, "Mochila", {noPalco(Orvi4_3_part5::kAbertoEsquerda), -40, 420, 500}, "", figura("mochila"));
+  plat::ui::image(&mochila->go(), "Toque", {0, 0, 420, 500}, "", {1, 1, 1, 0});
+  mochila->onClick.add([h] { if (h) h->CliqueMochila(); });
   c->Mochila = mochila;
   bloqueio(c);
   return c;
