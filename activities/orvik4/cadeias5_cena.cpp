@@ -195,8 +195,7 @@ TelaMontada thisThat(Desafio& d, const std::string& nome) {
   auto* t = o->add<Orvi4_1_part7>();
   auto h = t->handle<Orvi4_1_part7>();
   for (int i = 0; i < 6; ++i) {
-    plat::Button* b = plat::ui::button(o, "Audio" + std::to_string(i), {-625.0f + 250 * i, 330, 200, 120},
-                                       std::to_string(i + 1), "Imagens/sample/ouvir");
+    plat::Button* b = botaoOuvir(o, "Audio" + std::to_string(i), {-625.0f + 250 * i, 330, 120, 120});
     b->onClick.add([h, i] { if (h) h->ClicaNoBotaoAudio(i); });
     t->BotoesAudio.push_back(&b->go());
   }
@@ -225,8 +224,7 @@ TelaMontada verboSubstantivo(Desafio& d, const std::string& nome) {
   auto h = t->handle<Orvi4_3_part7>();
   GameObject* botoes = plat::ui::node(o, "PainelBotoes", {0, 330, 1500, 140});
   for (int i = 0; i < 5; ++i) {
-    plat::Button* b = plat::ui::button(botoes, "Audio" + std::to_string(i), {-500.0f + 250 * i, 0, 200, 120},
-                                       std::to_string(i + 1), "Imagens/sample/ouvir");
+    plat::Button* b = botaoOuvir(botoes, "Audio" + std::to_string(i), {-500.0f + 250 * i, 0, 120, 120});
     b->onClick.add([h, i] { if (h) h->ClicaNoBotaoAudio(i); });
     t->BotoesAudio.push_back(&b->go());
   }

@@ -1,6 +1,7 @@
 #include "activities/orvik4/desafios_cena.h"
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,8 +38,6 @@ using plat::GameObject;
 constexpr int kCamadaPecas = 11;
 
 plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load("Sons/sample/" + nome); }
-// The words of the six spelling rows (their sample clips say the word and its answer).
-const std::array<std::string, 6> kPalavras{"apple", "ball", "cat", "dog", "egg", "fish"};
 
 // A built screen: its object, what points it at the screen after it (nothing for the closer), and
 // a closer's closing step.
@@ -298,7 +297,7 @@ T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
     // The mark of a found pair lies over its picture, which shows through it, and takes the taps
     // the picture would take: a pair is found once.
     GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "Imagens/orvik4/circulo")->go();
-    plat::ui::text(marca, "Texto", {0, -55, 170, 50}, "OK", 36)->raycastTarget = false;
+    plat::ui::image(marca, "Visto", {55, -55, 70, 70}, "Imagens/orvik4/visto")->raycastTarget = false;
     marca->setActive(false);
     c->respostas.push_back(marca);
   }
@@ -469,25 +468,28 @@ Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view cla
   return {t, campoProximo(c->proximoJogo)};
 }
 
-Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view) {
-  GameObject* t = tela(canvas, objeto, "listen_write");
+// Six rows, one per word of the table's activity: the row's loudspeaker says the word, the child
+// writes it, and a right answer is followed by the row's sentence.
+Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view classe) {
+  const engine::AtividadeConteudo& a = daTabela(2, classe);
+  GameObject* t = tela(canvas, objeto, a.instrucao);
   auto* c = t->add<Cha_orvi4_2_part5>();
   c->GameAtual = t;
-  for (int i = 0; i < 6; ++i) {
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
     const std::string n = std::to_string(i);
-    const std::string palavra = kPalavras[static_cast<size_t>(i)];
+    const engine::ItemConteudo& palavra = a.palavras[i];
     GameObject* linha = plat::ui::node(t, "linha" + n, {0, 330.0f - 120 * static_cast<float>(i), 1200, 100});
     linha->add<plat::CanvasGroup>();
     orvi4_2_5 l;
     l.Label = "row " + n;
     l.atvGO = linha;
-    l.atvSomPergunta = som(palavra);
-    l.atvSomResposta = som(palavra + "_resposta");
+    l.atvSomPergunta = plat::AudioClip::load(palavra.clip);
+    l.atvSomResposta = i < a.frases.size() ? plat::AudioClip::load(a.frases[i].clip) : l.atvSomPergunta;
     l.atvTxt = campo(linha, "campo" + n, {100, 0, 400, 80})->textComponent;
     l.btAudio = botaoOuvir(linha, "som" + n, {-300, 0, 90, 90});
     l.btAudio->onClick.add([c] { c->clicouBTSom(); });
-    std::string maiusc = palavra;
-    for (char& ch : maiusc) ch = static_cast<char>(ch - 'a' + 'A');
+    std::string maiusc = palavra.texto;
+    for (char& ch : maiusc) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     l.respCerta = maiusc;
     c->atividades.push_back(l);
   }

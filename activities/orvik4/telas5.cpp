@@ -36,6 +36,34 @@ void bloqueio(TelaDeSons* c) {
   c->Bloqueio = b;
 }
 
+// The backpack screen's stage: 1280 x 720, scaled over the 1920 x 1080 screen; its panels' places
+// are counted from its left edge.
+constexpr float kLarguraPalco = 1280, kAlturaPalco = 720, kEscalaPalco = 1920.0f / kLarguraPalco;
+// The pocket's right edge: the contents, 210 wide, lie wholly left of it open (at 420) and wholly
+// right of it closed (at 640).
+constexpr float kFimBolso = 528, kLarguraConteudo = 210;
+static_assert(Orvi4_3_part5::kAbertoEsquerda + kLarguraConteudo / 2 <= kFimBolso);
+static_assert(Orvi4_3_part5::kFechadoEsquerda - kLarguraConteudo / 2 >= kFimBolso);
+
+// A place counted from the stage's left edge, on the screen.
+float noPalco(float x) { return (x - kLarguraPalco / 2) * kEscalaPalco; }
+
+GameObject* palco(GameObject* pai, const std::string& nome) {
+  GameObject* p = plat::ui::node(pai, nome, {0, 0, kLarguraPalco, kAlturaPalco});
+  p->setLocalScale({kEscalaPalco, kEscalaPalco, 1});
+  return p;
+}
+
+// A panel on the stage (or the pocket), at `x` from its left edge; `pivot` is the panel's point
+// that stands there.
+GameObject* noTrilho(GameObject* pai, const std::string& nome, float x, plat::Vec2 pivot, plat::Vec2 tamanho) {
+  GameObject* g = plat::ui::node(pai, nome, {0, 0, tamanho.x, tamanho.y});
+  g->tf().anchorMin = g->tf().anchorMax = {0, 0.5f};
+  g->tf().pivot = pivot;
+  g->setAnchoredPosition({x, -27});
+  return g;
+}
+
 }  // namespace
 
 Orvi4_1_part5* telaOrvi4_1_part5(GameObject* pai, const std::string& nome) {
@@ -118,22 +146,33 @@ Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
   plat::Button* ouvir = botaoOuvir(t, "BotaoSom", {-780, 330, 130, 130});
   ouvir->onClick.add([h] { if (h) h->ChamaTocaSom(0); });
   c->BotaoSom = ouvir;
-  // The panels start closed: the left one beside the backpack, the right one off the screen.
-  GameObject* esquerda = plat::ui::node(t, "PainelEsquerda", {Orvi4_3_part5::kFechadoEsquerda, -40, 520, 640});
-  plat::ui::image(esquerda, "Conteudo", {0, 0, 520, 640}, figura("mochila_aberta"), {1, 0.9f, 0.7f, 1})->raycastTarget = false;
+  // The panels slide on a 1280 x 720 stage drawn over the whole screen, their places counted from
+  // its left edge. The backpack stands where its contents come to rest once open; the contents wait
+  // to its right, in the part of the stage the pocket leaves unseen, and slide out of it as it opens;
+  // the answers wait off the right edge and come in beside the contents.
+  GameObject* bolso = palco(t, "Bolso");
+  bolso->setSizeDelta({kFimBolso, kAlturaPalco});
+  bolso->tf().pivot = {0, 0.5f};
+  bolso->setAnchoredPosition({-kLarguraPalco / 2 * kEscalaPalco, 0});  // its left edge on the screen's
+  bolso->add<plat::RectMask2D>();
+  GameObject* esquerda = noTrilho(bolso, "PainelEsquerda", Orvi4_3_part5::kFechadoEsquerda, {0.5f, 0.5f}, {kLarguraConteudo, 360});
+  plat::ui::image(esquerda, "Conteudo", {0, 0, kLarguraConteudo, 360}, figura("mochila_aberta"))->raycastTarget = false;
   c->PainelEsquerda = esquerda;
-  GameObject* direita = plat::ui::node(t, "PainelDireita", {Orvi4_3_part5::kFechadoDireita, -40, 560, 640});
-  plat::ui::image(direita, "FundoRespostas", {0, 0, 560, 640}, "Imagens/orvik45/painel");
-  plat::Button* sim = plat::ui::button(direita, "BotaoSim", {-60, 120, 400, 160}, "?");
-  plat::Button* nao = plat::ui::button(direita, "BotaoNao", {-60, -120, 400, 160}, "?");
+  GameObject* direita = noTrilho(palco(t, "Respostas"), "PainelDireita", Orvi4_3_part5::kFechadoDireita, {0, 0.5f}, {440, 400});
+  plat::ui::image(direita, "FundoRespostas", {0, 0, 440, 400}, "Imagens/orvik45/painel");
+  plat::Button* sim = plat::ui::button(direita, "BotaoSim", {0, 80, 400, 110}, "?");
+  plat::Button* nao = plat::ui::button(direita, "BotaoNao", {0, -80, 400, 110}, "?");
   sim->onClick.add([h] { if (h) h->ValidaClique("Sim"); });
   nao->onClick.add([h] { if (h) h->ValidaClique("Nao"); });
+  // Its pieces stand about its middle, not about its left edge where it is placed.
+  for (GameObject* f : direita->children()) f->setAnchoredPosition(f->localPosition().xy());
   c->BotaoSim = sim;
   c->BotaoNao = nao;
   c->PainelDireita = direita;
-  // The backpack stays tappable through a clear child while its picture is hidden.
-  plat::Button* mochila = plat::ui::button(t, "Mochila", {-420, -40, 340, 400}, "Backpack", figura("mochila"));
-  plat::ui::image(&mochila->go(), "Toque", {0, 0, 340, 400}, "", {1, 1, 1, 0});
+  // Over what it holds, so that closing it hides them at once; tappable through a clear child
+  // while its picture is hidden.
+  plat::Button* mochila = plat::ui::button(t, "Mochila", {noPalco(Orvi4_3_part5::kAbertoEsquerda), -40, 420, 500}, "", figura("mochila"));
+  plat::ui::image(&mochila->go(), "Toque", {0, 0, 420, 500}, "", {1, 1, 1, 0});
   mochila->onClick.add([h] { if (h) h->CliqueMochila(); });
   c->Mochila = mochila;
   bloqueio(c);
@@ -176,8 +215,7 @@ Orvi4_5_part6* telaOrvi4_5_part6(GameObject* pai, const std::string& nome) {
   auto h = c->handle<Orvi4_5_part6>();
   GameObject* audios = plat::ui::node(t, "PainelAudios", {0, 330, 1500, 140});
   for (int i = 0; i < Orvi4_5_part6::kFrases; ++i) {
-    plat::Button* b = plat::ui::button(audios, "Audio" + std::to_string(i), {-625.0f + 250 * i, 0, 200, 120},
-                                       std::to_string(i + 1), "Imagens/sample/ouvir");
+    plat::Button* b = botaoOuvir(audios, "Audio" + std::to_string(i), {-625.0f + 250 * i, 0, 120, 120});
     b->onClick.add([h, i] { if (h) h->EscolheAudio(i); });
     c->BotoesAudios.push_back(&b->go());
   }

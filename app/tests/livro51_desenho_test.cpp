@@ -514,7 +514,7 @@ TEST(Livro51Desenho, NoTwoWordsOfAnActivityShareAPicture) {
     }
     for (const auto& [k, v] : o.items()) anda(v, arquivo);
   };
-  for (const char* arquivo : {"orvik1.json", "ditados.json", "jogos-ditado.json"}) {
+  for (const char* arquivo : {"orvik1.json", "ditados.json", "jogos-ditado.json", "orvik4.json"}) {
     std::ifstream f(std::string(ZELTO_SOURCE_DIR "/assets/content/") + arquivo);
     anda(nlohmann::json::parse(f), arquivo);
   }

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/orvik4/aparencia.h"
 #include "activities/orvik4/digitadas.h"
+#include "activities/orvik4/escolhas.h"
 #include "activities/orvik4/ordem.h"
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/tabuleiro.h"
@@ -23,6 +25,7 @@
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
+#include "platform/front/shot.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/store/assets.h"
@@ -241,8 +244,8 @@ TEST(Livro5, ChallengeFoursDiceBoardShowsDiceCardsAndPicturesNotTheAnswer) {
 
 // ------------------------------------------------------------------ challenge 2
 
-// Screens 1 to 5 of challenge 2 lost: three wrong words, three wrong answers each.
-void perdeAteAsMaos(Desafio& x) {
+// Screens 1 to 4 of challenge 2 lost: three wrong words, three wrong answers each.
+void perdeAteAsLinhas(Desafio& x) {
   for (const char* t : {"Game2_part1", "Game2_part2", "Game2_part3"}) {
     x.tela = t;
     for (int k = 0; k < 3; ++k) x.arrasta("Peca2", "Lacuna", 1.0);
@@ -256,6 +259,11 @@ void perdeAteAsMaos(Desafio& x) {
   }
   x.app.advance(2.5);
   x.tela = "Game2_part5";
+}
+
+// Screens 1 to 5 of challenge 2 lost.
+void perdeAteAsMaos(Desafio& x) {
+  perdeAteAsLinhas(x);
   for (int k = 0; k < 3; ++k) {
     x.escreve("linha0/campo0", "no");
     x.toca("btCheck", 1.5);
@@ -297,6 +305,37 @@ TEST(Livro5, ChallengeTwosSentenceScreensSayTheirSentenceAndShowItOnceCompleted)
     ASSERT_EQ(linhas.size(), 1u) << x.tela << ": " << (linhas.empty() ? "" : linhas.front() + " | " + linhas.back());
     EXPECT_EQ(linhas.front(), frases[i]);
     x.app.advance(2.5);
+  }
+}
+
+// The writing rows: each row's loudspeaker (a picture, no number) says the table's word of the
+// row, never a sample clip; the word written, the row's sentence follows.
+TEST(Livro5, ChallengeTwosRowsSayTheTablesWordsAndThenTheirSentences) {
+  Desafio x("CHALLENGE_5_2");
+  perdeAteAsLinhas(x);
+  const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, 2, "Cha_orvi4_2_part5");
+  ASSERT_EQ(a.palavras.size(), 6u);
+  ASSERT_EQ(a.frases.size(), 6u);
+  for (size_t i = 0; i < a.palavras.size(); ++i) {
+    const std::string n = std::to_string(i), som = "linha" + n + "/som" + n, campo = "linha" + n + "/campo" + n;
+    const engine::ItemConteudo& w = a.palavras[i];
+    ASSERT_TRUE(x.mostra(som)) << w.texto;
+    const tk::Drawn f = tk::draw();
+    EXPECT_TRUE(tk::showsPicture(f, x.r(som))) << som << " is a loudspeaker";
+    EXPECT_EQ(x.d.text(x.p(som)), "") << som;
+    plat::clearAudioLog();
+    x.toca(som, 0.2);
+    EXPECT_TRUE(tocou(w.clip)) << "row " << n << " says " << w.texto;
+    EXPECT_EQ(maiusculas(engine::conteudo().textoDoClip(w.clip)), w.texto + ".") << "the clip says the word";
+    for (const plat::AudioEvent& e : plat::audioLog()) EXPECT_NE(e.clip.rfind("Sons/sample/", 0), 0u) << e.clip;
+    x.app.advance(2.0);
+    x.escreve(campo, w.texto);
+    plat::clearAudioLog();
+    x.toca("btCheck", 0.2);
+    EXPECT_TRUE(tocou(a.frases[i].clip)) << "row " << n << "'s sentence";
+    EXPECT_NE(maiusculas(engine::conteudo().textoDoClip(a.frases[i].clip)).find(w.texto), std::string::npos);
+    ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Game2_part5Espera") || !x.mostra(som); }, 5));
+    x.app.advance(0.3);
   }
 }
 
@@ -461,7 +500,154 @@ TEST(Livro5, ChallengeSixsPickerMarksTheFoundPair) {
   const tk::Drawn depois = tk::draw();
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/figura2"), 0.05)) << "the found pair is marked: "
                                                                         << tk::describe(antes, depois, x.r("pares/figura2"));
+  EXPECT_TRUE(tk::showsPicture(depois, x.r("pares/marca2/Visto"))) << "the mark is a tick";
+  for (const std::string& t : x.textos()) EXPECT_NE(t, "OK") << "the mark is not a word";
   EXPECT_TRUE(tk::changed(antes, depois, x.r("pares/btAudio2"), 0.2)) << "its loudspeaker, switched off, looks it";
+}
+
+// ------------------------------------------------------------------ challenge 3
+
+// Challenges 1, 3 and 5 up to their fifth screen: the letters lost (letters in none of the words,
+// `botao` naming the letter's button), the three sentence screens played through with `arrastes`.
+using Arrastes = std::vector<std::vector<std::pair<std::string, std::string>>>;
+bool ativa(Desafio& x, const std::string& t) {
+  plat::GameObject* o = x.d.find("Canvas/" + t);
+  return o && o->activeInHierarchy();
+}
+void ateAQuinta(Desafio& x, const std::string& prefixo, std::string (*botao)(const std::string&), const Arrastes& arrastes) {
+  x.canvas = "Canvas";
+  x.tela = prefixo + "1";
+  for (int i = 0; i < 24 && ativa(x, x.tela); ++i)
+    for (const char* l : {"Z", "Q", "X", "W"}) {
+      (void)x.d.tap(x.p("PainelBotoes/" + botao(l)));
+      x.app.advance(0.6);
+    }
+  for (size_t t = 0; t < arrastes.size(); ++t) {
+    x.tela = prefixo + std::to_string(t + 2);
+    ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
+    x.app.runFrames(2);
+    for (const auto& [de, para] : arrastes[t]) x.arrasta(de, para, 1.6);
+  }
+  x.tela = prefixo + "5";
+  ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
+  x.app.runFrames(2);
+}
+
+// Buttons `prefixo`0 … `prefixo`(n - 1) of the screen are loudspeakers drawn, with no number on them.
+void saoAltoFalantes(Desafio& x, const std::string& prefixo, int n) {
+  const tk::Drawn f = tk::draw();
+  for (int i = 0; i < n; ++i) {
+    const std::string b = prefixo + std::to_string(i);
+    EXPECT_TRUE(tk::showsPicture(f, x.r(b))) << b << " is a loudspeaker";
+    EXPECT_EQ(x.d.text(x.p(b)), "") << b << " shows a number";
+    EXPECT_EQ(x.o(b)->get<plat::Image>()->sprite, orvik4::kFiguraOuvir) << b;
+  }
+}
+
+// Challenge 3 up to its backpack.
+void ateAMochila(Desafio& x) {
+  ateAQuinta(x, "Orvi4_3_part", [](const std::string& l) { return l + "2"; },
+             {{{"snail", "Zona1"}}, {{"am", "Zona1"}, {"am", "Zona1"}, {"am", "Zona1"}}, {{"see", "Zona1"}, {"fly", "Zona2"}}});
+}
+
+// Whether the picture `n` of the screen is drawn: the frame changes where it lies when it is
+// switched off.
+bool desenhada(Desafio& x, const std::string& n) {
+  plat::Image* img = x.o(n)->get<plat::Image>();
+  const tk::Drawn com = tk::draw();
+  img->setEnabled(false);
+  const tk::Drawn sem = tk::draw();
+  img->setEnabled(true);
+  return tk::changed(com, sem, x.r(n), 0.01);
+}
+
+// The backpack: closed, only the backpack shows (what it holds and the answers stay out of sight,
+// no word beside it); opened after the question, what it holds comes out where the backpack
+// stood, the answers beside it, wholly on the screen; a right answer closes it again.
+TEST(Livro5, ChallengeThreesBackpackShowsWhatItHoldsOnlyOnceOpenAndTheAnswersBesideIt) {
+  Desafio x("CHALLENGE_5_3");
+  ateAMochila(x);
+  auto* m = x.d.find("Canvas/Orvi4_3_part5")->get<orvik4::Orvi4_3_part5>();
+  ASSERT_NE(m, nullptr);
+  const float largura = static_cast<float>(plat::Input::screenWidth());
+  const std::string conteudo = "Bolso/PainelEsquerda/Conteudo", respostas = "Respostas/PainelDireita/FundoRespostas";
+  auto fechada = [&](const char* quando) {
+    const tk::Drawn f = tk::draw();
+    ASSERT_TRUE(f.ok());
+    EXPECT_TRUE(desenhada(x, "Mochila")) << quando << ": the backpack is drawn";
+    EXPECT_FALSE(desenhada(x, conteudo)) << quando << ": what it holds shows before it opens";
+    EXPECT_GE(x.r(respostas).x, largura) << quando << ": the answers wait off the screen";
+    for (const std::string& t : x.textos()) EXPECT_EQ(t.find("Backpack"), std::string::npos) << quando << ": " << t;
+  };
+  fechada("at the start");
+  const tk::Drawn antes = tk::draw();
+  x.toca("BotaoSom");
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
+  x.toca("Mochila", 1.5);
+  const tk::Drawn aberta = tk::draw();
+  const plat::Rect rc = x.r(conteudo), rr = x.r(respostas);
+  EXPECT_TRUE(tk::showsPicture(aberta, rc)) << "what it holds";
+  EXPECT_TRUE(tk::changed(antes, aberta, rc, 0.2)) << tk::describe(antes, aberta, rc);
+  EXPECT_TRUE(desenhada(x, conteudo));
+  EXPECT_FALSE(desenhada(x, "Mochila")) << "the backpack, opened, is no longer drawn";
+  EXPECT_GE(rc.x, 0);
+  EXPECT_LE(rr.x + rr.w, largura) << "the answers run off the right edge";
+  EXPECT_LE(rc.x + rc.w, rr.x) << "the answers cover what the backpack holds";
+  const plat::Rect mochila = x.r("Mochila");
+  EXPECT_NEAR(rc.x + rc.w / 2, mochila.x + mochila.w / 2, 2) << "it comes out where the backpack stood";
+  if (const char* pasta = std::getenv("ZELTO_SHOTS")) {
+    std::string erro;
+    EXPECT_TRUE(plat::front::saveShot(std::string(pasta) + "/challenge5_3_backpack_open.png", 960, 540, erro)) << erro;
+  }
+  const int r = m->PosicaoRespostas[0];
+  const bool sim = m->Opcoes[static_cast<size_t>(r)][3] == "Sim";
+  x.toca(sim ? "Respostas/PainelDireita/BotaoSim" : "Respostas/PainelDireita/BotaoNao", 0.2);
+  EXPECT_EQ(x.d.text(x.p(sim ? "Respostas/PainelDireita/BotaoSim" : "Respostas/PainelDireita/BotaoNao")),
+            m->Opcoes[static_cast<size_t>(r)][2]);
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
+  fechada("after a right answer");
+}
+
+// Challenge 3's closer: its prompt buttons are loudspeakers, no numbers on them.
+TEST(Livro5, ChallengeThreesCloserPromptsAreLoudspeakersWithoutNumbers) {
+  Desafio x("CHALLENGE_5_3");
+  ateAMochila(x);
+  x.toca("BotaoSom");
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio"); }, 8));
+  x.toca("Mochila", 1.5);
+  auto* m = x.d.find("Canvas/Orvi4_3_part5")->get<orvik4::Orvi4_3_part5>();
+  const bool sim = m->Opcoes[static_cast<size_t>(m->PosicaoRespostas[0])][3] == "Sim";
+  for (int k = 0; k < 3 && x.mostra("Respostas"); ++k) {
+    x.toca(sim ? "Respostas/PainelDireita/BotaoNao" : "Respostas/PainelDireita/BotaoSim", 0.2);
+    x.app.runUntil([&] { return !x.mostra("Orvi4_3_part5Bloqueio") || !x.d.find("Canvas/Orvi4_3_part5")->activeInHierarchy(); }, 8);
+  }
+  x.tela = "Orvi4_3_part6";
+  ASSERT_TRUE(x.app.runUntil([&] { return x.mostra("BotaoJarro"); }, 8));
+  x.toca("BotaoJarro", 1.2);
+  x.toca("PainelBotoes/N30", 0.2);
+  x.tela = "Orvi4_3_part7";
+  ASSERT_TRUE(x.app.runUntil([&] { return x.mostra("PainelBotoes/Audio0"); }, 8));
+  x.app.runFrames(2);
+  saoAltoFalantes(x, "PainelBotoes/Audio", 5);
+}
+
+// ------------------------------------------------------------------ challenge 5
+
+// Challenge 5's sentence builder: its sentence buttons are loudspeakers, no numbers on them.
+TEST(Livro5, ChallengeFivesSentenceButtonsAreLoudspeakersWithoutNumbers) {
+  Desafio x("CHALLENGE_5_5");
+  ateAQuinta(x, "Orvi4_5_part", [](const std::string& l) { return "Bt" + l; },
+             {{{"Describe", "Zona1"}, {"under", "Zona2"}}, {{"Where", "Zona1"}, {"left", "Zona2"}}, {{"dive", "Zona1"}}});
+  ASSERT_TRUE(x.app.runUntil([&] { return !x.mostra("Orvi4_5_part5Bloqueio") && x.mostra("BotaoCheck"); }, 30));
+  for (int k = 0; k < 3 && ativa(x, "Orvi4_5_part5"); ++k) {
+    x.escreve("Resposta", "50");
+    x.toca("BotaoCheck", 0.2);
+    x.app.runUntil([&] { return !x.mostra("Orvi4_5_part5Bloqueio") || !ativa(x, "Orvi4_5_part5"); }, 5);
+  }
+  x.tela = "Orvi4_5_part6";
+  ASSERT_TRUE(x.app.runUntil([&] { return ativa(x, x.tela); }, 10)) << x.tela;
+  x.app.runFrames(2);
+  saoAltoFalantes(x, "PainelAudios/Audio", 6);
 }
 
 // ------------------------------------------------------------------ challenge 1

@@ -76,27 +76,6 @@ def _colour_card(p, emoji):
                 star(0.7, 0.76, 0.05))
 
 
-@draws("backpack_things")
-def _backpack_things(p, emoji):
-    # The open backpack seen from above: its lining, and the things it holds (the emoji of "things")
-    # laid in rows of three.
-    w, h = p["width"], p["height"]
-    things = p["things"]
-    lining = ('<rect x="0.06" y="0.06" width="0.88" height="0.88" rx="0.12" fill="%s"/>' % ORANGE +
-              '<rect x="0.1" y="0.1" width="0.8" height="0.8" rx="0.1" fill="#f6ecd8"/>')
-    per_row = 3
-    rows = (len(things) + per_row - 1) // per_row
-    size = 0.24
-    inner = ""
-    for k, name in enumerate(things):
-        row, col = divmod(k, per_row)
-        in_row = min(per_row, len(things) - row * per_row)
-        x = 0.5 - in_row * 0.26 / 2 + col * 0.26 + 0.01
-        y = 0.5 - rows * 0.3 / 2 + row * 0.3 + 0.03
-        inner += emoji.placed(name, x, y, size)
-    return unit(w, h, shadowed(lining, dy=0.02) + inner)
-
-
 @draws("party_balloon")
 def _party_balloon(p, emoji):
     # A party balloon of the picture's colour on its string, with a shine.

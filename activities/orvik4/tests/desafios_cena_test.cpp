@@ -207,7 +207,7 @@ void jogaDesafio2(Jogo& j) {
   j.toca("btCheck", 3.3);
   j.placar(2, 2);
   j.tela = "Game2_part5";
-  const std::vector<std::string> palavras{"apple", "ball", "cat", "dog", "egg", "fish"};
+  const std::vector<std::string> palavras{"bike", "pizza", "book", "scooter", "backpack", "hat"};
   for (size_t i = 0; i < palavras.size(); ++i) {
     const std::string n = std::to_string(i);
     j.escreve("linha" + n + "/campo" + n, palavras[i]);

@@ -203,7 +203,7 @@ struct Cena {
     plat::prefs().setInt("acertosCalc", 0);
     plat::prefs().setInt("errosCalc", 0);
     // The chains' waits are written for a spoken answer this long, whatever the pack's lasts.
-    plat::assets().addClip("Sons/sample/apple_resposta", 0.938);
+    plat::assets().addClip("Sons/orvik4/linha_bike", 0.938);
     app.load("base");
     app.eng().loadScene(nome, plat::LoadMode::Additive);
     app.runFrames(3);
