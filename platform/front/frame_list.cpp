@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -432,7 +433,9 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
         SDL_Color c = m.col;
         if (c.a != 255 && software_ && it.nc == 1)
           if (std::optional<SDL_Color> flat = flatColor(l, static_cast<size_t>(&it - l.items.data()))) c = *flat;
-        // An opaque fill is copied, not blended (much faster in software).
+        // An opaque fill is copied, not blended (much faster in software), and in software copied
+        // from rows of its colour (SDL fills with stores that pass the cache: slow for small ones).
+        if (c.a == 255 && software_ && fillByCopy(m.dst, c)) break;
         if (c.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(r_, &m.dst);
@@ -512,8 +515,20 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   Uint32 rMask = 0, gMask = 0, bMask = 0, aMask = 0;
   const bool fainter = blend == SDL_BLENDMODE_BLEND && m.col.a != 255 &&
                        SDL_PixelFormatEnumToMasks(format, &bits, &rMask, &gMask, &bMask, &aMask) && aMask == 0xFF000000u;
-  SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
+  // A copy drawn at the same size in two frames is scaled once, whole, and kept: each frame after
+  // copies its shown part unscaled (a moving picture keeps its size while it moves).
+  if (!fainter)
+    if (SDL_Texture* kept = scaledCopy(m, format, in, dst.w, dst.h, flipX, flipY)) {
+      SDL_UnlockTexture(m.tex);
+      SDL_SetTextureBlendMode(kept, blend);
+      SDL_SetTextureColorMod(kept, m.col.r, m.col.g, m.col.b);
+      SDL_SetTextureAlphaMod(kept, m.col.a);
+      const SDL_Rect from{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+      SDL_RenderCopy(r_, kept, &from, &shown);
+      return true;
+    }
+  SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   for (int y = shown.y; y < shown.y + shown.h; y += kBandRows) {
     const int rows = std::min(kBandRows, shown.y + shown.h - y);
     void* out = nullptr;
@@ -532,6 +547,115 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
     SDL_RenderCopy(r_, band, &from, &to);
   }
   SDL_UnlockTexture(m.tex);
+  return true;
+}
+
+SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, int w, int h, bool flipX, bool flipY) {
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  if (bytes > kScaledOneBytes) return nullptr;
+  const ScaledKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, w, h, m.flip};
+  auto [it, fresh] = scaled_.try_emplace(key);
+  Scaled& k = it->second;
+  const int64_t before = k.used;
+  k.used = frame_;
+  if (k.tex) return k.tex;
+  // The first frame at this size only marks it: a copy that changes size every frame (a picture
+  // that grows) is scaled where it shows, as before, and never kept.
+  if (fresh || before == frame_) return nullptr;
+  if (scaledBytes_ + bytes > kScaledBytes) dropOldScaled(bytes);
+  k.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* out = nullptr;
+  int outPitch = 0;
+  if (!k.tex || SDL_LockTexture(k.tex, nullptr, &out, &outPitch) != 0) {
+    if (k.tex) SDL_DestroyTexture(k.tex);
+    k.tex = nullptr;
+    return nullptr;
+  }
+  stretchPart(in, w, h, flipX, flipY, 0, 0, w, h, static_cast<uint8_t*>(out), outPitch);
+  SDL_UnlockTexture(k.tex);
+  k.bytes = bytes;
+  scaledBytes_ += bytes;
+  return k.tex;
+}
+
+void Renderer::dropOldScaled(size_t room) {
+  // Those the last frames did not draw first, then the least recently drawn.
+  while (!scaled_.empty() && scaledBytes_ + room > kScaledBytes) {
+    auto oldest = scaled_.begin();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+      if (it->second.used < oldest->second.used) oldest = it;
+    if (oldest->second.used >= frame_) break;  // all of them are this frame's
+    eraseScaled(oldest);
+  }
+}
+
+void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
+  if (it->second.tex) {
+    // This frame's list never names a kept copy (it names the picture's own texture).
+    SDL_DestroyTexture(it->second.tex);
+    scaledBytes_ -= it->second.bytes;
+  }
+  scaled_.erase(it);
+}
+
+void Renderer::dropScaled(const SDL_Texture* tex) {
+  for (auto it = scaled_.lower_bound(ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+       it != scaled_.end() && std::get<0>(it->first) == tex;)
+    eraseScaled(it++);
+}
+
+// Kept copies not drawn for a while go (their marks too).
+void Renderer::dropUnusedScaled() {
+  if (frame_ % kScaledKeepFrames != 0) return;
+  for (auto it = scaled_.begin(); it != scaled_.end();)
+    if (frame_ - it->second.used > kScaledKeepFrames)
+      eraseScaled(it++);
+    else
+      ++it;
+}
+
+bool Renderer::fillByCopy(const SDL_FRect& d, SDL_Color c) {
+  // Fills lie on whole output pixels (see onPixels).
+  const SDL_Rect r{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+  if (empty(r)) return true;
+  FillRows& f = fillRows_;
+  if (!f.tex || f.w < r.w) {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Window* w = SDL_RenderGetWindow(r_)) {
+      const Uint32 out = SDL_GetWindowPixelFormat(w);
+      if (SDL_BYTESPERPIXEL(out) == 4 && !SDL_ISPIXELFORMAT_INDEXED(out)) format = out;
+    }
+    if (f.tex) SDL_DestroyTexture(f.tex);
+    if (!f.format || f.format->format != format) {
+      if (f.format) SDL_FreeFormat(f.format);
+      f.format = SDL_AllocFormat(format);
+    }
+    f.w = std::max(r.w, view_.outW);
+    f.tex = f.format ? SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, f.w, kBandRows) : nullptr;
+    f.filled = false;
+    if (!f.tex) {
+      f.w = 0;
+      return false;
+    }
+    SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+  }
+  const uint32_t packed = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+  if (!f.filled || f.color != packed) {
+    void* px = nullptr;
+    int pitch = 0;
+    // Locking it first draws what is queued of the last colour.
+    if (SDL_LockTexture(f.tex, nullptr, &px, &pitch) != 0) return false;
+    const Uint32 v = SDL_MapRGBA(f.format, c.r, c.g, c.b, 255);
+    for (int y = 0; y < kBandRows; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(px) + y * pitch), f.w, v);
+    SDL_UnlockTexture(f.tex);
+    f.color = packed;
+    f.filled = true;
+  }
+  for (int y = r.y; y < r.y + r.h; y += kBandRows) {
+    const int rows = std::min(kBandRows, r.y + r.h - y);
+    const SDL_Rect from{0, 0, r.w, rows}, to{r.x, y, r.w, rows};
+    SDL_RenderCopy(r_, f.tex, &from, &to);
+  }
   return true;
 }
 
@@ -588,6 +712,7 @@ void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
       fillBands(r_, view_, &a);
     }
     work_.pixels += static_cast<int64_t>(a.w) * a.h;
+    work_.areas.push_back({a.x, a.y, a.w, a.h});
   }
   work_.rects = static_cast<int>(areas.size());
 }
@@ -632,7 +757,11 @@ void Renderer::draw(int outW, int outH) {
   lastValid_ = Engine::exists() && !goneInFrame_;
   drawing_ = false;
   dropOldTexts();
-  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  dropUnusedScaled();
+  for (SDL_Texture* t : retired_) {
+    dropScaled(t);
+    SDL_DestroyTexture(t);
+  }
   retired_.clear();
 }
 

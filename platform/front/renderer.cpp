@@ -96,7 +96,12 @@ Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
   for (Band& b : bands_) SDL_DestroyTexture(b.tex);
+  if (fillRows_.tex) SDL_DestroyTexture(fillRows_.tex);
+  if (fillRows_.format) SDL_FreeFormat(fillRows_.format);
   for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  for (auto& [k, c] : scaled_)
+    if (c.tex) SDL_DestroyTexture(c.tex);
+  scaled_.clear();
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
   for (auto& [t, sil] : silhouettes_) SDL_DestroyTexture(sil);
 }
@@ -123,7 +128,9 @@ SDL_Texture* Renderer::silhouette(const SDL_Texture* tex) {
 
 void Renderer::dropSilhouette(const SDL_Texture* tex) {
   seeThrough_.erase(tex);
+  dropScaled(tex);
   if (auto it = silhouettes_.find(tex); it != silhouettes_.end()) {
+    dropScaled(it->second);
     if (it->second) SDL_DestroyTexture(it->second);
     silhouettes_.erase(it);
   }
@@ -262,10 +269,12 @@ void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
   // frame is drawn whole (the last one's list may name it too).
   SDL_Texture* gone = fresh->tex;
   fresh->tex = nullptr;
-  if (namedInFrame(gone))
+  if (namedInFrame(gone)) {
     retired_.push_back(gone);
-  else
+  } else {
+    dropScaled(gone);
     SDL_DestroyTexture(gone);
+  }
   invalidate();
 }
 
@@ -348,6 +357,7 @@ void Renderer::dropOldTexts() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.used > keep) {
       if (it->second.tex) {
+        dropScaled(it->second.tex);
         SDL_DestroyTexture(it->second.tex);
         textBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
       }
