@@ -807,6 +807,21 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
           if (i == 1 && j == 1 && !img->fillCenter) continue;
           Rect l{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
           if (l.w <= 0 || l.h <= 0) continue;
+          if (software_ && !turned) {
+            // Unturned, in software: each piece a copy of its own part of the picture (a scaled
+            // copy samples only inside its part), not two triangles, which SDL fills a pixel at a
+            // time with a division for each.
+            const int x0 = static_cast<int>(std::lround(us[i] * p->w)), x1 = static_cast<int>(std::lround(us[i + 1] * p->w));
+            const int y0 = static_cast<int>(std::lround((1 - vs[j + 1]) * p->h));
+            const int y1 = static_cast<int>(std::lround((1 - vs[j]) * p->h));
+            if (x1 <= x0 || y1 <= y0) continue;
+            const Vec2 a = view_.toOutput(o.localToWorld({l.x, l.y + l.h}));
+            const Vec2 z = view_.toOutput(o.localToWorld({l.x + l.w, l.y}));
+            int flip = (z.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (z.y < a.y ? SDL_FLIP_VERTICAL : 0);
+            emitCopy(p->tex, col, {p->sx + x0, p->sy + y0, x1 - x0, y1 - y0}, std::min(a.x, z.x), std::min(a.y, z.y),
+                     std::fabs(z.x - a.x), std::fabs(z.y - a.y), 0, flip);
+            continue;
+          }
           // Each piece samples its own part of the picture only: its texture coordinates stop half
           // a pixel inside the part, where a smoothing renderer would otherwise blend in the
           // neighbouring part (a seam, wide once stretched).
