@@ -640,16 +640,23 @@ bool Renderer::fillByCopy(const SDL_FRect& d, SDL_Color c) {
     SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
   }
   const uint32_t packed = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
-  if (!f.filled || f.color != packed) {
+  // Only as many of its rows and columns as the fill takes are of its colour.
+  const int needW = r.w, needRows = std::min(kBandRows, r.h);
+  if (!f.filled || f.color != packed || f.filledW < needW || f.filledRows < needRows) {
+    const bool same = f.filled && f.color == packed;
+    const int w = std::max(needW, same ? f.filledW : 0), rows = std::max(needRows, same ? f.filledRows : 0);
     void* px = nullptr;
     int pitch = 0;
     // Locking it first draws what is queued of the last colour.
-    if (SDL_LockTexture(f.tex, nullptr, &px, &pitch) != 0) return false;
+    const SDL_Rect part{0, 0, w, rows};
+    if (SDL_LockTexture(f.tex, &part, &px, &pitch) != 0) return false;
     const Uint32 v = SDL_MapRGBA(f.format, c.r, c.g, c.b, 255);
-    for (int y = 0; y < kBandRows; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(px) + y * pitch), f.w, v);
+    for (int y = 0; y < rows; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(px) + y * pitch), w, v);
     SDL_UnlockTexture(f.tex);
     f.color = packed;
     f.filled = true;
+    f.filledW = w;
+    f.filledRows = rows;
   }
   for (int y = r.y; y < r.y + r.h; y += kBandRows) {
     const int rows = std::min(kBandRows, r.y + r.h - y);

@@ -159,6 +159,7 @@ class Renderer {
     SDL_PixelFormat* format = nullptr;
     int w = 0;
     bool filled = false;
+    int filledW = 0, filledRows = 0;  // the part of it in that colour
     uint32_t color = 0;  // r, g, b, a from the high byte down
   } fillRows_;
   bool fillByCopy(const SDL_FRect& d, SDL_Color c);
