@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -466,7 +467,8 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
           SDL_SetTextureColorMod(m.tex, 255, 255, 255);
           SDL_SetTextureAlphaMod(m.tex, 255);
         }
-        SDL_RenderGeometry(r_, m.tex, l.verts.data() + m.v0, m.nv, l.idx.data() + m.i0, m.ni);
+        if (!(software_ && m.tex && bakedGeometry(l, m)))
+          SDL_RenderGeometry(r_, m.tex, l.verts.data() + m.v0, m.nv, l.idx.data() + m.i0, m.ni);
         if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);
         break;
       }
@@ -599,6 +601,7 @@ void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
 }
 
 void Renderer::dropScaled(const SDL_Texture* tex) {
+  if (!baked_.empty()) dropBaked(tex, false);
   for (auto it = scaled_.lower_bound(ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
        it != scaled_.end() && std::get<0>(it->first) == tex;)
     eraseScaled(it++);
@@ -607,6 +610,7 @@ void Renderer::dropScaled(const SDL_Texture* tex) {
 // Kept copies not drawn for a while go (their marks too).
 void Renderer::dropUnusedScaled() {
   if (frame_ % kScaledKeepFrames != 0) return;
+  dropBaked(nullptr, true);
   for (auto it = scaled_.begin(); it != scaled_.end();)
     if (frame_ - it->second.used > kScaledKeepFrames)
       eraseScaled(it++);
@@ -664,6 +668,79 @@ bool Renderer::fillByCopy(const SDL_FRect& d, SDL_Color c) {
     SDL_RenderCopy(r_, f.tex, &from, &to);
   }
   return true;
+}
+
+// SDL's software renderer fills a textured triangle a pixel at a time, with a division for each: a
+// turned picture drawn in several frames at the same place within a pixel (it stands still, or
+// moves by whole pixels) is drawn once into a see-through picture of its own and copied from it
+// after, the same pixels blended the same way.
+bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (int v = 0; v < m.nv; ++v) {
+    const SDL_FPoint& p = l.verts[static_cast<size_t>(m.v0 + v)].position;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+  const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+  if (w <= 0 || h <= 0 || static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kScaledOneBytes) return false;
+  std::vector<SDL_Vertex> vs(l.verts.begin() + m.v0, l.verts.begin() + m.v0 + m.nv);
+  for (SDL_Vertex& v : vs) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
+  std::string key(reinterpret_cast<const char*>(&m.tex), sizeof m.tex);
+  key.append(reinterpret_cast<const char*>(vs.data()), vs.size() * sizeof(SDL_Vertex));
+  key.append(reinterpret_cast<const char*>(l.idx.data() + m.i0), static_cast<size_t>(m.ni) * sizeof(int));
+  auto [it, fresh] = baked_.try_emplace(key);
+  Baked& b = it->second;
+  const int64_t before = b.used;
+  b.used = frame_;
+  b.of = m.tex;
+  if (!b.tex) {
+    if (fresh || before == frame_) return false;  // seen once: drawn as it is
+    SDL_Texture* now = SDL_GetRenderTarget(r_);
+    b.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!b.tex || SDL_SetRenderTarget(r_, b.tex) != 0) {
+      if (b.tex) SDL_DestroyTexture(b.tex);
+      b.tex = nullptr;
+      SDL_SetRenderTarget(r_, now);
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(m.tex, &mode);
+    SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);  // its pixels as they are, alpha too
+    SDL_RenderGeometry(r_, m.tex, vs.data(), m.nv, l.idx.data() + m.i0, m.ni);
+    SDL_SetTextureBlendMode(m.tex, mode);
+    SDL_SetRenderTarget(r_, now);
+    // The clip as it was.
+    if (list_->clipOn)
+      SDL_RenderSetClipRect(r_, &list_->clipNow);
+    else
+      SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(b.tex, SDL_BLENDMODE_BLEND);
+    b.w = w;
+    b.h = h;
+    scaledBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  }
+  const SDL_Rect to{ox, oy, b.w, b.h};
+  SDL_RenderCopy(r_, b.tex, nullptr, &to);
+  return true;
+}
+
+void Renderer::dropBaked(const SDL_Texture* tex, bool unusedOnly) {
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    const bool go = unusedOnly ? frame_ - it->second.used > kScaledKeepFrames : it->second.of == tex;
+    if (!go) {
+      ++it;
+      continue;
+    }
+    if (it->second.tex) {
+      SDL_DestroyTexture(it->second.tex);
+      scaledBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+    }
+    it = baked_.erase(it);
+  }
 }
 
 SDL_Texture* Renderer::bandTexture(uint32_t format, int w) {

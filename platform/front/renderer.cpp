@@ -102,6 +102,9 @@ Renderer::~Renderer() {
   for (auto& [k, c] : scaled_)
     if (c.tex) SDL_DestroyTexture(c.tex);
   scaled_.clear();
+  for (auto& [k, b] : baked_)
+    if (b.tex) SDL_DestroyTexture(b.tex);
+  baked_.clear();
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
   for (auto& [t, sil] : silhouettes_) SDL_DestroyTexture(sil);
 }

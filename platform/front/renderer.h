@@ -181,6 +181,17 @@ class Renderer {
   void eraseScaled(std::map<ScaledKey, Scaled>::iterator it);
   void dropScaled(const SDL_Texture* tex);  // the kept copies of a texture that goes
   void dropUnusedScaled();
+  // Textured meshes drawn once into a see-through picture, by the texture, the vertices (from the
+  // whole pixel left of and above them) and the indices.
+  struct Baked {
+    SDL_Texture* tex = nullptr;
+    const SDL_Texture* of = nullptr;
+    int w = 0, h = 0;
+    int64_t used = 0;
+  };
+  std::map<std::string, Baked> baked_;
+  bool bakedGeometry(const List& l, const Cmd& m);
+  void dropBaked(const SDL_Texture* tex, bool unusedOnly);
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);
 
