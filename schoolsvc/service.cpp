@@ -542,10 +542,14 @@ std::string ranking(Db& db, const Req& r, const std::string& c) {
   const bool porLivro = c.ends_with("_livro");
   std::optional<std::string> livro;
   if (porLivro && !(livro = livroRanking(r.get("idLivro")))) return "0";
+  // The points as rank_points counts them (the seeded base plus the totals of the scores recorded
+  // since), looked up per student by the two tables' keys: joined to the view, the whole view is
+  // grouped and indexed afresh on every call, several times the cost of reading the rows.
   std::string sql =
-      "SELECT a.codigo, a.nome, COALESCE(u.nome, a.unidade), COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts "
-      "FROM accounts a LEFT JOIN rank_points p ON p.id_aluno = a.codigo LEFT JOIN units u ON u.id = a.unidade "
-      "WHERE a.tipo = 'N'";
+      "SELECT a.codigo, a.nome, COALESCE(u.nome, a.unidade), "
+      "COALESCE(p.cha, 0) + COALESCE(p.dic, 0) + COALESCE(t.cha, 0) + COALESCE(t.dic, 0) AS pts "
+      "FROM accounts a LEFT JOIN points p ON p.id_aluno = a.codigo LEFT JOIN score_totals t ON t.id_aluno = a.codigo "
+      "LEFT JOIN units u ON u.id = a.unidade WHERE a.tipo = 'N'";
   const bool grupo = c.starts_with("ranking_grupo");
   std::string filtro;
   if (c.starts_with("ranking_nacional")) {
@@ -579,6 +583,7 @@ std::string ranking(Db& db, const Req& r, const std::string& c) {
 // A field of a record as it goes out: a stored '*' or '|' would split the record, so it travels in
 // its full-width form.
 std::string field(std::string_view v) {
+  if (v.find_first_of("*|") == std::string_view::npos) return std::string(v);
   return plat::text::replaceAll(plat::text::replaceAll(v, "*", "＊"), "|", "｜");
 }
 

@@ -4,8 +4,9 @@
 //
 //   FIGURE frame of 1000 objects and 200 sequences: 41.2 us beside a bare loop 1.9 us: 21.7x (target <= 2x)
 //
-// Times are real time per iteration (the median when the benchmark repeats); rates are items per
-// second. scripts/bench prints these lines.
+// Times are processor time per iteration of the benchmark's thread (the median when the benchmark
+// repeats, with the spread of its runs: their standard deviation), so that other work on a busy
+// machine does not move them; rates are items per second. scripts/bench prints these lines.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -28,10 +29,12 @@ struct Figure {
 class Recorder : public benchmark::ConsoleReporter {
  public:
   struct Seen {
-    double seconds = 0;    // real time per iteration
+    double seconds = 0;    // processor time per iteration
     double perSecond = 0;  // items per second, 0 when not counted
+    double spread = -1;    // standard deviation of seconds over the repetitions; < 0: one run
   };
   std::map<std::string, Seen> seen;
+  std::map<std::string, double> spread;
 
   Recorder() : ConsoleReporter(OO_None) {}
 
@@ -42,13 +45,20 @@ class Recorder : public benchmark::ConsoleReporter {
       // "BM_X" or "BM_X/32": the function and its arguments, without repetition or timing marks.
       std::string name = r.run_name.function_name;
       if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
+      const double seconds = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "stddev") {
+        spread[name] = seconds;
+        if (auto it = seen.find(name); it != seen.end()) it->second.spread = seconds;
+        continue;
+      }
       if (r.run_type == Run::RT_Aggregate) {
         if (r.aggregate_name != "median") continue;
       } else if (seen.count(name + "#median")) {
         continue;
       }
       Seen s;
-      s.seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      s.seconds = seconds;
+      if (auto it = spread.find(name); it != spread.end()) s.spread = it->second;
       if (auto it = r.counters.find("items_per_second"); it != r.counters.end()) s.perSecond = it->second;
       seen[name] = s;
       if (r.run_type == Run::RT_Aggregate) seen[name + "#median"] = s;
@@ -67,6 +77,12 @@ inline std::string time(double seconds) {
   return b;
 }
 
+inline std::string timeAndSpread(const Recorder::Seen& s) {
+  std::string t = time(s.seconds);
+  if (s.spread >= 0) t += " (spread " + time(s.spread) + ")";
+  return t;
+}
+
 inline void print(const Recorder& rec, const std::vector<Figure>& figures) {
   for (const Figure& f : figures) {
     auto a = rec.seen.find(f.run), b = rec.seen.find(f.limitRun);
@@ -83,7 +99,7 @@ inline void print(const Recorder& rec, const std::vector<Figure>& figures) {
     } else {
       const double ratio = b->second.seconds > 0 ? a->second.seconds / b->second.seconds : 0;
       std::snprintf(line, sizeof line, "FIGURE %s: %s beside %s %s: %.2fx (target <= %.2gx)%s", f.what,
-                    time(a->second.seconds).c_str(), f.limitWhat, time(b->second.seconds).c_str(), ratio, f.target,
+                    timeAndSpread(a->second).c_str(), f.limitWhat, timeAndSpread(b->second).c_str(), ratio, f.target,
                     ratio <= f.target ? "" : " MISSED");
     }
     std::puts(line);

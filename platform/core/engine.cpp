@@ -130,15 +130,15 @@ void Engine::frame(Micros dt) {
   startPass();
   while (physicsClock_ + kPhysicsStep <= now_) {
     physicsClock_ += kPhysicsStep;
-    runUpdates(kFixedUpdate);
+    runUpdates<kFixedUpdate>();
     for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->fixedStep(kPhysicsStep / 1e6);
   }
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->input();
-  runUpdates(kUpdate);
+  runUpdates<kUpdate>();
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->netPoll();
   scheduler_.runDue(frame_, now_);
   for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->animate(dt / 1e6);
-  runUpdates(kLateUpdate);
+  runUpdates<kLateUpdate>();
   scheduler_.runEndOfFrame(frame_);
   endOfFrameOps();
 }
@@ -156,27 +156,48 @@ void Engine::startPass() {
   }
 }
 
-void Engine::countUpdatable(unsigned mask, int delta) {
+void Engine::addUpdatable(Component* c) {
   for (unsigned k = 0; k < 3; ++k)
-    if (mask & (1u << k)) updatableCount_[k] += delta;
+    if (c->updateMask_ & (1u << k)) {
+      updatables_[k].push_back(c);
+      ++updatableCount_[k];
+    }
 }
 
-void Engine::runUpdates(unsigned kind) {
+void Engine::dropUpdatable(Component* c) {
+  for (unsigned k = 0; k < 3; ++k) {
+    if (!(c->updateMask_ & (1u << k))) continue;
+    auto it = std::find(updatables_[k].begin(), updatables_[k].end(), c);
+    if (it == updatables_[k].end()) continue;
+    *it = nullptr;
+    updatablesDirty_ = true;
+    --updatableCount_[k];
+  }
+}
+
+// One pass, its kind fixed at compile time: the loop visits every component every frame and does
+// no more per component than read its entry, its flags and its method (the frame bench holds it to
+// twice a bare loop over the same calls).
+template <unsigned Kind>
+void Engine::runUpdates() {
+  constexpr unsigned bit = Kind == kUpdate ? 0 : Kind == kFixedUpdate ? 1 : 2;
+  std::vector<Component*>& list = updatables_[bit];
   // A pass that no component has (most have no FixedUpdate or LateUpdate) is skipped whole.
-  const unsigned bit = kind == kUpdate ? 0 : kind == kFixedUpdate ? 1 : 2;
   if (updatableCount_[bit] <= 0) return;
-  size_t n = updatables_.size();
-  for (size_t i = 0; i < n && i < updatables_.size(); ++i) {
-    Component* c = updatables_[i];
+  // Components added during the pass wait for the next one; a destroyed one's entry is null (the
+  // list loses its null entries only at the end of the frame, so it never shrinks during a pass).
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
     // onEnabledCalled_ is isActiveAndEnabled() kept on the component itself: OnEnable has run and
-    // OnDisable not yet, and a destroyed component has already left this list (its entry is null).
-    // This loop visits every component every frame, so it reads nothing beyond the component.
-    if (!c || !(c->updateMask_ & kind) || !c->started_ || !c->onEnabledCalled_) continue;
-    switch (kind) {
-      case kUpdate: c->Update(); break;
-      case kFixedUpdate: c->FixedUpdate(); break;
-      case kLateUpdate: c->LateUpdate(); break;
-    }
+    // OnDisable not yet. This loop reads nothing beyond the component.
+    if (!c || !c->started_ || !c->onEnabledCalled_) continue;
+    if constexpr (Kind == kUpdate)
+      c->Update();
+    else if constexpr (Kind == kFixedUpdate)
+      c->FixedUpdate();
+    else
+      c->LateUpdate();
   }
 }
 
@@ -207,7 +228,7 @@ void Engine::endOfFrameOps() {
     for (auto& [id, fn] : ls) fn(*scene, mode);
   }
   if (updatablesDirty_) {
-    updatables_.erase(std::remove(updatables_.begin(), updatables_.end(), nullptr), updatables_.end());
+    for (auto& list : updatables_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
     updatablesDirty_ = false;
   }
 }
@@ -215,10 +236,7 @@ void Engine::endOfFrameOps() {
 // ---------------------------------------------------------------- lifecycle
 
 void Engine::componentAdded(Component* c) {
-  if (c->updateMask_) {
-    updatables_.push_back(c);
-    countUpdatable(c->updateMask_, +1);
-  }
+  if (c->updateMask_) addUpdatable(c);
   if (building()) return;
   GameObject* o = c->owner_;
   if (!o->activeInHierarchy_) return;
@@ -311,14 +329,7 @@ void Engine::markDestroyed(GameObject* o) {
   for (auto& c : o->components_) {
     scheduler_.killOwnedBy(c.get());
     c->life_->target = nullptr;
-    if (c->updateMask_) {
-      auto it = std::find(updatables_.begin(), updatables_.end(), c.get());
-      if (it != updatables_.end()) {
-        *it = nullptr;
-        updatablesDirty_ = true;
-        countUpdatable(c->updateMask_, -1);
-      }
-    }
+    if (c->updateMask_) dropUpdatable(c.get());
   }
   o->life_->target = nullptr;
   for (size_t i = 0; i < o->children_.size(); ++i) markDestroyed(o->children_[i].get());
@@ -340,12 +351,7 @@ void Engine::destroy(Component* c) {
     c->OnDisable();
   }
   c->life_->target = nullptr;
-  auto it = std::find(updatables_.begin(), updatables_.end(), c);
-  if (it != updatables_.end()) {
-    *it = nullptr;
-    updatablesDirty_ = true;
-    countUpdatable(c->updateMask_, -1);
-  }
+  dropUpdatable(c);
   for (size_t i = 0; i < o->components_.size(); ++i)
     if (o->components_[i].get() == c) {
       graveComponents_.push_back(std::move(o->components_[i]));

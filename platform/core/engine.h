@@ -193,8 +193,8 @@ class Engine {
   };
   void startPass();
   void wakeAndEnable(Component* c);
-  void runUpdates(unsigned kind);
-  void countUpdatable(unsigned mask, int delta);
+  template <unsigned Kind>
+  void runUpdates();
   void endOfFrameOps();
   void freeGraveyard();
   void markDestroyed(GameObject* o);
@@ -219,8 +219,13 @@ class Engine {
   std::vector<std::pair<int, std::function<void(Scene&, LoadMode)>>> listeners_;
   int nextListener_ = 1;
   std::vector<Comp<Component>> pendingStart_;
-  std::vector<Component*> updatables_;
-  int updatableCount_[3] = {};  // live entries of updatables_ with Update, FixedUpdate, LateUpdate
+  // The components with an Update, a FixedUpdate, a LateUpdate, each kind in its own list (a pass
+  // reads only those it runs), in the order they were added; a destroyed one's entry is null until
+  // the end of the frame. Their live entries counted.
+  std::vector<Component*> updatables_[3];
+  int updatableCount_[3] = {};
+  void addUpdatable(Component* c);
+  void dropUpdatable(Component* c);
   bool updatablesDirty_ = false;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> graveComponents_;

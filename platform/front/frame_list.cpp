@@ -10,8 +10,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -432,7 +434,9 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
         SDL_Color c = m.col;
         if (c.a != 255 && software_ && it.nc == 1)
           if (std::optional<SDL_Color> flat = flatColor(l, static_cast<size_t>(&it - l.items.data()))) c = *flat;
-        // An opaque fill is copied, not blended (much faster in software).
+        // An opaque fill is copied, not blended (much faster in software), and in software copied
+        // from rows of its colour (SDL fills with stores that pass the cache: slow for small ones).
+        if (c.a == 255 && software_ && fillByCopy(m.dst, c)) break;
         if (c.a == 255) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(r_, &m.dst);
@@ -463,7 +467,8 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
           SDL_SetTextureColorMod(m.tex, 255, 255, 255);
           SDL_SetTextureAlphaMod(m.tex, 255);
         }
-        SDL_RenderGeometry(r_, m.tex, l.verts.data() + m.v0, m.nv, l.idx.data() + m.i0, m.ni);
+        if (!(software_ && m.tex && bakedGeometry(l, m)))
+          SDL_RenderGeometry(r_, m.tex, l.verts.data() + m.v0, m.nv, l.idx.data() + m.i0, m.ni);
         if (blend) SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);
         break;
       }
@@ -512,8 +517,20 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   Uint32 rMask = 0, gMask = 0, bMask = 0, aMask = 0;
   const bool fainter = blend == SDL_BLENDMODE_BLEND && m.col.a != 255 &&
                        SDL_PixelFormatEnumToMasks(format, &bits, &rMask, &gMask, &bMask, &aMask) && aMask == 0xFF000000u;
-  SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
+  // A copy drawn at the same size in two frames is scaled once, whole, and kept: each frame after
+  // copies its shown part unscaled (a moving picture keeps its size while it moves).
+  if (!fainter)
+    if (SDL_Texture* kept = scaledCopy(m, format, in, dst.w, dst.h, flipX, flipY)) {
+      SDL_UnlockTexture(m.tex);
+      SDL_SetTextureBlendMode(kept, blend);
+      SDL_SetTextureColorMod(kept, m.col.r, m.col.g, m.col.b);
+      SDL_SetTextureAlphaMod(kept, m.col.a);
+      const SDL_Rect from{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
+      SDL_RenderCopy(r_, kept, &from, &shown);
+      return true;
+    }
+  SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   for (int y = shown.y; y < shown.y + shown.h; y += kBandRows) {
     const int rows = std::min(kBandRows, shown.y + shown.h - y);
     void* out = nullptr;
@@ -533,6 +550,197 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   }
   SDL_UnlockTexture(m.tex);
   return true;
+}
+
+SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, int w, int h, bool flipX, bool flipY) {
+  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  if (bytes > kScaledOneBytes) return nullptr;
+  const ScaledKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, w, h, m.flip};
+  auto [it, fresh] = scaled_.try_emplace(key);
+  Scaled& k = it->second;
+  const int64_t before = k.used;
+  k.used = frame_;
+  if (k.tex) return k.tex;
+  // The first frame at this size only marks it: a copy that changes size every frame (a picture
+  // that grows) is scaled where it shows, as before, and never kept.
+  if (fresh || before == frame_) return nullptr;
+  if (scaledBytes_ + bytes > kScaledBytes) dropOldScaled(bytes);
+  k.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* out = nullptr;
+  int outPitch = 0;
+  if (!k.tex || SDL_LockTexture(k.tex, nullptr, &out, &outPitch) != 0) {
+    if (k.tex) SDL_DestroyTexture(k.tex);
+    k.tex = nullptr;
+    return nullptr;
+  }
+  stretchPart(in, w, h, flipX, flipY, 0, 0, w, h, static_cast<uint8_t*>(out), outPitch);
+  SDL_UnlockTexture(k.tex);
+  k.bytes = bytes;
+  scaledBytes_ += bytes;
+  return k.tex;
+}
+
+void Renderer::dropOldScaled(size_t room) {
+  // Those the last frames did not draw first, then the least recently drawn.
+  while (!scaled_.empty() && scaledBytes_ + room > kScaledBytes) {
+    auto oldest = scaled_.begin();
+    for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
+      if (it->second.used < oldest->second.used) oldest = it;
+    if (oldest->second.used >= frame_) break;  // all of them are this frame's
+    eraseScaled(oldest);
+  }
+}
+
+void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
+  if (it->second.tex) {
+    // This frame's list never names a kept copy (it names the picture's own texture).
+    SDL_DestroyTexture(it->second.tex);
+    scaledBytes_ -= it->second.bytes;
+  }
+  scaled_.erase(it);
+}
+
+void Renderer::dropScaled(const SDL_Texture* tex) {
+  if (!baked_.empty()) dropBaked(tex, false);
+  for (auto it = scaled_.lower_bound(ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+       it != scaled_.end() && std::get<0>(it->first) == tex;)
+    eraseScaled(it++);
+}
+
+// Kept copies not drawn for a while go (their marks too).
+void Renderer::dropUnusedScaled() {
+  if (frame_ % kScaledKeepFrames != 0) return;
+  dropBaked(nullptr, true);
+  for (auto it = scaled_.begin(); it != scaled_.end();)
+    if (frame_ - it->second.used > kScaledKeepFrames)
+      eraseScaled(it++);
+    else
+      ++it;
+}
+
+bool Renderer::fillByCopy(const SDL_FRect& d, SDL_Color c) {
+  // Fills lie on whole output pixels (see onPixels).
+  const SDL_Rect r{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+  if (empty(r)) return true;
+  FillRows& f = fillRows_;
+  if (!f.tex || f.w < r.w) {
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_Window* w = SDL_RenderGetWindow(r_)) {
+      const Uint32 out = SDL_GetWindowPixelFormat(w);
+      if (SDL_BYTESPERPIXEL(out) == 4 && !SDL_ISPIXELFORMAT_INDEXED(out)) format = out;
+    }
+    if (f.tex) SDL_DestroyTexture(f.tex);
+    if (!f.format || f.format->format != format) {
+      if (f.format) SDL_FreeFormat(f.format);
+      f.format = SDL_AllocFormat(format);
+    }
+    f.w = std::max(r.w, view_.outW);
+    f.tex = f.format ? SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, f.w, kBandRows) : nullptr;
+    f.filled = false;
+    if (!f.tex) {
+      f.w = 0;
+      return false;
+    }
+    SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_NONE);
+  }
+  const uint32_t packed = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+  // Only as many of its rows and columns as the fill takes are of its colour.
+  const int needW = r.w, needRows = std::min(kBandRows, r.h);
+  if (!f.filled || f.color != packed || f.filledW < needW || f.filledRows < needRows) {
+    const bool same = f.filled && f.color == packed;
+    const int w = std::max(needW, same ? f.filledW : 0), rows = std::max(needRows, same ? f.filledRows : 0);
+    void* px = nullptr;
+    int pitch = 0;
+    // Locking it first draws what is queued of the last colour.
+    const SDL_Rect part{0, 0, w, rows};
+    if (SDL_LockTexture(f.tex, &part, &px, &pitch) != 0) return false;
+    const Uint32 v = SDL_MapRGBA(f.format, c.r, c.g, c.b, 255);
+    for (int y = 0; y < rows; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(px) + y * pitch), w, v);
+    SDL_UnlockTexture(f.tex);
+    f.color = packed;
+    f.filled = true;
+    f.filledW = w;
+    f.filledRows = rows;
+  }
+  for (int y = r.y; y < r.y + r.h; y += kBandRows) {
+    const int rows = std::min(kBandRows, r.y + r.h - y);
+    const SDL_Rect from{0, 0, r.w, rows}, to{r.x, y, r.w, rows};
+    SDL_RenderCopy(r_, f.tex, &from, &to);
+  }
+  return true;
+}
+
+// SDL's software renderer fills a textured triangle a pixel at a time, with a division for each: a
+// turned picture drawn in several frames at the same place within a pixel (it stands still, or
+// moves by whole pixels) is drawn once into a see-through picture of its own and copied from it
+// after, the same pixels blended the same way.
+bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (int v = 0; v < m.nv; ++v) {
+    const SDL_FPoint& p = l.verts[static_cast<size_t>(m.v0 + v)].position;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
+  const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
+  if (w <= 0 || h <= 0 || static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kScaledOneBytes) return false;
+  std::vector<SDL_Vertex> vs(l.verts.begin() + m.v0, l.verts.begin() + m.v0 + m.nv);
+  for (SDL_Vertex& v : vs) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
+  std::string key(reinterpret_cast<const char*>(&m.tex), sizeof m.tex);
+  key.append(reinterpret_cast<const char*>(vs.data()), vs.size() * sizeof(SDL_Vertex));
+  key.append(reinterpret_cast<const char*>(l.idx.data() + m.i0), static_cast<size_t>(m.ni) * sizeof(int));
+  auto [it, fresh] = baked_.try_emplace(key);
+  Baked& b = it->second;
+  const int64_t before = b.used;
+  b.used = frame_;
+  b.of = m.tex;
+  if (!b.tex) {
+    if (fresh || before == frame_) return false;  // seen once: drawn as it is
+    SDL_Texture* now = SDL_GetRenderTarget(r_);
+    b.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!b.tex || SDL_SetRenderTarget(r_, b.tex) != 0) {
+      if (b.tex) SDL_DestroyTexture(b.tex);
+      b.tex = nullptr;
+      SDL_SetRenderTarget(r_, now);
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(m.tex, &mode);
+    SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);  // its pixels as they are, alpha too
+    SDL_RenderGeometry(r_, m.tex, vs.data(), m.nv, l.idx.data() + m.i0, m.ni);
+    SDL_SetTextureBlendMode(m.tex, mode);
+    SDL_SetRenderTarget(r_, now);
+    // The clip as it was.
+    if (list_->clipOn)
+      SDL_RenderSetClipRect(r_, &list_->clipNow);
+    else
+      SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetTextureBlendMode(b.tex, SDL_BLENDMODE_BLEND);
+    b.w = w;
+    b.h = h;
+    scaledBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  }
+  const SDL_Rect to{ox, oy, b.w, b.h};
+  SDL_RenderCopy(r_, b.tex, nullptr, &to);
+  return true;
+}
+
+void Renderer::dropBaked(const SDL_Texture* tex, bool unusedOnly) {
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    const bool go = unusedOnly ? frame_ - it->second.used > kScaledKeepFrames : it->second.of == tex;
+    if (!go) {
+      ++it;
+      continue;
+    }
+    if (it->second.tex) {
+      SDL_DestroyTexture(it->second.tex);
+      scaledBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+    }
+    it = baked_.erase(it);
+  }
 }
 
 SDL_Texture* Renderer::bandTexture(uint32_t format, int w) {
@@ -588,6 +796,7 @@ void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
       fillBands(r_, view_, &a);
     }
     work_.pixels += static_cast<int64_t>(a.w) * a.h;
+    work_.areas.push_back({a.x, a.y, a.w, a.h});
   }
   work_.rects = static_cast<int>(areas.size());
 }
@@ -632,7 +841,11 @@ void Renderer::draw(int outW, int outH) {
   lastValid_ = Engine::exists() && !goneInFrame_;
   drawing_ = false;
   dropOldTexts();
-  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  dropUnusedScaled();
+  for (SDL_Texture* t : retired_) {
+    dropScaled(t);
+    SDL_DestroyTexture(t);
+  }
   retired_.clear();
 }
 

@@ -103,7 +103,15 @@ Renderer::~Renderer() {
   for (auto& [k, t] : texts_)
     if (t.tex) SDL_DestroyTexture(t.tex);
   for (Band& b : bands_) SDL_DestroyTexture(b.tex);
+  if (fillRows_.tex) SDL_DestroyTexture(fillRows_.tex);
+  if (fillRows_.format) SDL_FreeFormat(fillRows_.format);
   for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  for (auto& [k, c] : scaled_)
+    if (c.tex) SDL_DestroyTexture(c.tex);
+  scaled_.clear();
+  for (auto& [k, b] : baked_)
+    if (b.tex) SDL_DestroyTexture(b.tex);
+  baked_.clear();
   ContentCache::shared().dropOwner(this);  // the textures, before their SDL renderer goes
   for (auto& [t, sil] : silhouettes_) SDL_DestroyTexture(sil);
 }
@@ -130,7 +138,9 @@ SDL_Texture* Renderer::silhouette(const SDL_Texture* tex) {
 
 void Renderer::dropSilhouette(const SDL_Texture* tex) {
   seeThrough_.erase(tex);
+  dropScaled(tex);
   if (auto it = silhouettes_.find(tex); it != silhouettes_.end()) {
+    dropScaled(it->second);
     if (it->second) SDL_DestroyTexture(it->second);
     silhouettes_.erase(it);
   }
@@ -271,10 +281,12 @@ void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
   // frame is drawn whole (the last one's list may name it too).
   SDL_Texture* gone = fresh->tex;
   fresh->tex = nullptr;
-  if (namedInFrame(gone))
+  if (namedInFrame(gone)) {
     retired_.push_back(gone);
-  else
+  } else {
+    dropScaled(gone);
     SDL_DestroyTexture(gone);
+  }
   invalidate();
 }
 
@@ -357,6 +369,7 @@ void Renderer::dropOldTexts() {
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.used > keep) {
       if (it->second.tex) {
+        dropScaled(it->second.tex);
         SDL_DestroyTexture(it->second.tex);
         textBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
       }
@@ -807,6 +820,21 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
           if (i == 1 && j == 1 && !img->fillCenter) continue;
           Rect l{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
           if (l.w <= 0 || l.h <= 0) continue;
+          if (software_ && !turned) {
+            // Unturned, in software: each piece a copy of its own part of the picture (a scaled
+            // copy samples only inside its part), not two triangles, which SDL fills a pixel at a
+            // time with a division for each.
+            const int x0 = static_cast<int>(std::lround(us[i] * p->w)), x1 = static_cast<int>(std::lround(us[i + 1] * p->w));
+            const int y0 = static_cast<int>(std::lround((1 - vs[j + 1]) * p->h));
+            const int y1 = static_cast<int>(std::lround((1 - vs[j]) * p->h));
+            if (x1 <= x0 || y1 <= y0) continue;
+            const Vec2 a = view_.toOutput(o.localToWorld({l.x, l.y + l.h}));
+            const Vec2 z = view_.toOutput(o.localToWorld({l.x + l.w, l.y}));
+            int flip = (z.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (z.y < a.y ? SDL_FLIP_VERTICAL : 0);
+            emitCopy(p->tex, col, {p->sx + x0, p->sy + y0, x1 - x0, y1 - y0}, std::min(a.x, z.x), std::min(a.y, z.y),
+                     std::fabs(z.x - a.x), std::fabs(z.y - a.y), 0, flip);
+            continue;
+          }
           // Each piece samples its own part of the picture only: its texture coordinates stop half
           // a pixel inside the part, where a smoothing renderer would otherwise blend in the
           // neighbouring part (a seam, wide once stretched).

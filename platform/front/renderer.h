@@ -33,6 +33,8 @@ struct SDL_Surface;
 struct SDL_Rect;
 struct SDL_Vertex;
 struct SDL_Color;
+struct SDL_FRect;
+struct SDL_PixelFormat;
 
 namespace plat {
 class VideoPlayer;
@@ -42,6 +44,8 @@ class LineRenderer;
 }
 
 namespace plat::front {
+
+struct PixelsIn;
 
 class Renderer {
  public:
@@ -66,6 +70,7 @@ class Renderer {
     int rects = 0;       // rectangles redrawn; 0: nothing changed, the output holds the last frame
     int commands = 0;    // draw commands run (fills, copies, meshes)
     int64_t pixels = 0;  // output pixels redrawn
+    std::vector<std::array<int, 4>> areas;  // the rectangles redrawn (x, y, w, h), when not whole
   };
   const FrameWork& lastWork() const { return work_; }
   // The output lost its pixels (a new surface, a reset device): the next frame is drawn whole.
@@ -148,6 +153,45 @@ class Renderer {
   // A scaled or mirrored copy drawn by the software renderer only where it shows (frame_list.cpp).
   bool copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH);
   SDL_Texture* bandTexture(uint32_t format, int w);
+  // Rows of one opaque colour in the output's format that opaque fills are copied from.
+  struct FillRows {
+    SDL_Texture* tex = nullptr;
+    SDL_PixelFormat* format = nullptr;
+    int w = 0;
+    bool filled = false;
+    int filledW = 0, filledRows = 0;  // the part of it in that colour
+    uint32_t color = 0;  // r, g, b, a from the high byte down
+  } fillRows_;
+  bool fillByCopy(const SDL_FRect& d, SDL_Color c);
+  // Scaled copies kept at the size they are drawn at: by the texture, its part (x, y, w, h), the
+  // size drawn (w, h) and the mirroring. A copy seen once is only marked (null texture).
+  using ScaledKey = std::tuple<const SDL_Texture*, int, int, int, int, int, int, int>;
+  struct Scaled {
+    SDL_Texture* tex = nullptr;
+    size_t bytes = 0;
+    int64_t used = 0;
+  };
+  static constexpr size_t kScaledOneBytes = size_t{16} << 20;  // larger ones are scaled where they show
+  static constexpr size_t kScaledBytes = size_t{64} << 20;
+  static constexpr int64_t kScaledKeepFrames = 120;
+  std::map<ScaledKey, Scaled> scaled_;
+  size_t scaledBytes_ = 0;
+  SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, int w, int h, bool flipX, bool flipY);
+  void dropOldScaled(size_t room);
+  void eraseScaled(std::map<ScaledKey, Scaled>::iterator it);
+  void dropScaled(const SDL_Texture* tex);  // the kept copies of a texture that goes
+  void dropUnusedScaled();
+  // Textured meshes drawn once into a see-through picture, by the texture, the vertices (from the
+  // whole pixel left of and above them) and the indices.
+  struct Baked {
+    SDL_Texture* tex = nullptr;
+    const SDL_Texture* of = nullptr;
+    int w = 0, h = 0;
+    int64_t used = 0;
+  };
+  std::map<std::string, Baked> baked_;
+  bool bakedGeometry(const List& l, const Cmd& m);
+  void dropBaked(const SDL_Texture* tex, bool unusedOnly);
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);
 

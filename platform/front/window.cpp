@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/front/x11_watch.h"
@@ -113,10 +114,20 @@ void Window::present(double dt) {
   }
   draw_->draw(w, h);
   if (target_) SDL_SetRenderTarget(ren_, nullptr);
-  // An unchanged frame is not shown again, unless the window was uncovered since.
-  if (draw_->lastWork().rects > 0 || !shown_) {
+  // An unchanged frame is not shown again, unless the window was uncovered since. In software, a
+  // frame redrawn in part shows only the rectangles it redrew: the rest of the window already
+  // shows what they hold.
+  const Renderer::FrameWork& work = draw_->lastWork();
+  if (work.rects > 0 || !shown_) {
     if (target_) SDL_RenderCopy(ren_, target_, nullptr, nullptr);
-    SDL_RenderPresent(ren_);
+    if (!target_ && shown_ && !work.whole && !work.areas.empty() && SDL_RenderFlush(ren_) == 0) {
+      std::vector<SDL_Rect> rects;
+      rects.reserve(work.areas.size());
+      for (const auto& a : work.areas) rects.push_back({a[0], a[1], a[2], a[3]});
+      if (SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size())) != 0) SDL_RenderPresent(ren_);
+    } else {
+      SDL_RenderPresent(ren_);
+    }
     shown_ = true;
   }
   ++frames_;

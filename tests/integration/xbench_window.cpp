@@ -4,6 +4,7 @@
 // Quick. The peer is measured in the same run when it is installed (ZELTO_PEER names its command;
 // by default GCompris where Debian puts it); the figures it showed on this kind of machine are the
 // other yardstick, and the only one where it is not installed. A start time is the median of a few starts (the machine is shared).
+// Then the share of a core the window takes while a screen rests (--idle: only those figures).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,9 +128,112 @@ void ratio(const char* what, const char* where, double ours, double peer, double
               what, where, ours, unit, r, peer, unit, k, recorded, unit, share, ok ? "" : " MISSED");
 }
 
+// Processor time (seconds, user and system) a process has used so far; -1 when it has ended.
+double cpuSeconds(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const size_t close = all.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream rest(all.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {  // fields 3 onwards; 14 and 15 are the times
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The stand-in school service on a free loopback port, with the demo seed; its port, 0 when it did
+// not start.
+struct Service {
+  pid_t pid = -1;
+  int port = 0;
+  fs::path cert;
+  explicit Service(const fs::path& dir) {
+    cert = dir / "cert";
+    pid_t made = spawn({kBin + "/schoolsvc", "make-cert", cert.string()});
+    waitpid(made, nullptr, 0);
+    const fs::path logFile = dir / "schoolsvc.log";
+    std::fflush(stdout);
+    pid = fork();
+    if (pid == 0) {
+      if (!freopen(logFile.c_str(), "w", stdout) || !freopen(logFile.c_str(), "a", stderr)) _exit(127);
+      execl((kBin + "/schoolsvc").c_str(), "schoolsvc", "serve", "--data", (dir / "service").c_str(), "--port", "0",
+            "--cert", cert.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int i = 0; i < 200 && !port; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      std::ifstream log(logFile);
+      for (std::string l; std::getline(log, l);)
+        if (size_t at = l.find("listening on 127.0.0.1:"); at != std::string::npos)
+          port = std::atoi(l.c_str() + at + std::string("listening on 127.0.0.1:").size());
+    }
+  }
+  ~Service() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+// The share of one core `zelto --window` uses while a screen rests: after `settle` seconds (the
+// screen opened, the sign-in done), its processor time over `seconds`, beside the time passed.
+double idleShare(std::vector<std::string> argv, double settle, double seconds) {
+  pid_t pid = spawn(argv);
+  std::this_thread::sleep_for(std::chrono::duration<double>(settle));
+  const double c0 = cpuSeconds(pid);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  const double c1 = cpuSeconds(pid);
+  const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return c0 < 0 || c1 < 0 ? -1 : (c1 - c0) / passed;
+}
+
+// The idle figures: the login panel, the main menu after signing in (its clouds and ground move)
+// and the activity menu (nothing moves), each the median of three measures.
+void idleFigures(const fs::path& dir) {
+  Service svc(dir);
+  if (!svc.port) {
+    std::printf("FIGURE window at rest: not measured (the service did not start)\n");
+    return;
+  }
+  const std::string port = std::to_string(svc.port);
+  auto withService = [&](std::vector<std::string> a) {
+    a.insert(a.end(), {"--host", "127.0.0.1", "--port", port, "--ca", (svc.cert / "ca.pem").string(), "--probe",
+                       "https://127.0.0.1:" + port + "/zeltoqesknew/ws/executa.aspx"});
+    return a;
+  };
+  const std::string signIn = "wait 6\ntype TxtEmail bruno.lima\ntype TxtSenha orvik-bruno\ntap BtnEntrar\n";
+  struct Screen {
+    const char* what;
+    std::string scene, script;
+    double settle, target;
+  };
+  const Screen screens[] = {
+      {"the login panel", "menu", "wait 120\nquit\n", 9, 0.15},
+      {"the main menu", "menu", signIn + "wait 120\nquit\n", 16, 0.15},
+      {"the activity menu (nothing moves)", "EscolheDidaticos", "wait 120\nquit\n", 6, 0.03},
+  };
+  for (const Screen& s : screens) {
+    std::vector<double> runs;
+    for (int i = 0; i < 3; ++i) runs.push_back(idleShare(withService(zelto(dir, s.scene, s.script)), s.settle, 4));
+    std::sort(runs.begin(), runs.end());
+    const double m = runs[1];
+    std::printf("FIGURE window at rest, %s, 1280x720 in software: %.1f %% of a core (median of 3 runs of 4 s, spread "
+                "%.1f) (target <= %.0f %%)%s\n",
+                s.what, m * 100, (runs[2] - runs[0]) * 100, s.target * 100, m >= 0 && m <= s.target ? "" : " MISSED");
+    std::fflush(stdout);
+  }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::printf("FIGURE window: no X display (run under xvfb-run)\n");
@@ -136,6 +242,13 @@ int main() {
   fs::path dir = fs::temp_directory_path() / ("zelto-xbench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  // --idle: only the figures of the window at rest.
+  if (argc > 1 && std::string(argv[1]) == "--idle") {
+    idleFigures(dir);
+    XCloseDisplay(d);
+    fs::remove_all(dir);
+    return 0;
+  }
 
   // The peer, in this run where it is installed.
   const char* env = std::getenv("ZELTO_PEER");
@@ -163,6 +276,7 @@ int main() {
   peak = peakMb(zelto(dir, challenge, "wait 7\nquit\n"), 6.5);
   ratio("first paint", challenge.c_str(), paint, peerPaint, kPeerPaintSeconds, kPaintShare, "s");
   ratio("peak memory", challenge.c_str(), peak, peerPeak, kPeerPeakMb, kMemoryShare, "MB");
+  idleFigures(dir);
   XCloseDisplay(d);
   fs::remove_all(dir);
   return 0;
