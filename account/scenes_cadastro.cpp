@@ -266,7 +266,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
     });
   }
   for (size_t i = 0; i < 3; ++i) {
-    plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 160, 130}, "", {1, 1, 1, 0.5f});
+    plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 160, 130}, "", {1, 1, 1, 0.35f});
     m->raycastTarget = false;
     m->go().setPosition(URLCodigo::repouso());
     gate->btsBrancos[i] = &m->go();
