@@ -266,7 +266,10 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
     });
   }
   for (size_t i = 0; i < 3; ++i) {
-    plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 160, 130}, "", {1, 1, 1, 0.5f});
+    // A dark bar under the tapped digit, below its label: markers on the same digit stack there
+    // without fading the digit or covering its button.
+    plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 100, 12}, "", {0.11f, 0.16f, 0.24f, 1});
+    m->go().tf().pivot = {0.5f, 0.5f + 40.0f / 12};
     m->raycastTarget = false;
     m->go().setPosition(URLCodigo::repouso());
     gate->btsBrancos[i] = &m->go();

@@ -364,7 +364,10 @@ void atividadeDropdown(plat::GameObject* pagina, const Licao& l, const engine::A
   auto* dl = campo->gameObject()->add<DropDownLab>();
   dl->dropdown = campo;
   dl->palavraText = campo->captionText;
-  dl->textoText = textoClaro(campo->gameObject(), "Numero", {-260, 0, 80, 60}, "", 28);
+  // The field's number at its left end, the chosen word in the rest of it.
+  dl->textoText = plat::ui::text(campo->gameObject(), "Numero", {-175, 0, 50, 60}, "", 28);
+  campo->captionText->go().setAnchoredPosition({25, 0});
+  campo->captionText->go().setSizeDelta({-50, 0});
   campo->onValueChanged.add([h = dl->handle<DropDownLab>()](int) {
     if (h) h->EscolheTexto();
   });
@@ -402,7 +405,7 @@ void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const en
   toggle->graphic = {};  // the mark shows its letter whether the toggle is on or off
   plat::GameObject* marca = toggle->gameObject()->child(0);
   marca->get<plat::Image>()->color = plat::Color::white();
-  plat::ui::text(marca, "MarcaTF", {0, 0, 60, 60}, "", 32);
+  plat::ui::text(marca, "MarcaTF", {0, 0, 60, 60}, "", 32)->color = plat::Color::white();  // on the red or green mark
   toggle->onValueChanged.add([h = tf->handle<AtividadeTrueFalse>(), o = plat::Obj(toggle->gameObject())](bool) {
     if (h) h->TrueFalse(o);
   });

@@ -120,7 +120,7 @@ class AtividadeTrueFalse : public plat::Component {
   plat::Obj objTF_Clonado;
   std::vector<plat::Obj> todosObjTF;
   std::vector<std::string> dadosParaTF;
-  plat::Color corVerde{0, 0.7f, 0.2f, 1};
+  plat::Color corVerde{0, 0.5f, 0.15f, 1};  // dark enough for the white letter on it
   plat::Color corVermelha{0.85f, 0.1f, 0.1f, 1};
   tipoTF tipoTF_selecionado = tipoTF::TF_tipo1;
 

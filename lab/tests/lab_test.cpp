@@ -65,19 +65,19 @@ void cenaTeste(plat::Scene& s) {
   area->parent()->parent()->setActive(true);  // the screen as a chosen lesson shows it
   plat::GameObject* pagina = plat::ui::node(area, "Pagina", {0, 0, 1600, 700});
   auto* p = pagina->add<PaginaTeste>();
-  auto botao = [&](const char* nome, float x, std::function<void()> acao) {
-    plat::Button* b = plat::ui::button(pagina, nome, {x, 0, 150, 80}, nome);
+  auto botao = [&](const char* nome, const char* rotulo, float x, std::function<void()> acao) {
+    plat::Button* b = plat::ui::button(pagina, nome, {x, 0, 150, 80}, rotulo);
     b->gameObject()->setTag("botoesAudio");
     b->onClick.add(std::move(acao));
   };
   plat::Comp<PaginaTeste> h = p;
-  botao("BtnModelo", -700, [h] { h->ouvirModelo(); });
-  botao("BtnGravar1", -530, [h] { h->gravar(kItem1); });
-  botao("BtnOuvir1", -360, [h] { h->escutar(kItem1); });
-  botao("BtnGravar2", -190, [h] { h->gravar(kItem2); });
-  botao("BtnOuvir2", -20, [h] { h->escutar(kItem2); });
-  botao("BtnTocarTudo", 150, [h] { h->tocarTudo(); });
-  botao("BtnGravarTudo", 320, [h] { h->gravarTudo(); });
+  botao("BtnModelo", "Model", -700, [h] { h->ouvirModelo(); });
+  botao("BtnGravar1", "Rec 1", -530, [h] { h->gravar(kItem1); });
+  botao("BtnOuvir1", "Play 1", -360, [h] { h->escutar(kItem1); });
+  botao("BtnGravar2", "Rec 2", -190, [h] { h->gravar(kItem2); });
+  botao("BtnOuvir2", "Play 2", -20, [h] { h->escutar(kItem2); });
+  botao("BtnTocarTudo", "Play all", 150, [h] { h->tocarTudo(); });
+  botao("BtnGravarTudo", "Rec all", 320, [h] { h->gravarTudo(); });
 }
 
 // The Lab screen on a fresh app; the microphone records a signal without zero samples.

@@ -47,7 +47,11 @@ std::string receivePicture(const std::string& source, std::string bytes) {
   static constexpr std::string_view kEnd{"\0\0\0\0IEND", 8};
   if (!size || bytes.size() < 12 || std::string_view(bytes).substr(bytes.size() - 12, 8) != kEnd) return "";
   Received& r = porOrigem()[source];
-  if (!r.name.empty() && r.bytes == bytes) return r.name;
+  if (!r.name.empty() && r.bytes == bytes) {
+    // Known again after the assets went back to the manifest (the statics' reset between tests).
+    assets().addPicture(r.name, size->first, size->second);
+    return r.name;
+  }
   static int serial = 0;
   r.name = "received/" + std::to_string(++serial) + "/" + source;
   r.bytes = bytes;
