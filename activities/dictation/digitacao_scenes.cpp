@@ -440,6 +440,13 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
       if (!std::isalpha(static_cast<unsigned char>(palavra[l]))) continue;
       const float x = 120.0f * (static_cast<float>(l) - static_cast<float>(palavra.size() - 1) / 2.0f);
       plat::InputField* f = plat::ui::inputField(item, "Campo" + n(i + 1) + "_" + n(campos + 1), {x, -50, 100, 100});
+      // A dark rim round the letter: a wrong one turns pure red, which alone is too faint on the
+      // light field.
+      if (f->textComponent) {
+        plat::Outline* rim = f->textComponent->go().add<plat::Outline>();
+        rim->effectColor = plat::Color::black();
+        rim->effectDistance = {2, -2};
+      }
       auto fh = f->handle<plat::InputField>();
       f->onValueChanged.add([h, fh](const std::string&) {
         if (h && fh) h->mudaMaiuscula(fh.get());
@@ -465,7 +472,8 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
   plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check", kBotao)->onClick.add([h] {
     if (h) h->testarAcerto();
   });
-  tela->imgEspera = cobertura(canvas, "imgEspera");
+  // Barely tinted: the letters just checked, red ones too, read through it while the sound plays.
+  tela->imgEspera = cobertura(canvas, "imgEspera", {0, 0, 0, 0.05f});
 }
 
 void registerDigitacaoScenes() {
