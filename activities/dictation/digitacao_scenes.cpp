@@ -57,7 +57,12 @@ plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color 
 // A text object, hidden unless `visivel`.
 plat::Obj rotulo(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, bool visivel) {
   plat::GameObject* o = plat::ui::node(pai, nome, r);
-  plat::ui::text(o, nome + "Texto", {0, 0, r.w, r.h}, texto, 40)->raycastTarget = false;
+  plat::Text* t = plat::ui::text(o, nome + "Texto", {0, 0, r.w, r.h}, texto, 40);
+  t->raycastTarget = false;
+  // A long answer ("FINISH LINE") shrinks to fit its box rather than spill out of it.
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 16;
+  t->resizeTextMaxSize = 40;
   o->setActive(visivel);
   return o->handle();
 }
