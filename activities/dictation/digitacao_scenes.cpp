@@ -47,8 +47,8 @@ void registro(plat::Scene& s, const JogoDitado& j) {
   if (reporta(j.familia)) engine::registraInicio(s, j.jogo, engine::gravaDidaticos::DICTATION);
 }
 
-// A cover that takes every tap, hidden.
-plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color cor = {0, 0, 0, 0.3f}) {
+// A cover that takes every tap, hidden; barely tinted, so the screen under it still reads.
+plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color cor = {0, 0, 0, 0.05f}) {
   plat::GameObject* o = &plat::ui::panel(pai, nome, cor)->go();
   o->setActive(false);
   return o->handle();
@@ -477,8 +477,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
   plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check", kBotao)->onClick.add([h] {
     if (h) h->testarAcerto();
   });
-  // Barely tinted: the letters just checked, red ones too, read through it while the sound plays.
-  tela->imgEspera = cobertura(canvas, "imgEspera", {0, 0, 0, 0.05f});
+  tela->imgEspera = cobertura(canvas, "imgEspera");
 }
 
 void registerDigitacaoScenes() {
