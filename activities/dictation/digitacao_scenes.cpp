@@ -355,9 +355,11 @@ void buildOV4_2(plat::Scene& s, const JogoDitado& j) {
     completa->color.a = 0;
     tela->respostasCompletas.push_back(completa);
     for (size_t l = 0; l < palavra.size(); ++l, ++numero) {
-      plat::Text* slot = plat::ui::text(ex, "r" + n(numero), {-100.0f + 90.0f * static_cast<float>(l), 50, 80, 80},
-                                        std::string(1, palavra[l]), 56);
-      slot->color.a = 0.2f;
+      // An empty box for each letter; the letter in it shows once it is found.
+      const plat::Rect casa{-100.0f + 90.0f * static_cast<float>(l), 50, 80, 80};
+      plat::ui::image(ex, "Casa" + n(numero), casa, "", {0.92f, 0.92f, 0.92f, 1})->raycastTarget = false;
+      plat::Text* slot = plat::ui::text(ex, "r" + n(numero), casa, std::string(1, palavra[l]), 56);
+      slot->color.a = 0;
       // The buttons stand in the reverse order of the letters.
       const float x = -100.0f + 90.0f * static_cast<float>(palavra.size() - 1 - l);
       plat::Button* b = plat::ui::button(ex, "a" + n(numero), {x, -150, 80, 80}, std::string(1, palavra[l]));
