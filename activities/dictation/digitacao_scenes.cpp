@@ -47,8 +47,8 @@ void registro(plat::Scene& s, const JogoDitado& j) {
   if (reporta(j.familia)) engine::registraInicio(s, j.jogo, engine::gravaDidaticos::DICTATION);
 }
 
-// A cover that takes every tap, hidden.
-plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color cor = {0, 0, 0, 0.3f}) {
+// A cover that takes every tap, hidden; barely tinted, so the screen under it still reads.
+plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color cor = {0, 0, 0, 0.05f}) {
   plat::GameObject* o = &plat::ui::panel(pai, nome, cor)->go();
   o->setActive(false);
   return o->handle();
@@ -57,7 +57,12 @@ plat::Obj cobertura(plat::GameObject* pai, const std::string& nome, plat::Color 
 // A text object, hidden unless `visivel`.
 plat::Obj rotulo(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, bool visivel) {
   plat::GameObject* o = plat::ui::node(pai, nome, r);
-  plat::ui::text(o, nome + "Texto", {0, 0, r.w, r.h}, texto, 40)->raycastTarget = false;
+  plat::Text* t = plat::ui::text(o, nome + "Texto", {0, 0, r.w, r.h}, texto, 40);
+  t->raycastTarget = false;
+  // A long answer ("FINISH LINE") shrinks to fit its box rather than spill out of it.
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 16;
+  t->resizeTextMaxSize = 40;
   o->setActive(visivel);
   return o->handle();
 }
@@ -350,9 +355,11 @@ void buildOV4_2(plat::Scene& s, const JogoDitado& j) {
     completa->color.a = 0;
     tela->respostasCompletas.push_back(completa);
     for (size_t l = 0; l < palavra.size(); ++l, ++numero) {
-      plat::Text* slot = plat::ui::text(ex, "r" + n(numero), {-100.0f + 90.0f * static_cast<float>(l), 50, 80, 80},
-                                        std::string(1, palavra[l]), 56);
-      slot->color.a = 0.2f;
+      // An empty box for each letter; the letter in it shows once it is found.
+      const plat::Rect casa{-100.0f + 90.0f * static_cast<float>(l), 50, 80, 80};
+      plat::ui::image(ex, "Casa" + n(numero), casa, "", {0.92f, 0.92f, 0.92f, 1})->raycastTarget = false;
+      plat::Text* slot = plat::ui::text(ex, "r" + n(numero), casa, std::string(1, palavra[l]), 56);
+      slot->color.a = 0;
       // The buttons stand in the reverse order of the letters.
       const float x = -100.0f + 90.0f * static_cast<float>(palavra.size() - 1 - l);
       plat::Button* b = plat::ui::button(ex, "a" + n(numero), {x, -150, 80, 80}, std::string(1, palavra[l]));
@@ -440,6 +447,13 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
       if (!std::isalpha(static_cast<unsigned char>(palavra[l]))) continue;
       const float x = 120.0f * (static_cast<float>(l) - static_cast<float>(palavra.size() - 1) / 2.0f);
       plat::InputField* f = plat::ui::inputField(item, "Campo" + n(i + 1) + "_" + n(campos + 1), {x, -50, 100, 100});
+      // A dark rim round the letter: a wrong one turns pure red, which alone is too faint on the
+      // light field.
+      if (f->textComponent) {
+        plat::Outline* rim = f->textComponent->go().add<plat::Outline>();
+        rim->effectColor = plat::Color::black();
+        rim->effectDistance = {2, -2};
+      }
       auto fh = f->handle<plat::InputField>();
       f->onValueChanged.add([h, fh](const std::string&) {
         if (h && fh) h->mudaMaiuscula(fh.get());

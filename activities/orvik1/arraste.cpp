@@ -1,6 +1,7 @@
 #include "activities/orvik1/arraste.h"
 
 #include "platform/core/log.h"
+#include "platform/ui/ui.h"
 
 namespace orvik1 {
 
@@ -140,12 +141,25 @@ kit::VariosAlvos* poeVariosAlvos(plat::GameObject& o, std::string_view classe) {
   return p;
 }
 
+namespace {
+
+// A word that moves into its slot on a right drop: there it takes no more drags, and its button
+// goes off with it, so nothing offers to be pressed where nothing answers.
+class PecaQueEncaixa : public kit::PecaAutoJulgada {
+ protected:
+  void aoAcertar(plat::GameObject&) override {
+    if (plat::Button* b = go().get<plat::Button>()) b->setEnabled(false);
+  }
+};
+
+}  // namespace
+
 kit::PecaDesafio* poePeca(plat::GameObject& o, std::string_view classe) {
   const MembroPeca* m = acha(membrosPeca(), classe);
   if (!m) return nullptr;
   kit::PecaDesafio* p = nullptr;
   if (m->autoJulgada) {
-    auto* a = o.add<kit::PecaAutoJulgada>();
+    auto* a = m->depois == kit::PecaAutoJulgada::Depois::NoEncaixe ? o.add<PecaQueEncaixa>() : o.add<kit::PecaAutoJulgada>();
     a->desliga = m->desliga;
     a->depois = m->depois;
     a->textoTransparente = m->textoTransparente;

@@ -178,7 +178,7 @@ GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
   GameObject* t = tela(canvas, "Numeros", "listen_write", false);
   auto* j = t->add<ValidaJogo4>();
   plat::Image* verde = plat::ui::image(t, "FundoDisplayVerde", {0, 330, 420, 140}, "", {0.3f, 0.9f, 0.3f, 1});
-  plat::Image* vermelho = plat::ui::image(t, "FundoDisplayVermelho", {0, 330, 420, 140}, "", {0.95f, 0.3f, 0.3f, 1});
+  plat::Image* vermelho = plat::ui::image(t, "FundoDisplayVermelho", {0, 330, 420, 140}, "", {1, 0.5f, 0.5f, 1});
   verde->setEnabled(false);
   vermelho->setEnabled(false);
   j->FundoDisplayVerde = verde->go().handle();

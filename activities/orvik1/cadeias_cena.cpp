@@ -1,6 +1,7 @@
 #include "activities/orvik1/cadeias_cena.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -403,14 +404,14 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
   p->gameAtual = t;
   GameObject* objetos = plat::ui::node(t, "objetosJogo", {0, 0, 1800, 1000});
   p->objetosJogo = objetos;
-  const plat::Rect area{0, 0, 1800, 1000};
   const int colunaDaFigura[3] = {2, 0, 1};
   auto coluna = [](int c) { return -500.0f + 500.0f * static_cast<float>(c); };
   for (int k = 1; k <= 3; ++k) {
     const std::string n = std::to_string(k);
     const float x = coluna(k - 1), xf = coluna(colunaDaFigura[k - 1]);
-    plat::Button* somB = botaoOuvir(objetos, "som" + n, {x, 300, 150, 150});
+    // Each ring is laid under its button: it shows round it and leaves the button to the taps.
     GameObject* cont = sinal(objetos, "cont" + n, {x, 300, 200, 200}, "marca");
+    plat::Button* somB = botaoOuvir(objetos, "som" + n, {x, 300, 150, 150});
     somB->onClick.add([p, k, cont, r = somB->go().handle(), f = c.fonte->handle<plat::AudioSource>(),
                        clip = som(c.palavras[k - 1].clip)] {
       if (f) f->playOneShot(clip);
@@ -418,20 +419,26 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
       cont->setActive(true);
       p->responder(r.get());
     });
-    plat::Button* img = botaoPalavra(objetos, "img" + n, {xf, -250, 200, 200}, c.palavras[k - 1], true);
     GameObject* circ = sinal(objetos, "circ" + n, {xf, -250, 260, 260}, "marca");
+    plat::Button* img = botaoPalavra(objetos, "img" + n, {xf, -250, 200, 200}, c.palavras[k - 1], true);
     img->onClick.add([p, k, circ, r = img->go().handle()] {
       p->clickBt(k);
       circ->setActive(true);
       p->responder(r.get());
     });
-    // From under the sound button to above the picture, in the area's units from its lower left.
-    GameObject* linha = plat::ui::node(objetos, "linha" + n, area);
+    // From under the sound button to above the picture, in a box round the way alone (so that it
+    // lies behind no other picture's word), in the box's units from its lower left.
+    constexpr float kEspessura = 14;
+    const plat::Vec2 de{x, 300 - 100}, ate{xf, -250 + 140};
+    const float largura = std::max(std::abs(ate.x - de.x), kEspessura), altura = de.y - ate.y;
+    const plat::Rect caixa{(de.x + ate.x) / 2, (de.y + ate.y) / 2, largura, altura};
+    const plat::Vec2 canto{caixa.x - largura / 2, caixa.y - altura / 2};
+    GameObject* linha = plat::ui::node(objetos, "linha" + n, caixa);
     auto* l = linha->add<engine::UILineRenderer_Personal>();
-    l->LineThickness = 14;
+    l->LineThickness = kEspessura;
     l->color = {0.24f, 0.69f, 0.26f, 1};
     l->raycastTarget = false;
-    l->Points = {{x + area.w / 2, 300 - 100 + area.h / 2}, {xf + area.w / 2, -250 + 140 + area.h / 2}};
+    l->Points = {{de.x - canto.x, de.y - canto.y}, {ate.x - canto.x, ate.y - canto.y}};
     linha->setActive(false);
     p->linhas.push_back(linha);
   }

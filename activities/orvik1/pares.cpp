@@ -28,8 +28,11 @@ plat::Seq somDoPar(plat::Comp<kit::Parte> p, bool acerto, std::function<void()> 
   kit::mostra(p->fundoEspera, false);
 }
 
+// Whether a pair button takes taps: its raw image catches them, and its button is off while it
+// takes none, so it does not stand there as a control that answers nothing.
 void alvo(plat::GameObject* o, bool recebe) {
   if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->raycastTarget = recebe;
+  if (auto* b = o ? o->get<plat::Button>() : nullptr) b->setEnabled(recebe);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void rodadas(plat::Scene& s) {
     p->queijoComido.push_back(escondido(&p->go(), "comido" + std::to_string(i), {0, 300, 10, 10}));
   }
   p->explosao = escondido(&p->go(), "explosao", {0, 0, 10, 10});
-  plat::ui::button(c, "BtnSom", {0, 450, 120, 80})->onClick.add([p] { p->ClickAudio(); });
+  plat::ui::button(c, "BtnSom", {800, -450, 120, 80})->onClick.add([p] { p->ClickAudio(); });
   auto* anim = c->add<orvik1::Game6_pt1_Anim>();
   anim->ratoOriginal = plat::ui::node(c, "ratoOriginal", {0, 0, 1, 1});
   anim->ratoFalso = escondido(c, "ratoFalso", {0, 0, 1, 1});
@@ -292,7 +292,7 @@ void cancao(plat::Scene& s) {
     figuras[static_cast<size_t>(i)]->get<plat::Button>()->onClick.add([p, i] { p->TestaAcerto(i); });
     p->coliResp.push_back(escondido(&p->go(), "troca" + std::to_string(i), {0, -300, 10, 10}));
   }
-  plat::Button* b = plat::ui::button(c, "BtnPalavra", {0, 450, 120, 80});
+  plat::Button* b = plat::ui::button(c, "BtnPalavra", {800, -450, 120, 80});
   b->onClick.add([p] { p->ClickAudio(); });
   p->btnAudio = b->go().handle();
 }
