@@ -42,7 +42,7 @@ inline plat::Obj bloqueio(plat::GameObject* pai, const std::string& nome) {
   return b;
 }
 inline plat::Button* botao(plat::GameObject* pai, const std::string& nome, plat::Rect r, std::function<void()> f) {
-  plat::Button* b = plat::ui::button(pai, nome, r, nome);
+  plat::Button* b = plat::ui::button(pai, nome, r);  // no label: a fixture's button is found by its name
   b->onClick.add(std::move(f));
   return b;
 }
