@@ -69,8 +69,11 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
     // The card laid over the picture once the preview is over.
     p->bloqueiaImg.push_back(oculto(&fig->go(), "bloqueia" + n, {0, 0, 150, 150}, plat::Color::white(), "Imagens/orvik2/capa_previa"));
     // The coloured picture of a right pair, in the picture's place (the scene gives its picture); on
-    // the screen, not on the picture, so that it shows where the picture is hidden.
-    plat::GameObject* cor = oculto(tela, "colorida" + n, {x, -100, 150, 150}, plat::Color::white());
+    // the screen where the member hides the picture, so that it shows there; else on the picture,
+    // which still takes its taps through it.
+    const bool sobre = m.colorida == Colorida::RespostasColoridas;
+    plat::GameObject* cor = oculto(sobre ? &fig->go() : tela, "colorida" + n, sobre ? plat::Rect{0, 0, 150, 150} : plat::Rect{x, -100, 150, 150},
+                                   plat::Color::white());
     p->imgsColoridas.push_back(cor);
     p->respostasColoridas.push_back(cor);
   }
