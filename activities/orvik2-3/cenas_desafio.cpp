@@ -144,9 +144,20 @@ GameObject* emCores(GameObject* pai, const std::string& nome, plat::Rect r, cons
   return oculto(pai, nome, r, figuraDaPalavra, plat::Color::white());
 }
 
+// Black letters ringed in white: they read over any background picture.
+plat::Text* legivel(plat::Text* t) {
+  t->color = plat::Color::black();
+  auto* rim = t->go().add<plat::Outline>();
+  rim->effectColor = plat::Color::white();
+  rim->effectDistance = {2, -2};
+  return t;
+}
+
 // A picture button showing picture `k` of the chain with its word.
 plat::Button* imagem(GameObject* pai, const std::string& nome, plat::Rect r, int k) {
-  return comLegenda(plat::ui::button(pai, nome, r, palavra(k), figura(k)));
+  plat::Button* b = comLegenda(plat::ui::button(pai, nome, r, palavra(k), figura(k)));
+  if (plat::Text* t = b->go().getInChildren<plat::Text>(true)) legivel(t);
+  return b;
 }
 
 // The sounds and blocker of a part, and its place in the chain.
@@ -197,7 +208,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
     p->respostas.push_back(&b->go());
   }
   p->marca = oculto(t, "circulo", {0, -230, 120, 40}, "Imagens/sample/certo");
-  plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, pedido(2), 44)->raycastTarget = false;
+  legivel(plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, pedido(2), 44))->raycastTarget = false;
   // The question of screens 3 to 5 of unit 1 (played at start, replayed by "audio"), the
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
@@ -491,6 +502,8 @@ Elo figurasDaRodada(Cadeia& c, std::string_view classe) {
     plat::Image* estrela = plat::ui::image(t, "Estrela" + std::to_string(i), {-800.0f + 200.0f * static_cast<float>(i), -450, 90, 90},
                                            "Imagens/sample/estrela");
     estrela->raycastTarget = false;
+    // Under the answers, just over the background: a star wandering by does not hide a picture.
+    estrela->go().setSiblingIndex(1);
     estrela->go().add<CHA_Orvi3_1_2>()->scriptPrincipal = e->handle<CHA_Orvi3_1_2Principal>();
   }
   return eloDaEscuta(e);

@@ -69,8 +69,11 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
     // The card laid over the picture once the preview is over.
     p->bloqueiaImg.push_back(oculto(&fig->go(), "bloqueia" + n, {0, 0, 150, 150}, plat::Color::white(), "Imagens/orvik2/capa_previa"));
     // The coloured picture of a right pair, in the picture's place (the scene gives its picture); on
-    // the screen, not on the picture, so that it shows where the picture is hidden.
-    plat::GameObject* cor = oculto(tela, "colorida" + n, {x, -100, 150, 150}, plat::Color::white());
+    // the screen where the member hides the picture, so that it shows there; else on the picture,
+    // which still takes its taps through it.
+    const bool sobre = m.colorida == Colorida::RespostasColoridas;
+    plat::GameObject* cor = oculto(sobre ? &fig->go() : tela, "colorida" + n, sobre ? plat::Rect{0, 0, 150, 150} : plat::Rect{x, -100, 150, 150},
+                                   plat::Color::white());
     p->imgsColoridas.push_back(cor);
     p->respostasColoridas.push_back(cor);
   }
@@ -193,7 +196,9 @@ CHA_Orvi2_4_6* montaCHA_Orvi2_4_6(plat::GameObject* tela) {
       const float x = -500.0f + 500.0f * static_cast<float>(k);
       plat::GameObject* b = plat::ui::node(grupo, std::to_string(k), {x, 0, 200, 200});
       b->add<plat::RawImage>();
-      b->add<plat::Button>()->onClick.add([h, k, cima, o = b->handle()] {
+      plat::Button* botao = b->add<plat::Button>();
+      botao->transition = plat::Transition::None;  // a held card keeps its look
+      botao->onClick.add([h, k, cima, o = b->handle()] {
         if (!h) return;
         if (cima)
           h->ApareceContorno(o.get());
@@ -202,9 +207,12 @@ CHA_Orvi2_4_6* montaCHA_Orvi2_4_6(plat::GameObject* tela) {
         h->TestaAcerto(k);
       });
       (cima ? p->blockBtn : p->blockBtn2).push_back(b);
-      (cima ? p->bordaVermelha : p->bordaVermelha2)
-          .push_back(oculto(grupo, (cima ? "vermelha" : "vermelha2_") + std::to_string(k), {x, 0, 230, 230},
-                            {1, 0, 0, 0.5f}));
+      // The red border: a red square a little larger than the card, drawn under it, so that it
+      // rings the card and leaves its word and picture clear.
+      plat::GameObject* borda = oculto(grupo, (cima ? "vermelha" : "vermelha2_") + std::to_string(k), {x, 0, 230, 230},
+                                       {0.9f, 0.1f, 0.1f, 1});
+      borda->setSiblingIndex(b->siblingIndex());
+      (cima ? p->bordaVermelha : p->bordaVermelha2).push_back(borda);
     }
   }
   p->fundoEspera = bloqueio(tela, "fundoEspera");

@@ -192,8 +192,10 @@ void CHA_Orvi2_4_6::TestaAcerto(int32_t id) {
   // A wrong second pick is free again (its border is gone); the first pick stays held and untouchable.
   if (segunda && clicou) {
     std::vector<plat::Obj>& botoes = grupo1 ? blockBtn : blockBtn2;
-    if (plat::GameObject* b = kit::elemento(botoes, grupo1 ? guardaNum : guardaNum2, gameObject()->name() + " blockBtn"))
+    if (plat::GameObject* b = kit::elemento(botoes, grupo1 ? guardaNum : guardaNum2, gameObject()->name() + " blockBtn")) {
       if (auto* img = b->get<plat::RawImage>()) img->raycastTarget = true;
+      if (auto* botao = b->get<plat::Button>()) botao->interactable = true;
+    }
   }
 }
 

@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The coloured picture of a right pair (sound, brush, picture).
         Figura{"CHALLENGE_52_3", 52, "CHA_Orvi2_3_6", pares("CHA_Orvi2_3_6", 0, 1, true), "colorida0", true},
-        Figura{"CHALLENGE_52_6", 52, "CHA_Orvi2_6_9", pares("CHA_Orvi2_6_9", 1, 2, true), "colorida1", true},
+        Figura{"CHALLENGE_52_6", 52, "CHA_Orvi2_6_9", pares("CHA_Orvi2_6_9", 1, 2, true), "resposta1/colorida1", true},
         // The preview covers, once the pictures' preview is over.
         Figura{"CHALLENGE_52_4", 52, "CHA_Orvi2_4_10", "wait 6.5\n", "resposta2/bloqueia2", true},
         Figura{"CHALLENGE_52_5", 52, "CHA_Orvi2_5_9", "wait 6.5\n", "resposta1/bloqueia1", true},

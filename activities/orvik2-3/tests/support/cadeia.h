@@ -27,9 +27,11 @@ inline plat::Comp<plat::AudioSource> fonte(plat::GameObject* o) {
   return a;
 }
 
-// A full-screen screen object, hidden.
+// A full-screen screen object, hidden, with the opaque background a shipped screen has over the
+// menu it opens from (it takes the taps that miss the screen's controls).
 inline plat::GameObject* tela(plat::GameObject* pai, const std::string& nome) {
   plat::GameObject* o = plat::ui::node(pai, nome, {0, 0, 1920, 1080});
+  plat::ui::image(o, "Fundo", {0, 0, 1920, 1080}, "", {0.93f, 0.96f, 1, 1})->raycastTarget = true;
   o->setActive(false);
   return o;
 }
@@ -40,7 +42,7 @@ inline plat::Obj bloqueio(plat::GameObject* pai, const std::string& nome) {
   return b;
 }
 inline plat::Button* botao(plat::GameObject* pai, const std::string& nome, plat::Rect r, std::function<void()> f) {
-  plat::Button* b = plat::ui::button(pai, nome, r, nome);
+  plat::Button* b = plat::ui::button(pai, nome, r);  // no label: a fixture's button is found by its name
   b->onClick.add(std::move(f));
   return b;
 }
