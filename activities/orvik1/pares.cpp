@@ -32,7 +32,7 @@ plat::Seq somDoPar(plat::Comp<kit::Parte> p, bool acerto, std::function<void()> 
 // takes none, so it does not stand there as a control that answers nothing.
 void alvo(plat::GameObject* o, bool recebe) {
   if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->raycastTarget = recebe;
-  if (auto* b = o ? o->get<plat::Button>() : nullptr) b->setEnabled(recebe);
+  if (auto* b = o ? o->get<plat::Button>() : nullptr) b->interactable = recebe;  // held: no control to tap
 }
 
 }  // namespace
