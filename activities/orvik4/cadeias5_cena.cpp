@@ -285,9 +285,11 @@ TelaMontada atividade(Desafio& d, const std::string& nome) {
     const float y = c == 1 ? -160.0f : -320.0f;
     plat::Button* escolhe = plat::ui::button(o, "Escolhe" + std::to_string(c), {-480, y, 160, 110}, c == 1 ? "1" : "2");
     escolhe->onClick.add([h, c] { if (h) h->PegaClique(c); });
+    // Black: still read under the other row's veil and the screen's blocker.
+    if (auto* n = escolhe->go().getInChildren<plat::Text>()) n->color = plat::Color::black();
     plat::InputField* f = plat::ui::inputField(o, "Input" + std::to_string(c), {0, y, 640, 110});
     (c == 1 ? t->Input1 : t->Input2) = f;
-    GameObject* capa = &plat::ui::image(o, "Bloqueio" + std::to_string(c), {-80, y, 980, 130}, "", {0, 0, 0, 0.5f})->go();
+    GameObject* capa = &plat::ui::image(o, "Bloqueio" + std::to_string(c), {-80, y, 980, 130}, "", {0, 0, 0, 0.3f})->go();
     capa->setActive(false);
     (c == 1 ? t->Bloqueio1 : t->Bloqueio2) = capa;
   }

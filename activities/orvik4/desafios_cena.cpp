@@ -110,6 +110,8 @@ plat::Animator* animador(GameObject* o) {
 // An input field whose text object bears `texto` (the name the screens look up).
 plat::InputField* campo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto = "") {
   plat::InputField* f = plat::ui::inputField(pai, nome, r, "type here");
+  // Still readable on the field greyed while it waits for its sound.
+  if (f->placeholder) f->placeholder->color = {0.22f, 0.22f, 0.22f, 1};
   if (!texto.empty()) f->textComponent->go().setName(texto);
   return f;
 }
@@ -319,7 +321,7 @@ Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_
   plat::ui::node(entrada, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_6_5Input>()->resposta = "ORANGE";
   campo(entrada, "resposta", {-200, 0, 400, 90}, "textInput");
   botao(entrada, "btCheck", {300, 0, 200, 90}, "Check", [c] { c->testaAcertoInput(); });
-  c->acertoInput = &plat::ui::text(entrada, "acertoInput", {0, 90, 300, 50}, "Right!", 36)->go();
+  c->acertoInput = &plat::ui::text(entrada, "acertoInput", {0, -75, 300, 50}, "Right!", 36)->go();
   c->acertoInput->setActive(false);
   c->bloqueiaInput = &plat::ui::panel(entrada, "bloqueiaInput", {0, 0, 0, 0.3f})->go();
   c->fundoEspera = bloqueio(t);
@@ -377,6 +379,8 @@ Montada sentenca(GameObject* canvas, std::string_view objeto, std::string_view c
     }
   fundo(t, objeto)->go().setSiblingIndex(0);  // under the sentence and its pieces
   kit::instrucao(plat::ui::text(t, std::string(objeto) + "Titulo", {0, 480, 1400, 70}, "", 40), a.instrucao);
+  // The blocker over the whole screen, its title too.
+  if (GameObject* espera = t->findChild(std::string(objeto) + "Espera")) espera->setAsLastSibling();
   // The sentence completed takes the place of the gapped one: one line shows it.
   GameObject* comLacuna = t->findChild("Frase");
   plat::Text* linha = comLacuna ? comLacuna->get<plat::Text>() : nullptr;

@@ -143,7 +143,13 @@ plat::Image* Orvi4_3_part5::imagemMochila() const { return imagemDe(Mochila.get(
 
 void Orvi4_3_part5::aoIniciar() {
   engine::Randomizar::randomizaNumero(PosicaoRespostas);
+  respostasVisiveis(posicaoEsquerda == kAbertoEsquerda);
   EscreveOpcoes();
+}
+
+void Orvi4_3_part5::respostasVisiveis(bool on) {
+  for (plat::Button* b : {BotaoSim.get(), BotaoNao.get()})
+    if (plat::Text* t = textoDe(b)) t->setEnabled(on);
 }
 
 void Orvi4_3_part5::EscreveOpcoes() {
@@ -193,9 +199,11 @@ plat::Seq Orvi4_3_part5::CorrePaineilEsquerda() {
     posicaoDireita = kFechadoDireita;
     ligado(imagemMochila(), true);
   }
+  if (posicaoEsquerda == kAbertoEsquerda) respostasVisiveis(true);
   for (const auto& [painel, x] : {std::pair{PainelEsquerda, posicaoEsquerda}, std::pair{PainelDireita, posicaoDireita}})
     if (painel) plat::tweenAnchorPos(painel.get(), {static_cast<float>(x), painel->anchoredPosition().y}, 1.0f);
   co_await plat::wait(1.3);
+  if (posicaoEsquerda != kAbertoEsquerda) respostasVisiveis(false);
   EscreveOpcoes();
 }
 

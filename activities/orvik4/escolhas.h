@@ -101,6 +101,10 @@ class Orvi4_3_part5 : public TelaDeSons {
   void decide(int32_t posicao) override;
 
  private:
+  // The answers' texts, drawn only while the right panel is open (closed, it waits off the screen).
+  void respostasVisiveis(bool on);
+
+ private:
   int32_t linha() const;  // the current row, -1 past the last
   plat::Image* imagemMochila() const;
 };

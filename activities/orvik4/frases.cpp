@@ -78,6 +78,8 @@ void PecaFrase::EndDrag() {
     }
     desligaImagem(&go());
     desligaImagem(go().childCount() > 0 ? go().child(0) : nullptr);
+    // Its word goes with it: the sentence now says it.
+    for (plat::Text* t : go().getAllInChildren<plat::Text>()) t->setEnabled(false);
     if (fundoEspera) fundoEspera->setActive(true);
     start(aguarde("acertou"));
     return;

@@ -10,6 +10,7 @@
 #include "activities/kit/tests/arrasto.h"
 #include "activities/orvik4/tests/support/letras_frase.h"
 #include "platform/core/log.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -252,6 +253,7 @@ TEST(FraseMembros, LeavingOneOfTwoOverlappingZonesIsNoDrop) {
 }
 
 TEST(FraseMembros, BadInputIsNotJudgedAndLeavesOneDebugLine) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain of bare test screens (unstyled labels, odd input on purpose), not a shipped screen
   Tela t(&cena<orvik4::Orvi4_5_part3, true>);
   t.x.app.runFrames(1);
   plat::clearLog();

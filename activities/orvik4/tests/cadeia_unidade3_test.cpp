@@ -10,6 +10,7 @@
 #include "activities/orvik4/tests/support/fechadoras.h"
 #include "activities/orvik4/tests/support/letras_frase.h"
 #include "platform/core/log.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ struct Cadeia {
 };
 
 TEST(CadeiaUnidade3, PartTwoLostTheRestWonGivesEightyPercentAndOneCompletionCall) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain of bare test screens (buttons labelled with their names), not a shipped screen
   plat::prefs().setInt("acertosCalc", 3);
   plat::prefs().setInt("errosCalc", 6);
   Cadeia c;

@@ -6,6 +6,7 @@
 #include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST(Cha_orvi4_2_part4, HandOpensTheCheck) {
 }
 
 TEST(Cha_orvi4_2_part4, TheWordInAnyCaseWithoutBlanks) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   struct Linha {
     const char* texto;
     bool certo;
@@ -80,6 +82,7 @@ TEST(Cha_orvi4_2_part4, TheWordInAnyCaseWithoutBlanks) {
 }
 
 TEST(Cha_orvi4_2_part4, TheWinCountsAtFimJogo) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   fx::Cena x(&cenaTwenty);
   ASSERT_TRUE(x.d.tap("mao"));
   x.app.advance(1.3);
@@ -99,6 +102,7 @@ TEST(Cha_orvi4_2_part4, TheWinCountsAtFimJogo) {
 }
 
 TEST(Cha_orvi4_2_part4, TwoWrongChecksKeepTheTextTheThirdLoses) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   fx::Cena x(&cenaTwenty);
   ASSERT_TRUE(x.d.tap("mao"));
   x.app.advance(1.3);

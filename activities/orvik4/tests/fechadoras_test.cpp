@@ -9,6 +9,7 @@
 #include "activities/orvik4/tests/support/fechadoras.h"
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ struct IstoOuAquilo : ::testing::Test {
 };
 
 TEST_F(IstoOuAquilo, AnswersWaitForAPromptAndARightNounLocksIt) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test and odd input on purpose, not a shipped screen
   plat::clearAudioLog();
   x.d.tap("BotaoResposta1");
   x.d.tap("BotaoResposta2");
@@ -408,6 +410,7 @@ struct JogoDigita {
 struct Digita : ::testing::Test, JogoDigita {};
 
 TEST_F(Digita, TheTextIsComparedExactly) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test and odd input on purpose, not a shipped screen
   // Put "dive" in round 0 so the case and space variants are tried on it.
   auto it = std::find(t->OrdemRespostas.begin(), t->OrdemRespostas.end(), 1);
   std::iter_swap(t->OrdemRespostas.begin(), it);
@@ -429,6 +432,7 @@ TEST_F(Digita, TheTextIsComparedExactly) {
 namespace {
 
 TEST_F(Digita, WithNoFieldPickedTheSecondFieldIsRead) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test and odd input on purpose, not a shipped screen
   ASSERT_TRUE(x.d.type("Input1", esperado()));
   ASSERT_TRUE(x.d.tap("Confere"));
   EXPECT_EQ(t->ErrosRodada, 1) << "the first field was not picked";
@@ -451,6 +455,7 @@ struct Partida {
 };
 
 TEST(DigitaAte, TheThirdLostRoundEndsWithErrouWhateverTheRound) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test and odd input on purpose, not a shipped screen
   for (Partida p : {Partida{"pppggg", 3, false}, Partida{"gggppp", 6, false}, Partida{"pgpgpg", 5, false},
                     Partida{"ggpgpp", 6, false}, Partida{"ggggpp", 6, true}, Partida{"gggggg", 6, true}}) {
     SCOPED_TRACE(p.rodadas);
@@ -479,6 +484,7 @@ TEST(DigitaAte, TheThirdLostRoundEndsWithErrouWhateverTheRound) {
 }
 
 TEST_F(Digita, ACheckAfterTheEndDoesNothing) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test and odd input on purpose, not a shipped screen
   for (int r = 0; r < 3; ++r) perde();
   ASSERT_EQ(e(), 1);
   plat::clearAudioLog();
@@ -497,6 +503,7 @@ TEST_F(Digita, ACheckAfterTheEndDoesNothing) {
 }
 
 TEST_F(Digita, FiveThousandTypedCharactersAreAWrongTry) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test and odd input on purpose, not a shipped screen
   const std::string longo(5000, 'a');
   confere(longo);
   EXPECT_EQ(t->ErrosRodada, 1);

@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ TEST_F(Frases, OnlyResposta1ShowsTheSentence) {
 }
 
 TEST_F(Frases, APromptPlaysUnlessItsPieceIsDraggedOutsideEveryZone) {
+  plat::testkit::StepCheck::Off off;  // the sentence screen bare on a test scene, without the background a chain dresses it in
   ASSERT_TRUE(c->d.tap("Prompt2"));
   EXPECT_EQ(fx::tocou("Sons/sample/frase2", plat::AudioEvent::Play), 1);
   // Held over the gap: plays; held in empty space: nothing.

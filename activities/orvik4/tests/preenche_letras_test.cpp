@@ -10,6 +10,7 @@
 #include "activities/orvik4/tests/support/letras_frase.h"
 #include "platform/core/log.h"
 #include "platform/text/text.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TEST(LetrasUnidade1, GhostTurtleEraserAsAChildPlaysThem) {
 }
 
 TEST(LetrasUnidade5, JamIsSolvedByJAndANotByM) {
+  plat::testkit::StepCheck::Off off;  // a fixture letter board of bare test boxes, not a shipped screen
   Jogo<orvik4::Orvi4_5_part1> j;
   j.resolve();
   j.resolve();
@@ -188,6 +190,7 @@ TEST(LetrasMembros, AWordIsLostAtTheKindsWrongLetterAndKeepsItsCover) {
 
 // The losses that end the screen at once: the kind's limit of lost words, or a lost last word.
 TEST(LetrasMembros, TheLostWordLimitOrALostLastWordEndsTheScreenAtOnce) {
+  plat::testkit::StepCheck::Off off;  // a fixture letter board of bare test boxes, not a shipped screen
   auto termina = [](auto& j, int perdeNa) {
     EXPECT_EQ(e(), 1);
     EXPECT_EQ(h(), 0);
@@ -239,6 +242,7 @@ TEST(LetrasMembros, TheLostWordLimitOrALostLastWordEndsTheScreenAtOnce) {
 
 // All six solved: the kind's sounds and movement, the frame and last cover off, won 2 s later.
 TEST(LetrasMembros, SixSolvedWordsWinTwoSecondsLater) {
+  plat::testkit::StepCheck::Off off;  // a fixture letter board of bare test boxes, not a shipped screen
   auto vence = [](auto& j, const std::vector<std::string>& sons) {
     for (int w = 0; w < 5; ++w) j.resolve();
     plat::clearAudioLog();
@@ -307,6 +311,7 @@ TEST(LetrasUnidade1, TheSixthSolvedAfterALossLosesTwoSecondsLaterWithoutASound) 
 // buttons are hidden by then): nothing judged, counted or played, and the hand-over 2 s after the
 // verdict as ever.
 TEST(LetrasMembros, ALetterPressedAfterTheVerdictIsJudgedNothing) {
+  plat::testkit::StepCheck::Off off;  // a fixture letter board of bare test boxes, not a shipped screen
   auto caso = [](auto& j, bool ganha) {
     SCOPED_TRACE(ganha ? "won" : "lost");
     using T = std::remove_reference_t<decltype(*j.t)>;
@@ -394,6 +399,7 @@ void semMarca(plat::Scene& s) {
 }
 
 TEST(LetrasMembros, AMissingMarkOrBoxIsLoggedAndThePressesStillCount) {
+  plat::testkit::StepCheck::Off off;  // a fixture letter board of bare test boxes, not a shipped screen
   plat::clearLog();
   fx::Cena x(&semMarca, 0, "CHALLENGE_5_5");
   auto* t = x.app.eng().find("Game1_part1")->get<orvik4::Orvi4_5_part1>();

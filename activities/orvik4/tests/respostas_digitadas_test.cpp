@@ -7,6 +7,7 @@
 
 #include "activities/orvik4/tests/support/telas5.h"
 #include "platform/text/text.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -270,6 +271,7 @@ Tentativa tentaEm(const std::string& tela, const std::function<std::string(const
 // at the answer's length. Odd text is just a wrong try (the cut trailing space a right one), and the
 // feedback waits as for any try.
 TEST(TelasDigitadas, OddTextIsComparedUpperCasedAndWhole) {
+  plat::testkit::StepCheck::Off off;  // text of thousands of characters on purpose: it spills past its field
   using Texto = std::function<std::string(const std::string&)>;
   const std::string longo(5000, 'x');
   const Texto cincoMil = [&](const std::string&) { return longo; };

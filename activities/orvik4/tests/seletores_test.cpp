@@ -6,6 +6,7 @@
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/seletores.h"
 #include "activities/orvik4/tests/support/cadeia.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct Maos {
 };
 
 TEST(Cha_orvi4_2_part6, HandsOpenTheirFieldAndEmptyBoth) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   Maos m;
   fx::Cena& x = m.x;
   EXPECT_FALSE(x.interativo("btCheck"));
@@ -83,6 +85,7 @@ TEST(Cha_orvi4_2_part6, HandsOpenTheirFieldAndEmptyBoth) {
 }
 
 TEST(Cha_orvi4_2_part6, EitherFieldAnyCaseNoBlanks) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   struct Linha {
     const char* mao;
     const char* texto;
@@ -101,6 +104,7 @@ TEST(Cha_orvi4_2_part6, EitherFieldAnyCaseNoBlanks) {
 }
 
 TEST(Cha_orvi4_2_part6, ANewRoundKeepsTheCheckLockedUntilAHand) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   Maos m;
   fx::Cena& x = m.x;
   m.acerta("maoDir", "apple");
@@ -121,6 +125,7 @@ TEST(Cha_orvi4_2_part6, ANewRoundKeepsTheCheckLockedUntilAHand) {
 }
 
 TEST(Cha_orvi4_2_part6, SevenRoundsWinAndNoEighthOpens) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   Maos m;
   fx::Cena& x = m.x;
   plat::Comp<orvik4::Cha_orvi4_2_part6> t = m.t();
@@ -139,6 +144,7 @@ TEST(Cha_orvi4_2_part6, SevenRoundsWinAndNoEighthOpens) {
 }
 
 TEST(Cha_orvi4_2_part6, TwoMissesInRoundOneAndOneInRoundSixLose) {
+  plat::testkit::StepCheck::Off off;  // a fixture screen with pictures named by the test, not a shipped screen
   Maos m;
   fx::Cena& x = m.x;
   m.acerta("maoEsq", "apple");

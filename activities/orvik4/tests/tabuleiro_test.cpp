@@ -9,6 +9,7 @@
 #include "navigation/tests/support/atividades.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/testkit/step_check.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ struct Partida {
 struct Tabuleiro : ::testing::Test, Partida {};
 
 TEST_F(Tabuleiro, ClosingStepThroughEveryBoard) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
   struct Linha {
     Qual q;
     int ganhas;  // of the six screens before the board
@@ -134,6 +136,7 @@ TEST_F(Tabuleiro, ClosingStepThroughEveryBoard) {
 }
 
 TEST_F(Tabuleiro, OnlyAnExactSTakesTheMapsEntry) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
   for (const char* adv : {"S", "N", "", "s"}) {
     SCOPED_TRACE(adv);
     Partida x;
@@ -156,6 +159,7 @@ TEST_F(Tabuleiro, OnlyAnExactSTakesTheMapsEntry) {
 }
 
 TEST_F(Tabuleiro, DieCardsAndCheckOfARound) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
   abre(Qual::C4);
   telas(6);
   orvik4::Tabuleiro* b = board();
@@ -237,6 +241,7 @@ TEST_F(Tabuleiro, DieCardsAndCheckOfARound) {
 }
 
 TEST_F(Tabuleiro, TypedAnswersByBoard) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
   struct Linha {
     const char* digitado;
     bool c4, outros;
@@ -284,6 +289,7 @@ TEST_F(Tabuleiro, TheListsFirstExerciseNeverComesFirst) {
 }
 
 TEST_F(Tabuleiro, TenRoundsWinOnceAndMissingObjectsJudgeNothing) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
   abre(Qual::C4);
   telas(5);
   // An exercise without its expected text: one line, nothing judged.
@@ -313,6 +319,7 @@ TEST_F(Tabuleiro, TenRoundsWinOnceAndMissingObjectsJudgeNothing) {
 }
 
 TEST(TabuleiroIncompleto, FewerExercisesAndDiceReadNothingOutside) {
+  plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
   fixture::Tela t;
   plat::Registry::addScene("CHALLENGE_5_4", [](plat::Scene& s) {
     plat::GameObject* c = plat::ui::canvas(s, "CanvasDesafio", 30);
