@@ -95,11 +95,22 @@ void templateMensagens(GameObject& raiz) {
   ui::text(badge, "TxtQuant", {0, 0, 50, 50}, "0", 24)->color = Color::white();
   m->IcoFundoQuant = badge;
 
-  plat::Toggle* lidas = ui::toggle(canvas, "TG_MensagemLidas", {-640, 300, 50, 50});
+  // The show-read toggle is a row: its box at the left and its label beside it, the whole row
+  // taking the tap and the label lying on the row it names.
+  plat::Image* linhaLidas = ui::image(canvas, "TG_MensagemLidas", {-515, 300, 300, 50}, "", Color::white());
+  auto* lidas = linhaLidas->go().add<plat::Toggle>();
+  plat::Image* caixaLidas =
+      ui::image(&linhaLidas->go(), "Caixa", {-125, 0, 50, 50}, "", {0.8f, 0.8f, 0.8f, 1});
+  caixaLidas->raycastTarget = false;
+  plat::Image* marcaLidas = ui::image(&caixaLidas->go(), "Checkmark", {0, 0, 40, 40}, "", Color::black());
+  marcaLidas->raycastTarget = false;
+  lidas->graphic = comp<plat::Graphic>(marcaLidas);
+  lidas->targetGraphic = comp<plat::Graphic>(linhaLidas);
+  lidas->setIsOnWithoutNotify(false);
   lidas->onValueChanged.add([h = m->handle<Mensagem>()](bool) {
     if (h) h->MostraMsgLidas();
   });
-  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {180, 0, 300, 50}, "Mostrar lidas", 22);
+  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {35, 0, 220, 50}, "Mostrar lidas", 22);
   rotuloLidas->raycastTarget = false;
   rotuloLidas->alignment = plat::TextAnchor::MiddleLeft;
   m->TG_MensagemLidas = comp(lidas);
@@ -275,6 +286,8 @@ void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
   cal->DOM_selected = celula(obj, "DOM_selected", {1, 0.85f, 0.4f, 1}, true);
   cal->DOM_active = celula(obj, "DOM_active", {0.9f, 0.94f, 1, 1}, true);
   cal->DOM_locked = celula(obj, "DOM_locked", {0.85f, 0.85f, 0.85f, 1}, false);
+  // Templates only: the month's cells are their copies.
+  for (const plat::Obj& modelo : {cal->DOM_selected, cal->DOM_active, cal->DOM_locked}) modelo->setActive(false);
   plat::Button* fechar = ui::button(obj, "btnFecharCalendario", {335, 320, 60, 60}, "X");
   fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
     if (h) h->FechaCalendario("");
