@@ -24,8 +24,14 @@ const Color kFundo{0.93f, 0.95f, 0.98f, 1};
 const Color kBarraTopo{0.16f, 0.36f, 0.62f, 1};
 // The report's page of rows, and each row and the header (narrower: the charts button stands at
 // the header's right).
-constexpr float kLarguraPagina = 1700;
+constexpr float kLarguraPagina = 1600;  // the rows and their scroll bar; a page half turned keeps its words on the screen
 constexpr float kLarguraLinha = 1500;
+// The report's page view: its top edge a row's height clear of the header row, its bottom edge as
+// far clear of the page buttons, so a row half scrolled out of the view is cut there, not drawn
+// over either.
+constexpr float kAlturaPagina = 590;
+constexpr float kBaseVista = -360;
+constexpr float kEsquerdaPagina = -850;  // its left edge, where the header row starts
 
 template <class T>
 plat::Comp<T> comp(T* c) {
@@ -95,11 +101,22 @@ void templateMensagens(GameObject& raiz) {
   ui::text(badge, "TxtQuant", {0, 0, 50, 50}, "0", 24)->color = Color::white();
   m->IcoFundoQuant = badge;
 
-  plat::Toggle* lidas = ui::toggle(canvas, "TG_MensagemLidas", {-640, 300, 50, 50});
+  // The show-read toggle is a row: its box at the left and its label beside it, the whole row
+  // taking the tap and the label lying on the row it names.
+  plat::Image* linhaLidas = ui::image(canvas, "TG_MensagemLidas", {-515, 300, 300, 50}, "", Color::white());
+  auto* lidas = linhaLidas->go().add<plat::Toggle>();
+  plat::Image* caixaLidas =
+      ui::image(&linhaLidas->go(), "Caixa", {-125, 0, 50, 50}, "", {0.8f, 0.8f, 0.8f, 1});
+  caixaLidas->raycastTarget = false;
+  plat::Image* marcaLidas = ui::image(&caixaLidas->go(), "Checkmark", {0, 0, 40, 40}, "", Color::black());
+  marcaLidas->raycastTarget = false;
+  lidas->graphic = comp<plat::Graphic>(marcaLidas);
+  lidas->targetGraphic = comp<plat::Graphic>(linhaLidas);
+  lidas->setIsOnWithoutNotify(false);
   lidas->onValueChanged.add([h = m->handle<Mensagem>()](bool) {
     if (h) h->MostraMsgLidas();
   });
-  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {180, 0, 300, 50}, "Mostrar lidas", 22);
+  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {35, 0, 220, 50}, "Mostrar lidas", 22);
   rotuloLidas->raycastTarget = false;
   rotuloLidas->alignment = plat::TextAnchor::MiddleLeft;
   m->TG_MensagemLidas = comp(lidas);
@@ -275,6 +292,8 @@ void montaCalendario(GameObject* canvas, GraficosRelatorios* g) {
   cal->DOM_selected = celula(obj, "DOM_selected", {1, 0.85f, 0.4f, 1}, true);
   cal->DOM_active = celula(obj, "DOM_active", {0.9f, 0.94f, 1, 1}, true);
   cal->DOM_locked = celula(obj, "DOM_locked", {0.85f, 0.85f, 0.85f, 1}, false);
+  // Templates only: the month's cells are their copies.
+  for (const plat::Obj& modelo : {cal->DOM_selected, cal->DOM_active, cal->DOM_locked}) modelo->setActive(false);
   plat::Button* fechar = ui::button(obj, "btnFecharCalendario", {335, 320, 60, 60}, "X");
   fechar->onClick.add([h = g->handle<GraficosRelatorios>()] {
     if (h) h->FechaCalendario("");
@@ -405,18 +424,18 @@ void templateRelatorio(GameObject& raiz) {
   };
   const char* titulos[] = {"Data", "Hora", "Livro", "Modalidade", "Lição", "Acertos", "Saída"};
   g->ContentTopo = linha(canvas, "ContentTopo", kBarraTopo, titulos);
-  g->ContentTopo->setLocalPosition({(kLarguraLinha - kLarguraPagina) / 2, 300, 0});
+  g->ContentTopo->setLocalPosition({kEsquerdaPagina + kLarguraLinha / 2, 300, 0});
   g->PrefabLinha = linha(canvas, "PrefabLinha", Color::white(), nullptr);
   g->PrefabLinha2 = linha(canvas, "PrefabLinha2", {0.9f, 0.93f, 0.97f, 1}, nullptr);
   g->PrefabLinha->setActive(false);
   g->PrefabLinha2->setActive(false);
 
   // The page strip: pages side by side under Content, in a horizontal view that snaps to a page.
-  GameObject* vista = &ui::image(canvas, "ScrollRectPaginacao", {0, -60, 1700, 680}, "", Color::clear())->go();
+  GameObject* vista = &ui::image(canvas, "ScrollRectPaginacao", {kEsquerdaPagina + kLarguraPagina / 2, kBaseVista + kAlturaPagina / 2, kLarguraPagina, kAlturaPagina}, "", Color::clear())->go();
   vista->add<plat::RectMask2D>();
   auto* rolagem = vista->add<plat::ScrollRect>();
   rolagem->vertical = false;
-  GameObject* content = ui::node(vista, "Content", {0, 0, 1700, 680});
+  GameObject* content = ui::node(vista, "Content", {0, 0, kLarguraPagina, kAlturaPagina});
   content->add<plat::HorizontalLayoutGroup>();
   content->add<plat::ContentSizeFitter>()->horizontalFit = plat::ContentSizeFitter::FitMode::PreferredSize;
   rolagem->content = content;
@@ -430,12 +449,26 @@ void templateRelatorio(GameObject& raiz) {
   g->Content = content;
   g->ScrollRectPaginacao = comp(rolagem);
   g->objHorizontalScrollSnap = vista;
-  GameObject* pag = ui::node(canvas, "PagRelatorioClonada", {0, 0, 1700, 680});
-  GameObject* rolaPag = ui::node(pag, "Rolagem", {0, 0, 1700, 680});
-  GameObject* vp = ui::node(rolaPag, "Viewport", {0, 0, 1700, 680});
-  GameObject* linhas = ui::node(vp, "Linhas", {0, 0, 1700, 680});
+  // A page holds more rows than its height shows: they grow down from its top and scroll up and
+  // down by the bar at its right, right of the rows (a drag over the rows turns the pages).
+  GameObject* pag = ui::node(canvas, "PagRelatorioClonada", {0, 0, kLarguraPagina, kAlturaPagina});
+  GameObject* rolaPag = ui::node(pag, "Rolagem", {0, 0, kLarguraPagina, kAlturaPagina});
+  GameObject* vp = ui::node(rolaPag, "Viewport", {0, 0, kLarguraPagina, kAlturaPagina});
+  GameObject* linhas = ui::node(vp, "Linhas", {0, 0, kLarguraPagina, kAlturaPagina});
   auto* coluna = linhas->add<plat::VerticalLayoutGroup>();
   coluna->childForceExpandHeight = false;
+  linhas->tf().anchorMin = linhas->tf().anchorMax = linhas->tf().pivot = {0.5f, 1};
+  linhas->setAnchoredPosition({0, 0});
+  linhas->add<plat::ContentSizeFitter>()->verticalFit = plat::ContentSizeFitter::FitMode::PreferredSize;
+  const float larguraBarra = 80;
+  GameObject* barra = &ui::image(rolaPag, "BarraRolagem", {(kLarguraPagina - larguraBarra) / 2 - 5, 0, larguraBarra, kAlturaPagina}, "",
+                                 {0.82f, 0.86f, 0.92f, 1})
+                           ->go();
+  auto* rolaLinhas = barra->add<plat::ScrollRect>();
+  rolaLinhas->horizontal = false;
+  rolaLinhas->movementType = plat::MovementType::Clamped;
+  rolaLinhas->content = linhas;
+  rolaLinhas->viewport = vp;
   pag->setActive(false);
   g->PagRelatorioClonada = pag;
   GameObject* botoes = ui::node(canvas, "objHorizontalbtnPaginacao", {0, -430, 1200, 60});
@@ -445,7 +478,6 @@ void templateRelatorio(GameObject& raiz) {
   fila->childAlignment = plat::TextAnchor::MiddleCenter;
   auto* indicador = botoes->add<plat::PageIndicator>();
   indicador->snap = comp(snap);
-  indicador->currentColor = kBarraTopo;
   g->objHorizontalbtnPaginacao = botoes;
   plat::Button* btnPag = ui::button(canvas, "btnPaginacaoConado", {0, 0, 60, 60}, "-");
   btnPag->go().setActive(false);

@@ -4,12 +4,14 @@
 // a reply; long texts against the service's address limit.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/net/http.h"
 #include "platform/text/encoding.h"
+#include "platform/testkit/step_check.h"
 #include "platform/text/text.h"
 #include "services/tests/tela_mensagens.h"
 
@@ -24,6 +26,7 @@ enum class Remetente { Aluno, Professor, Coordenador };
 struct Caso {
   const char* nome;
   std::string texto;
+  bool foraDoTipo = false;  // has characters the typeface does not draw
 };
 
 // What a keyboard types, each kind of character where it could go wrong on the way.
@@ -38,11 +41,11 @@ const std::vector<Caso> kTextos = {
     {"colons", "at 10:30: see you"},
     {"quotes", "\"double\" and 'single' and `back`"},
     {"accents", "São Paulo, ação, ¿Qué tal? ¡Olé! Ÿ ÿ Ç ß ø Ł"},
-    {"emoji", "👍🏽 😀 ❤️ 日本語"},
+    {"emoji", "👍🏽 😀 ❤️ 日本語", true},
     {"newlines", "line one\nline two\n\nline four"},
     {"symbols", "a+b ~c ^d {e} [f] \\g $h"},
     {"escape shapes", "-3- -30- 10-11-2014 -1-x -2-9- ç9-"},
-    {"full width signs", "＊｜＜ beside *|< and ＊*"},
+    {"full width signs", "＊｜＜ beside *|< and ＊*", true},
 };
 
 // The write panel opened by a teacher (to Bia Reis of 6A) or a coordinator (to Prof Doze), the
@@ -115,6 +118,9 @@ class Exatas : public Escrita, public ::testing::WithParamInterface<std::tuple<R
 
 TEST_P(Exatas, TheReaderSeesTheTextAsTyped) {
   const auto& [remetente, caso] = GetParam();
+  // Emoji and CJK typed on purpose, to show they travel exactly: the typeface draws them as boxes.
+  std::optional<plat::testkit::StepCheck::Off> off;
+  if (caso.foraDoTipo) off.emplace();
   envia(remetente, caso.texto);
   EXPECT_EQ(lido(remetente), "02/03/2026 - " + nome(remetente) + " wrote:\n" + caso.texto + "\n");
 }
@@ -196,6 +202,8 @@ using Longas = Escrita;
 // The write field stops where the address is full, for texts whose characters take 1 to 14 bytes
 // there; what it kept is sent, stored and read back whole.
 TEST_F(Longas, TheWriteFieldStopsWhereTheAddressIsFullAndWhatItKeptArrivesWhole) {
+  // Ten thousand characters typed on purpose, emoji among them: they spill past the field.
+  plat::testkit::StepCheck::Off off;
   struct Caso {
     Usuario quem;
     std::string unidade;  // repeated to 10,240 characters
@@ -245,6 +253,8 @@ TEST_F(Longas, TheWriteFieldStopsWhereTheAddressIsFullAndWhatItKeptArrivesWhole)
 // Near the limit a character that does not fit ends the text: a smaller one typed after it is not
 // taken either, so the field holds a beginning of what was typed.
 TEST_F(Longas, ACharacterThatDoesNotFitEndsTheTextEvenWhereASmallerOneWould) {
+  // Ten thousand characters typed on purpose: they spill past the field.
+  plat::testkit::StepCheck::Off off;
   for (const std::string grande : {"é", "😀", "-1"}) {
     SCOPED_TRACE(grande);
     escreveA(kOnze);
@@ -270,6 +280,9 @@ TEST_F(Longas, ACharacterThatDoesNotFitEndsTheTextEvenWhereASmallerOneWould) {
 }
 
 TEST_F(Longas, TheReplyFieldTakesWhatTheQuotedConversationLeaves) {
+  // A message of five thousand characters and a reply of thousands on purpose: they spill past
+  // their fields.
+  plat::testkit::StepCheck::Off off;
   std::string longa;
   for (int i = 0; i < 500; ++i) longa += "Bom dia 12";  // 5,000 characters
   ASSERT_EQ(servico.payload("/zeltoqesknew/ws/executa.aspx?comando=grava_mensagem&data=03/02/2026&todos=2"

@@ -177,6 +177,39 @@ TEST_F(Relatorio, AStudentsReportComesInPagesOfFiftyLatestFirstAndKeepsOnlyOrvik
   EXPECT_EQ(linhas(1).size(), 50u);
 }
 
+// A page shows what its height holds; the bar at its right brings up the rest, down to the
+// fiftieth row, and the page stays where it was.
+TEST_F(Relatorio, ThePagesBarScrollsItsRowsDownToTheLast) {
+  abre(orvik(120));
+  toca("btnGerarRelatorio");
+  const plat::Rect vista = d.find("ScrollRectPaginacao")->worldRect();
+  const plat::Rect pagina = d.find("Pagina 1")->worldRect();
+  plat::GameObject* linhas = d.find("Pagina 1")->child(0)->child(0)->child(0);
+  ASSERT_EQ(linhas->childCount(), 50u);
+  auto seVe = [&](size_t i) {
+    const plat::Rect r = linhas->child(i)->worldRect();
+    return r.y >= vista.y - 0.5f && r.y + r.h <= vista.y + vista.h + 0.5f;
+  };
+  EXPECT_TRUE(seVe(0));
+  EXPECT_FALSE(seVe(49)) << "fifty rows are more than a page's height";
+  const std::string barra = "Pagina 1/Rolagem/BarraRolagem";
+  ASSERT_NE(d.find(barra), nullptr);
+  for (int i = 0; i < 6 && !seVe(49); ++i) {
+    const plat::Vec2 de = d.screenPoint(d.find(barra));
+    ASSERT_TRUE(d.dragTo(barra, de + plat::Vec2{0, 500}));
+    app.advance(0.2);
+  }
+  EXPECT_TRUE(seVe(49)) << "the last row comes into the view";
+  EXPECT_FALSE(seVe(0));
+  EXPECT_EQ(d.find("Pagina 1")->worldRect().x, pagina.x) << "the bar does not turn the page";
+  for (int i = 0; i < 6 && !seVe(0); ++i) {
+    const plat::Vec2 de = d.screenPoint(d.find(barra));
+    ASSERT_TRUE(d.dragTo(barra, de + plat::Vec2{0, -500}));
+    app.advance(0.2);
+  }
+  EXPECT_TRUE(seVe(0)) << "and back up to the first";
+}
+
 TEST_F(Relatorio, ThePageStripSnapsToAPageAndTheIndicatorMarksItsButton) {
   abre(orvik(120));
   toca("btnGerarRelatorio");
