@@ -95,11 +95,21 @@ void templateMensagens(GameObject& raiz) {
   ui::text(badge, "TxtQuant", {0, 0, 50, 50}, "0", 24)->color = Color::white();
   m->IcoFundoQuant = badge;
 
-  plat::Toggle* lidas = ui::toggle(canvas, "TG_MensagemLidas", {-640, 300, 50, 50});
+  // The toggle is a light row holding its box and its label side by side (a tap on either switches
+  // it): the box at its left, drawn by a child, and the label beside it, both inside the row.
+  plat::Image* linhaLidas = ui::image(canvas, "TG_MensagemLidas", {-487, 300, 360, 50}, "", {1, 1, 1, 0.15f});
+  plat::Toggle* lidas = linhaLidas->go().add<plat::Toggle>();
+  plat::Image* caixaLidas = ui::image(&linhaLidas->go(), "Background", {-153, 0, 50, 50});
+  caixaLidas->raycastTarget = false;
+  plat::Image* marcaLidas = ui::image(caixaLidas->gameObject(), "Checkmark", {0, 0, 40, 40}, "", Color::black());
+  marcaLidas->raycastTarget = false;
+  lidas->graphic = plat::Comp<plat::Graphic>(marcaLidas);
+  lidas->targetGraphic = plat::Comp<plat::Graphic>(caixaLidas);
+  lidas->setIsOnWithoutNotify(false);
   lidas->onValueChanged.add([h = m->handle<Mensagem>()](bool) {
     if (h) h->MostraMsgLidas();
   });
-  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {180, 0, 300, 50}, "Mostrar lidas", 22);
+  plat::Text* rotuloLidas = ui::text(&lidas->go(), "Rotulo", {27, 0, 300, 50}, "Mostrar lidas", 22);
   rotuloLidas->raycastTarget = false;
   rotuloLidas->alignment = plat::TextAnchor::MiddleLeft;
   m->TG_MensagemLidas = comp(lidas);
