@@ -265,11 +265,15 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
       if (hg && o) hg->clicaNumeros(o.get());
     });
   }
+  // Each marker frames the tapped digit: a blue ring round the button, its digit left readable.
   for (size_t i = 0; i < 3; ++i) {
-    plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 160, 130}, "", {1, 1, 1, 0.5f});
-    m->raycastTarget = false;
-    m->go().setPosition(URLCodigo::repouso());
-    gate->btsBrancos[i] = &m->go();
+    constexpr float w = 184, hh = 154, aro = 8;
+    GameObject* m = ui::node(tela, "btBranco" + std::to_string(i + 1), {0, 0, w, hh});
+    for (const plat::Rect& lado : {plat::Rect{0, (hh - aro) / 2, w, aro}, plat::Rect{0, -(hh - aro) / 2, w, aro},
+                                   plat::Rect{-(w - aro) / 2, 0, aro, hh}, plat::Rect{(w - aro) / 2, 0, aro, hh}})
+      ui::image(m, "Aro", lado, "", {0.16f, 0.42f, 0.86f, 1})->raycastTarget = false;
+    m->setPosition(URLCodigo::repouso());
+    gate->btsBrancos[i] = m;
   }
   aoTocar(figura::botao(painel, "BtnFecharPais", {480, 300, 90, 90}, "X"), h, [](AcoesMenu& m) { m.fechaModalCodigoPais(); });
   gate->telaControlePais = tela;
