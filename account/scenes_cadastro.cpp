@@ -92,13 +92,14 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   aoTocar(botao(p1, "BtnVoltar1", {-200, -250, 300, 90}, {"Voltar", "Back", "Volver"}), h,
           [](AcoesMenu& m) { m.AbrirOuFecharPnlCriarConta(false); });
 
-  // ---- panel 2: code, user name, birth date, password twice, e-mail.
+  // ---- panel 2: code, user name, birth date, password twice, e-mail, in two columns of three over
+  // the buttons, so the lower part of the screen stays free for the on-screen keyboard.
   rotulo(p2, "tituloCriarConta2", {0, 440, 1200, 70}, {"SEUS DADOS", "YOUR DETAILS", "TUS DATOS"}, 44);
   const char* alertas[] = {"alertaNome", "alertaData", "alertaSenha", "alertaEmail", "alertaCodigo"};
-  const float linhaAlerta[] = {190, 90, -110, -210, 290};
-  auto* codigo = campo(p2, "codigoCadastro", {0, 340, 640, 64}, {"Código", "Code", "Código"});
-  auto* nome = campo(p2, "nomeCadastro", {0, 240, 640, 64}, {"Usuário", "Username", "Usuario"});
-  auto* data = campo(p2, "dataNasciCadastro", {0, 140, 640, 64}, {"Data de nascimento", "Birth date", "Fecha de nacimiento"});
+  const plat::Vec2 lugarAlerta[] = {{-350, 160}, {-350, 50}, {350, 160}, {350, 50}, {-350, 270}};
+  auto* codigo = campo(p2, "codigoCadastro", {-350, 320, 640, 64}, {"Código", "Code", "Código"});
+  auto* nome = campo(p2, "nomeCadastro", {-350, 210, 640, 64}, {"Usuário", "Username", "Usuario"});
+  auto* data = campo(p2, "dataNasciCadastro", {-350, 100, 640, 64}, {"Data de nascimento", "Birth date", "Fecha de nacimiento"});
   // Every account is made with the fixed birth date that the check writes into this field.
   data->setTextWithoutNotify("01/01/2001");
   data->interactable = false;
@@ -110,21 +111,21 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
     if (m) m->OnValueChanged(v);
     if (r) r->Digitou();
   });
-  auto* senha = campo(p2, "senhaCadastro", {0, 40, 640, 64}, {"Senha", "Password", "Contraseña"}, plat::ContentType::Password);
-  auto* confirma = campo(p2, "senhaConfirmCadastro", {0, -60, 640, 64},
+  auto* senha = campo(p2, "senhaCadastro", {350, 320, 640, 64}, {"Senha", "Password", "Contraseña"}, plat::ContentType::Password);
+  auto* confirma = campo(p2, "senhaConfirmCadastro", {350, 210, 640, 64},
                          {"Confirmar senha", "Confirm password", "Confirmar contraseña"}, plat::ContentType::Password);
-  auto* email = campo(p2, "eMailCadastro", {0, -160, 640, 64}, {"E-mail", "E-mail", "Correo electrónico"},
+  auto* email = campo(p2, "eMailCadastro", {350, 100, 640, 64}, {"E-mail", "E-mail", "Correo electrónico"},
                       plat::ContentType::EmailAddress);
   email->characterLimit = kEmailMax;
-  for (size_t i = 0; i < 5; ++i) a->alertasCadastro[i] = alerta(p2, alertas[i], {0, linhaAlerta[i], 640, 30});
+  for (size_t i = 0; i < 5; ++i) a->alertasCadastro[i] = alerta(p2, alertas[i], {lugarAlerta[i].x, lugarAlerta[i].y, 640, 30});
   codigo->onEndEdit.add([h](const std::string&) {
     if (h) h->saiuInpuCodigo();
   });
-  aoTocar(botao(p2, "BtnCadastrar", {200, -330, 300, 80}, {"Avançar", "Next", "Siguiente"}), h,
+  aoTocar(botao(p2, "BtnCadastrar", {200, -30, 300, 80}, {"Avançar", "Next", "Siguiente"}), h,
           [](AcoesMenu& m) { m.cadastrar(); });
-  aoTocar(botao(p2, "BtnVoltar2", {-200, -330, 300, 80}, {"Voltar", "Back", "Volver"}), h,
+  aoTocar(botao(p2, "BtnVoltar2", {-200, -30, 300, 80}, {"Voltar", "Back", "Volver"}), h,
           [](AcoesMenu& m) { m.AbrirOuFecharPnlCriarConta2(false); });
-  plat::Button* pedirCodigo = botao(p2, "BtnPedirCodigo", {0, -420, 640, 50},
+  plat::Button* pedirCodigo = botao(p2, "BtnPedirCodigo", {0, -110, 640, 50},
                                     {"Não recebi meu código", "I did not get my code", "No recibí mi código"});
 
   // The registration-code request, over panel 2.
@@ -265,14 +266,15 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
       if (hg && o) hg->clicaNumeros(o.get());
     });
   }
+  // Each marker frames the tapped digit: a blue ring round the button, its digit left readable.
   for (size_t i = 0; i < 3; ++i) {
-    // A dark bar under the tapped digit, below its label: markers on the same digit stack there
-    // without fading the digit or covering its button.
-    plat::Image* m = ui::image(tela, "btBranco" + std::to_string(i + 1), {0, 0, 100, 12}, "", {0.11f, 0.16f, 0.24f, 1});
-    m->go().tf().pivot = {0.5f, 0.5f + 40.0f / 12};
-    m->raycastTarget = false;
-    m->go().setPosition(URLCodigo::repouso());
-    gate->btsBrancos[i] = &m->go();
+    constexpr float w = 184, hh = 154, aro = 8;
+    GameObject* m = ui::node(tela, "btBranco" + std::to_string(i + 1), {0, 0, w, hh});
+    for (const plat::Rect& lado : {plat::Rect{0, (hh - aro) / 2, w, aro}, plat::Rect{0, -(hh - aro) / 2, w, aro},
+                                   plat::Rect{-(w - aro) / 2, 0, aro, hh}, plat::Rect{(w - aro) / 2, 0, aro, hh}})
+      ui::image(m, "Aro", lado, "", {0.16f, 0.42f, 0.86f, 1})->raycastTarget = false;
+    m->setPosition(URLCodigo::repouso());
+    gate->btsBrancos[i] = m;
   }
   aoTocar(figura::botao(painel, "BtnFecharPais", {480, 300, 90, 90}, "X"), h, [](AcoesMenu& m) { m.fechaModalCodigoPais(); });
   gate->telaControlePais = tela;

@@ -258,7 +258,7 @@ void buildFase(plat::Scene& s, int livro, int n) {
   ui::image(canvas, "Joystick", {-700, -380, 240, 240}, "Adventure/joystick")->go().add<JoystickVirtual>();
   liga(figura::botao(canvas, "BtnReiniciar", {-860, 300, 140, 120}, "Reiniciar"), pa,
        [](principalAdventure& p) { p.reiniciaposicao(); });
-  plat::Button* pir = figura::botao(canvas, "BtnPirata", {-860, 280, 140, 120}, "Pirata");
+  plat::Button* pir = figura::botao(canvas, "BtnPirata", {-860, 150, 140, 120}, "Pirata");
   liga(pir, pir->go().add<pirata>(), [](pirata& p) { p.Clicou(); });
   ui::node(canvas, "UIAnimator", {0, 0, 10, 10});
   plat::Image* preto = ui::panel(canvas, "preto", {0, 0, 0, 1});

@@ -82,11 +82,14 @@ void buildPlayer(plat::Scene& s) {
   GameObject* vista = ui::node(pastas, "Lista", {0, -40, 1200, 800});
   auto* scroll = vista->add<plat::ScrollRect>();
   scroll->horizontal = false;
-  GameObject* lista = ui::node(vista, "ListaScroll", {0, 0, 1200, 0});
+  vista->add<plat::RectMask2D>();  // entries scrolled out of the view are not drawn
+  // The entries' column spans the view's width (the list grows only in height), entries centred.
+  GameObject* lista = ui::node(vista, "ListaScroll", {0, 400, 0, 0});
   lista->tf().pivot = {0.5f, 1};
-  lista->tf().anchorMin = {0.5f, 1};
-  lista->tf().anchorMax = {0.5f, 1};
+  lista->tf().anchorMin = {0, 1};
+  lista->tf().anchorMax = {1, 1};
   auto* layout = lista->add<plat::VerticalLayoutGroup>();
+  layout->childAlignment = plat::TextAnchor::UpperCenter;
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   scroll->content = lista;

@@ -193,6 +193,8 @@ plat::Seq ArrastaOuve::tocaSom(std::string oque) {
     ++rodadaAtual;
     if (plat::GameObject* img = entrada(imgsResposta, idPraDesabilitar, "imgsResposta")) img->setActive(false);
     if (plat::GameObject* cheia = entrada(imgsCompletas, idPraDesabilitar, "imgsCompletas")) cheia->setActive(true);
+    // The whole picture takes the done round's button's place: that button is done with too.
+    if (plat::GameObject* bt = entrada(btsSom, idPraDesabilitar, "btsSom")) bt->setActive(false);
     tocaUmaVez(go(), acAcerto);
     co_await plat::wait(duracao(acAcerto));
     if (static_cast<size_t>(rodadaAtual) >= rodadas.size()) co_return;  // the ending follows

@@ -66,7 +66,7 @@ plat::Seq Game1::confere(plat::Obj objClicado) {
   revela(objClicado.get());
   co_await plat::wait(AudioAcerto ? AudioAcerto.length() : 0);
   if (ultima) {
-    revela(plat::engine().find(nome("completo")));
+    mostraInteira();
     co_await plat::wait(2);
   }
   ++subQuestaoAtual;
@@ -80,8 +80,15 @@ plat::Seq Game1::confere(plat::Obj objClicado) {
   }
 }
 
-plat::Seq Game1::carregarNovaQuestao() {
+void Game1::mostraInteira() {
   revela(plat::engine().find(nome("completo")));
+  // The whole picture lies over the figure's background button: nothing under it is pressed any more.
+  if (plat::GameObject* fundo = plat::engine().find(nome("vazio")))
+    if (auto* b = fundo->get<plat::Button>()) b->setEnabled(false);
+}
+
+plat::Seq Game1::carregarNovaQuestao() {
+  mostraInteira();
   co_await plat::wait(2);
   mostra(listaImagens, questaoAtual, false);
   ++questaoAtual;

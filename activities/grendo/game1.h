@@ -42,6 +42,7 @@ class Game1 : public plat::Component {
   plat::Seq tocarSomSubQuestao();
   plat::Seq confere(plat::Obj objClicado);
   plat::Seq carregarNovaQuestao();
+  void mostraInteira();  // the whole picture over the figure, which takes no further press
   std::string nome(const std::string& fim) const { return std::to_string(questaoAtual) + "_" + fim; }
   plat::Comp<plat::AudioSource> fonteDe(const std::string& nomeObj) const;
   int partes() const;

@@ -1,5 +1,6 @@
 // The sticker albums: what the first game of a book presents, the tap that collects the sticker, the
 // reward keys each album reads, and the values it skips.
+#include "platform/testkit/step_check.h"
 #include "support/jogos.h"
 
 namespace {
@@ -147,6 +148,8 @@ TEST_F(Album, WhatEachAlbumReadsAndSkips) {
 TEST_F(Album, AClipThatCannotBeLoadedWritesTheRewardAtOnce) {
   livro(47);
   app.prefs().setInt("GG", 11);
+  // With no pictures or clips at all every image is a flat fill on purpose: only the reward counts.
+  plat::testkit::StepCheck::Off off;
   plat::assets().clear();
   abre("GameScore");
   ASSERT_TRUE(d.tap("Figurinha11"));

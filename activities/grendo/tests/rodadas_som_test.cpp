@@ -1,4 +1,5 @@
 // Shuffled sound rounds: cha6, cha7 and ScriptPrincipal_cha_Game9 as a child plays them.
+#include "platform/testkit/step_check.h"
 #include "support/jogos.h"
 
 namespace {
@@ -130,11 +131,15 @@ TEST_F(RodadasSom, TheEndingFollowsTheLastRightSoundAndMissingClipsNeverBlock) {
   EXPECT_TRUE(carregada("GameScore3"));
   EXPECT_EQ(app.prefs().getInt("GG_gv3"), 7);
 
-  plat::assets().clear();
-  abre("CHALLENGE_49_6");
-  venceRodadas<grendo::cha6>();
-  EXPECT_EQ(app.prefs().getInt("GG_gv3"), 6);
-  plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
+  {
+    // With no pictures or clips at all every image is a flat fill on purpose: only the rounds count.
+    plat::testkit::StepCheck::Off off;
+    plat::assets().clear();
+    abre("CHALLENGE_49_6");
+    venceRodadas<grendo::cha6>();
+    EXPECT_EQ(app.prefs().getInt("GG_gv3"), 6);
+    plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
+  }
 }
 
 }  // namespace
