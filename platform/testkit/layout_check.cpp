@@ -8,6 +8,7 @@
 #include "platform/store/assets.h"
 #include "platform/testkit/layout_fit.h"
 #include "platform/testkit/typeface.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/looks.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/events.h"
@@ -278,6 +279,14 @@ class Reading {
     return false;
   }
 
+  // A piece that takes no taps and moves on its own (an animator plays it) across the controls: it
+  // passes over one on purpose (a moving target's box), and a tap there reaches the control.
+  static bool passesOver(const Graphic& g) {
+    if (g.raycastTarget) return false;
+    const auto* a = g.gameObject()->get<Animator>();
+    return a && a->isActiveAndEnabled() && a->speed != 0;
+  }
+
   void controls() {
     std::vector<const GameObject*> seen;
     for (size_t i = 0; i < drawn_.size(); ++i) {
@@ -299,6 +308,7 @@ class Reading {
       for (size_t j = i + 1; j < drawn_.size() && !cover; ++j) {
         const GameObject* g = drawn_[j].g->gameObject();
         if (related(g, o) || dynamic_cast<Text*>(drawn_[j].g) || drawn_[j].alpha < check_.opaqueEnough) continue;
+        if (passesOver(*drawn_[j].g)) continue;
         if (drawn_[j].rect.contains(at)) cover = g;
       }
       if (cover && !blocker(cover, drawn_[i].rect) && !underLayer(i)) add(*o, "covered by " + cover->path());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/testkit/layout_check.h"
+#include "platform/ui/animation.h"
 #include "platform/testkit/layout_fit.h"
 #include "platform/store/assets.h"
 #include "platform/testkit/testkit.h"
@@ -180,6 +181,22 @@ std::vector<Caso> casos() {
        },
        {"Canvas/Fundo/Resposta0: covered by Canvas/Fundo/Tampa"},
        figura("Imagens/tampa", {0.6f, 0.4f, 0.2f, 1})},
+      {"a target under a box that takes no taps and stands still",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::button(f, "Alvo", {0, 0, 150, 150});
+         ui::image(f, "Caixa", {0, 0, 100, 100}, "", {0.5f, 0.3f, 0.1f, 1})->raycastTarget = false;
+       },
+       {"Canvas/Fundo/Alvo: covered by Canvas/Fundo/Caixa"}},
+      {"a target a moving box passes over, taps going through to it",
+       [](Scene& s) {
+         GameObject* f = fundo(s);
+         ui::button(f, "Alvo", {0, 0, 150, 150});
+         plat::Image* caixa = ui::image(f, "Caixa", {0, 0, 100, 100}, "", {0.5f, 0.3f, 0.1f, 1});
+         caixa->raycastTarget = false;
+         caixa->go().add<Animator>()->addState("anda", 4);
+       },
+       {}},
       {"answers under a sheet that does not reach over one of them",
        [](Scene& s) {
          GameObject* f = fundo(s);
