@@ -99,13 +99,6 @@ TEST(TabelaDeConteudo, PixelsAreReadAsThePersonWouldNameTheirColour) {
   EXPECT_EQ(cor_nomeada::corDoTexto("bored"), std::nullopt) << "red inside a word names nothing";
 }
 
-// Shares the other books' owners are mending this turn (listed for them; a share not listed fails).
-const std::set<std::string> kPartilhasEmConserto = {
-    "orvik1.json 1 DICTATION_51_1: girl, sister",
-    "orvik1.json 7 Game7: alice, ben, clara, dan, emma, fred, grace, hugo, ivy, jack",
-    "orvik4.json 11 dictation: bicycle, wheel",
-};
-
 TEST(TabelaDeConteudo, NoPictureIsSharedByTwoWordsOfOneActivity) {
   // A picture by its bytes: two names of one drawing show the same picture.
   std::map<std::string, std::string> bytes;
@@ -128,10 +121,7 @@ TEST(TabelaDeConteudo, NoPictureIsSharedByTwoWordsOfOneActivity) {
       for (const auto& t : textos) s += (s.back() == ':' ? " " : ", ") + t;
       partilhas.insert(s);
     }
-  std::set<std::string> novas;
-  for (const auto& s : partilhas)
-    if (!kPartilhasEmConserto.count(s)) novas.insert(s);
-  EXPECT_TRUE(novas.empty()) << "words of one activity that show the same picture:" << lista(novas);
+  EXPECT_TRUE(partilhas.empty()) << "words of one activity that show the same picture:" << lista(partilhas);
 }
 
 TEST(TabelaDeConteudo, TheLicencesNameEverySourceThePackIsMadeFrom) {
