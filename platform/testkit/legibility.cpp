@@ -142,6 +142,7 @@ TextReading readText(const Text& t, const std::vector<Graphic*>& order) {
     // The letters and what is behind them, each averaged over points along the line.
     Color fg{0, 0, 0, 1}, bg{0, 0, 0, 1}, ring{0, 0, 0, 1};
     const float along[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
+    int hidden = 0;  // points where something opaque drawn over the text hides it whole
     for (float f : along) {
       Vec2 p{x0 + l.widths[i] * f, y};
       Color under = background();
@@ -151,16 +152,21 @@ TextReading readText(const Text& t, const std::vector<Graphic*>& order) {
       Color around = outline ? over(under, outline->effectColor,
                                     outline->effectColor.a * (outline->useGraphicAlpha ? alpha : alpha / std::max(t.color.a, 1e-6f)))
                              : under;
+      bool covered = false;
       for (auto it = self + 1; it != order.end(); ++it)
         if (Layer g = layerOf(**it, p); g.alpha > 0) {
+          covered = covered || g.alpha >= 0.99f;
           letters = over(letters, g.colour, g.alpha);
           under = over(under, g.colour, g.alpha);
           around = over(around, g.colour, g.alpha);
         }
+      hidden += covered;
       for (auto [sum, c] : {std::pair<Color*, Color>{&fg, letters}, {&bg, under}, {&ring, around}}) {
         sum->r += c.r / 5, sum->g += c.g / 5, sum->b += c.b / 5;
       }
     }
+    // A line hidden whole under an opaque picture is not seen at all: not faint, not read.
+    if (hidden == 5) continue;
     float ratio = std::max(contrastRatio(fg, bg), contrastRatio(fg, ring));
     out.contrast = std::min(out.contrast, ratio);
   }
