@@ -179,7 +179,7 @@ TEST(Livro51Desenho, ChallengeFivePairsDrawTheRingsAndTheLineOfARightPair) {
   const plat::Vec2 meio{(s.x + s.w / 2 + f.x + f.w / 2) / 2, (s.y + f.y + f.h) / 2};
   EXPECT_TRUE(tk::changed(comSom, par, {meio.x - 30, meio.y - 30, 60, 60}, 0.05))
       << tk::describe(comSom, par, {meio.x - 30, meio.y - 30, 60, 60});
-  c.foto("CHALLENGE_51_5-part9-right-pair.png");
+  c.foto("challenge-51-5-pair-found.png");
 }
 
 TEST(Livro51Desenho, ChallengeFiveCloserOutlinesTheRightPicture) {
