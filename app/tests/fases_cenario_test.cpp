@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/store/prefs.h"
@@ -20,11 +21,7 @@ namespace {
 namespace tk = plat::testkit;
 
 void alunoDoLivro(int livro) {
-  plat::Prefs& p = plat::prefs();
-  p.setString("usuarioMikos", "ana.souza");
-  p.setInt("livroEscolhido", livro);
-  p.setString("CodAluno", "1001");
-  p.setString("ComAdventure", "S");
+  testes::alunaNoLivro(livro, true);
 }
 
 plat::Rect tela() {

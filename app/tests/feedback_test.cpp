@@ -15,6 +15,7 @@
 #include "activities/kit/marca.h"
 #include "activities/kit/tests/visivel.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "engine/base_ctrl.h"
 #include "engine/perguntas_padrao.h"
 #include "platform/core/engine.h"
@@ -72,11 +73,7 @@ struct Tela {
   Tela() {
     (void)g_env;
     app::registerAll();
-    plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", 51);
-    p.setString("CodAluno", "1001");
-    p.setString("ComAdventure", "N");
+    testes::alunaNoLivro(51);
   }
   ~Tela() { plat::Registry::clear(); }
 

@@ -18,6 +18,7 @@
 
 #include "activities/kit/fechamento.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "app/tests/support/cor_media.h"
 #include "navigation/atalhos.h"
 #include "platform/core/engine.h"
@@ -54,11 +55,7 @@ std::string nomeDoTeste(const testing::TestParamInfo<Alvo>& info) {
 
 // A signed-in student of book 52 on the activity menu's road.
 void alunaDoLivro52() {
-  plat::Prefs& p = plat::prefs();
-  p.setString("usuarioMikos", "ana.souza");
-  p.setInt("livroEscolhido", 52);
-  p.setString("CodAluno", "1001");
-  p.setString("ComAdventure", "N");
+  testes::alunaNoLivro(52);
 }
 
 class AoAbrir : public testing::TestWithParam<Alvo> {};

@@ -25,6 +25,7 @@
 #include "activities/kit/varios_alvos.h"
 #include "activities/orvik1/arraste.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/front/shot.h"
@@ -50,11 +51,8 @@ struct Cena {
   explicit Cena(const std::string& nome) {
     (void)g_env;
     app::registerAll();
+    testes::alunaNoLivro(51);
     plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", 51);
-    p.setString("CodAluno", "1001");
-    p.setString("ComAdventure", "N");
     p.setString("CenaChamada", nome);
     app.load(nome);
     app.runFrames(3);

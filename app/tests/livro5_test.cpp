@@ -22,6 +22,7 @@
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/tabuleiro.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -55,11 +56,8 @@ struct Desafio {
     (void)g_env;
     plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
     app::registerAll();
+    testes::alunaNoLivro(5);
     plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", 5);
-    p.setString("CodAluno", "1001");
-    p.setString("ComAdventure", "N");
     p.setString("CenaChamada", cena);
     app.load(cena);
     app.runFrames(3);

@@ -9,6 +9,7 @@
 
 #include "activities/kit/fechamento.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "engine/dlgs.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -31,11 +32,8 @@ struct Final {
   // step: won with 9 parts right and 1 wrong, or lost with 3 right and 7 wrong.
   Final(const std::string& cena, int lingua, bool ganha) {
     app::registerAll();
+    testes::alunaNoLivro(51);
     plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", 51);
-    p.setString("CodAluno", "1001");
-    p.setString("ComAdventure", "N");
     p.setInt(engine::DLgs::kChaveIdioma, lingua);
     p.setString("CenaChamada", cena);
     app.load(cena);

@@ -17,6 +17,7 @@
 #include "activities/kit/peca_colisor.h"
 #include "engine/arrastar.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "engine/conteudo.h"
 #include "engine/dlgs.h"
 #include "platform/core/engine.h"
@@ -148,11 +149,8 @@ TEST_P(CadaTela, ShowsOneInstructionAtMost) {
   const std::string& cena = GetParam();
   plat::TestApp app;
   app::registerAll();
+  testes::alunaNoLivro(52);
   plat::Prefs& p = plat::prefs();
-  p.setString("usuarioMikos", "ana.souza");
-  p.setInt("livroEscolhido", 52);
-  p.setString("CodAluno", "1001");
-  p.setString("ComAdventure", "N");
   p.setString("CenaChamada", cena);
   app.load(cena);
   app.advance(0.5);

@@ -1,0 +1,16 @@
+#pragma once
+// The signed-in student the app's screen tests open scenes as: the demo's student 1001 with book
+// `livro` chosen, on the activity menu's road (or the adventure's, `comAdventure`).
+#include "platform/store/prefs.h"
+
+namespace testes {
+
+inline void alunaNoLivro(int livro, bool comAdventure = false) {
+  plat::Prefs& p = plat::prefs();
+  p.setString("usuarioMikos", "ana.souza");
+  p.setInt("livroEscolhido", livro);
+  p.setString("CodAluno", "1001");
+  p.setString("ComAdventure", comAdventure ? "S" : "N");
+}
+
+}  // namespace testes
