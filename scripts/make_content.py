@@ -267,6 +267,16 @@ def unit(w, h, inner):
     return svg(w, h, '<g transform="scale(%g %g)">%s</g>' % (w, h, inner))
 
 
+def star(cx, cy, r, fill, extra=""):
+    """A five-pointed star of radius r about cx, cy (y down), its inner points at 0.45 r."""
+    pts = []
+    for k in range(10):
+        a = math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append("%g,%g" % (cx + rr * math.cos(a), cy - rr * math.sin(a)))
+    return '<polygon points="%s" fill="%s"%s/>' % (" ".join(pts), fill, " " + extra if extra else "")
+
+
 def cloud(x, y, s):
     return "".join('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (x + dx * s, y + dy * s, r * s, CLOUD)
                    for dx, dy, r in ((0, 0, 50), (55, -20, 60), (115, 0, 48), (55, 15, 50)))

@@ -20,15 +20,6 @@ def circle(cx, cy, r, fill, extra=""):
     return '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (cx, cy, r, fill, extra)
 
 
-def star(cx, cy, r, fill, extra=""):
-    pts = []
-    for k in range(10):
-        a = math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append("%g,%g" % (cx + rr * math.cos(a), cy - rr * math.sin(a)))
-    return '<polygon points="%s" fill="%s" %s/>' % (" ".join(pts), fill, extra)
-
-
 def props(p, emoji, w, h):
     """Emoji placed by the table: [[name, x, y, size], ...] in fractions of the picture (size of its height)."""
     return "".join(emoji.placed(n, x * w - s * h / 2, y * h - s * h / 2, s * h) for n, x, y, s in p.get("props", []))

@@ -4,15 +4,6 @@ Read by make_content.py with its kit in scope (svg, unit, shadowed, the palette)
 """
 
 
-def _star47(cx, cy, r, fill):
-    pts = []
-    for k in range(10):
-        a = math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append("%g,%g" % (cx + rr * math.cos(a), cy - rr * math.sin(a)))
-    return '<polygon points="%s" fill="%s"/>' % (" ".join(pts), fill)
-
-
 @draws("grendo47_bonus_card")
 def _grendo47_bonus_card(p, emoji):
     """A prize card: sun rays behind a paper card with a gold edge, stars round it; the sticker is laid on it."""
@@ -26,6 +17,6 @@ def _grendo47_bonus_card(p, emoji):
     m = min(w, h) * 0.14
     face = '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="#fff8e8" stroke="%s" stroke-width="%g"/>' % (
         m, m, w - 2 * m, h - 2 * m, min(w, h) * 0.1, p.get("colour", ORANGE), min(w, h) * 0.03)
-    stars = "".join(_star47(x * w, y * h, min(w, h) * 0.05, SUN) for x, y in
+    stars = "".join(star(x * w, y * h, min(w, h) * 0.05, SUN) for x, y in
                     ((0.1, 0.1), (0.9, 0.1), (0.1, 0.9), (0.9, 0.9), (0.5, 0.06)))
     return svg(w, h, "".join(rays) + shadowed(face, dy=min(w, h) * 0.03) + stars)

@@ -17,15 +17,6 @@ def circle(cx, cy, r, fill, extra=""):
     return '<circle cx="%g" cy="%g" r="%g" fill="%s" %s/>' % (cx, cy, r, fill, extra)
 
 
-def star(cx, cy, r, fill):
-    pts = []
-    for k in range(10):
-        a = math.pi / 2 + k * math.pi / 5
-        rr = r if k % 2 == 0 else r * 0.45
-        pts.append("%g,%g" % (cx + rr * math.cos(a), cy - rr * math.sin(a)))
-    return '<polygon points="%s" fill="%s"/>' % (" ".join(pts), fill)
-
-
 def silhouette(emoji, name, x, y, size, colour, opacity):
     """The emoji's outline filled with one colour: what goes in a place, to be matched by its shape."""
     body = emoji.placed(name, x, y, size).replace('fill="', 'data-fill="').replace('stroke="', 'data-stroke="')

@@ -59,21 +59,13 @@ def _colour_card(p, emoji):
     w, h = p["width"], p["height"]
     colour = p["colour"]
 
-    def star(cx, cy, r):
-        pts = []
-        for k in range(10):
-            a = math.pi / 2 + k * math.pi / 5
-            rr = r if k % 2 == 0 else r * 0.45
-            pts.append("%g,%g" % (cx + rr * math.cos(a), cy - rr * math.sin(a)))
-        return '<polygon points="%s" fill="%s"/>' % (" ".join(pts), WHITE)
-
     card = '<rect x="0.12" y="0.04" width="0.76" height="0.92" rx="0.08" fill="%s" stroke="%s" stroke-width="0.015"/>' % (
         WHITE, "#c9ced8")
     face = '<rect x="0.18" y="0.1" width="0.64" height="0.8" rx="0.05" fill="%s"/>' % colour
     rim = '<rect x="0.23" y="0.16" width="0.54" height="0.68" rx="0.04" fill="none" stroke="%s" stroke-width="0.015" ' \
           'opacity="0.7"/>' % WHITE
-    return unit(w, h, shadowed(card, dy=0.02) + face + rim + star(0.5, 0.5, 0.2) + star(0.3, 0.24, 0.05) +
-                star(0.7, 0.76, 0.05))
+    return unit(w, h, shadowed(card, dy=0.02) + face + rim + star(0.5, 0.5, 0.2, WHITE) +
+                star(0.3, 0.24, 0.05, WHITE) + star(0.7, 0.76, 0.05, WHITE))
 
 
 @draws("party_balloon")
