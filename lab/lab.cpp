@@ -533,17 +533,32 @@ void Lab::PararAudio() {
   trocaTimer();
 }
 
-// Pause is usable only while a sound plays, and looks it: switched off, its face is dimmed (its
-// label still reads on it).
+namespace {
+
+// The pause button's face: usable, switched off (dimmed; its label still reads on it), and held
+// down while the sound it paused stays paused.
+const plat::Color kPausaLivre = plat::Color::white();
+const plat::Color kPausaDesligada{0.85f, 0.85f, 0.85f, 1};
+const plat::Color kPausaSegurada{1, 0.6f, 0.3f, 1};
+
+void facePausa(const plat::Color& c) {
+  if (Lab::btPause)
+    if (auto* img = Lab::btPause->gameObject()->get<plat::Image>()) img->color = c;
+}
+
+}  // namespace
+
+// Pause is usable only while a sound plays, and looks it.
 void Lab::ligaPausa(bool on) {
   if (!btPause) return;
   btPause->interactable = on;
-  if (auto* img = btPause->gameObject()->get<plat::Image>())
-    img->color = on ? plat::Color::white() : plat::Color{0.85f, 0.85f, 0.85f, 1};
+  facePausa(on ? kPausaLivre : kPausaDesligada);
 }
 
 void Lab::PausarAudio() {
-  if (audioSource) audioSource->pause();
+  if (!audioSource) return;
+  audioSource->pause();
+  if (audioSource->isPaused()) facePausa(kPausaSegurada);
 }
 
 void Lab::ClickFecharLesson() {

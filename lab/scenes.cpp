@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "activities/kit/instrucao.h"
 #include "engine/conteudo.h"
 #include "lab/audio_recorder.h"
 #include "lab/data_lab.h"
@@ -35,6 +36,24 @@ plat::Text* textoClaro(plat::GameObject* pai, const std::string& nome, plat::Rec
 }
 const plat::Color kBarra{0.35f, 0.78f, 0.45f, 1};
 
+// A button with our own label under `chave` (the content table's "labels"), in the app's language;
+// the label shrinks where a language's word is longer than the button.
+plat::Button* botaoRotulado(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave) {
+  plat::Button* b = figura::botao(pai, nome, r, chave);
+  if (plat::Text* t = b->gameObject()->getInChildren<plat::Text>(true)) {
+    kit::rotulo(t, chave);
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 16;
+    t->resizeTextMaxSize = t->fontSize;
+  }
+  return b;
+}
+
+// The loading overlay's text, in the app's language.
+void textoCarregando(plat::GameObject* pai, plat::Rect r, int tamanho) {
+  kit::rotulo(textoClaro(pai, "TextoLoading", r, "", tamanho), "lab_loading");
+}
+
 template <class C>
 void liga(plat::Button* b, C* alvo, void (C::*acao)()) {
   b->onClick.add([h = alvo->template handle<C>(), acao] {
@@ -57,7 +76,7 @@ void listaLessons(telaLessons* lista) {
   modelo->gameObject()->setActive(false);
   lista->panelBotoes = painel;
   lista->botaoLessonClonado = modelo->gameObject();
-  liga(figura::botao(tela, "btVoltar", {-820, 460, 200, 80}, "Voltar"), lista, &telaLessons::voltarParaMenu);
+  liga(botaoRotulado(tela, "btVoltar", {-820, 460, 200, 80}, "back"), lista, &telaLessons::voltarParaMenu);
 }
 
 void cenaLab(plat::Scene& s) {
@@ -84,10 +103,10 @@ void cenaLab(plat::Scene& s) {
   barra->fillAmount = 0;
   barra->raycastTarget = false;
 
-  figura::botao(tela, "Stop_btn", {-700, -500, 160, 70}, "Stop");
-  figura::botao(tela, "Pause_btn", {-520, -500, 160, 70}, "Pause");
+  botaoRotulado(tela, "Stop_btn", {-700, -500, 160, 70}, "lab_stop");
+  botaoRotulado(tela, "Pause_btn", {-520, -500, 160, 70}, "lab_pause");
   plat::GameObject* loading = plat::ui::panel(raiz, "TelaLoading", {0, 0, 0, 0.7f})->gameObject();
-  textoClaro(loading, "TextoLoading", {0, 0, 600, 80}, "Carregando...", 40);
+  textoCarregando(loading, {0, 0, 600, 80}, 40);
   loading->setActive(false);
 
   Lab* lab = tela->add<Lab>();
@@ -188,7 +207,7 @@ std::string texto(const std::vector<engine::ItemConteudo>& itens, size_t i) {
 }
 
 plat::Button* botaoAudio(plat::GameObject* pai, const char* nome, plat::Rect r, const char* rotulo) {
-  plat::Button* b = figura::botao(pai, nome, r, rotulo);
+  plat::Button* b = botaoRotulado(pai, nome, r, rotulo);
   b->gameObject()->setTag("botoesAudio");
   return b;
 }
@@ -200,15 +219,18 @@ plat::GameObject* painelChave(plat::GameObject* pai, plat::Rect r) {
   return chave;
 }
 
-// The controls of an item line under "conteudo": play, record, listen, key, text.
-plat::GameObject* conteudoItem(plat::GameObject* item, float largura) {
-  plat::GameObject* c = plat::ui::node(item, "conteudo", {0, 0, largura, 90});
-  float x = -largura / 2 + 50;
-  botaoAudio(c, "BtnPlay", {x, 0, 90, 80}, "Play");
-  botaoAudio(c, "BtnGravar", {x + 100, 0, 90, 80}, "Rec");
-  botaoAudio(c, "BtnOuvir", {x + 200, 0, 90, 80}, "Listen");
-  figura::botao(c, "BtnChave", {x + 300, 0, 90, 80}, "Key");
-  textoClaro(c, "TextoItem", {x + 560, 0, 400, 80}, "", 26);
+// The controls of an item line under "conteudo": play, record, listen, key, and the text in the rest
+// of the line up to `fimTexto` (from the line's middle).
+plat::GameObject* conteudoItem(plat::GameObject* item, float largura, float y, float fimTexto) {
+  plat::GameObject* c = plat::ui::node(item, "conteudo", {0, y, largura, 90});
+  constexpr float kBotao = 110, kPasso = 120;
+  const float x = -largura / 2 + kBotao / 2;
+  botaoAudio(c, "BtnPlay", {x, 0, kBotao, 80}, "lab_play");
+  botaoAudio(c, "BtnGravar", {x + kPasso, 0, kBotao, 80}, "lab_record");
+  botaoAudio(c, "BtnOuvir", {x + 2 * kPasso, 0, kBotao, 80}, "listen");
+  botaoRotulado(c, "BtnChave", {x + 3 * kPasso, 0, kBotao, 80}, "lab_key");
+  const float inicio = x + 3 * kPasso + kBotao / 2 + 20;
+  textoClaro(c, "TextoItem", {(inicio + fimTexto) / 2, 0, fimTexto - inicio, 80}, "", 26);
   return c;
 }
 
@@ -227,8 +249,12 @@ plat::GameObject* paginaFilha(plat::GameObject* content, int numero, const engin
   return dentro;
 }
 
+// The group's items, in two columns under the page's key. The key, when shown, stands in the room the
+// key button adds at the top of the layout, so the items move down by that room and no more: with
+// the key and every item's own key open, the page still holds them all.
 void atividadeGrupo(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
-  plat::GameObject* area = plat::ui::node(pagina, "AreaGrupo", {0, -40, 1560, 560});
+  constexpr float kAltura = 540, kItem = 160;
+  plat::GameObject* area = plat::ui::node(pagina, "AreaGrupo", {0, -15, 1560, kAltura});
   auto* vertical = area->add<plat::VerticalLayoutGroup>();
   vertical->padding.top = 10;
   vertical->childForceExpandHeight = false;
@@ -238,30 +264,34 @@ void atividadeGrupo(plat::GameObject* pagina, const Licao& l, const engine::Ativ
   std::string chaves;
   for (size_t i = 0; i < a.palavras.size(); ++i)
     chaves += (i ? "  " : "") + std::to_string(i + 1) + " " + a.palavras[i].texto;
-  plat::GameObject* chave = plat::ui::image(area, "ChavePagina", {0, 0, 1400, 140}, "Imagens/Lab/chave", kChave)->gameObject();
+  plat::GameObject* chave =
+      plat::ui::image(area, "ChavePagina", {0, kAltura / 2 - 10 - 70, 1400, 140}, "Imagens/Lab/chave", kChave)->gameObject();
+  chave->add<plat::LayoutElement>()->ignoreLayout = true;
   plat::ui::text(chave, "textoChavePagina", {0, 0, 1360, 120}, chaves, 28);
   aniChaveResposta* ani = chave->add<aniChaveResposta>();
   ani->tipo = plat::Ease::OutBack;
   chave->add<aniChave>();
   chave->setActive(false);
 
-  plat::GameObject* grupoObj = plat::ui::node(area, "Grupo", {0, 0, 1500, 400});
+  const float colunas = 2 * kItem + 20;
+  plat::GameObject* grupoObj = plat::ui::node(area, "Grupo", {0, 0, 1500, colunas});
   auto* grupo = grupoObj->add<PGOCT_1_GROUP>();
   grupo->temBotaoPlay = grupo->temBotaoGravar = grupo->temBotaoOuvir = grupo->temBotaoChave = grupo->temTexto = true;
-  plat::GameObject* col1 = plat::ui::node(grupoObj, "Coluna1", {-380, 0, 740, 400});
-  plat::GameObject* col2 = plat::ui::node(grupoObj, "Coluna2", {380, 0, 740, 400});
+  plat::GameObject* col1 = plat::ui::node(grupoObj, "Coluna1", {-380, 0, 740, colunas});
+  plat::GameObject* col2 = plat::ui::node(grupoObj, "Coluna2", {380, 0, 740, colunas});
   for (plat::GameObject* col : {col1, col2}) {
-    col->add<plat::GridLayoutGroup>()->cellSize = {740, 180};
+    col->add<plat::GridLayoutGroup>()->cellSize = {740, kItem};
     col->setActive(false);
   }
-  plat::GameObject* modelo = plat::ui::node(grupoObj, "ItemPGOCT", {0, 0, 740, 180});
+  // An item: its controls over its own key, both inside the item.
+  plat::GameObject* modelo = plat::ui::node(grupoObj, "ItemPGOCT", {0, 0, 740, kItem});
   PGOCT_1* item = modelo->add<PGOCT_1>();
   item->tempoDeGravacao = 5;
-  conteudoItem(modelo, 740);
-  painelChave(modelo, {0, -70, 700, 50});
+  conteudoItem(modelo, 740, 25, 370);
+  painelChave(modelo, {0, -50, 700, 50});
   modelo->setActive(false);
   plat::GameObject* carregando = plat::ui::panel(grupoObj, "loading", {0, 0, 0, 0.5f})->gameObject();
-  textoClaro(carregando, "textoLoading", {0, 0, 400, 60}, "Carregando...", 30);
+  textoCarregando(carregando, {0, 0, 400, 60}, 30);
 
   grupo->conteudoColuna1 = col1;
   grupo->conteudoColuna2 = col2;
@@ -278,7 +308,7 @@ void atividadeGrupo(plat::GameObject* pagina, const Licao& l, const engine::Ativ
   grupo->letraAtividade = "a";
   grupo->loading = carregando;
 
-  auto* chaveBotao = figura::botao(pagina, "BtnChavePagina", {700, 290, 140, 60}, "Key");
+  auto* chaveBotao = botaoRotulado(pagina, "BtnChavePagina", {700, 290, 140, 60}, "lab_key");
   auto* alterna = chaveBotao->gameObject()->add<SetActive_Switch_Chave>();
   alterna->Target = chave;
   alterna->vertical_layout_group = vertical;
@@ -309,7 +339,8 @@ void atividadeImagem(plat::GameObject* pagina, const Licao& l, const engine::Ati
   item->forcarTamanhoImagem = true;
   item->tamanhoImagem = {220, 160};
   item->tempoDeGravacao = 5;
-  plat::GameObject* c = conteudoItem(linha, 1000);
+  // The text stops short of the picture at the line's right end.
+  plat::GameObject* c = conteudoItem(linha, 1000, 0, 270);
   plat::GameObject* foto = plat::ui::node(c, "ImagemItem", {380, 90, 200, 150});
   foto->add<plat::RawImage>()->raycastTarget = false;
   item->rawimage = foto->get<plat::RawImage>();
@@ -328,9 +359,9 @@ void atividadeTocaTudo(plat::GameObject* pagina, const Licao& l, const engine::A
   }
   todos->texto = instrucao("lab_say_after");
   plat::GameObject* c = plat::ui::node(linha, "conteudo", {0, 120, 1200, 90});
-  botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "Rec all");
-  botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "Play all");
-  figura::botao(c, "BtnChave", {-140, 0, 120, 80}, "Key");
+  botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "lab_record_all");
+  botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "lab_play_all");
+  botaoRotulado(c, "BtnChave", {-140, 0, 120, 80}, "lab_key");
   textoClaro(c, "TextoTocaTudo", {250, 0, 600, 80}, "", 26);
   painelChave(linha, {0, -60, 1100, 180});
 }
@@ -374,9 +405,10 @@ void atividadeDropdown(plat::GameObject* pagina, const Licao& l, const engine::A
   campo->gameObject()->setActive(false);
   atv->dropDownClonado = campo->gameObject();
   atv->PanelDropDown = painel;
-  liga(figura::botao(pagina, "BtnVerificar", {-120, -270, 200, 70}, "Check"), static_cast<AtividadeCheckBase*>(atv),
+  // Under the sheet, whole in the card's view.
+  liga(botaoRotulado(pagina, "BtnVerificar", {-120, -250, 200, 70}, "check"), static_cast<AtividadeCheckBase*>(atv),
        &AtividadeCheckBase::TestarAcerto);
-  liga(figura::botao(pagina, "BtnLimpar", {120, -270, 200, 70}, "Clear"), atv, &AtividadeCheck::Clear);
+  liga(botaoRotulado(pagina, "BtnLimpar", {120, -250, 200, 70}, "lab_clear"), atv, &AtividadeCheck::Clear);
 }
 
 void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {
