@@ -104,7 +104,8 @@ void cenaLab(plat::Scene& s) {
   barra->raycastTarget = false;
 
   botaoRotulado(tela, "Stop_btn", {-700, -500, 160, 70}, "lab_stop");
-  botaoRotulado(tela, "Pause_btn", {-520, -500, 160, 70}, "lab_pause");
+  // Switched off, Pause greys without fading into the background, so its label still reads.
+  botaoRotulado(tela, "Pause_btn", {-520, -500, 160, 70}, "lab_pause")->colors.disabledColor.a = 1;
   plat::GameObject* loading = plat::ui::panel(raiz, "TelaLoading", {0, 0, 0, 0.7f})->gameObject();
   textoCarregando(loading, {0, 0, 600, 80}, 40);
   loading->setActive(false);
