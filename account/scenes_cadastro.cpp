@@ -173,8 +173,9 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
                                  {"Classe " + std::to_string(c), "Class " + std::to_string(c), "Clase " + std::to_string(c)});
     ui::image(&classe->go(), "Emblema", {-80, 0, 60, 60}, "Imagens/Cadastro/classe" + std::to_string(c))->raycastTarget = false;
     if (GameObject* t = classe->go().findChild("Text")) {
-      t->setLocalPosition({30, 0, 0});
+      t->tf().anchorMin = t->tf().anchorMax = {0.5f, 0.5f};
       t->setSizeDelta({160, 80});
+      t->setLocalPosition({30, 0, 0});
     }
     aoTocar(classe, h, [c](AcoesMenu& m) { m.defineAvatar(c); });
   }
@@ -208,6 +209,8 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   }
   a->BtnNaoOn->setActive(false);
   rotulo(p4, "tituloNivel", {0, 80, 1200, 60}, {"Seu nível", "Your level", "Tu nivel"});
+  // A level not chosen is greyed, its label still legible.
+  a->corAvatarDesativado = {0.75f, 0.75f, 0.75f, 1};
   for (int n = 0; n < 4; ++n) {
     a->botoesNivel[static_cast<size_t>(n)] =
         botao(p4, "BtnNivel" + std::to_string(n), {-450.0f + 300 * n, -20, 240, 80},
