@@ -469,8 +469,12 @@ void cmdTap(Impl& m, const Line& l, std::ostream& out) {
     const plat::Vec2 at = plat::Driver::fromShot({static_cast<float>(x), static_cast<float>(y)});
     const plat::GameObject* off = Impl::switchedOff(plat::eventSystem().topmostAt(at, false));
     const std::string name = off ? off->name() : "";
-    auto r = m.driver->tapAt(at);  // made either way: a screen may read the pointer itself
-    if (!r) return m.error(out, "nothing at " + l.args[0] + " " + l.args[1] + " takes a tap");
+    // Made either way: a screen may read the pointer itself, and then says it took the release (the
+    // walking map's ground walks the character there).
+    const uint64_t takenBefore = plat::Input::pointerUpsTaken();
+    auto r = m.driver->tapAt(at);
+    if (!r && plat::Input::pointerUpsTaken() == takenBefore)
+      return m.error(out, "nothing at " + l.args[0] + " " + l.args[1] + " takes a tap");
     if (!name.empty()) return m.error(out, name + " is switched off");
     out << "ok\n";
     return;

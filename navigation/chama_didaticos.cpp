@@ -174,11 +174,12 @@ void Didatico::OnMouseUp() {
   ChamaDidaticos->setActive(true);
 }
 
-void Didatico::OnCollisionStay2D(plat::Collision2D& c) {
-  if (c.gameObject && c.gameObject->name() == "Personagem") {
-    movimentacao::ParaCaminhada = true;
-    movimentacao::animando = false;
-  }
+void Didatico::OnTriggerStay2D(plat::Collider2D& outro) {
+  const plat::GameObject* o = outro.gameObject();
+  if (!o || o->name() != "Personagem") return;
+  if (const movimentacao* anda = movimentacao::atual.get(); anda && !anda->chegou()) return;
+  movimentacao::ParaCaminhada = true;
+  movimentacao::animando = false;
 }
 
 }  // namespace navigation

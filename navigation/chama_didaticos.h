@@ -77,7 +77,9 @@ class Didatico : public plat::Component {
 
   void Start() override;
   void OnMouseUp() override;
-  void OnCollisionStay2D(plat::Collision2D& c) override;
+  // The marker's collider is a trigger, so that it is no obstacle on the road: a walk goes on over
+  // the markers it passes, and one that ends on a marker stops the character there.
+  void OnTriggerStay2D(plat::Collider2D& outro) override;
   plat::Seq Tempo();
 
  private:

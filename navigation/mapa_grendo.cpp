@@ -32,6 +32,7 @@ const bool registered = plat::Statics::add([] {
   movimentacao::liberaMovimento = true;
   movimentacao::ParaCaminhada = false;
   movimentacao::animando = false;
+  movimentacao::atual = {};
 });
 
 void ativa(const Obj& o, bool on) {
@@ -68,6 +69,7 @@ void guardaParadaGrendo(int parada) {
 
 void movimentacao::Start() {
   Personagem = GO_Personagem;
+  atual = this;
   if (GO_Personagem) pz = GO_Personagem->position();
   start(Anima());
 }
@@ -90,6 +92,7 @@ void movimentacao::Update() {
     const plat::Vec2 tela = plat::Input::mousePosition();
     Vec3 alvo = cam ? cam->screenToWorld({tela.x, tela.y, 10}) : Vec3(tela);
     pz = {alvo.x, alvo.y, 0};
+    plat::Input::takePointerUp();  // the ground took the tap: the character walks there
     engine::uteis::TocarSom(audioClick);
     p->setLocalScale({pz.x < p->position().x ? -kEscala : kEscala, kEscala, 1});
   }
@@ -104,6 +107,10 @@ void movimentacao::Update() {
   const float passo = Velocidade * static_cast<float>(plat::engine().deltaTime());
   const float d = falta.length();
   p->setPosition(d <= passo ? pz : aqui + falta * (passo / d));
+}
+
+bool movimentacao::chegou() const {
+  return !GO_Personagem || Vec3::distance(pz, GO_Personagem->position()) < 0.01f;
 }
 
 plat::Seq movimentacao::Anima() {

@@ -40,6 +40,8 @@ class movimentacao : public plat::Component {
   inline static bool liberaMovimento = true;
   inline static bool ParaCaminhada = false;
   inline static bool animando = false;
+  // The map's walking, while it is there (a marker asks it whether the walk has ended).
+  inline static plat::Comp<movimentacao> atual;
 
   plat::Obj GO_Personagem;
   float Velocidade = 1;
@@ -51,6 +53,9 @@ class movimentacao : public plat::Component {
   void Start() override;
   void Update() override;
   plat::Seq Anima();
+
+  // The character stands at the end of its walk (or has none).
+  bool chegou() const;
 
   static constexpr float kEscala = 0.46f;
 };

@@ -1,7 +1,10 @@
 #include "navigation/mapa_grendo_cena.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/dlgs.h"
@@ -67,6 +70,97 @@ constexpr float kXTronco = 10;
 // The character's entry points: 2 x section forward, 2 x section + 1 backward.
 const Vec2 kEntradas[] = {{-6.47f, 0.75f}, {-6.47f, 0.75f}, {-6.47f, 0.75f}, {13.5f, 2}, {16.5f, 3.6f}, {33, 12},
                           {33, 16},        {6.5f, 28},      {6.5f, 32},      {22.5f, 38}, {25.5f, 38}, {25.5f, 38}};
+
+// The road the map's picture draws, in the map's own units (the drawing kit's Grendo map).
+const Vec2 kEstrada[] = {{-8, 0.7f}, {3, -1},      {10, -1},   {13.5f, 2}, {16.5f, 3.6f}, {23, 5},
+                         {33, 12},   {33, 16},     {20, 24},   {6.5f, 28}, {6.5f, 32},    {10, 38},
+                         {22.5f, 38}, {25.5f, 38}, {38, 38},   {48, 38},   {75, 37}};
+
+// The stretches of the road the markers stand on, in walking order: each from one point of the road
+// to another, clear of the places the character is put (its start, the sections' entries, the
+// swing's landings), of the hints, the tree on the road, the stream, the alligator's river, the
+// swing, the barriers, the section limits and the back button.
+struct Trecho {
+  Vec2 de, ate;
+};
+const Trecho kTrechos[] = {
+    {{-4.6f, 0.2f}, {7.8f, -1}},      // from the start to the stream
+    {{24.4f, 6}, {31.4f, 10.9f}},     // across the river, short of the third section
+    {{31.4f, 17}, {30.2f, 17.7f}},    // from the third section's entry to the tree on the road
+    {{26, 20.3f}, {19.2f, 24.2f}},    // from the tree to the swing
+    {{11.7f, 26.5f}, {9.8f, 27.05f}}, // beyond the swing, short of the back button
+    {{7.6f, 33.9f}, {11.9f, 38}},     // from the fourth section's entry to the rock
+    {{16, 38}, {18.6f, 38}},          // between the rock and the ox
+    {{27, 38}, {34.5f, 38}},          // from the fifth section's entry to the gate
+    {{37.6f, 38}, {46.2f, 38}},       // beyond the gate, short of the end
+};
+// Markers stand on the road, every other one a little to each side of its middle.
+constexpr float kLadoMarcador = 0.55f;
+
+// The distance along the road to the road's point nearest `p`.
+float arcoDaEstrada(Vec2 p) {
+  float melhor = INFINITY, arco = 0, ate = 0;
+  for (size_t i = 1; i < std::size(kEstrada); ++i) {
+    const Vec2 a = kEstrada[i - 1], ab = kEstrada[i] - a;
+    const float l = ab.length();
+    const Vec2 ap = p - a;
+    const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (l * l), 0.0f, 1.0f);
+    if (const float d = (a + ab * t - p).length(); d < melhor) melhor = d, arco = ate + t * l;
+    ate += l;
+  }
+  return arco;
+}
+
+// The road's point `arco` along it, and a unit vector across it pointing up (left where it runs
+// straight up or down).
+void naEstrada(float arco, Vec2& ponto, Vec2& travessa) {
+  for (size_t i = 1; i < std::size(kEstrada); ++i) {
+    const Vec2 a = kEstrada[i - 1], ab = kEstrada[i] - a;
+    const float l = ab.length();
+    if (arco > l && i + 1 < std::size(kEstrada)) {
+      arco -= l;
+      continue;
+    }
+    ponto = a + ab * (std::min(arco, l) / l);
+    travessa = Vec2{-ab.y, ab.x} / l;
+    if (travessa.y < 0 || (travessa.y == 0 && travessa.x > 0)) travessa = -travessa;
+    return;
+  }
+}
+
+// Where the markers stand, in order: spread over the stretches by their lengths (the largest
+// remainders take the markers left over), evenly along each stretch from its start to its end.
+std::vector<Vec2> posicoesDosMarcadores(int n) {
+  std::vector<float> de, comprimento;
+  float total = 0;
+  for (const Trecho& t : kTrechos) {
+    de.push_back(arcoDaEstrada(t.de));
+    comprimento.push_back(arcoDaEstrada(t.ate) - de.back());
+    total += comprimento.back();
+  }
+  std::vector<int> quantos;
+  std::vector<std::pair<float, size_t>> restos;
+  int dados = 0;
+  for (size_t i = 0; i < comprimento.size(); ++i) {
+    const float parte = static_cast<float>(n) * comprimento[i] / total;
+    quantos.push_back(static_cast<int>(parte));
+    dados += quantos.back();
+    restos.push_back({parte - static_cast<float>(quantos.back()), i});
+  }
+  std::sort(restos.begin(), restos.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t k = 0; dados < n; ++k, ++dados) ++quantos[restos[k % restos.size()].second];
+  std::vector<Vec2> em;
+  for (size_t i = 0; i < comprimento.size(); ++i)
+    for (int k = 0; k < quantos[i]; ++k) {
+      const float passo = quantos[i] > 1 ? comprimento[i] / static_cast<float>(quantos[i] - 1) : 0;
+      const float arco = de[i] + (quantos[i] > 1 ? passo * static_cast<float>(k) : comprimento[i] / 2);
+      Vec2 ponto, travessa;
+      naEstrada(arco, ponto, travessa);
+      const float lado = em.size() % 2 == 0 ? kLadoMarcador : -kLadoMarcador;
+      em.push_back(ponto + travessa * lado);
+    }
+  return em;
+}
 
 Vec2 posicaoMapa(int secao) {
   const Vec2 c = kCentros[secao];
@@ -238,10 +332,10 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
                 oculto(peca(mapa, "Ponte1", {kXTronco, kEstradaRio}, "Imagens/Grendo/ponte1")),
                 peca(mapa, "Placa1", {8, 4}, "Imagens/Grendo/placa"),
                 barreira,
-                peca(mapa, "Dica1", {3, -2}, "Imagens/Grendo/mao")};
+                peca(mapa, "Dica1", {3, -2.9f}, "Imagens/Grendo/mao")};
   e1.localInicio = noMundo(kEntradas[2]);
   e1.posAtual = 1;
-  item(mapa, ctl, "Tabua1", {3, -3.5f}, rio, 1, false);
+  item(mapa, ctl, "Tabua1", {3, -4}, rio, 1, false);
   limite(mapa, "colisorCaminho", {12, 9}, {4, 1});
   limite(mapa, "Limite_2", {15, 2}, {0.6f, 6});
 
@@ -306,7 +400,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   GameObject* portao = solido(mapa, "Portao5", {36, 38}, {1, 16}, "obstaculo");
   e5.Objetos = {portao, peca(mapa, "Corrente5", {36, 40}, "Imagens/Grendo/corrente"),
                 oculto(peca(mapa, "PortaoAberto5", {36, 38}, "Imagens/Grendo/portaoAberto")),
-                peca(mapa, "Dica5", {30, 40}, "Imagens/Grendo/mao")};
+                peca(mapa, "Dica5", {30, 40.6f}, "Imagens/Grendo/mao")};
   e5.localInicio = noMundo(kEntradas[10]);
   e5.posAtual = 5;
   item(mapa, ctl, "Chave5", {29, 43}, portao, 5, true);
@@ -314,20 +408,18 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
   GameObject* cadeado = peca(mapa, "Cadeado", {75, 36.7f}, "Imagens/Grendo/cadeado");
   GameObject* abrindo = oculto(peca(mapa, "CadeadoAbrindo", {75, 36.7f}, "Imagens/Grendo/cadeadoAbrindo"));
 
-  // The markers: challenges and dictations 1 to 24, ten in a row across the top of each section's
-  // view, right of the back button and clear of the first section's log wall; one whose scene the
-  // app has not is switched off (see Didatico).
+  // The markers: challenges and dictations 1 to 24 in turn along the road; one whose scene the app
+  // has not is switched off (see Didatico).
+  const std::vector<Vec2> lugares = posicoesDosMarcadores(kMarcadores);
   for (int i = 0; i < kMarcadores; ++i) {
     const bool ditado = i % 2 == 1;
-    const int n = i / 2 + 1, secao = i / 10 + 1, k = i % 10;
-    const Vec2 c = kCentros[secao];
-    Vec2 em{c.x - 9.5f + 1.7f * static_cast<float>(k), c.y + 6.5f};
-    if (secao == 1 && std::abs(em.x - kXTronco) < 1.4f) em.x = kXTronco + 1.4f;
+    const int n = i / 2 + 1;
+    const Vec2 em = lugares[static_cast<size_t>(i)];
     GameObject* m = peca(mapa, std::string(ditado ? "MarcadorDic" : "MarcadorCha") + std::to_string(n), em, "");
     // In front of the map's pieces (the path's edges, the barriers), so that a tap reaches it.
     m->setLocalPosition({em.x, em.y, -1});
     m->setTag("titulosAdventureGV");
-    caixa(m, {1.6f, 1.6f});
+    caixa(m, {1.6f, 1.6f})->isTrigger = true;  // no obstacle on the road (see Didatico)
     auto* d = m->add<Didatico>();
     d->Game = n;
     d->tipo = ditado ? Didatico::Tipo::DICTATION : Didatico::Tipo::CHALLENGE;

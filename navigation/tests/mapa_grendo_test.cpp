@@ -37,16 +37,19 @@ std::string ultimoSom() {
 
 class Caminhada : public fixture::MapaGrendo {};
 
+// Ground of the first section right of the start, beside the road's markers (a tap on one opens it).
+const Vec2 kChao{-2, 1.6f};
+
 // ------------------------------------------------------------------ walking
 
 TEST_F(Caminhada, ATapWalksTheCharacterThereFacingTheWayItGoes) {
   abreMapa();
   const Vec2 inicio = local();
-  andaAte({-2, 0.75f}, 0.3);
+  andaAte(kChao, 0.3);
   EXPECT_GT(personagem().localScale().x, 0) << "walking right shows the character unmirrored";
   EXPECT_EQ(ultimoSom(), "Sons/clique");
   app.advance(2);
-  EXPECT_TRUE(perto(local(), {-2, 0.75f}, 0.1f)) << local().x << "," << local().y;
+  EXPECT_TRUE(perto(local(), kChao, 0.1f)) << local().x << "," << local().y;
   andaAte({-8, 0.75f}, 0.2);
   EXPECT_LT(personagem().localScale().x, 0) << "walking left mirrors it";
   EXPECT_FLOAT_EQ(personagem().localScale().y, movimentacao::kEscala);
@@ -57,13 +60,13 @@ TEST_F(Caminhada, AReleaseTakenByAMapControlOrACoveringMenuDoesNotWalk) {
   abreMapa();
   const Vec2 inicio = local();
   ControleMenu::clicado = true;  // as a delivery or a press on an item leaves it
-  andaAte({-2, 0.75f}, 1);
+  andaAte(kChao, 1);
   EXPECT_FALSE(ControleMenu::clicado) << "the release consumes the flag";
   EXPECT_TRUE(perto(local(), inicio));
 
   ASSERT_TRUE(d.tap("MarcadorCha1"));  // the launcher panel covers the map
   EXPECT_TRUE(ControleMenu::inMenu);
-  andaAte({-2, 0.75f}, 1);
+  andaAte(kChao, 1);
   EXPECT_TRUE(perto(local(), inicio));
 }
 

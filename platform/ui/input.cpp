@@ -27,6 +27,7 @@ struct State {
   std::set<std::string> warnedAxes;
   Vec2 pointer;
   bool pointerHeld = false, pointerDownEdge = false, pointerUpEdge = false;
+  uint64_t pointerUpsTaken = 0;
   bool multiTouch = true;
   int width = 1920, height = 1080;
   bool fullScreen = true;
@@ -160,6 +161,10 @@ bool Input::getMouseButton(int button) { return button == 0 && st().pointerHeld;
 bool Input::getMouseButtonDown(int button) { return button == 0 && st().pointerDownEdge; }
 bool Input::getMouseButtonUp(int button) { return button == 0 && st().pointerUpEdge; }
 int Input::touchCount() { return st().pointerHeld || st().pointerUpEdge ? 1 : 0; }
+void Input::takePointerUp() {
+  if (st().pointerUpEdge) ++st().pointerUpsTaken;
+}
+uint64_t Input::pointerUpsTaken() { return st().pointerUpsTaken; }
 bool Input::multiTouchEnabled() { return st().multiTouch; }
 void Input::setMultiTouchEnabled(bool on) { st().multiTouch = on; }
 

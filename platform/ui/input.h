@@ -6,6 +6,7 @@
 // of the next input phase, so an edge (getKeyDown, getKeyUp, getMouseButtonDown...) is true during
 // exactly one frame: the one whose input phase applied it. A release queued together with the press
 // of the same key is kept for the following frame, so tapKey gives one frame down and one frame up.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ class Input {
   static bool getMouseButtonUp(int button);
   // 1 while the pointer is held and in the frame it is lifted, else 0.
   static int touchCount();
+  // A component that reads the release itself (no collider or UI element takes it) and acts on it
+  // says so; the count of such releases lets a driver tell a tap a screen took from one nothing took.
+  static void takePointerUp();
+  static uint64_t pointerUpsTaken();
   static bool multiTouchEnabled();
   static void setMultiTouchEnabled(bool on);
 

@@ -24,14 +24,16 @@ TEST(GrendoEndToEnd, FromTheMapsMarkerThroughAWonLessonAndItsAlbumBackToTheMap) 
   // The map's markers are scene objects: `screen` lists them, marked as such.
   EXPECT_TRUE(tem(out, "Adventure/Mapa/MarcadorCha1 Sprite \"cha1\" [collider]\n")) << out;
 
-  // Walk up to the marker of challenge 1 (just under it on screen: a shot's pixels, from the top),
-  // then tap the centre of its rectangle as `screen -r` gives it, and play.
-  out = z("tap 215 216\nwait 4\nscreen -r\n");
+  // Walk up to the marker of challenge 1 on the road (just under it on screen, where `screen -r`
+  // gives its rectangle in a shot's pixels, from the top): the tap on the ground is taken and the
+  // character walks; then tap the centre of the marker's rectangle, and play.
+  out = z("screen -r\n");
   int x = 0, y = 0, w = 0, h = 0;
   const auto marcador = linhas(out, "Adventure/Mapa/MarcadorCha1 ");
   ASSERT_EQ(marcador.size(), 1u) << out;
   ASSERT_EQ(std::sscanf(marcador[0].c_str() + marcador[0].rfind('['), "[%d %d %d %d]", &x, &y, &w, &h), 4) << out;
-  EXPECT_LT(y, 540) << "the markers run along the top of the view\n" << out;
+  out = z("tap " + std::to_string(x + w / 2) + " " + std::to_string(y + h + 30) + "\nwait 4\n");
+  EXPECT_EQ(out, "ok\nok\n") << "the map's ground takes the tap";
   out = z("tap " + std::to_string(x + w / 2) + " " + std::to_string(y + h / 2) + "\nscreen\n");
   EXPECT_TRUE(tem(out, "TituloDidatico Text \"Grendo 1: Desafio 1\"")) << out;
   out = z("tap BtnJogar\nwait 2\nscenes\nprefs CenaChamada\n");

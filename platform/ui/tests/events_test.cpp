@@ -504,6 +504,15 @@ TEST_F(EventsTest, EdgesLastExactlyOneFrame) {
   eng.runFrames(1);
   EXPECT_FALSE(Input::getMouseButtonDown(0));
   EXPECT_FALSE(Input::getMouseButtonUp(0));
+
+  // A reader of the release that takes it is counted once; outside a release's frame nothing is.
+  const uint64_t taken = Input::pointerUpsTaken();
+  Input::takePointerUp();
+  EXPECT_EQ(Input::pointerUpsTaken(), taken);
+  eventSystem().click({10, 20});
+  eng.runFrames(1);
+  Input::takePointerUp();
+  EXPECT_EQ(Input::pointerUpsTaken(), taken + 1);
 }
 
 TEST_F(EventsTest, TwoClicksQueuedTogetherFallInSuccessiveFrames) {
