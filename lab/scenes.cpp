@@ -57,7 +57,7 @@ void listaLessons(telaLessons* lista) {
   modelo->gameObject()->setActive(false);
   lista->panelBotoes = painel;
   lista->botaoLessonClonado = modelo->gameObject();
-  liga(figura::botao(tela, "btVoltar", {-820, 460, 200, 80}, "Voltar"), lista, &telaLessons::voltarParaMenu);
+  liga(figura::botaoRotulado(tela, "btVoltar", {-820, 460, 200, 80}, "back"), lista, &telaLessons::voltarParaMenu);
 }
 
 void cenaLab(plat::Scene& s) {
@@ -84,8 +84,8 @@ void cenaLab(plat::Scene& s) {
   barra->fillAmount = 0;
   barra->raycastTarget = false;
 
-  figura::botao(tela, "Stop_btn", {-700, -500, 160, 70}, "Stop");
-  figura::botao(tela, "Pause_btn", {-520, -500, 160, 70}, "Pause");
+  figura::botaoRotulado(tela, "Stop_btn", {-700, -500, 160, 70}, "stop");
+  figura::botaoRotulado(tela, "Pause_btn", {-520, -500, 160, 70}, "pause");
   plat::GameObject* loading = plat::ui::panel(raiz, "TelaLoading", {0, 0, 0, 0.7f})->gameObject();
   textoClaro(loading, "TextoLoading", {0, 0, 600, 80}, "Carregando...", 40);
   loading->setActive(false);
@@ -135,18 +135,18 @@ void cenaGravador(plat::Scene& s) {
   }
 
   // A control button over the background that marks it as available.
-  auto controle = [&](const char* nome, const char* fundo, float x, const char* rotulo, void (AudioRecorder::*acao)()) {
+  auto controle = [&](const char* nome, const char* fundo, float x, const char* chave, void (AudioRecorder::*acao)()) {
     plat::GameObject* bg =
         plat::ui::image(painel, fundo, {x, -50, 190, 110}, "Imagens/Gravador/realce", {1, 0.85f, 0.3f, 1})->gameObject();
     bg->get<plat::Image>()->raycastTarget = false;
-    liga(figura::botao(painel, nome, {x, -50, 170, 90}, rotulo), g, acao);
+    liga(figura::botaoRotulado(painel, nome, {x, -50, 170, 90}, chave), g, acao);
     return bg;
   };
-  g->RecButtonBG = controle("BtnGravar", "RecButtonBG", -400, "Rec", &AudioRecorder::Record);
-  g->PlayButtonBG = controle("BtnTocar", "PlayButtonBG", -200, "Play", &AudioRecorder::Play);
-  g->PauseButtonBG = controle("BtnPausar", "PauseButtonBG", 0, "Pause", &AudioRecorder::Pause);
-  controle("BtnParar", "StopButtonBG", 200, "Stop", &AudioRecorder::Stop);
-  controle("BtnSalvar", "SaveButtonBG", 400, "Save", &AudioRecorder::SaveToDisk);
+  g->RecButtonBG = controle("BtnGravar", "RecButtonBG", -400, "record", &AudioRecorder::Record);
+  g->PlayButtonBG = controle("BtnTocar", "PlayButtonBG", -200, "play", &AudioRecorder::Play);
+  g->PauseButtonBG = controle("BtnPausar", "PauseButtonBG", 0, "pause", &AudioRecorder::Pause);
+  controle("BtnParar", "StopButtonBG", 200, "stop", &AudioRecorder::Stop);
+  controle("BtnSalvar", "SaveButtonBG", 400, "save", &AudioRecorder::SaveToDisk);
 }
 
 // ---------------------------------------------------------------- the lesson pages

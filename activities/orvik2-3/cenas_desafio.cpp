@@ -7,6 +7,7 @@
 #include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
 #include "engine/conteudo_tela.h"
+#include "engine/figuras.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/instrucao.h"
@@ -356,7 +357,7 @@ std::vector<GameObject*> respostas(GameObject* pai, int n, std::function<void(in
 }
 
 plat::Button* botaoSom(GameObject* t, std::function<void()> f) {
-  plat::Button* b = comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"));
+  plat::Button* b = comLegenda(engine::figura::botaoRotulado(t, "som", {820, 420, 150, 110}, "listen", "Imagens/sample/ouvir"));
   b->onClick.add(std::move(f));
   return b;
 }
@@ -407,7 +408,7 @@ Elo lupa(Cadeia& c, std::string_view classe) {
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 400, 800, 60}, "Tap a word", 40)->go();
   e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/orvik45/lupa")->go();
   e->lupa->get<plat::Image>()->raycastTarget = false;
-  comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
+  comLegenda(engine::figura::botaoRotulado(t, "som", {820, 420, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
   return eloDaEscuta(e);
 }
 
