@@ -374,9 +374,9 @@ void atividadeDropdown(plat::GameObject* pagina, const Licao& l, const engine::A
   campo->gameObject()->setActive(false);
   atv->dropDownClonado = campo->gameObject();
   atv->PanelDropDown = painel;
-  liga(figura::botao(pagina, "BtnVerificar", {-120, -270, 200, 70}, "Check"), static_cast<AtividadeCheckBase*>(atv),
+  liga(figura::botaoRotulado(pagina, "BtnVerificar", {-120, -270, 200, 70}, "check"), static_cast<AtividadeCheckBase*>(atv),
        &AtividadeCheckBase::TestarAcerto);
-  liga(figura::botao(pagina, "BtnLimpar", {120, -270, 200, 70}, "Clear"), atv, &AtividadeCheck::Clear);
+  liga(figura::botaoRotulado(pagina, "BtnLimpar", {120, -270, 200, 70}, "clear"), atv, &AtividadeCheck::Clear);
 }
 
 void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {

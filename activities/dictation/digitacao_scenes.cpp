@@ -477,7 +477,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
     tela->inputs.push_back(c);
   }
   tela->qtdeAtvs = static_cast<int32_t>(palavras.size());
-  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check", kBotao)->onClick.add([h] {
+  engine::figura::botaoRotulado(janela, "BtnCheck", {0, -250, 240, 90}, "check", kBotao)->onClick.add([h] {
     if (h) h->testarAcerto();
   });
   tela->imgEspera = cobertura(canvas, "imgEspera");

@@ -74,7 +74,7 @@ void buildListenDrag(plat::Scene& s, const JogoDitado& j) {
   objetos->setActive(false);
 
   tela->fundo = kit::painelOculto(jogo, "fundo", "")->handle();
-  plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round", "Imagens/orvik1/botao");
+  plat::Button* pula = engine::figura::botaoRotulado(jogo, "pulaRodada", {0, 0, 360, 100}, "next_round", "Imagens/orvik1/botao");
   pula->onClick.add([tela] { tela->proximaRodada(); });
   pula->go().setActive(false);
   tela->pulaRodada = pula->go().handle();
