@@ -43,7 +43,7 @@ plat::Text* instrucao(plat::Text* texto, const std::string& chave);
 // Our labels ("back", "start", "check", "listen", ... of the content table's "labels") in the
 // app's language, following a change of it: the engine's one writer of them.
 //
-//   kit::rotulo(botao->go().getInChildren<plat::Text>(true), "back");
+//   kit::rotulo(botao, "back");
 using engine::rotulo;
 
 // The same for a screen whose base has no start of the kit: on its object, it shows the
