@@ -91,9 +91,7 @@ void buildMenu(plat::Scene& s) {
   auto* esqueceu = figura::botao(pnlLogin, "BtnEsqueceuSenha", {0, -35, 420, 50}, "Esqueceu a senha?");
   figura::vesteBotao(esqueceu, "Imagens/Botoes/link");
   dialogo(esqueceu->go().findChild("Text"), {"Esqueceu a senha?", "Forgot your password?", "¿Olvidó su contraseña?"});
-  auto* entrar = figura::botao(pnlLogin, "BtnEntrar", {0, -125, 300, 80}, "Entrar");
-  figura::vesteBotao(entrar, figura::kBotaoVerde);
-  dialogo(entrar->go().findChild("Text"), {"Entrar", "Enter", "Entrar"});
+  auto* entrar = figura::botaoRotulado(pnlLogin, "BtnEntrar", {0, -125, 300, 80}, "sign_in", figura::kBotaoVerde);
   senha->onSubmit.add([b = entrar->handle<plat::Button>()](const std::string&) {
     if (b) b->press();
   });
@@ -220,8 +218,7 @@ void buildLoginAntigo(plat::Scene& s) {
   auto* usuario = ui::inputField(canvas, "txtLogUser", {0, 120, 560, 70}, "Usuário");
   auto* senha = ui::inputField(canvas, "txtLogPassword", {0, 20, 560, 70}, "Senha", plat::ContentType::Password);
   for (plat::InputField* f : {usuario, senha}) figura::veste(f->go().get<plat::Image>(), figura::kCampo);
-  auto* botao = figura::botao(canvas, "btLogin", {0, -90, 300, 80}, "Entrar");
-  figura::vesteBotao(botao, figura::kBotaoVerde);
+  auto* botao = figura::botaoRotulado(canvas, "btLogin", {0, -90, 300, 80}, "sign_in", figura::kBotaoVerde);
   auto* alerta = ui::text(canvas, "Alerta", {0, -190, 680, 50}, "", 26);
   alerta->color = {0.62f, 0.04f, 0.04f, 1};
   alerta->raycastTarget = false;

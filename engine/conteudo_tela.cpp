@@ -40,6 +40,29 @@ plat::Text* escreveInstrucao(plat::Text* texto, const std::string& chave) {
   return texto;
 }
 
+plat::Text* rotulo(plat::Text* texto, const std::string& chave) {
+  if (!texto) return nullptr;
+  const std::string agora = conteudo().rotulo(chave, linguaDoApp());
+  if (agora.empty()) {
+    plat::log("label: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + texto->go().path() + ")");
+    return texto;
+  }
+  texto->text = agora;
+  auto* d = texto->go().get<Dialogo>();
+  if (!d) d = texto->go().add<Dialogo>();
+  d->Textos.clear();
+  for (const char* l : kLinguas) {
+    const std::string t = conteudo().rotulo(chave, l);
+    d->Textos.push_back(t.empty() ? agora : t);
+  }
+  return texto;
+}
+
+plat::Button* rotulo(plat::Button* botao, const std::string& chave) {
+  if (botao) rotulo(botao->go().getInChildren<plat::Text>(true), chave);
+  return botao;
+}
+
 plat::Text* tituloDaInstrucao(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
                               int tamanho) {
   return escreveInstrucao(plat::ui::text(pai, nome, r, "", tamanho), chave);

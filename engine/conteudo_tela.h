@@ -26,6 +26,15 @@ std::string textoDaInstrucao(const std::string& chave);
 // later change of language; one log line when the table has no such instruction. Null stays null.
 plat::Text* escreveInstrucao(plat::Text* texto, const std::string& chave);
 
+// Writes the app's own label under `chave` (the content table's "labels": "back", "start", "check",
+// "restart", ...) on `texto`, in the app's language, and keeps it following a change of language;
+// one log line when the table has no such label. Gives the text back (null stays null).
+//
+//   engine::rotulo(botao, "back");
+plat::Text* rotulo(plat::Text* texto, const std::string& chave);
+// The same on a button's label (its first text); gives the button back.
+plat::Button* rotulo(plat::Button* botao, const std::string& chave);
+
 // A title text showing the instruction under `chave`; it follows a later change of language.
 plat::Text* tituloDaInstrucao(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
                               int tamanho = 40);

@@ -1,5 +1,7 @@
 #include "engine/figuras.h"
 
+#include "engine/conteudo_tela.h"
+
 namespace engine::figura {
 
 std::string faceBotao(float largura, float altura) {
@@ -28,6 +30,11 @@ plat::Button* botao(plat::GameObject* pai, const std::string& nome, plat::Rect r
   plat::Button* b = plat::ui::button(pai, nome, r, rotulo);
   vesteBotao(b, figura);
   return b;
+}
+
+plat::Button* botaoRotulado(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
+                            const std::string& figura) {
+  return rotulo(botao(pai, nome, r, chave, figura), chave);
 }
 
 }  // namespace engine::figura

@@ -4,7 +4,7 @@
 //
 //   engine::figura::fundo(canvasPanel, engine::figura::kCeu);   a full-screen panel shows the sky
 //   engine::figura::vesteBotao(botao);                           a face that suits the button's shape
-//   auto* b = engine::figura::botao(canvas, "BtnVoltar", {-800, 470, 220, 100}, "Voltar");
+//   auto* b = engine::figura::botaoRotulado(canvas, "BtnVoltar", {-800, 470, 220, 100}, "back");
 #include <string>
 
 #include "platform/ui/ui.h"
@@ -33,5 +33,12 @@ void vesteBotao(plat::Button* b, const std::string& figura = "");
 // plat::ui::button with its face: `figura` when given, else the one that suits its rect.
 plat::Button* botao(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo = "",
                     const std::string& figura = "");
+
+// figura::botao with our own label: the content table's label under `chave` ("back", "restart", ...)
+// in the app's language, following a change of it.
+//
+//   engine::figura::botaoRotulado(canvas, "BtnReiniciar", {-860, 300, 140, 120}, "restart");
+plat::Button* botaoRotulado(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave,
+                            const std::string& figura = "");
 
 }  // namespace engine::figura

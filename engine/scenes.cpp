@@ -6,6 +6,7 @@
 #include "engine/base_ctrl.h"
 #include "engine/conteudo_tela.h"
 #include "engine/criador_de_obj.h"
+#include "engine/figuras.h"
 #include "engine/input_ctrl.h"
 #include "engine/ligar_ctrl.h"
 #include "engine/som_clicar_ctrl.h"
@@ -74,7 +75,7 @@ void abertura(plat::GameObject* canvas, UteisMono* mono) {
   plat::GameObject* p = painel->gameObject();
   tituloDaInstrucao(p, "Titulo", {0, 200, 1200, 100}, kInstrucaoOuvirClicar, 64);
   plat::ui::text(p, "Texto", {0, 60, 1400, 100}, conteudo().textoDoClip("Sons/sample/instrucao"), 40)->raycastTarget = false;
-  plat::Button* comecar = plat::ui::button(p, "BtnComecar", {0, -200, 360, 110}, "Start", "Imagens/sample/botao");
+  plat::Button* comecar = figura::botaoRotulado(p, "BtnComecar", {0, -200, 360, 110}, "start", "Imagens/sample/botao");
   comecar->onClick.add([m = mono->handle<UteisMono>(), alvo = p->handle()] {
     if (m) m->FecharTelaBtnInicio(alvo.get());
   });
@@ -161,11 +162,11 @@ void montaTopo(Comuns& c, bool comChecar) {
   BaseCtrl* ctrl = c.ctrl;
   plat::GameObject* canvas = c.canvas;
   IVarPadrao& p = c.vp->Padrao;
-  plat::Button* reiniciar = plat::ui::button(canvas, "BtnReiniciar", {-760, -450, 280, 90}, "Reiniciar", "Imagens/sample/botao");
+  plat::Button* reiniciar = figura::botaoRotulado(canvas, "BtnReiniciar", {-760, -450, 280, 90}, "restart", "Imagens/sample/botao");
   reiniciar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
     if (h) h->ReiniciarJogo();
   });
-  plat::Button* voltar = plat::ui::button(canvas, "BtnVoltar", {820, 450, 200, 90}, "Voltar", "Imagens/sample/botao");
+  plat::Button* voltar = figura::botaoRotulado(canvas, "BtnVoltar", {820, 450, 200, 90}, "back", "Imagens/sample/botao");
   if (auto* autonomo = dynamic_cast<SomClicarCtrl*>(ctrl))
     voltar->onClick.add([h = autonomo->handle<SomClicarCtrl>()] {
       if (h) h->VoltarCena();
@@ -175,7 +176,7 @@ void montaTopo(Comuns& c, bool comChecar) {
       if (h) h->VoltarCena();
     });
   if (comChecar) {
-    plat::Button* checar = plat::ui::button(canvas, "BtnChecar", {760, -450, 280, 90}, "Checar", "Imagens/sample/botao");
+    plat::Button* checar = figura::botaoRotulado(canvas, "BtnChecar", {760, -450, 280, 90}, "check", "Imagens/sample/botao");
     checar->interactable = false;
     checar->onClick.add([h = ctrl->handle<BaseCtrl>()] {
       if (h) h->BtnChecarResp();

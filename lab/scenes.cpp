@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "activities/kit/instrucao.h"
+#include "engine/conteudo_tela.h"
 #include "engine/conteudo.h"
 #include "lab/audio_recorder.h"
 #include "lab/data_lab.h"
@@ -39,9 +39,8 @@ const plat::Color kBarra{0.35f, 0.78f, 0.45f, 1};
 // A button with our own label under `chave` (the content table's "labels"), in the app's language;
 // the label shrinks where a language's word is longer than the button.
 plat::Button* botaoRotulado(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& chave) {
-  plat::Button* b = figura::botao(pai, nome, r, chave);
+  plat::Button* b = figura::botaoRotulado(pai, nome, r, chave);
   if (plat::Text* t = b->gameObject()->getInChildren<plat::Text>(true)) {
-    kit::rotulo(t, chave);
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 16;
     t->resizeTextMaxSize = t->fontSize;
@@ -51,7 +50,7 @@ plat::Button* botaoRotulado(plat::GameObject* pai, const std::string& nome, plat
 
 // The loading overlay's text, in the app's language.
 void textoCarregando(plat::GameObject* pai, plat::Rect r, int tamanho) {
-  kit::rotulo(textoClaro(pai, "TextoLoading", r, "", tamanho), "lab_loading");
+  engine::rotulo(textoClaro(pai, "TextoLoading", r, "", tamanho), "loading");
 }
 
 template <class C>
@@ -103,9 +102,9 @@ void cenaLab(plat::Scene& s) {
   barra->fillAmount = 0;
   barra->raycastTarget = false;
 
-  botaoRotulado(tela, "Stop_btn", {-700, -500, 160, 70}, "lab_stop");
+  botaoRotulado(tela, "Stop_btn", {-700, -500, 160, 70}, "stop");
   // Switched off, Pause greys without fading into the background, so its label still reads.
-  botaoRotulado(tela, "Pause_btn", {-520, -500, 160, 70}, "lab_pause")->colors.disabledColor.a = 1;
+  botaoRotulado(tela, "Pause_btn", {-520, -500, 160, 70}, "pause")->colors.disabledColor.a = 1;
   plat::GameObject* loading = plat::ui::panel(raiz, "TelaLoading", {0, 0, 0, 0.7f})->gameObject();
   textoCarregando(loading, {0, 0, 600, 80}, 40);
   loading->setActive(false);
@@ -155,18 +154,18 @@ void cenaGravador(plat::Scene& s) {
   }
 
   // A control button over the background that marks it as available.
-  auto controle = [&](const char* nome, const char* fundo, float x, const char* rotulo, void (AudioRecorder::*acao)()) {
+  auto controle = [&](const char* nome, const char* fundo, float x, const char* chave, void (AudioRecorder::*acao)()) {
     plat::GameObject* bg =
         plat::ui::image(painel, fundo, {x, -50, 190, 110}, "Imagens/Gravador/realce", {1, 0.85f, 0.3f, 1})->gameObject();
     bg->get<plat::Image>()->raycastTarget = false;
-    liga(figura::botao(painel, nome, {x, -50, 170, 90}, rotulo), g, acao);
+    liga(figura::botaoRotulado(painel, nome, {x, -50, 170, 90}, chave), g, acao);
     return bg;
   };
-  g->RecButtonBG = controle("BtnGravar", "RecButtonBG", -400, "Rec", &AudioRecorder::Record);
-  g->PlayButtonBG = controle("BtnTocar", "PlayButtonBG", -200, "Play", &AudioRecorder::Play);
-  g->PauseButtonBG = controle("BtnPausar", "PauseButtonBG", 0, "Pause", &AudioRecorder::Pause);
-  controle("BtnParar", "StopButtonBG", 200, "Stop", &AudioRecorder::Stop);
-  controle("BtnSalvar", "SaveButtonBG", 400, "Save", &AudioRecorder::SaveToDisk);
+  g->RecButtonBG = controle("BtnGravar", "RecButtonBG", -400, "record", &AudioRecorder::Record);
+  g->PlayButtonBG = controle("BtnTocar", "PlayButtonBG", -200, "play", &AudioRecorder::Play);
+  g->PauseButtonBG = controle("BtnPausar", "PauseButtonBG", 0, "pause", &AudioRecorder::Pause);
+  controle("BtnParar", "StopButtonBG", 200, "stop", &AudioRecorder::Stop);
+  controle("BtnSalvar", "SaveButtonBG", 400, "save", &AudioRecorder::SaveToDisk);
 }
 
 // ---------------------------------------------------------------- the lesson pages
@@ -226,10 +225,10 @@ plat::GameObject* conteudoItem(plat::GameObject* item, float largura, float y, f
   plat::GameObject* c = plat::ui::node(item, "conteudo", {0, y, largura, 90});
   constexpr float kBotao = 110, kPasso = 120;
   const float x = -largura / 2 + kBotao / 2;
-  botaoAudio(c, "BtnPlay", {x, 0, kBotao, 80}, "lab_play");
-  botaoAudio(c, "BtnGravar", {x + kPasso, 0, kBotao, 80}, "lab_record");
+  botaoAudio(c, "BtnPlay", {x, 0, kBotao, 80}, "play");
+  botaoAudio(c, "BtnGravar", {x + kPasso, 0, kBotao, 80}, "record");
   botaoAudio(c, "BtnOuvir", {x + 2 * kPasso, 0, kBotao, 80}, "listen");
-  botaoRotulado(c, "BtnChave", {x + 3 * kPasso, 0, kBotao, 80}, "lab_key");
+  botaoRotulado(c, "BtnChave", {x + 3 * kPasso, 0, kBotao, 80}, "answer_key");
   const float inicio = x + 3 * kPasso + kBotao / 2 + 20;
   textoClaro(c, "TextoItem", {(inicio + fimTexto) / 2, 0, fimTexto - inicio, 80}, "", 26);
   return c;
@@ -309,7 +308,7 @@ void atividadeGrupo(plat::GameObject* pagina, const Licao& l, const engine::Ativ
   grupo->letraAtividade = "a";
   grupo->loading = carregando;
 
-  auto* chaveBotao = botaoRotulado(pagina, "BtnChavePagina", {700, 290, 140, 60}, "lab_key");
+  auto* chaveBotao = botaoRotulado(pagina, "BtnChavePagina", {700, 290, 140, 60}, "answer_key");
   auto* alterna = chaveBotao->gameObject()->add<SetActive_Switch_Chave>();
   alterna->Target = chave;
   alterna->vertical_layout_group = vertical;
@@ -360,9 +359,9 @@ void atividadeTocaTudo(plat::GameObject* pagina, const Licao& l, const engine::A
   }
   todos->texto = instrucao("lab_say_after");
   plat::GameObject* c = plat::ui::node(linha, "conteudo", {0, 120, 1200, 90});
-  botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "lab_record_all");
-  botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "lab_play_all");
-  botaoRotulado(c, "BtnChave", {-140, 0, 120, 80}, "lab_key");
+  botaoAudio(c, "BtnGravarTudo", {-500, 0, 160, 80}, "record_all");
+  botaoAudio(c, "BtnTocarTudo", {-320, 0, 160, 80}, "play_all");
+  botaoRotulado(c, "BtnChave", {-140, 0, 120, 80}, "answer_key");
   textoClaro(c, "TextoTocaTudo", {250, 0, 600, 80}, "", 26);
   painelChave(linha, {0, -60, 1100, 180});
 }
@@ -409,7 +408,7 @@ void atividadeDropdown(plat::GameObject* pagina, const Licao& l, const engine::A
   // Under the sheet, whole in the card's view.
   liga(botaoRotulado(pagina, "BtnVerificar", {-120, -250, 200, 70}, "check"), static_cast<AtividadeCheckBase*>(atv),
        &AtividadeCheckBase::TestarAcerto);
-  liga(botaoRotulado(pagina, "BtnLimpar", {120, -250, 200, 70}, "lab_clear"), atv, &AtividadeCheck::Clear);
+  liga(botaoRotulado(pagina, "BtnLimpar", {120, -250, 200, 70}, "clear"), atv, &AtividadeCheck::Clear);
 }
 
 void atividadeVerdadeiroFalso(plat::GameObject* pagina, const Licao& l, const engine::AtividadeConteudo& a) {

@@ -256,9 +256,9 @@ void buildFase(plat::Scene& s, int livro, int n) {
   liga(figura::botao(canvas, "BT_Pulo", {820, -420, 180, 180}, "", adventure::spritePulo()), pa->Player->get<Platformer2DUserControl>(),
        [](Platformer2DUserControl& c) { c.Pular(); });
   ui::image(canvas, "Joystick", {-700, -380, 240, 240}, "Adventure/joystick")->go().add<JoystickVirtual>();
-  liga(figura::botao(canvas, "BtnReiniciar", {-860, 300, 140, 120}, "Reiniciar"), pa,
+  liga(figura::botaoRotulado(canvas, "BtnReiniciar", {-860, 300, 140, 120}, "restart"), pa,
        [](principalAdventure& p) { p.reiniciaposicao(); });
-  plat::Button* pir = figura::botao(canvas, "BtnPirata", {-860, 150, 140, 120}, "Pirata");
+  plat::Button* pir = figura::botaoRotulado(canvas, "BtnPirata", {-860, 150, 140, 120}, "pirate");
   liga(pir, pir->go().add<pirata>(), [](pirata& p) { p.Clicou(); });
   ui::node(canvas, "UIAnimator", {0, 0, 10, 10});
   plat::Image* preto = ui::panel(canvas, "preto", {0, 0, 0, 1});
@@ -283,7 +283,7 @@ void buildOrviInicio(plat::Scene& s) {
   vp->playOnAwake = true;
   auto* vc = intro->add<videoControle>();
   vc->video = vp->handle<plat::VideoPlayer>();
-  liga(figura::botao(canvas, "BtnPularIntro", {800, -440, 240, 100}, "Skip"), vc,
+  liga(figura::botaoRotulado(canvas, "BtnPularIntro", {800, -440, 240, 100}, "skip"), vc,
        [](videoControle& v) { v.pulaIntro(); });
 }
 

@@ -187,7 +187,7 @@ void buildMenuLogado(plat::Scene& s) {
 
   // The head-up display.
   GameObject* hud = ui::node(canvas, "pnlHUD", {0, 470, 1920, 140});
-  plat::Button* btnMenu = figura::botao(hud, "BtnMenu", {-880, 0, 120, 110}, "Menu");
+  plat::Button* btnMenu = figura::botaoRotulado(hud, "BtnMenu", {-880, 0, 120, 110}, "menu");
   GameObject* baseHUD = &enfeite(hud, "baseHUD", {-470, 0, 620, 130}, "Imagens/Menu/baseHUD")->go();
   GameObject* imagem = ui::node(baseHUD, "Imagem", {-240, 0, 110, 110});
   auto* imagemAvatar = imagem->add<plat::RawImage>();
@@ -207,7 +207,7 @@ void buildMenuLogado(plat::Scene& s) {
   quantas->color = Color::white();
   plat::Button* btnRelatorio = botao(hud, "BtnRelatorio", {520, 0, 200, 100}, {"Relatório", "Report", "Informe"});
   plat::Button* btnRank = botao(hud, "BtnRank", {740, 0, 200, 100}, {"Ranking", "Ranking", "Ranking"});
-  plat::Button* btnSom = figura::botao(hud, "BtnSom", {880, -140, 100, 100}, "Som");
+  plat::Button* btnSom = figura::botaoRotulado(hud, "BtnSom", {880, -140, 100, 100}, "sound");
   GameObject* banSom = oculto(&enfeite(&btnSom->go(), "BtnBanSom", {0, 0, 100, 100}, "Imagens/Menu/semSom")->go());
   plat::Button* btnAvatar = botao(hud, "BtnAvatar", {80, 0, 200, 100}, {"Avatar", "Avatar", "Avatar"});
 

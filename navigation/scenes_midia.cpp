@@ -121,7 +121,7 @@ void buildPlayer(plat::Scene& s) {
   aoTocar(figura::botao(toca, "btProxima", {250, -250, 160, 120}, ">>"), p, [](player& c) { c.Proxima(true); });
   aoTocar(figura::botao(toca, "btRep", {480, -250, 140, 120}, "", "repetirOff"), p, [](player& c) { c.Repete(); });
   toca->setActive(false);
-  aoTocar(figura::botao(pp, "btVoltarPlayer", {-800, 440, 220, 100}, "Voltar"), p, [](player& c) { c.Volta(); });
+  aoTocar(figura::botaoRotulado(pp, "btVoltarPlayer", {-800, 440, 220, 100}, "back"), p, [](player& c) { c.Volta(); });
   pp->setActive(false);
   dow->setActive(false);
 
@@ -210,7 +210,7 @@ void buildVideoPlayer(plat::Scene& s) {
     if (e) e->setActive(false);
   });
   erro->setActive(false);
-  aoTocar(figura::botao(canvas, "btVoltarVideo", {-800, 470, 220, 100}, "Voltar"), c, [](ControleMenuVideo& m) { m.Volta(); });
+  aoTocar(figura::botaoRotulado(canvas, "btVoltarVideo", {-800, 470, 220, 100}, "back"), c, [](ControleMenuVideo& m) { m.Volta(); });
 
   c->GOLesson = &linha->go();
   c->GOThumbs = mini;

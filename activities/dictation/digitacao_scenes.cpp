@@ -14,6 +14,7 @@
 #include "activities/dictation/textos_orvik3.h"
 #include "activities/kit/instrucao.h"
 #include "activities/kit/placar.h"
+#include "engine/figuras.h"
 #include "engine/conteudo_tela.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
@@ -79,7 +80,7 @@ plat::Obj figura(plat::GameObject* pai, const std::string& nome, plat::Rect r, c
 // A button that plays the word of an exercise on the canvas's word source.
 void botaoOuvir(plat::GameObject* pai, const std::string& nome, plat::Rect r, plat::Comp<plat::AudioSource> fonte,
                 plat::AudioClip palavra) {
-  plat::ui::button(pai, nome, r, "Listen", kBotao)->onClick.add([fonte, palavra] {
+  engine::figura::botaoRotulado(pai, nome, r, "listen", kBotao)->onClick.add([fonte, palavra] {
     if (fonte) fonte->playOneShot(palavra);
   });
 }
@@ -98,7 +99,7 @@ Tela* quadro(plat::Scene& s, const JogoDitado& j, const std::string& fundo = kPa
   plat::GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   plat::ui::panel(canvas, "Fundo", plat::Color::white())->sprite = fundo;
   kit::instrucao(plat::ui::text(canvas, "Titulo", {0, 470, 1400, 80}, "", 40), instrucaoDe(j.familia));
-  plat::ui::button(canvas, "BtnSair", {-840, 470, 180, 80}, "Back", kBotao)->onClick.add([] { kit::fechaCenaChamada(); });
+  engine::figura::botaoRotulado(canvas, "BtnSair", {-840, 470, 180, 80}, "back", kBotao)->onClick.add([] { kit::fechaCenaChamada(); });
   engine::poeTeclado(s);
   return canvas->add<Tela>();
 }
@@ -245,7 +246,7 @@ void corrida(plat::Scene& s, const JogoDitado& j) {
   if constexpr (std::is_same_v<Corrida, OV4_1>) tela->bloqueiaTudo = cobertura(canvas, "bloqueiaTudo");
   tela->fundoGanhou = rotulo(canvas, "fundoGanhou", {0, 0, 1920, 1080}, "You won the race!", false);
   tela->fundoPerdeu = rotulo(canvas, "fundoPerdeu", {0, 0, 1920, 1080}, "A rival won the race", false);
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start", kBotao);
+  plat::Button* comeca = engine::figura::botaoRotulado(canvas, "BtnStart", {0, 0, 300, 120}, "start", kBotao);
   comeca->onClick.add([t = tela->template handle<Corrida>()] {
     if (t) t->comecaJogo();
   });
@@ -281,7 +282,7 @@ void buildOV3_1(plat::Scene& s, const JogoDitado& j) {
     ex->setActive(i == 0);
     tela->exercicios.push_back(ex->handle());
   }
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 200, 300, 120}, "Start", kBotao);
+  plat::Button* comeca = engine::figura::botaoRotulado(canvas, "BtnStart", {0, 200, 300, 120}, "start", kBotao);
   comeca->onClick.add([t = tela->handle<OV3_1>()] {
     if (t) t->comecaJogo();
   });
@@ -380,7 +381,7 @@ void buildOV4_2(plat::Scene& s, const JogoDitado& j) {
   }
   plat::ui::text(canvas, "txt", {0, -400, 900, 60}, "", 32);
   tela->fundoEspera = cobertura(canvas, "fundoEspera");
-  plat::Button* comeca = plat::ui::button(canvas, "BtnStart", {0, 0, 300, 120}, "Start", kBotao);
+  plat::Button* comeca = engine::figura::botaoRotulado(canvas, "BtnStart", {0, 0, 300, 120}, "start", kBotao);
   comeca->onClick.add([h] {
     if (h) h->comecaJogo();
   });
@@ -413,7 +414,7 @@ void buildOV4_Dict(plat::Scene& s, const JogoDitado& j) {
     });
     tela->Alternativas.push_back(b->go().getInChildren<plat::Text>(true));
   }
-  plat::ui::button(canvas, "BtnSom", {0, 50, 200, 100}, "Listen", kBotao)->onClick.add([h] {
+  engine::figura::botaoRotulado(canvas, "BtnSom", {0, 50, 200, 100}, "listen", kBotao)->onClick.add([h] {
     if (h) h->TocarAudio();
   });
   tela->FundoEspera = cobertura(canvas, "FundoEspera");
@@ -465,7 +466,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
       r.respostas.push_back(std::string(1, palavra[l]));
       c.inputF.push_back(fh);
     }
-    plat::ui::button(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "Listen", kBotao)
+    engine::figura::botaoRotulado(item, "BtnSom" + n(i + 1), {-500, 200, 200, 80}, "listen", kBotao)
         ->onClick.add([h, voz, clip = dita(p)] {
           if (voz) voz->playOneShot(clip);
           if (h) h->tocarSom("sim");
@@ -476,7 +477,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
     tela->inputs.push_back(c);
   }
   tela->qtdeAtvs = static_cast<int32_t>(palavras.size());
-  plat::ui::button(janela, "BtnCheck", {0, -250, 240, 90}, "Check", kBotao)->onClick.add([h] {
+  engine::figura::botaoRotulado(janela, "BtnCheck", {0, -250, 240, 90}, "check", kBotao)->onClick.add([h] {
     if (h) h->testarAcerto();
   });
   tela->imgEspera = cobertura(canvas, "imgEspera");

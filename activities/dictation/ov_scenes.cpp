@@ -5,6 +5,7 @@
 #include "activities/dictation/ov_1_1.h"
 #include "activities/dictation/jogos_tabela.h"
 #include "activities/kit/camada.h"
+#include "engine/figuras.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "platform/physics/physics.h"
@@ -73,17 +74,17 @@ void buildListenDrag(plat::Scene& s, const JogoDitado& j) {
   objetos->setActive(false);
 
   tela->fundo = kit::painelOculto(jogo, "fundo", "")->handle();
-  plat::Button* pula = plat::ui::button(jogo, "pulaRodada", {0, 0, 360, 100}, "Next round", "Imagens/orvik1/botao");
+  plat::Button* pula = engine::figura::botaoRotulado(jogo, "pulaRodada", {0, 0, 360, 100}, "next_round", "Imagens/orvik1/botao");
   pula->onClick.add([tela] { tela->proximaRodada(); });
   pula->go().setActive(false);
   tela->pulaRodada = pula->go().handle();
   tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "")->handle();
   tela->fundoEspera->get<plat::Image>()->color = {0, 0, 0, 0.05f};
-  plat::Button* comeca = plat::ui::button(jogo, "btStart", {0, 0, 300, 100}, "Start", "Imagens/orvik1/botao");
+  plat::Button* comeca = engine::figura::botaoRotulado(jogo, "btStart", {0, 0, 300, 100}, "start", "Imagens/orvik1/botao");
   comeca->onClick.add([tela] { tela->comeca(); });
   tela->btStart = comeca->go().handle();
 
-  plat::ui::button(canvas, "BtnSair", {-840, 480, 180, 80}, "Back", "Imagens/orvik1/botao")->onClick.add([tela] { tela->BtnVoltar(); });
+  engine::figura::botaoRotulado(canvas, "BtnSair", {-840, 480, 180, 80}, "back", "Imagens/orvik1/botao")->onClick.add([tela] { tela->BtnVoltar(); });
   tela->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
   // Played over an adventure stage, the game's pieces meet only each other; the pictures keep
   // layer 11, on which a drop with another name counts as wrong.

@@ -3,6 +3,7 @@
 #include "activities/dictation/dic4.h"
 #include "activities/dictation/drag_dictation.h"
 #include "activities/kit/camada.h"
+#include "engine/figuras.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
@@ -98,7 +99,7 @@ void buildDictation(plat::Scene& s, const Ditado& ditado) {
   plat::Button* ouvir = plat::ui::button(canvas, "BtnListen", {-200, 360, 130, 130}, "", "Imagens/orvik1/ouvir");
   ouvir->onClick.add([tela] { tela->ChamaTocaSom(); });
   tela->BotaoListen = ouvir;
-  plat::Button* checar = plat::ui::button(canvas, "BtnCheck", {200, 360, 240, 90}, "Check", "Imagens/orvik1/botao");
+  plat::Button* checar = engine::figura::botaoRotulado(canvas, "BtnCheck", {200, 360, 240, 90}, "check", "Imagens/orvik1/botao");
   checar->onClick.add([tela] { tela->ChamaCheck(); });
   tela->BotaoCheck = checar;
 

@@ -4,6 +4,7 @@
 
 #include "activities/dictation/jogos_tabela.h"
 #include "activities/dictation/ov_1_2.h"
+#include "engine/figuras.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/placar.h"
 #include "engine/grava_didaticos.h"
@@ -76,12 +77,12 @@ void buildPares(plat::Scene& s, ParSomFigura* tela, plat::GameObject* jogo, cons
   }
   objetos->setActive(false);
 
-  plat::Button* voltar = plat::ui::button(jogo, "BtnVoltar", {-820, 470, 200, 70}, "Back", "Imagens/orvik1/botao");
+  plat::Button* voltar = engine::figura::botaoRotulado(jogo, "BtnVoltar", {-820, 470, 200, 70}, "back", "Imagens/orvik1/botao");
   voltar->onClick.add([tela] { tela->BtnVoltar(); });
   // The wait blocker only holds the taps: the boy's move and the pair's marks show through it.
   tela->fundoEspera = kit::painelOculto(jogo, "fundoEspera", "");
   tela->fundoEspera->get<plat::Image>()->color = plat::Color{0, 0, 0, 0};
-  plat::Button* inicio = plat::ui::button(jogo, "btStart", {0, 0, 320, 100}, "Start", "Imagens/orvik1/botao");
+  plat::Button* inicio = engine::figura::botaoRotulado(jogo, "btStart", {0, 0, 320, 100}, "start", "Imagens/orvik1/botao");
   inicio->onClick.add([tela] { tela->comeca(); });
   tela->btStart = inicio->go().handle();
 

@@ -109,7 +109,7 @@ plat::Button* botaoClaro(plat::GameObject* pai, const std::string& nome, plat::R
 }
 
 plat::Button* botaoVoltar(plat::GameObject* pai, const std::string& nome) {
-  return botaoClaro(pai, nome, {-800, 440, 220, 110}, "Voltar");
+  return kit::rotulo(botaoClaro(pai, nome, {-800, 440, 220, 110}, "Voltar"), "back");
 }
 
 const std::vector<engine::ItemConteudo>& palavrasLicao(int livro, int numero) {

@@ -7,6 +7,7 @@
 
 #include "activities/grendo/album.h"
 #include "activities/grendo/quadro.h"
+#include "activities/kit/instrucao.h"
 #include "activities/grendo/cenas_arrastar.h"
 #include "activities/grendo/cenas_livro47.h"
 #include "activities/grendo/cenas_livro48.h"
@@ -87,7 +88,7 @@ void buildAlbum(plat::Scene& s, int livro) {
     album->ListaImagens.push_back(oculto(&b->go())->handle());
   }
   album->pnlEspera = oculto(&veu(canvas, "pnlEspera")->go());
-  aoTocar(botaoClaro(canvas, "btnVoltar", {780, 440, 260, 110}, "Voltar"), album, &AlbumFigurinhas::btnVoltar);
+  aoTocar(kit::rotulo(botaoClaro(canvas, "btnVoltar", {780, 440, 260, 110}, "Voltar"), "back"), album, &AlbumFigurinhas::btnVoltar);
 }
 
 // ------------------------------------------------------------------ the claw

@@ -189,20 +189,6 @@ plat::Text* novaInstrucao(plat::GameObject& tela, const std::string& texto) {
   return t;
 }
 
-// Writes `agora` on the text and gives it the texts of every language (`em(lingua)`; `agora`
-// where a language has none), so that it follows a change of language.
-template <class F>
-void emTodasAsLinguas(plat::Text* alvo, const std::string& agora, F em) {
-  alvo->text = agora;
-  auto* dialogo = alvo->go().get<engine::Dialogo>();
-  if (!dialogo) dialogo = alvo->go().add<engine::Dialogo>();
-  dialogo->Textos.clear();
-  for (const char* l : kLinguas) {
-    const std::string t = em(l);
-    dialogo->Textos.push_back(t.empty() ? agora : t);
-  }
-}
-
 }  // namespace
 
 std::string linguaDoApp() { return engine::linguaDoApp(); }
@@ -229,9 +215,7 @@ plat::Text* escreveInstrucao(plat::GameObject& tela, plat::Text* alvo, const std
     plat::log("instruction: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + tela.path() + ")");
     return nullptr;
   }
-  if (!alvo) alvo = novaInstrucao(tela, texto);
-  emTodasAsLinguas(alvo, texto, [&](const char* l) { return engine::conteudo().instrucao(chave, l); });
-  return alvo;
+  return engine::escreveInstrucao(alvo ? alvo : novaInstrucao(tela, texto), chave);
 }
 
 }  // namespace
@@ -283,17 +267,6 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave) {
     return certa == lida ? t : escreveInstrucao(tela, t, certa);
   }
   return escreveInstrucao(tela, vazio, ehArraste(chave) ? arrasteDaTela(tela, chave) : chave);
-}
-
-plat::Text* rotulo(plat::Text* texto, const std::string& chave) {
-  if (!texto) return nullptr;
-  const std::string agora = engine::conteudo().rotulo(chave, linguaDoApp());
-  if (agora.empty()) {
-    plat::log("label: no text for \"" + chave + "\" in " + linguaDoApp() + " (" + texto->go().path() + ")");
-    return texto;
-  }
-  emTodasAsLinguas(texto, agora, [&](const char* l) { return engine::conteudo().rotulo(chave, l); });
-  return texto;
 }
 
 void Instrucao::Start() { mostraInstrucao(go(), chaveDaInstrucao(go(), padrao)); }

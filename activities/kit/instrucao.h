@@ -14,6 +14,7 @@
 //   canvas->add<kit::Instrucao>()->padrao = "listen_touch";  // a screen with no base of the kit
 #include <string>
 
+#include "engine/conteudo_tela.h"
 #include "platform/core/object.h"
 #include "platform/ui/ui.h"
 
@@ -39,13 +40,11 @@ plat::Text* mostraInstrucao(plat::GameObject& tela, const std::string& chave);
 // instruction. Gives the text back (null stays null).
 plat::Text* instrucao(plat::Text* texto, const std::string& chave);
 
-// Writes the app's own label under `chave` (the content table's "labels": "back", "start",
-// "check", "listen", "congratulations", "try_again") on `texto`, in the app's language, and keeps
-// it following a change of language; one log line when the table has no such label. Gives the
-// text back (null stays null).
+// Our labels ("back", "start", "check", "listen", ... of the content table's "labels") in the
+// app's language, following a change of it: the engine's one writer of them.
 //
-//   kit::rotulo(botao->go().getInChildren<plat::Text>(true), "back");
-plat::Text* rotulo(plat::Text* texto, const std::string& chave);
+//   kit::rotulo(botao, "back");
+using engine::rotulo;
 
 // The same for a screen whose base has no start of the kit: on its object, it shows the
 // instruction as the screen starts (the table's key for the screen or its scene, else `padrao`).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
+#include "engine/figuras.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/baloes.h"
@@ -122,7 +123,7 @@ GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, plat::Au
     db->ScriptCenas = holder;
     db->dialogo = d;
   }
-  plat::Button* prox = plat::ui::button(t, "BtnProximo" + std::to_string(n), {750, -450, 300, 110}, "Next", figura("botao"));
+  plat::Button* prox = engine::figura::botaoRotulado(t, "BtnProximo" + std::to_string(n), {750, -450, 300, 110}, "next", figura("botao"));
   prox->go().setActive(false);
   d->proximo = prox->go().handle();
   return t;
@@ -462,7 +463,7 @@ void buildLigarPalavras(plat::Scene& s) {
   j->Bloqueio = bloqueio(t, "Bloqueio6");
   GameObject* fim = &plat::ui::panel(canvas, "PnlFim", {1, 1, 1, 0.95f})->go();
   rotulo(fim, "TxtFim", {0, 100, 900, 120}, "Well done!", 64);
-  plat::ui::button(fim, "BtnVoltar", {0, -200, 300, 110}, "Back", figura("botao"))->onClick.add([] { kit::fechaCenaChamada(); });
+  engine::figura::botaoRotulado(fim, "BtnVoltar", {0, -200, 300, 110}, "back", figura("botao"))->onClick.add([] { kit::fechaCenaChamada(); });
   fim->setActive(false);
   j->proximoJogo = fim->handle();
   camadas(*canvas);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/kit/camada.h"
+#include "engine/figuras.h"
 #include "engine/conteudo_tela.h"
 #include "activities/kit/fechamento.h"
 #include "activities/orvik1/arraste.h"
@@ -172,7 +173,7 @@ T* toque(Cadeia& c, const std::string& nome) {
   // Without a question the word to find is written above the answers.
   if (pedida < 0) plat::ui::text(t, "Palavra", {0, 230, 600, 90}, c.palavras[certa0].texto, 64)->raycastTarget = false;
   if (p->voltaFechaCena)
-    plat::ui::button(t, "BtnVoltar", {-820, 470, 200, 90}, "Back", figura("botao"))->onClick.add([p] { p->BtnVoltar(); });
+    engine::figura::botaoRotulado(t, "BtnVoltar", {-820, 470, 200, 90}, "back", figura("botao"))->onClick.add([p] { p->BtnVoltar(); });
   if (!p->caminhoPergunta.empty()) {
     plat::Button* ouvir = botaoOuvir(t, "Ouvir", {0, 300, 150, 150});
     ouvir->onClick.add([p] { p->ClickAudio(); });
@@ -442,7 +443,7 @@ Cha5_part9* paresLinha(Cadeia& c, const std::string& nome) {
     linha->setActive(false);
     p->linhas.push_back(linha);
   }
-  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start", figura("botao"))->onClick.add([p] { p->comeca(); });
+  engine::figura::botaoRotulado(t, "btStart", {0, 0, 300, 150}, "start", figura("botao"))->onClick.add([p] { p->comeca(); });
   p->btStart = t->findChild("btStart");
   objetos->setActive(false);
   fecha(c, p);
@@ -471,7 +472,7 @@ Game5_part10* paresContorno(Cadeia& c, const std::string& nome) {
     p->imgResposta.push_back(&img->go());
     p->contornos.push_back(sinal(objetos, "contorno" + std::to_string(i), {x, -200, 250, 250}, "marca"));
   }
-  plat::ui::button(t, "btStart", {0, 0, 300, 150}, "Start", figura("botao"))->onClick.add([p] { p->comeca(); });
+  engine::figura::botaoRotulado(t, "btStart", {0, 0, 300, 150}, "start", figura("botao"))->onClick.add([p] { p->comeca(); });
   p->btStart = t->findChild("btStart");
   objetos->setActive(false);
   fecha(c, p);

@@ -7,6 +7,7 @@
 #include "activities/kit/camada.h"
 #include "activities/kit/escolha_par.h"
 #include "engine/conteudo_tela.h"
+#include "engine/figuras.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -264,7 +265,7 @@ CHA_3_4_2* montaAlvoMovel(GameObject* pai, const std::string& nome) {
     mov->MeuCarinha = carinha;
     movs.push_back(mov);
   }
-  plat::Button* pausa = plat::ui::button(t, "Pausa", {800, 330, 200, 90}, "Pause");
+  plat::Button* pausa = engine::figura::botaoRotulado(t, "Pausa", {800, 330, 200, 90}, "pause");
   for (CHA_3_4_2Mov* m : movs) pausa->onClick.add([h = m->handle<CHA_3_4_2Mov>()] { if (h) h->animar(); });
   return s;
 }

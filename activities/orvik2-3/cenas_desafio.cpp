@@ -7,6 +7,7 @@
 #include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
 #include "engine/conteudo_tela.h"
+#include "engine/figuras.h"
 #include "activities/kit/fechamento.h"
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/instrucao.h"
@@ -213,12 +214,12 @@ Elo toque(Cadeia& c, std::string_view classe) {
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
     p->perguntaAudio = somDe(2);
-    plat::ui::button(t, "audio", {760, 400, 150, 110}, "Listen", "Imagens/sample/ouvir")->onClick.add([p] { p->ClickAudio(); });
+    engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir")->onClick.add([p] { p->ClickAudio(); });
   }
   if constexpr (std::is_base_of_v<FiguraPorNome, T>) {
     if (classe == "CHA_Orvi2_2_8" || classe == "CHA_Orvi2_2_9" || classe == "CHA_Orvi2_2_10") {
       p->perguntaAudio = som("Sons/sample/instrucao");
-      plat::ui::button(t, "instrucao", {-760, 400, 150, 110}, "Help")->onClick.add([p] { p->tocouSom(); });
+      engine::rotulo(plat::ui::button(t, "instrucao", {-760, 400, 150, 110}, "Help"), "help")->onClick.add([p] { p->tocouSom(); });
     }
   }
   if (classe == "CHA_Orvi2_4_8")  // the triangles, one by one
@@ -321,7 +322,7 @@ Elo variosAlvos(Cadeia& c, std::string_view classe) {
   }
   if (!m->pergunta.empty()) {
     p->perguntaAudio = som("Sons/sample/instrucao");
-    plat::Button* ouvir = plat::ui::button(t, "audio", {820, 450, 150, 100}, "Listen", "Imagens/sample/ouvir");
+    plat::Button* ouvir = engine::figura::botaoRotulado(t, "audio", {820, 450, 150, 100}, "listen", "Imagens/sample/ouvir");
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }
@@ -356,7 +357,7 @@ std::vector<GameObject*> respostas(GameObject* pai, int n, std::function<void(in
 }
 
 plat::Button* botaoSom(GameObject* t, std::function<void()> f) {
-  plat::Button* b = comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"));
+  plat::Button* b = comLegenda(engine::figura::botaoRotulado(t, "som", {820, 420, 150, 110}, "listen", "Imagens/sample/ouvir"));
   b->onClick.add(std::move(f));
   return b;
 }
@@ -407,7 +408,7 @@ Elo lupa(Cadeia& c, std::string_view classe) {
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 400, 800, 60}, "Tap a word", 40)->go();
   e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/orvik45/lupa")->go();
   e->lupa->get<plat::Image>()->raycastTarget = false;
-  comLegenda(plat::ui::button(t, "som", {820, 420, 150, 110}, "Listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
+  comLegenda(engine::figura::botaoRotulado(t, "som", {820, 420, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
   return eloDaEscuta(e);
 }
 
@@ -622,7 +623,7 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
   p->acErro = som("Sons/sample/erro");
   p->acFim = som("Sons/CHALLEMGE_ORVI1/aplausos");
   if (m->voltaFechaCena)
-    plat::ui::button(t, "Voltar", {-820, 470, 200, 90}, "Back")->onClick.add([p] { p->BtnVoltar(); });
+    engine::rotulo(plat::ui::button(t, "Voltar", {-820, 470, 200, 90}, "Back"), "back")->onClick.add([p] { p->BtnVoltar(); });
   Elo e{t, [p](GameObject* g) { p->proximoJogo = g; }, {}, {}};
   if (m->resolvida == Resolvida::Fecha || m->resolvida == Resolvida::FechaProprio)
     e.fecha = [p](kit::Fechamento* f) { p->fechamento = f->handle<kit::Fechamento>(); };

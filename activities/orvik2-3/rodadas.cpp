@@ -7,6 +7,7 @@
 #include "activities/kit/instrucao.h"
 #include "activities/kit/parte.h"
 #include "activities/kit/peca_desafio.h"
+#include "engine/conteudo_tela.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"
@@ -320,8 +321,8 @@ Rodadas* montaRodadas(GameObject* pai, std::string_view classe, const std::strin
     const std::string n = std::to_string(i);
     GameObject* e = plat::ui::node(t, "Exercicio" + n, {0, -200, 1200, 300});
     plat::ui::text(e, "Pergunta" + n, {0, 100, 1000, 60}, "Exercise " + std::to_string(i + 1), 32)->raycastTarget = false;
-    plat::ui::button(e, "Certo" + n, {-250, -40, 200, 180}, "Right")->onClick.add([h] { if (h) h->testaAcerto("acerto"); });
-    plat::ui::button(e, "Errado" + n, {250, -40, 200, 180}, "Wrong")->onClick.add([h] { if (h) h->testaAcerto("erro"); });
+    engine::rotulo(plat::ui::button(e, "Certo" + n, {-250, -40, 200, 180}, "Right"), "right")->onClick.add([h] { if (h) h->testaAcerto("acerto"); });
+    engine::rotulo(plat::ui::button(e, "Errado" + n, {250, -40, 200, 180}, "Wrong"), "wrong")->onClick.add([h] { if (h) h->testaAcerto("erro"); });
     e->setActive(i == 0);
     r->exercicios.push_back(e);
   }

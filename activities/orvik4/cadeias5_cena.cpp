@@ -13,6 +13,7 @@
 #include "activities/orvik4/preenche_letras.h"
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/telas5.h"
+#include "engine/conteudo_tela.h"
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
@@ -276,7 +277,7 @@ TelaMontada atividade(Desafio& d, const std::string& nome) {
   auto* t = o->add<Orvi4_5_part7>();
   auto h = t->handle<Orvi4_5_part7>();
   t->Titulo = &plat::ui::text(o, "Titulo", {0, 470, 1200, 80}, "What is she doing? Write it.", 40)->go();
-  plat::Button* voltar = plat::ui::button(o, "Voltar", {-820, 470, 200, 90}, "Back");
+  plat::Button* voltar = engine::rotulo(plat::ui::button(o, "Voltar", {-820, 470, 200, 90}, "Back"), "back");
   voltar->onClick.add([] { kit::fechaCenaChamada(); });
   t->Voltar = &voltar->go();
   t->FundoImagem = &plat::ui::image(o, "FundoImagem", {0, 180, 520, 400})->go();
@@ -293,7 +294,7 @@ TelaMontada atividade(Desafio& d, const std::string& nome) {
     capa->setActive(false);
     (c == 1 ? t->Bloqueio1 : t->Bloqueio2) = capa;
   }
-  plat::ui::button(o, "Confere", {560, -240, 220, 110}, "Check")->onClick.add([h] { if (h) h->ValidaResposta(); });
+  engine::rotulo(plat::ui::button(o, "Confere", {560, -240, 220, 110}, "Check"), "check")->onClick.add([h] { if (h) h->ValidaResposta(); });
   t->Sons = {som("acerto"), som("erro")};
   return fechadora(d, t, false);
 }

@@ -101,6 +101,11 @@ plat::Button* botao(GameObject* pai, const std::string& nome, plat::Rect r, cons
   b->onClick.add(std::move(f));
   return b;
 }
+// The screen's "btCheck", with our label in the app's language.
+template <class F>
+plat::Button* botaoConferir(GameObject* pai, plat::Rect r, F f) {
+  return kit::rotulo(botao(pai, "btCheck", r, "Check", std::move(f)), "check");
+}
 plat::Animator* animador(GameObject* o) {
   auto* a = o->add<plat::Animator>();
   a->addState("gira", 1.0f);
@@ -253,7 +258,7 @@ Montada maquina(GameObject* canvas, std::string_view objeto, std::string_view cl
   animador(&m->go());
   plat::ui::node(t, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_4_4Input>()->resposta = palavra.texto;
   campo(t, "resposta", {100, -200, 500, 90}, "textInput");
-  botao(t, "btCheck", {550, -200, 200, 90}, "Check", [c] { c->testaAcerto(); })->interactable = false;
+  botaoConferir(t, {550, -200, 200, 90}, [c] { c->testaAcerto(); })->interactable = false;
   c->tocador = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
@@ -320,7 +325,7 @@ Montada paresDigitados(GameObject* canvas, std::string_view objeto, std::string_
   plat::ui::text(entrada, "pergunta", {0, 110, 900, 50}, "What colour is a carrot?", 34)->raycastTarget = false;
   plat::ui::node(entrada, "textoCompara", {0, 0, 10, 10})->add<CHA_ORVI4_6_5Input>()->resposta = "ORANGE";
   campo(entrada, "resposta", {-200, 0, 400, 90}, "textInput");
-  botao(entrada, "btCheck", {300, 0, 200, 90}, "Check", [c] { c->testaAcertoInput(); });
+  botaoConferir(entrada, {300, 0, 200, 90}, [c] { c->testaAcertoInput(); });
   c->acertoInput = &plat::ui::text(entrada, "acertoInput", {0, -75, 300, 50}, "Right!", 36)->go();
   c->acertoInput->setActive(false);
   c->bloqueiaInput = &plat::ui::panel(entrada, "bloqueiaInput", {0, 0, 0, 0.3f})->go();
@@ -465,7 +470,7 @@ Montada twenty(GameObject* canvas, std::string_view objeto, std::string_view cla
     });
   }
   c->textoAluno = campo(t, "resposta", {100, -300, 500, 90})->textComponent;
-  c->btCheck = botao(t, "btCheck", {550, -300, 200, 90}, "Check", [c] { c->TestarAcerto(); });
+  c->btCheck = botaoConferir(t, {550, -300, 200, 90}, [c] { c->TestarAcerto(); });
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
   c->fundoEspera = bloqueio(t);
@@ -497,7 +502,7 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
     l.respCerta = maiusc;
     c->atividades.push_back(l);
   }
-  c->btCheck = botao(t, "btCheck", {700, -420, 200, 80}, "Check", [c] { c->TestarAcerto(); });
+  c->btCheck = botaoConferir(t, {700, -420, 200, 80}, [c] { c->TestarAcerto(); });
   c->Orelha = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
@@ -535,7 +540,7 @@ Montada maos(GameObject* canvas, std::string_view objeto, std::string_view class
   c->textoFixoDireita = plat::ui::text(t, "fixoDir", {300, -100, 300, 60}, "They're")->gameObject();
   c->campoEsquerda = campo(t, "campoEsq", {-300, -200, 320, 80});
   c->campoDireita = campo(t, "campoDir", {300, -200, 320, 80});
-  c->btCheck = botao(t, "btCheck", {0, -400, 200, 80}, "Check", [c] { c->TestarAcerto(); });
+  c->btCheck = botaoConferir(t, {0, -400, 200, 80}, [c] { c->TestarAcerto(); });
   c->Orelha = fonte(t);
   c->acAcerto = som("acerto");
   c->acErro = som("erro");
@@ -595,7 +600,7 @@ Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view 
   }
   b->idDados = {0, 1, 2};
   b->bloqueiaCartas = &plat::ui::image(t, "bloqueiaCartas", {0, 250, 960, 260}, "", {1, 1, 1, 0.55f})->go();
-  botao(t, "btCheck", {570, -110, 200, 90}, "Check", [b] { b->testaAcertoInput(); })->interactable = false;
+  botaoConferir(t, {570, -110, 200, 90}, [b] { b->testaAcertoInput(); })->interactable = false;
   for (int r = 0; r < 10; ++r) {
     GameObject* m = &plat::ui::image(t, "completo" + std::to_string(r), {-270.0f + 60 * static_cast<float>(r), 410, 48, 48},
                                      "Imagens/orvik4/circulo")->go();

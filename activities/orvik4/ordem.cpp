@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/conteudo_tela.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -180,7 +181,7 @@ CHA_ORVI4_6_4* montaOrdem(plat::GameObject* pai, plat::Obj proximo) {
     t->objetos.push_back(&p->go());
   }
   auto h = t->handle<CHA_ORVI4_6_4>();
-  plat::Button* check = plat::ui::button(tela, "btCheck", {600, -450, 200, 90}, "Check");
+  plat::Button* check = engine::rotulo(plat::ui::button(tela, "btCheck", {600, -450, 200, 90}, "Check"), "check");
   check->interactable = false;
   check->onClick.add([h] {
     if (h) h->testaAcerto();

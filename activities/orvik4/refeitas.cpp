@@ -3,6 +3,7 @@
 #include <span>
 
 #include "activities/orvik4/arraste.h"
+#include "engine/conteudo_tela.h"
 #include "engine/randomizar.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics.h"
@@ -295,7 +296,7 @@ Cha_orvi4_1* letras(plat::GameObject* pai, const std::string& nome, plat::Obj pr
     });
     t->Alfabeto.push_back(&b->go());
   }
-  plat::ui::button(tela, "BtnVoltar", {-850, 480, 160, 80}, "Back")->onClick.add([h] {
+  engine::rotulo(plat::ui::button(tela, "BtnVoltar", {-850, 480, 160, 80}, "Back"), "back")->onClick.add([h] {
     if (h) h->BtnVoltar();
   });
   t->fundoEspera = espera(tela);
@@ -351,7 +352,7 @@ Cha_orvi4_2* baloes(plat::GameObject* pai, plat::Obj proximo, bool amostra) {
       if (h) h->SelecionaAudio("btn" + n);
     });
   }
-  plat::ui::button(tela, "BtnVoltar", {-850, 480, 160, 80}, "Back")->onClick.add([h] {
+  engine::rotulo(plat::ui::button(tela, "BtnVoltar", {-850, 480, 160, 80}, "Back"), "back")->onClick.add([h] {
     if (h) h->BtnVoltar();
   });
   t->fundoEspera = espera(tela);

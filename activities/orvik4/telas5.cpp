@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/orvik4/aparencia.h"
+#include "engine/conteudo_tela.h"
 #include "platform/ui/ui_build.h"
 
 namespace orvik4 {
@@ -80,7 +81,7 @@ Orvi4_1_part5* telaOrvi4_1_part5(GameObject* pai, const std::string& nome) {
   c->InputTexto = campo;
   c->InputUnderline = plat::ui::text(t, "InputUnderline", {-80, -240, 760, 60}, "", 40);
   c->InputUnderline->raycastTarget = false;
-  plat::Button* check = plat::ui::button(t, "BotaoCheck", {480, -170, 220, 100}, "Check");
+  plat::Button* check = engine::rotulo(plat::ui::button(t, "BotaoCheck", {480, -170, 220, 100}, "Check"), "check");
   c->BotaoCheck = check;
   auto h = c->handle<Orvi4_1_part5>();
   campo->onValueChanged.add([h](const std::string&) { if (h) h->CompletaPalavraInput(); });
@@ -101,7 +102,7 @@ Orvi4_5_part5* telaOrvi4_5_part5(GameObject* pai, const std::string& nome) {
     c->Bolhas.push_back(&b->go());
   }
   c->Resposta = plat::ui::inputField(t, "Resposta", {-150, -300, 600, 100});
-  plat::Button* check = plat::ui::button(t, "BotaoCheck", {350, -300, 220, 100}, "Check");
+  plat::Button* check = engine::rotulo(plat::ui::button(t, "BotaoCheck", {350, -300, 220, 100}, "Check"), "check");
   auto h = c->handle<Orvi4_5_part5>();
   check->onClick.add([h] { if (h) h->ValidaValor(); });
   bloqueio(c);
@@ -128,7 +129,7 @@ Orvi4_1_part6* telaOrvi4_1_part6(GameObject* pai, const std::string& nome) {
   resultado->go().setActive(false);
   c->LugarResultado = resultado;
   c->Resposta = plat::ui::inputField(t, "Resposta", {-150, -250, 600, 100});
-  plat::Button* check = plat::ui::button(t, "Check", {350, -250, 220, 100}, "Check");
+  plat::Button* check = engine::rotulo(plat::ui::button(t, "Check", {350, -250, 220, 100}, "Check"), "check");
   c->Check = check;
   auto h = c->handle<Orvi4_1_part6>();
   mao->onClick.add([h] { if (h) h->ChamaAnimaMao(); });

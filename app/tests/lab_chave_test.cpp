@@ -162,22 +162,22 @@ TEST_F(PaginaLab, TheLabsOwnButtonLabelsSpeakTheAppsLanguage) {
     abreLicao1(c.idioma);
     GameObject* item = itens().at(0);
     const std::vector<std::pair<std::string, std::string>> botoes = {
-        {item->path() + "/conteudo/BtnPlay", "lab_play"},   {item->path() + "/conteudo/BtnGravar", "lab_record"},
-        {item->path() + "/conteudo/BtnOuvir", "listen"},    {item->path() + "/conteudo/BtnChave", "lab_key"},
-        {"BtnChavePagina", "lab_key"},                       {"Stop_btn", "lab_stop"},
-        {"Pause_btn", "lab_pause"},
+        {item->path() + "/conteudo/BtnPlay", "play"},   {item->path() + "/conteudo/BtnGravar", "record"},
+        {item->path() + "/conteudo/BtnOuvir", "listen"},    {item->path() + "/conteudo/BtnChave", "answer_key"},
+        {"BtnChavePagina", "answer_key"},                       {"Stop_btn", "stop"},
+        {"Pause_btn", "pause"},
     };
     for (const auto& [botao, chave] : botoes) EXPECT_EQ(d.text(botao), tabela.rotulo(chave, c.lingua)) << botao;
     EXPECT_EQ(d.text("tituloAtividade"), "Activity 1");
     EXPECT_EQ(d.text("btLesson1"), "Lesson 1");
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(d.tap("BtnProximo"));
     app.advance(1.1);
-    EXPECT_EQ(d.text("TocaTudo/conteudo/BtnGravarTudo"), tabela.rotulo("lab_record_all", c.lingua));
-    EXPECT_EQ(d.text("TocaTudo/conteudo/BtnTocarTudo"), tabela.rotulo("lab_play_all", c.lingua));
+    EXPECT_EQ(d.text("TocaTudo/conteudo/BtnGravarTudo"), tabela.rotulo("record_all", c.lingua));
+    EXPECT_EQ(d.text("TocaTudo/conteudo/BtnTocarTudo"), tabela.rotulo("play_all", c.lingua));
     ASSERT_TRUE(d.tap("BtnProximo"));
     app.advance(1.1);
     EXPECT_EQ(d.text("BtnVerificar"), tabela.rotulo("check", c.lingua));
-    EXPECT_EQ(d.text("BtnLimpar"), tabela.rotulo("lab_clear", c.lingua));
+    EXPECT_EQ(d.text("BtnLimpar"), tabela.rotulo("clear", c.lingua));
   }
 }
 

@@ -53,8 +53,8 @@ TEST(RunnerSamples, LineMatchingCheckOpensAtFourPairs) {
                                "tap bPergunta0\ntap bResposta0\nwait 0.1\ntap bPergunta1\ntap bResposta1\nwait 0.1\n"
                                "tap bResposta2\ntap bPergunta2\nwait 0.1\nscreen\ntap bPergunta3\ntap bResposta3\nwait 0.1\n"
                                "screen\n");
-  const size_t tres = out.find("Canvas/BtnChecar Button \"Checar\" [off]");
-  const size_t quatro = out.find("Canvas/BtnChecar Button \"Checar\"\n", tres);
+  const size_t tres = out.find("Canvas/BtnChecar Button \"Conferir\" [off]");
+  const size_t quatro = out.find("Canvas/BtnChecar Button \"Conferir\"\n", tres);
   EXPECT_NE(tres, std::string::npos) << out;
   EXPECT_NE(quatro, std::string::npos) << out;
 }

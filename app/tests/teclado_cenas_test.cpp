@@ -121,7 +121,7 @@ TEST(TecladoNasCenas, ATapOnAFieldShowsTheKeyboardWhoseKeysTypeIntoItAndATapElse
 // The keys as a child sees them, drawn: every key shows its face in letters the app's typeface draws
 // (none an empty box), the small form shows a keyboard, the full panel lies on the screen with its
 // space bar inside it, and it leaves the target field and every other control of the screen in reach
-// (the activities' "Reiniciar" and "Checar", the dictation's Listen and Check).
+// (the activities' restart and check, the dictation's Listen and Check).
 TEST(TecladoNasCenas, TheKeysAreDrawnInGlyphsTheTypefaceHasAndThePanelLeavesTheScreensControlsInReach) {
   namespace tk = plat::testkit;
   struct Caso {

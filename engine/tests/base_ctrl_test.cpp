@@ -431,7 +431,7 @@ TEST_F(BaseCtrlTest, SampleScenesOpenOnTheirPanelWhoseButtonPlaysTheFirstWord) {
     for (const char* nome : {"Resposta0", "Resposta1", "Resposta2", "BtnSom", "PnlInicio", "BtnComecar"})
       EXPECT_NE(tela.find(nome), std::string::npos);
     const bool comChecar = std::string(cena) == engine::kCenaOuvirClicarCheck;
-    EXPECT_EQ(tela.find("BtnChecar Button \"Checar\" [off]") != std::string::npos, comChecar) << tela;
+    EXPECT_EQ(tela.find("BtnChecar Button \"Conferir\" [off]") != std::string::npos, comChecar) << tela;
     app.advance(2);
     EXPECT_FALSE(d.tap("Resposta0")) << "the opening panel covers the answers";
 

@@ -33,6 +33,8 @@ TEST(ListenDragEndToEnd, SixRoundsWithEightWrongDropsShowSixtyNinePercent) {
       if (r < 5) script += "wait 3.2\ntap pulaRodada\nwait 3.2\n";
     }
     script += "wait 1\nscreen\nprefs totalJogo\nprefs FimDrag\nquit\n";
+    // The child chose English with the flags, on an earlier start.
+    e2e::zelto(dir, svc.port(), "wait 6\ntap BandeiraIngles\nquit\n", "app", "--scene menu");
     std::string out = e2e::zelto(dir, svc.port(), script, "app", "--scene DICTATION_51_2");
     EXPECT_NE(out.find("Canvas/Jogo/btStart Button \"Start\""), std::string::npos) << out;
     EXPECT_NE(out.find("Canvas/painelScore/pcent Text \"69%\""), std::string::npos) << out;
