@@ -1,6 +1,7 @@
 #include "platform/testkit/driver.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -344,8 +345,8 @@ std::vector<ScreenItem> Driver::screen() const {
   const Camera::KeepMain sameCamera;  // one look-up of the main camera for the whole reading
   std::vector<ScreenItem> out;
   std::vector<GameObject*> seen;
-  const std::vector<Graphic*> order = eventSystem().drawOrder();
-  for (Graphic* g : order) {
+  const testkit::Frame frame;  // the draw order once, its graphics found by where they lie
+  for (Graphic* g : frame.order()) {
     if (g->visibleAlpha() <= 0) continue;
     GameObject* o = g->gameObject();
     if (!seen.empty() && seen.back() == o) continue;
@@ -362,12 +363,12 @@ std::vector<ScreenItem> Driver::screen() const {
     if (auto* s = o->get<Selectable>()) it.interactable = s->isInteractable();
     it.rect = r;
     if (auto* t = dynamic_cast<Text*>(g); t && !it.text.empty() && !it.outOfView) {
-      testkit::TextReading reading = testkit::readText(*t, order);
+      testkit::TextReading reading = testkit::readText(*t, frame);
       it.overflows = reading.overflows;
       it.faint = reading.faint();
     }
     if (takesTaps(*o)) {
-      GameObject* top = eventSystem().topmostAt(order, screenPoint(o), false);  // reading changes nothing
+      GameObject* top = frame.topmostAt(screenPoint(o));  // reading changes nothing
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
     }
     out.push_back(std::move(it));
@@ -408,6 +409,7 @@ std::vector<ScreenItem> Driver::sceneColliders() const {
   if (!cam || !es.colliderHitTest) return out;
   const float w = static_cast<float>(Input::screenWidth()), h = static_cast<float>(Input::screenHeight());
   std::vector<std::pair<int, ScreenItem>> found;
+  std::optional<testkit::Frame> frame;  // the draw order, once there is a sprite to ask about
   engine().visitAll([&](GameObject& o) {
     if (!o.activeInHierarchy() || o.tf().isRect) return;
     const Collider2D* collider = nullptr;
@@ -426,7 +428,8 @@ std::vector<ScreenItem> Driver::sceneColliders() const {
     const Rect b = collider->bounds();
     const Vec2 lo = cam->worldToScreen(Vec3(b.x, b.y, 0)).xy(), hi = cam->worldToScreen(Vec3(b.x + b.w, b.y + b.h, 0)).xy();
     it.rect = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
-    GameObject* top = es.topmostAt(at, false);
+    if (!frame) frame.emplace();
+    GameObject* top = frame->topmostAt(at);
     if (!top) top = es.colliderHitTest(at);
     if (top && !top->isChildOf(&o) && !o.isChildOf(top)) it.coveredBy = top->path();
     found.push_back({sprite->sortingOrder, std::move(it)});

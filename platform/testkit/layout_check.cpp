@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/store/assets.h"
 #include "platform/testkit/layout_fit.h"
+#include "platform/testkit/legibility.h"
+#include "platform/testkit/rect_index.h"
 #include "platform/testkit/typeface.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/looks.h"
@@ -57,6 +61,9 @@ bool caption(const Rect& ink, const Rect& parent) {
 
 bool blank(const std::string& s) { return s.find_first_not_of(" \t\n") == std::string::npos; }
 
+// How far the rectangles the checks find by place are grown: more than the slack of `inside`.
+constexpr float kNear = 2 * lg::kSlack;
+
 // One frame's graphics in draw order, with what the checks ask of each again and again.
 struct Drawn {
   Graphic* g;
@@ -68,7 +75,7 @@ class Reading {
  public:
   explicit Reading(const LayoutCheck& check) : check_(check) {
     screen_ = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
-    for (Graphic* g : eventSystem().drawOrder()) {
+    for (Graphic* g : frame_.order()) {
       if (!g->isActiveAndEnabled()) continue;
       const Rect r = g->go().worldRect();
       if (r.w <= 0 || r.h <= 0) continue;
@@ -78,6 +85,17 @@ class Reading {
       }
       drawn_.push_back({g, r, g->visibleAlpha()});
     }
+    std::vector<Rect> rects;
+    for (size_t i = 0; i < drawn_.size(); ++i) {
+      const Drawn& d = drawn_[i];
+      rects.push_back(d.rect);
+      if (coversScreen(i)) {
+        wholeScreen_.push_back(i);
+        if (d.alpha >= check_.opaqueEnough && !dynamic_cast<Text*>(d.g)) lastLayer_ = i;
+      }
+      byObject_[d.g->gameObject()].push_back(i);
+    }
+    near_ = RectIndex(rects, kNear);
   }
 
   std::vector<LayoutProblem> run() {
@@ -94,8 +112,13 @@ class Reading {
       glyphs(*t);
     }
     pictures();
+    // Texts whose lines meet, found by where the lines lie.
+    std::vector<Rect> lines;
+    for (size_t i : texts) lines.push_back(ink[i]);
+    const RectIndex nearLines(lines);
     for (size_t a = 0; a < texts.size(); ++a)
-      for (size_t b = a + 1; b < texts.size(); ++b) overlap(texts[a], texts[b], ink[texts[a]], ink[texts[b]]);
+      for (size_t b : nearLines.meeting(lines[a]))
+        if (b > a) overlap(texts[a], texts[b], ink[texts[a]], ink[texts[b]]);
     for (size_t i : texts) legible(i, ink[i]);
     controls();
     return std::move(out_);
@@ -130,16 +153,20 @@ class Reading {
   bool coversScreen(size_t i) const { return lg::inside(screen_, drawn_[i].rect); }
 
   // Something drawn after `i`, at least half opaque, over the whole screen.
-  bool behindLayer(size_t i) const {
-    for (size_t j = i + 1; j < drawn_.size(); ++j)
-      if (drawn_[j].alpha >= check_.opaqueEnough && !dynamic_cast<Text*>(drawn_[j].g) && coversScreen(j)) return true;
-    return false;
+  bool behindLayer(size_t i) const { return lastLayer_ && *lastLayer_ > i; }
+
+  // The graphics that may lie at `p`, in draw order.
+  std::vector<size_t> at(Vec2 p) const { return near_.at(p); }
+  // The graphics that may lie over the whole of `area`, in draw order: those at its corner.
+  std::vector<size_t> over(const Rect& area) const {
+    if (area.w >= 0 && area.h >= 0) return near_.at({area.x, area.y});
+    return near_.meeting(area);
   }
 
   // Something opaque drawn after `i` lies over the whole of `ink`.
   bool hidden(size_t i, const Rect& ink) const {
-    for (size_t j = i + 1; j < drawn_.size(); ++j)
-      if (drawn_[j].alpha >= 0.99f && backdrop(j) && !drawn_[j].g->gameObject()->isChildOf(drawn_[i].g->gameObject()) &&
+    for (size_t j : over(ink))
+      if (j > i && drawn_[j].alpha >= 0.99f && backdrop(j) && !drawn_[j].g->gameObject()->isChildOf(drawn_[i].g->gameObject()) &&
           lg::inside(ink, drawn_[j].rect))
         return true;
     return false;
@@ -167,8 +194,8 @@ class Reading {
     const GameObject* up = drawn_[upper].g->gameObject();
     Rect both;
     if (related(lo, up) || !meet(a, b, both)) return;
-    for (size_t j = lower + 1; j < upper; ++j)
-      if (drawn_[j].alpha >= check_.opaqueEnough && !dynamic_cast<Text*>(drawn_[j].g) &&
+    for (size_t j : over(both))
+      if (j > lower && j < upper && drawn_[j].alpha >= check_.opaqueEnough && !dynamic_cast<Text*>(drawn_[j].g) &&
           !dynamic_cast<LineGraphic*>(drawn_[j].g) && lg::inside(both, drawn_[j].rect))
         return;  // the upper one lies on something put over the lower one
     add(*up, "overlaps " + lo->path());
@@ -213,8 +240,11 @@ class Reading {
     if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
     bool known = true;
     const Graphic* under = nullptr;
-    for (size_t j = 0; j < i; ++j) {
-      if (!backdrop(j) || !drawn_[j].rect.contains(at)) continue;
+    const std::vector<size_t> here = this->at(at);
+    const auto above = std::upper_bound(here.begin(), here.end(), i);
+    for (auto k = here.begin(); k != above; ++k) {
+      const size_t j = *k;
+      if (j == i || !backdrop(j) || !drawn_[j].rect.contains(at)) continue;
       Color c;
       float a = 0;
       if (paint(j, c, a)) {
@@ -231,7 +261,8 @@ class Reading {
       if (o->isActiveAndEnabled() && o->effectColor.a >= check_.opaqueEnough)
         rim = lg::over(bg, o->effectColor, o->effectColor.a * (o->useGraphicAlpha ? drawn_[i].alpha : 1));
     const Graphic* veil = nullptr;
-    for (size_t j = i + 1; j < drawn_.size(); ++j) {
+    for (auto k = above; k != here.end(); ++k) {
+      const size_t j = *k;
       if (!backdrop(j) || !drawn_[j].rect.contains(at) || drawn_[j].g->gameObject()->isChildOf(t.gameObject())) continue;
       Color c;
       float a = 0;
@@ -256,9 +287,9 @@ class Reading {
   // there on purpose: the screen is showing something else.
   bool underLayer(size_t i) const {
     const GameObject* o = drawn_[i].g->gameObject();
-    for (size_t j = i + 1; j < drawn_.size(); ++j) {
+    for (size_t j : wholeScreen_) {
       const Drawn& d = drawn_[j];
-      if (related(d.g->gameObject(), o) || !coversScreen(j)) continue;
+      if (j <= i || related(d.g->gameObject(), o)) continue;
       if (d.g->raycastTarget || d.alpha >= check_.opaqueEnough) return true;
     }
     return false;
@@ -268,11 +299,13 @@ class Reading {
   // control show through (a see-through colour, or a veil picture that is; one of unknown colour is
   // given the benefit of the doubt, as contrast is not judged over it).
   bool blocker(const GameObject* cover, const Rect& control) const {
-    for (size_t j = 0; j < drawn_.size(); ++j) {
+    auto mine = byObject_.find(cover);
+    if (mine == byObject_.end()) return false;
+    for (size_t j : mine->second) {
       const Drawn& d = drawn_[j];
       Color c;
       float a = 0;
-      if (d.g->gameObject() != cover || !d.g->raycastTarget || !lg::inside(control, d.rect)) continue;
+      if (!d.g->raycastTarget || !lg::inside(control, d.rect)) continue;
       // A picture of unknown colour: whether it lets the control show through is not judged.
       if (!paint(j, c, a) || a < 0.99f) return true;
     }
@@ -288,24 +321,25 @@ class Reading {
   }
 
   void controls() {
-    std::vector<const GameObject*> seen;
+    std::unordered_set<const GameObject*> seen;
     for (size_t i = 0; i < drawn_.size(); ++i) {
       GameObject* o = drawn_[i].g->gameObject();
       const Selectable* s = o->get<Selectable>();
       if (!s || !s->isActiveAndEnabled() || !s->isInteractable()) continue;
-      if (std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
-      seen.push_back(o);
+      if (!seen.insert(o).second) continue;
       const Vec2 at = drawn_[i].rect.center();
       if (!screen_.contains(at)) continue;
       if (const GameObject* m = maskOf(*o); m && !m->worldRect().contains(at)) continue;
       const GameObject* cover = nullptr;
-      GameObject* top = eventSystem().topmostAt(at, false);
+      GameObject* top = frame_.topmostAt(at);
       if (!top) {
         add(*o, "takes no tap at its centre");
         continue;
       }
       if (!related(top, o)) cover = top;
-      for (size_t j = i + 1; j < drawn_.size() && !cover; ++j) {
+      const std::vector<size_t> here = this->at(at);
+      for (auto k = std::upper_bound(here.begin(), here.end(), i); k != here.end() && !cover; ++k) {
+        const size_t j = *k;
         const GameObject* g = drawn_[j].g->gameObject();
         if (related(g, o) || dynamic_cast<Text*>(drawn_[j].g) || drawn_[j].alpha < check_.opaqueEnough) continue;
         if (passesOver(*drawn_[j].g)) continue;
@@ -316,8 +350,13 @@ class Reading {
   }
 
   const LayoutCheck& check_;
+  const Frame frame_;  // the whole draw order, for what a tap reaches
   Rect screen_;
   std::vector<Drawn> drawn_;
+  RectIndex near_;                      // the drawn graphics by where they lie
+  std::vector<size_t> wholeScreen_;     // the drawn graphics that cover the whole screen
+  std::optional<size_t> lastLayer_;     // the last of them at least half opaque (not a text)
+  std::unordered_map<const GameObject*, std::vector<size_t>> byObject_;
   std::vector<LayoutProblem> out_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -92,6 +95,50 @@ Layer layerOf(const Graphic& g, Vec2 p) {
   return {c, alpha};
 }
 
+// The metrics in use, each answer asked once: a frame's texts measure the same words again and
+// again (at every size best fit tries).
+class KeptMetrics : public TextMetrics {
+ public:
+  explicit KeptMetrics(const TextMetrics& base) : base_(base) {}
+  float width(std::string_view s, int px, bool bold, bool italic) const override {
+    auto [it, fresh] = widths_.try_emplace(key(s, px, bold, italic), 0.0f);
+    if (fresh) it->second = base_.width(s, px, bold, italic);
+    return it->second;
+  }
+  float lineHeight(int px, bool bold) const override {
+    auto [it, fresh] = heights_.try_emplace(key({}, px, bold, false), 0.0f);
+    if (fresh) it->second = base_.lineHeight(px, bold);
+    return it->second;
+  }
+  Ink ink(std::string_view s, int px, bool bold) const override {
+    auto [it, fresh] = inks_.try_emplace(key(s, px, bold, false), Ink{});
+    if (fresh) it->second = base_.ink(s, px, bold);
+    return it->second;
+  }
+
+ private:
+  // The text, then its size and style in a tail of fixed length.
+  static std::string key(std::string_view s, int px, bool bold, bool italic) {
+    std::string k(s);
+    char tail[sizeof px + 2];
+    std::memcpy(tail, &px, sizeof px);
+    tail[sizeof px] = bold ? 1 : 0;
+    tail[sizeof px + 1] = italic ? 1 : 0;
+    k.append(tail, sizeof tail);
+    return k;
+  }
+  const TextMetrics& base_;
+  mutable std::unordered_map<std::string, float> widths_, heights_;
+  mutable std::unordered_map<std::string, Ink> inks_;
+};
+
+std::vector<Rect> rectsOf(const std::vector<Graphic*>& order) {
+  std::vector<Rect> rects;
+  rects.reserve(order.size());
+  for (const Graphic* g : order) rects.push_back(g->go().worldRect());
+  return rects;
+}
+
 Color background() {
   Color bg = Color::black();
   if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
@@ -118,17 +165,42 @@ Color shownAt(Vec2 p, const Graphic* upTo) {
   return c;
 }
 
-TextReading readText(const Text& t) { return readText(t, eventSystem().drawOrder()); }
+Frame::Frame() : Frame(eventSystem().drawOrder()) {}
 
-TextReading readText(const Text& t, const std::vector<Graphic*>& order) {
+Frame::Frame(std::vector<Graphic*> order)
+    : order_(std::move(order)), near_(rectsOf(order_)), metrics_(std::make_unique<KeptMetrics>(textMetrics())) {
+  places_.reserve(order_.size());
+  for (size_t i = 0; i < order_.size(); ++i) places_.try_emplace(order_[i], i);
+}
+
+Frame::~Frame() = default;
+
+size_t Frame::indexOf(const Graphic* g) const {
+  auto it = places_.find(g);
+  return it == places_.end() ? order_.size() : it->second;
+}
+
+GameObject* Frame::topmostAt(Vec2 p) const {
+  // Only a graphic whose rectangle holds the point can take it: the others are left out.
+  std::vector<Graphic*> here;
+  for (size_t i : near_.at(p)) here.push_back(order_[i]);
+  return eventSystem().topmostAt(here, p, false);
+}
+
+TextReading readText(const Text& t) { return readText(t, Frame()); }
+
+TextReading readText(const Text& t, const std::vector<Graphic*>& order) { return readText(t, Frame(order)); }
+
+TextReading readText(const Text& t, const Frame& frame) {
   TextReading out;
-  out.layout = layoutText(t);
+  out.layout = layoutText(t, frame.metrics());
   out.overflows = out.layout.overflows;
   const TextLayout& l = out.layout;
   const float alpha = t.visibleAlpha();
   if (alpha <= 0) return out;
-  auto self = std::find(order.begin(), order.end(), &t);
-  if (self == order.end()) return out;
+  const std::vector<Graphic*>& order = frame.order();
+  const size_t self = frame.indexOf(&t);
+  if (self == order.size()) return out;
   const Outline* outline = nullptr;
   for (const Outline* o : t.go().getAll<Outline>())
     if (o->enabled() && !outline) outline = o;
@@ -145,16 +217,19 @@ TextReading readText(const Text& t, const std::vector<Graphic*>& order) {
     int hidden = 0;  // points where something opaque drawn over the text hides it whole
     for (float f : along) {
       Vec2 p{x0 + l.widths[i] * f, y};
+      // What lies at the point, below the text and above it.
+      const std::vector<size_t> here = frame.at(p);
+      const auto above = std::lower_bound(here.begin(), here.end(), self);
       Color under = background();
-      for (auto it = order.begin(); it != self; ++it)
-        if (Layer g = layerOf(**it, p); g.alpha > 0) under = over(under, g.colour, g.alpha);
+      for (auto it = here.begin(); it != above; ++it)
+        if (Layer g = layerOf(*order[*it], p); g.alpha > 0) under = over(under, g.colour, g.alpha);
       Color letters = over(under, t.color, alpha);
       Color around = outline ? over(under, outline->effectColor,
                                     outline->effectColor.a * (outline->useGraphicAlpha ? alpha : alpha / std::max(t.color.a, 1e-6f)))
                              : under;
       bool covered = false;
-      for (auto it = self + 1; it != order.end(); ++it)
-        if (Layer g = layerOf(**it, p); g.alpha > 0) {
+      for (auto it = above; it != here.end(); ++it)
+        if (Layer g = *it == self ? Layer{} : layerOf(*order[*it], p); g.alpha > 0) {
           covered = covered || g.alpha >= 0.99f;
           letters = over(letters, g.colour, g.alpha);
           under = over(under, g.colour, g.alpha);

@@ -14,12 +14,16 @@
 // said them (plat::front::useDrawnLooks(); else a picture counts as white); whatever is drawn over
 // the text (an overlay) is laid over both the letters and their background. An outline around the
 // letters counts as their background when it stands out more.
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/testkit/rect_index.h"
 #include "platform/ui/text_layout.h"
 
 namespace plat {
+class GameObject;
 class Graphic;
 class Text;
 }  // namespace plat
@@ -35,6 +39,36 @@ float contrastRatio(Color a, Color b);
 // The colour shown at screen point `p` by what is drawn before `upTo` (null: by everything).
 Color shownAt(Vec2 p, const Graphic* upTo = nullptr);
 
+// One frame's graphics in the event system's draw order, each with its rectangle on screen and
+// found by where it lies, for a reader that asks about many texts and points of a frame that does
+// not change meanwhile (the runner's `screen`, the layout check). Text widths measured while it
+// lives are kept: a typeface measures the same word at the same size once.
+class Frame {
+ public:
+  Frame();  // the draw order now
+  explicit Frame(std::vector<Graphic*> order);
+  ~Frame();
+  Frame(const Frame&) = delete;
+  Frame& operator=(const Frame&) = delete;
+
+  const std::vector<Graphic*>& order() const { return order_; }
+  // The graphic's place in the draw order; order().size() when it is not drawn.
+  size_t indexOf(const Graphic* g) const;
+  // The places of the graphics whose rectangle may hold `p` (every one that does), bottom first.
+  std::vector<size_t> at(Vec2 p) const { return near_.at(p); }
+  // The topmost raycast target at `p`, as plat::EventSystem::topmostAt finds it without asking
+  // the hit filters.
+  GameObject* topmostAt(Vec2 p) const;
+  // The text metrics in use, with the answers kept.
+  const TextMetrics& metrics() const { return *metrics_; }
+
+ private:
+  std::vector<Graphic*> order_;
+  std::unordered_map<const Graphic*, size_t> places_;
+  RectIndex near_;
+  std::unique_ptr<TextMetrics> metrics_;
+};
+
 struct TextReading {
   TextLayout layout;       // its lines in its rectangle, at scale 1
   bool overflows = false;  // it does not fit its rectangle (layout.overflows)
@@ -42,8 +76,9 @@ struct TextReading {
   bool faint() const { return contrast < kLeastContrast; }
 };
 // A visible text as a person reads it; `order` is the event system's draw order when the caller
-// has it at hand (reading many texts of one frame).
+// has it at hand, `frame` when it reads many texts of one frame.
 TextReading readText(const Text& t);
 TextReading readText(const Text& t, const std::vector<Graphic*>& order);
+TextReading readText(const Text& t, const Frame& frame);
 
 }  // namespace plat::testkit

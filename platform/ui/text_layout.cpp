@@ -176,9 +176,9 @@ TextLayout layoutText(const Text& t, const std::string& shown, float boxW, float
   return l;
 }
 
-TextLayout layoutText(const Text& t) {
+TextLayout layoutText(const Text& t, const TextMetrics& m) {
   const Rect r = t.go().worldRect();
-  return layoutText(t, t.plainText(), r.w, r.h, std::fabs(t.go().lossyScale().y));
+  return layoutText(t, t.plainText(), r.w, r.h, std::fabs(t.go().lossyScale().y), m);
 }
 
 }  // namespace plat

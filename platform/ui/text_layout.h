@@ -65,6 +65,6 @@ struct TextLayout {
 TextLayout layoutText(const Text& t, const std::string& shown, float boxW, float boxH, float scale,
                       const TextMetrics& m = textMetrics());
 // The same, in the text's own rectangle on the model's screen (scale 1).
-TextLayout layoutText(const Text& t);
+TextLayout layoutText(const Text& t, const TextMetrics& m = textMetrics());
 
 }  // namespace plat
