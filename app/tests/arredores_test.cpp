@@ -10,6 +10,7 @@
 #include "account/cliente_servidor.h"
 #include "account/url_codigo.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/store/prefs.h"
@@ -63,12 +64,7 @@ class Arredores : public ::testing::Test {
   }
   // The account signed in, the main menu open and its entrance over.
   void entra(const Conta& c) {
-    plat::Prefs& p = plat::prefs();
-    p.setString("AlunoLogado", c.registro);
-    p.setString("CodAluno", c.codigo);
-    p.setString("usuarioMikos", c.usuario);
-    p.setString("IdLivrosCadastrados", c.livros);
-    p.setString("loginSalvo", "sim");
+    testes::contaSalva(c.codigo, c.registro, c.usuario, c.livros);
     app.load("menuLogado");
     app.advance(3.5);
   }

@@ -90,8 +90,8 @@ class Cadastro : public ::testing::Test {
         if (gate()->numEscritos[i] == plat::text::trim(palavra)) out += static_cast<char>('0' + i);
     return out;
   }
-  // Through the gate and panels 2 and 3 to panel 4, with the school's fresh code ZK51NEW.
-  void atePainel4() {
+  // Through the gate and panel 2 to panel 3, with the school's fresh code ZK51NEW.
+  void atePainel3() {
     abreGate();
     const std::string digitos = digitosDaFrase();
     ASSERT_EQ(digitos.size(), 3u) << d.text("textoNumeros");
@@ -103,6 +103,10 @@ class Cadastro : public ::testing::Test {
     digita("senhaConfirmCadastro", "Nova-senha#7");
     toca("BtnCadastrar", 0.5);
     ASSERT_TRUE(d.visible("BtnCadastrar2")) << d.text("alertaCodigo") << d.text("alertaNome");
+  }
+  // On to panel 4.
+  void atePainel4() {
+    ASSERT_NO_FATAL_FAILURE(atePainel3());
     toca("BtnMenina");
     toca("BtnClasse2");
     digita("nomeAvatarCadastro", "Super Nova");
@@ -144,14 +148,7 @@ TEST_F(Cadastro, TheGateShowsItsMarkersOnlyOnTappedDigitsAndNothingAtTheLeftEdge
 
 // Panel 3's class buttons each carry a drawn emblem of their own beside the class's name.
 TEST_F(Cadastro, AvatarClassesAreDrawnEmblems) {
-  abreGate();
-  for (char c : digitosDaFrase()) toca(std::string("Numero") + c);
-  app.advance(1.0);
-  digita("codigoCadastro", "ZK51NEW");
-  digita("nomeCadastro", "novo.aluno");
-  digita("senhaCadastro", "Nova-senha#7");
-  digita("senhaConfirmCadastro", "Nova-senha#7");
-  toca("BtnCadastrar", 0.5);
+  ASSERT_NO_FATAL_FAILURE(atePainel3());
   ASSERT_TRUE(d.visible("BtnClasse1"));
   const tk::Drawn f = tk::draw();
   ASSERT_TRUE(f.ok());
@@ -173,7 +170,7 @@ TEST_F(Cadastro, AvatarClassesAreDrawnEmblems) {
 // their own, legible; panel 4's heading stays clear of the card and the level buttons do not show
 // through it; its OK leads back to the login panel.
 TEST_F(Cadastro, TheResultStandsOnACardOfItsOwnOverPanelFour) {
-  atePainel4();
+  ASSERT_NO_FATAL_FAILURE(atePainel4());
   const tk::Drawn painel4 = tk::draw(1920, 1080);
   ASSERT_TRUE(painel4.ok());
   toca("btSalvarCadastro");

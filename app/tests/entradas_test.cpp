@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "app/tests/support/cor_media.h"
 #include "lab/data_lab.h"
 #include "lab/lab.h"
@@ -71,13 +72,10 @@ class Entradas : public ::testing::Test {
   }
   // A student of one Grendo book only, so that it is the first on the book screen.
   static void alunaGrendo(int livro) {
-    plat::Prefs& p = plat::prefs();
-    p.setString("AlunoLogado", "1003*N*Clara Melo*3*clara.melo*1*x*2*0*1*clara.melo@example.com*#" +
-                                   std::to_string(livro) + "|Grendo " + std::to_string(livro - 46));
-    p.setString("CodAluno", "1003");
-    p.setString("usuarioMikos", "clara.melo");
-    p.setString("IdLivrosCadastrados", std::to_string(livro));
-    p.setString("loginSalvo", "sim");
+    testes::contaSalva("1003",
+                       "1003*N*Clara Melo*3*clara.melo*1*x*2*0*1*clara.melo@example.com*#" + std::to_string(livro) +
+                           "|Grendo " + std::to_string(livro - 46),
+                       "clara.melo", std::to_string(livro));
   }
 
   std::string cenas() {

@@ -9,6 +9,7 @@
 
 #include "account/cliente_servidor.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -57,11 +58,8 @@ class PaginaLab : public ::testing::Test {
   void abreLicao1(int idioma = 0) {
     plat::Prefs& p = plat::prefs();
     p.setInt("ZeltoMikosAdventure_idiomaSel", idioma);
-    p.setString("AlunoLogado", "1004*N*Davi Nunes*3*davi.nunes*1*x*1*0*1*davi.nunes@example.com*#52|New Orvik 2#10|Kestrio 1");
-    p.setString("CodAluno", "1004");
-    p.setString("usuarioMikos", "davi.nunes");
-    p.setString("IdLivrosCadastrados", "52|10");
-    p.setString("loginSalvo", "sim");
+    testes::contaSalva("1004", "1004*N*Davi Nunes*3*davi.nunes*1*x*1*0*1*davi.nunes@example.com*#52|New Orvik 2#10|Kestrio 1",
+                       "davi.nunes", "52|10");
     app.load("menuLogado");
     app.advance(3.5);
     ASSERT_TRUE(app.runUntil([&] { return static_cast<bool>(d.tap("Livro10")); }, 6));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "navigation/principal_adventure.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
@@ -38,12 +39,7 @@ struct Mapa {
 
   Mapa() {
     app::registerAll();
-    plat::Prefs& p = plat::prefs();
-    p.setString("AlunoLogado", kBruno);
-    p.setString("CodAluno", "1002");
-    p.setString("usuarioMikos", "bruno.lima");
-    p.setString("IdLivrosCadastrados", "51");
-    p.setString("loginSalvo", "sim");
+    testes::contaSalva("1002", kBruno, "bruno.lima", "51");
   }
   ~Mapa() {
     Input::reset();

@@ -16,6 +16,7 @@
 
 #include "account/cliente_servidor.h"
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "platform/core/engine.h"
 #include "platform/front/font_metrics.h"
 #include "platform/store/prefs.h"
@@ -75,12 +76,8 @@ Reading readInbox(int n) {
     plat::Driver d{app};
     d.checksSteps = false;  // the runner's setting: the reading alone is measured
     schoolsvc::LocalService service(seed.string());
-    plat::Prefs& p = plat::prefs();
-    p.setString("AlunoLogado", "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana.souza@example.com*#52|New Orvik 2");
-    p.setString("CodAluno", "1001");
-    p.setString("usuarioMikos", "ana.souza");
-    p.setString("IdLivrosCadastrados", "52");
-    p.setString("loginSalvo", "sim");
+    testes::contaSalva("1001", "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana.souza@example.com*#52|New Orvik 2", "ana.souza",
+                       "52");
     app.load("menuLogado");
     app.advance(3.5);
     EXPECT_TRUE(app.runUntil([&] { return static_cast<bool>(d.tap("BtnMensagens")); }, 6));
