@@ -34,6 +34,8 @@ class Stmt {
   // Runs to the end, for statements without rows.
   void run();
   std::string text(int col) const;
+  // The column's text as it lies in the statement: valid until the next step.
+  std::string_view view(int col) const;
   long long integer(int col) const;
   std::vector<unsigned char> blob(int col) const;
   bool isNull(int col) const;

@@ -1,13 +1,16 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
 // loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
-// answering a fixed page; the login round trip; and the national ranking over 10,000 accounts,
-// beside a bare read of the same rows; and a soak of 16 clients over TLS on loopback sending the app's
-// mix of commands while the work history and the messages grow, its 99th percentile at the end
-// beside the one at the start.
+// answering a fixed page; the login round trip; the national ranking over 10,000 accounts, beside a
+// bare read of the same rows, in rounds of one of each; and soaks of 16 clients over TLS on loopback
+// sending the app's mix of commands while the work history and the messages grow, the 99th
+// percentile at the end of each beside the one at its start.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -208,26 +211,55 @@ RankingFixture& ranking() {
   return f;
 }
 
-void BM_RankingNacional(benchmark::State& state) {
+// ---- figures measured side by side ----
+
+// A benchmark of a figure that cannot be run by the benchmark library's loop failed (it did not
+// measure what it names): main() then fails.
+bool benchFailed = false;
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double deviation(const std::vector<double>& v) {
+  if (v.size() < 2) return -1;
+  double mean = 0, sq = 0;
+  for (double x : v) mean += x;
+  mean /= static_cast<double>(v.size());
+  for (double x : v) sq += (x - mean) * (x - mean);
+  return std::sqrt(sq / static_cast<double>(v.size() - 1));
+}
+
+// The median of the runs and their spread, as the figures print them.
+zbench::Recorder::Seen summary(const std::vector<double>& runs) { return {median(runs), 0, deviation(runs)}; }
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The national ranking over 10,000 accounts and, beside it, the same rows read straight from the
+// database in the same order, without the service: kRankingRounds rounds of one of each, their
+// order turned every round, each in the processor time of this thread, so that both meet the same
+// load of a busy machine.
+void rankingBesideBareRead(zbench::Recorder& rec) {
+  constexpr int kRankingRounds = 15;
   auto& f = ranking();
+  schoolsvc::Db db((f.dir / "data" / "schoolsvc.db").string());
   const schoolsvc::Call call{"GET", "/zeltoqesknew/ws/executa.aspx?comando=ranking_nacional&categoria=1&categoria2=1&idAluno=100042",
                              "", ""};
   size_t rows = 0;
-  for (auto _ : state) {
+  auto service = [&] {
     schoolsvc::Reply r = f.service->handle(call);
     rows = static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '*'));
     benchmark::DoNotOptimize(r.body.data());
     f.service->clearRequestLog();
-  }
-  if (rows != 10000) state.SkipWithError(("ranking_nacional gave " + std::to_string(rows) + " rows").c_str());
-}
-BENCHMARK(BM_RankingNacional)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-// The limit: the same rows read from the database in the same order, without the service.
-void BM_RankingBareRead(benchmark::State& state) {
-  auto& f = ranking();
-  schoolsvc::Db db((f.dir / "data" / "schoolsvc.db").string());
-  for (auto _ : state) {
+  };
+  auto bareRead = [&] {
     schoolsvc::Stmt st = db.prepare(
         "SELECT a.codigo, a.nome, a.unidade, COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts FROM accounts a "
         "LEFT JOIN points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N' AND a.pais = ? ORDER BY pts DESC, a.nome, a.codigo");
@@ -235,9 +267,39 @@ void BM_RankingBareRead(benchmark::State& state) {
     std::string out;
     while (st.step()) out += st.text(0) + "|" + st.text(1) + "|" + st.text(2) + "|" + st.text(3) + "*";
     benchmark::DoNotOptimize(out.data());
+  };
+  auto timed = [](const auto& what) {
+    const double t0 = threadSeconds();
+    what();
+    return threadSeconds() - t0;
+  };
+  service();  // the first of each reads the database into the caches
+  bareRead();
+  std::vector<double> a, b, ratios;
+  for (int i = 0; i < kRankingRounds; ++i) {
+    double x, y;
+    if (i % 2) {
+      y = timed(bareRead);
+      x = timed(service);
+    } else {
+      x = timed(service);
+      y = timed(bareRead);
+    }
+    a.push_back(x);
+    b.push_back(y);
+    ratios.push_back(x / y);
   }
+  if (rows != 10000) {
+    std::printf("RANKING ranking_nacional gave %zu rows, not 10000\n", rows);
+    benchFailed = true;
+    return;
+  }
+  std::sort(ratios.begin(), ratios.end());
+  std::printf("RANKING %d rounds side by side: the ratio of each round from %.2fx to %.2fx, median %.2fx\n",
+              kRankingRounds, ratios.front(), ratios.back(), median(ratios));
+  rec.seen["ranking/service"] = summary(a);
+  rec.seen["ranking/bare"] = summary(b);
 }
-BENCHMARK(BM_RankingBareRead)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // ---- the soak: latency as the data grows ----
 
@@ -308,6 +370,7 @@ void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::ste
   const std::string base = "/zeltoqesknew/ws/executa.aspx?comando=";
   const std::string today = plat::format(plat::now(), "dd/MM/yyyy");
   int n = 0;
+  bool handshake = true;
   auto next = begin;
   while (std::chrono::steady_clock::now() < end) {
     next = std::max(next + kSoakPeriod, std::chrono::steady_clock::now());
@@ -350,6 +413,9 @@ void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::ste
       ++failures;
       continue;
     }
+    // The first request of a connection also makes the TLS handshake, which is no part of the
+    // history's cost.
+    if (std::exchange(handshake, false)) continue;
     out.push_back(
         {std::chrono::duration<double>(t0 - begin).count(), std::chrono::duration<double>(t1 - t0).count(), command});
   }
@@ -362,13 +428,16 @@ double p99(std::vector<double> v) {
   return v[at];
 }
 
-// Clients on loopback for ZELTO_SOAK_SECONDS (20 unless set; 0 skips) against a service whose
-// history grows as they go: the 99th percentile of the round trips in the first and in the last
-// tenth of the time.
-void soak(zbench::Recorder& rec) {
-  const char* env = std::getenv("ZELTO_SOAK_SECONDS");
-  const double seconds = env ? std::atof(env) : 20;
-  if (seconds <= 0) return;
+// What one soak measured.
+struct SoakRun {
+  size_t requests = 0, failures = 0, works = 0;
+  double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
+  std::vector<std::vector<double>> tenths = std::vector<std::vector<double>>(10);  // round trips
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;  // first, last tenth
+};
+
+// 16 clients on loopback for `seconds` against a fresh service whose history grows as they go.
+SoakRun soakOnce(double seconds) {
   const fs::path dir = fs::temp_directory_path() / ("zelto-bench-soak-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "seed");
@@ -376,10 +445,7 @@ void soak(zbench::Recorder& rec) {
   schoolsvc::makeCertificates((dir / "cert").string());
   schoolsvc::Service((dir / "data").string(), (dir / "seed").string());
   fillSoakDatabase(dir / "data" / "schoolsvc.db");
-  size_t failures = 0, requests = 0, works = 0;
-  double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
-  std::vector<double> first, last;
-  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;
+  SoakRun run;
   {
     schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
     schoolsvc::Server server(service);
@@ -396,25 +462,22 @@ void soak(zbench::Recorder& rec) {
     for (auto& t : clients) t.join();
     server.stop();
     std::error_code ec;
-    wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
-    banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
+    run.wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
+    run.banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
     // The process's resident memory with the service still open (its clients have ended).
     std::ifstream status("/proc/self/status");
     for (std::string linha; std::getline(status, linha);) {
-      if (linha.rfind("VmRSS:", 0) == 0) residente = std::atof(linha.c_str() + 6) / 1024;
-      if (linha.rfind("VmHWM:", 0) == 0) pico = std::atof(linha.c_str() + 6) / 1024;
+      if (linha.rfind("VmRSS:", 0) == 0) run.residente = std::atof(linha.c_str() + 6) / 1024;
+      if (linha.rfind("VmHWM:", 0) == 0) run.pico = std::atof(linha.c_str() + 6) / 1024;
     }
     for (int i = 0; i < kClients; ++i) {
-      failures += failed[static_cast<size_t>(i)];
+      run.failures += failed[static_cast<size_t>(i)];
       for (const Sample& x : samples[static_cast<size_t>(i)]) {
-        ++requests;
-        if (x.at < seconds / 10) {
-          first.push_back(x.seconds);
-          porComando[x.command].first.push_back(x.seconds);
-        } else if (x.at >= seconds * 9 / 10) {
-          last.push_back(x.seconds);
-          porComando[x.command].second.push_back(x.seconds);
-        }
+        ++run.requests;
+        const size_t tenth = std::min<size_t>(9, static_cast<size_t>(x.at / seconds * 10));
+        run.tenths[tenth].push_back(x.seconds);
+        if (tenth == 0) run.porComando[x.command].first.push_back(x.seconds);
+        if (tenth == 9) run.porComando[x.command].second.push_back(x.seconds);
       }
     }
     service.clearRequestLog();
@@ -422,35 +485,80 @@ void soak(zbench::Recorder& rec) {
   {
     schoolsvc::Db db((dir / "data" / "schoolsvc.db").string());
     schoolsvc::Stmt q = db.prepare("SELECT COUNT(*) FROM works");
-    if (q.step()) works = static_cast<size_t>(q.integer(0));
+    if (q.step()) run.works = static_cast<size_t>(q.integer(0));
   }
   fs::remove_all(dir);
-  std::printf("SOAK %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f MiB; "
-              "p99 first tenth %s, last tenth %s\n",
-              seconds, requests, failures, works, wal, zbench::time(p99(first)).c_str(), zbench::time(p99(last)).c_str());
-  std::string cada;
-  for (const auto& [c, v] : porComando)
-    cada += " " + c + " " + zbench::time(p99(v.first)) + " -> " + zbench::time(p99(v.second)) + ";";
-  std::printf("SOAK p99 by command, first tenth -> last tenth:%s\n", cada.c_str());
-  std::printf("FIGURE service memory and log after the %.0f s soak of growing writes and inbox reads: resident %.1f MiB "
-              "(peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f MiB database\n",
-              seconds, residente, pico, wal, banco);
-  if (failures || first.empty() || last.empty()) return;
-  rec.seen["soak/first"] = {p99(first), 0};
-  rec.seen["soak/last"] = {p99(last), 0};
+  return run;
+}
+
+// kSoakRuns soaks of ZELTO_SOAK_SECONDS each (10 unless set; 0 skips), each on a fresh service: the
+// 99th percentile of the round trips (wall time, what a client waits) in the first and in the last
+// tenth of each, their medians over the soaks with the spread, and the ratio of each soak, taken
+// within it. The service's memory and log are the largest any soak left.
+void soak(zbench::Recorder& rec) {
+  constexpr int kSoakRuns = 3;
+  const char* env = std::getenv("ZELTO_SOAK_SECONDS");
+  const double seconds = env ? std::atof(env) : 10;
+  if (seconds <= 0) return;
+  std::vector<double> first, last, ratios;
+  SoakRun most;
+  size_t failures = 0;
+  for (int k = 0; k < kSoakRuns; ++k) {
+    const SoakRun run = soakOnce(seconds);
+    failures += run.failures;
+    const double a = p99(run.tenths.front()), b = p99(run.tenths.back());
+    std::printf("SOAK %d of %d, %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f "
+                "MiB; p99 first tenth %s, last tenth %s: %.2fx\n",
+                k + 1, kSoakRuns, seconds, run.requests, run.failures, run.works, run.wal, zbench::time(a).c_str(),
+                zbench::time(b).c_str(), a > 0 ? b / a : 0);
+    std::string cada;
+    for (const auto& t : run.tenths) cada += " " + zbench::time(p99(t));
+    std::printf("SOAK %d p99 by tenth:%s\n", k + 1, cada.c_str());
+    cada.clear();
+    for (const auto& [c, v] : run.porComando)
+      cada += " " + c + " " + zbench::time(p99(v.first)) + " -> " + zbench::time(p99(v.second)) + ";";
+    std::printf("SOAK %d p99 by command, first tenth -> last tenth:%s\n", k + 1, cada.c_str());
+    std::fflush(stdout);
+    if (run.tenths.front().empty() || run.tenths.back().empty()) continue;
+    first.push_back(a);
+    last.push_back(b);
+    ratios.push_back(b / a);
+    most.wal = std::max(most.wal, run.wal);
+    most.banco = std::max(most.banco, run.banco);
+    most.residente = std::max(most.residente, run.residente);
+    most.pico = std::max(most.pico, run.pico);
+  }
+  std::printf("FIGURE service memory and log after each %.0f s soak of growing writes and inbox reads, the largest of %d: "
+              "resident %.1f MiB (peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f "
+              "MiB database\n",
+              seconds, kSoakRuns, most.residente, most.pico, most.wal, most.banco);
+  if (failures || ratios.size() != static_cast<size_t>(kSoakRuns)) {
+    std::printf("SOAK %zu requests failed\n", failures);
+    benchFailed = true;
+    return;
+  }
+  std::sort(ratios.begin(), ratios.end());
+  std::printf("SOAK the ratio of each soak from %.2fx to %.2fx, median %.2fx\n", ratios.front(), ratios.back(),
+              median(ratios));
+  rec.seen["soak/first"] = summary(first);
+  rec.seen["soak/last"] = summary(last);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zbench::run(argc, argv,
+  const int rc = zbench::run(argc, argv,
                      {{"schoolsvc commands, 32 in flight", "BM_HttpSchoolsvc/32",
                        "a bare TLS handler", "BM_HttpBareTls/32", true, 0.6},
                       {"schoolsvc commands, 1 in flight", "BM_HttpSchoolsvc/1", "a bare TLS handler",
                        "BM_HttpBareTls/1", true, 0.6},
-                      {"ranking_nacional over 10,000 accounts (median)", "BM_RankingNacional",
-                       "a bare read of the same rows", "BM_RankingBareRead", false, 2},
-                      {"soak p99 in its last tenth, as the history grows", "soak/last", "its first tenth",
+                      {"ranking_nacional over 10,000 accounts (median of 15, side by side)", "ranking/service",
+                       "a bare read of the same rows", "ranking/bare", false, 2},
+                      {"soak p99 in its last tenth, as the history grows (median of 3)", "soak/last", "its first tenth",
                        "soak/first", false, 1.5}},
-                     soak);
+                     [](zbench::Recorder& rec) {
+                       rankingBesideBareRead(rec);
+                       soak(rec);
+                     });
+  return rc != 0 ? rc : benchFailed ? 1 : 0;
 }
