@@ -19,12 +19,34 @@ using nlohmann::json;
 
 // ---------- statements ----------
 
-Stmt::Stmt(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st_, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string("sqlite prepare: ") + sqlite3_errmsg(db_));
+// Preparing a statement (parsing it, planning it, compiling the triggers it fires) costs more than
+// running most of the commands' statements once, and the writer's turn waits for it: each
+// connection keeps the statements it has prepared.
+Stmt::Stmt(Db& db, std::string_view sql) : db_(db), sql_(sql) {
+  if (auto it = db_.kept_.find(sql_); it != db_.kept_.end()) {
+    st_ = it->second;
+    db_.kept_.erase(it);
+    return;
+  }
+  if (sqlite3_prepare_v3(db_.db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st_, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_finalize(st_);
+    throw std::runtime_error(std::string("sqlite prepare: ") + sqlite3_errmsg(db_.db_));
+  }
 }
 
-Stmt::~Stmt() { sqlite3_finalize(st_); }
+Stmt::~Stmt() {
+  // Reset, it holds no read of the database open while it waits.
+  if (st_ && db_.kept_.size() < Db::kKeptStatements && sqlite3_reset(st_) == SQLITE_OK &&
+      sqlite3_clear_bindings(st_) == SQLITE_OK) {
+    try {
+      db_.kept_.emplace(std::move(sql_), st_);
+      return;
+    } catch (...) {
+    }
+  }
+  sqlite3_finalize(st_);
+}
 
 Stmt& Stmt::bind(std::string_view text) {
   sqlite3_bind_text(st_, next_++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -45,7 +67,7 @@ bool Stmt::step() {
   int rc = sqlite3_step(st_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw std::runtime_error(std::string("sqlite step: ") + sqlite3_errmsg(db_));
+  throw std::runtime_error(std::string("sqlite step: ") + sqlite3_errmsg(db_.db_));
 }
 
 void Stmt::run() {
@@ -105,7 +127,10 @@ Db::Db(const std::string& path, Access access) {
       nullptr);
 }
 
-Db::~Db() { sqlite3_close(db_); }
+Db::~Db() {
+  for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+  sqlite3_close(db_);
+}
 
 void Db::execFixed(const char* sql) {
   char* err = nullptr;

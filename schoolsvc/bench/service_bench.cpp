@@ -1,9 +1,11 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
 // loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
 // answering a fixed page; the login round trip; the national ranking over 10,000 accounts, beside a
-// bare read of the same rows, in rounds of one of each; and soaks of 16 clients over TLS on loopback
-// sending the app's mix of commands while the work history and the messages grow, the 99th
-// percentile at the end of each beside the one at its start.
+// bare read of the same rows; and soaks of 16 clients over TLS on loopback sending the app's mix of
+// commands while the work history and the messages grow, the 99th percentile at the end of each
+// beside the one at its start. The figures set beside their limits are measured in rounds of one
+// of each, side by side, so that both meet the same load of a busy machine; each prints the median
+// of its rounds (the spread with it).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
@@ -301,6 +303,62 @@ void rankingBesideBareRead(zbench::Recorder& rec) {
   rec.seen["ranking/bare"] = summary(b);
 }
 
+// Requests per second of the service's command with `inFlight` requests in flight and, beside
+// it, of the bare TLS handler: kHttpRounds rounds of a few batches of each, their order turned every
+// round, in wall time (the work is the client's and the server's threads').
+void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
+  constexpr int kHttpRounds = 15;
+  const int batches = inFlight == 1 ? 100 : 8;
+  auto& f = fixture();
+  auto& b = bare();
+  auto svcClient = f.client(), bareClient = f.client();
+  const std::string svcUrl = f.base() + "comando=existe&usuario=ana.souza";
+  const std::string bareUrl =
+      "https://127.0.0.1:" + std::to_string(b.port) + "/zeltoqesknew/ws/executa.aspx?comando=existe&usuario=ana.souza";
+  size_t failures = 0;
+  auto timed = [&](plat::HttpClient& client, const std::string& url) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < batches; ++k) failures += runBatch(client, url, inFlight);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  timed(*svcClient, svcUrl);  // connections made
+  timed(*bareClient, bareUrl);
+  std::vector<double> a, c, ratios;
+  for (int i = 0; i < kHttpRounds; ++i) {
+    double x, y;
+    if (i % 2) {
+      y = timed(*bareClient, bareUrl);
+      x = timed(*svcClient, svcUrl);
+    } else {
+      x = timed(*svcClient, svcUrl);
+      y = timed(*bareClient, bareUrl);
+    }
+    a.push_back(x);
+    c.push_back(y);
+    ratios.push_back(y / x);
+    f.service->clearRequestLog();
+  }
+  const std::string name = "http/" + std::to_string(inFlight);
+  if (failures) {
+    std::printf("HTTP %zu in flight: %zu requests failed\n", inFlight, failures);
+    benchFailed = true;
+    return;
+  }
+  const double requests = static_cast<double>(inFlight) * batches;
+  auto rate = [&](const std::vector<double>& v) {
+    zbench::Recorder::Seen s = summary(v);
+    s.perSecond = requests / s.seconds;
+    return s;
+  };
+  rec.seen[name + "/service"] = rate(a);
+  rec.seen[name + "/bare"] = rate(c);
+  std::sort(ratios.begin(), ratios.end());
+  std::printf("HTTP %zu in flight, %d rounds side by side: schoolsvc %.0f/s, bare %.0f/s (medians); the ratio of each "
+              "round from %.2f to %.2f, median %.2f\n",
+              inFlight, kHttpRounds, rec.seen[name + "/service"].perSecond, rec.seen[name + "/bare"].perSecond,
+              ratios.front(), ratios.back(), median(ratios));
+}
+
 // ---- the soak: latency as the data grows ----
 
 // Students, teachers with a group of 40 students each, and the students' avatars, put straight
@@ -548,15 +606,17 @@ void soak(zbench::Recorder& rec) {
 
 int main(int argc, char** argv) {
   const int rc = zbench::run(argc, argv,
-                     {{"schoolsvc commands, 32 in flight", "BM_HttpSchoolsvc/32",
-                       "a bare TLS handler", "BM_HttpBareTls/32", true, 0.6},
-                      {"schoolsvc commands, 1 in flight", "BM_HttpSchoolsvc/1", "a bare TLS handler",
-                       "BM_HttpBareTls/1", true, 0.6},
+                     {{"schoolsvc commands, 32 in flight (median of 15, side by side)", "http/32/service",
+                       "a bare TLS handler", "http/32/bare", true, 0.6},
+                      {"schoolsvc commands, 1 in flight (median of 15, side by side)", "http/1/service",
+                       "a bare TLS handler", "http/1/bare", true, 0.6},
                       {"ranking_nacional over 10,000 accounts (median of 15, side by side)", "ranking/service",
                        "a bare read of the same rows", "ranking/bare", false, 2},
                       {"soak p99 in its last tenth, as the history grows (median of 3)", "soak/last", "its first tenth",
                        "soak/first", false, 1.5}},
                      [](zbench::Recorder& rec) {
+                       httpBesideBare(rec, 32);
+                       httpBesideBare(rec, 1);
                        rankingBesideBareRead(rec);
                        soak(rec);
                      });
