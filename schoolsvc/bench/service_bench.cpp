@@ -244,6 +244,40 @@ double threadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The times of `rounds` rounds of one run of each of `a` and `b` (each gives the time it took),
+// their order turned every round, and the ratio a / b of each round.
+struct Rounds {
+  std::vector<double> a, b, ratios;
+};
+template <class A, class B>
+Rounds sideBySide(int rounds, const A& a, const B& b) {
+  Rounds r;
+  for (int i = 0; i < rounds; ++i) {
+    double x, y;
+    if (i % 2) {
+      y = b();
+      x = a();
+    } else {
+      x = a();
+      y = b();
+    }
+    r.a.push_back(x);
+    r.b.push_back(y);
+    r.ratios.push_back(x / y);
+  }
+  return r;
+}
+
+// "from 0.98x to 1.20x, median 1.05x" (`unit` after each ratio).
+std::string ratioRange(std::vector<double> ratios, const char* unit) {
+  if (ratios.empty()) return "none";
+  std::sort(ratios.begin(), ratios.end());
+  char b[128];
+  std::snprintf(b, sizeof b, "from %.2f%s to %.2f%s, median %.2f%s", ratios.front(), unit, ratios.back(), unit,
+                median(ratios), unit);
+  return b;
+}
+
 // The national ranking over 10,000 accounts and, beside it, the same rows read straight from the
 // database in the same order, without the service: kRankingRounds rounds of one of each, their
 // order turned every round, each in the processor time of this thread, so that both meet the same
@@ -277,30 +311,16 @@ void rankingBesideBareRead(zbench::Recorder& rec) {
   };
   service();  // the first of each reads the database into the caches
   bareRead();
-  std::vector<double> a, b, ratios;
-  for (int i = 0; i < kRankingRounds; ++i) {
-    double x, y;
-    if (i % 2) {
-      y = timed(bareRead);
-      x = timed(service);
-    } else {
-      x = timed(service);
-      y = timed(bareRead);
-    }
-    a.push_back(x);
-    b.push_back(y);
-    ratios.push_back(x / y);
-  }
+  const Rounds r = sideBySide(kRankingRounds, [&] { return timed(service); }, [&] { return timed(bareRead); });
   if (rows != 10000) {
     std::printf("RANKING ranking_nacional gave %zu rows, not 10000\n", rows);
     benchFailed = true;
     return;
   }
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("RANKING %d rounds side by side: the ratio of each round from %.2fx to %.2fx, median %.2fx\n",
-              kRankingRounds, ratios.front(), ratios.back(), median(ratios));
-  rec.seen["ranking/service"] = summary(a);
-  rec.seen["ranking/bare"] = summary(b);
+  std::printf("RANKING %d rounds side by side: the ratio of each round %s\n", kRankingRounds,
+              ratioRange(r.ratios, "x").c_str());
+  rec.seen["ranking/service"] = summary(r.a);
+  rec.seen["ranking/bare"] = summary(r.b);
 }
 
 // Requests per second of the service's command with `inFlight` requests in flight and, beside
@@ -323,21 +343,13 @@ void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
   };
   timed(*svcClient, svcUrl);  // connections made
   timed(*bareClient, bareUrl);
-  std::vector<double> a, c, ratios;
-  for (int i = 0; i < kHttpRounds; ++i) {
-    double x, y;
-    if (i % 2) {
-      y = timed(*bareClient, bareUrl);
-      x = timed(*svcClient, svcUrl);
-    } else {
-      x = timed(*svcClient, svcUrl);
-      y = timed(*bareClient, bareUrl);
-    }
-    a.push_back(x);
-    c.push_back(y);
-    ratios.push_back(y / x);
-    f.service->clearRequestLog();
-  }
+  const Rounds r = sideBySide(
+      kHttpRounds,
+      [&] {
+        f.service->clearRequestLog();
+        return timed(*svcClient, svcUrl);
+      },
+      [&] { return timed(*bareClient, bareUrl); });
   const std::string name = "http/" + std::to_string(inFlight);
   if (failures) {
     std::printf("HTTP %zu in flight: %zu requests failed\n", inFlight, failures);
@@ -350,13 +362,15 @@ void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
     s.perSecond = requests / s.seconds;
     return s;
   };
-  rec.seen[name + "/service"] = rate(a);
-  rec.seen[name + "/bare"] = rate(c);
-  std::sort(ratios.begin(), ratios.end());
+  rec.seen[name + "/service"] = rate(r.a);
+  rec.seen[name + "/bare"] = rate(r.b);
+  // The rate's ratio is the inverse of the times'.
+  std::vector<double> rates;
+  for (double x : r.ratios) rates.push_back(1 / x);
   std::printf("HTTP %zu in flight, %d rounds side by side: schoolsvc %.0f/s, bare %.0f/s (medians); the ratio of each "
-              "round from %.2f to %.2f, median %.2f\n",
+              "round %s\n",
               inFlight, kHttpRounds, rec.seen[name + "/service"].perSecond, rec.seen[name + "/bare"].perSecond,
-              ratios.front(), ratios.back(), median(ratios));
+              ratioRange(rates, "").c_str());
 }
 
 // ---- the soak: latency as the data grows ----
@@ -595,9 +609,7 @@ void soak(zbench::Recorder& rec) {
     benchFailed = true;
     return;
   }
-  std::sort(ratios.begin(), ratios.end());
-  std::printf("SOAK the ratio of each soak from %.2fx to %.2fx, median %.2fx\n", ratios.front(), ratios.back(),
-              median(ratios));
+  std::printf("SOAK the ratio of each soak %s\n", ratioRange(ratios, "x").c_str());
   rec.seen["soak/first"] = summary(first);
   rec.seen["soak/last"] = summary(last);
 }
