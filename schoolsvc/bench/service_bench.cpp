@@ -324,11 +324,12 @@ void rankingBesideBareRead(zbench::Recorder& rec) {
 }
 
 // Requests per second of the service's command with `inFlight` requests in flight and, beside
-// it, of the bare TLS handler: kHttpRounds rounds of a few batches of each, their order turned every
-// round, in wall time (the work is the client's and the server's threads').
+// it, of the bare TLS handler: many rounds of one batch of each (a single request when one is in
+// flight), their order turned every round, in wall time (the work is the client's and the server's
+// threads'). The median batch of each gives its rate: a batch that met a busy moment of the machine
+// is left aside, and both meet the same moments.
 void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
-  constexpr int kHttpRounds = 15;
-  const int batches = inFlight == 1 ? 100 : 8;
+  const int kHttpRounds = inFlight == 1 ? 801 : 101;
   auto& f = fixture();
   auto& b = bare();
   auto svcClient = f.client(), bareClient = f.client();
@@ -338,7 +339,7 @@ void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
   size_t failures = 0;
   auto timed = [&](plat::HttpClient& client, const std::string& url) {
     const auto t0 = std::chrono::steady_clock::now();
-    for (int k = 0; k < batches; ++k) failures += runBatch(client, url, inFlight);
+    failures += runBatch(client, url, inFlight);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   };
   timed(*svcClient, svcUrl);  // connections made
@@ -356,7 +357,7 @@ void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
     benchFailed = true;
     return;
   }
-  const double requests = static_cast<double>(inFlight) * batches;
+  const double requests = static_cast<double>(inFlight);
   auto rate = [&](const std::vector<double>& v) {
     zbench::Recorder::Seen s = summary(v);
     s.perSecond = requests / s.seconds;
@@ -618,9 +619,9 @@ void soak(zbench::Recorder& rec) {
 
 int main(int argc, char** argv) {
   const int rc = zbench::run(argc, argv,
-                     {{"schoolsvc commands, 32 in flight (median of 15, side by side)", "http/32/service",
+                     {{"schoolsvc commands, 32 in flight (median of 101 batches, side by side)", "http/32/service",
                        "a bare TLS handler", "http/32/bare", true, 0.6},
-                      {"schoolsvc commands, 1 in flight (median of 15, side by side)", "http/1/service",
+                      {"schoolsvc commands, 1 in flight (median of 801 requests, side by side)", "http/1/service",
                        "a bare TLS handler", "http/1/bare", true, 0.6},
                       {"ranking_nacional over 10,000 accounts (median of 15, side by side)", "ranking/service",
                        "a bare read of the same rows", "ranking/bare", false, 2},
