@@ -19,12 +19,34 @@ using nlohmann::json;
 
 // ---------- statements ----------
 
-Stmt::Stmt(sqlite3* db, std::string_view sql) : db_(db) {
-  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st_, nullptr) != SQLITE_OK)
-    throw std::runtime_error(std::string("sqlite prepare: ") + sqlite3_errmsg(db_));
+// Preparing a statement (parsing it, planning it, compiling the triggers it fires) costs more than
+// running most of the commands' statements once, and the writer's turn waits for it: each
+// connection keeps the statements it has prepared.
+Stmt::Stmt(Db& db, std::string_view sql) : db_(db), sql_(sql) {
+  if (auto it = db_.kept_.find(sql_); it != db_.kept_.end()) {
+    st_ = it->second;
+    db_.kept_.erase(it);
+    return;
+  }
+  if (sqlite3_prepare_v3(db_.db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &st_, nullptr) !=
+      SQLITE_OK) {
+    sqlite3_finalize(st_);
+    throw std::runtime_error(std::string("sqlite prepare: ") + sqlite3_errmsg(db_.db_));
+  }
 }
 
-Stmt::~Stmt() { sqlite3_finalize(st_); }
+Stmt::~Stmt() {
+  // Reset, it holds no read of the database open while it waits.
+  if (st_ && db_.kept_.size() < Db::kKeptStatements && sqlite3_reset(st_) == SQLITE_OK &&
+      sqlite3_clear_bindings(st_) == SQLITE_OK) {
+    try {
+      db_.kept_.emplace(std::move(sql_), st_);
+      return;
+    } catch (...) {
+    }
+  }
+  sqlite3_finalize(st_);
+}
 
 Stmt& Stmt::bind(std::string_view text) {
   sqlite3_bind_text(st_, next_++, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -45,7 +67,7 @@ bool Stmt::step() {
   int rc = sqlite3_step(st_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw std::runtime_error(std::string("sqlite step: ") + sqlite3_errmsg(db_));
+  throw std::runtime_error(std::string("sqlite step: ") + sqlite3_errmsg(db_.db_));
 }
 
 void Stmt::run() {
@@ -53,10 +75,12 @@ void Stmt::run() {
   }
 }
 
-std::string Stmt::text(int col) const {
+std::string Stmt::text(int col) const { return std::string(view(col)); }
+
+std::string_view Stmt::view(int col) const {
   const unsigned char* p = sqlite3_column_text(st_, col);
   int n = sqlite3_column_bytes(st_, col);
-  return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+  return p ? std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string_view();
 }
 
 long long Stmt::integer(int col) const { return sqlite3_column_int64(st_, col); }
@@ -103,7 +127,10 @@ Db::Db(const std::string& path, Access access) {
       nullptr);
 }
 
-Db::~Db() { sqlite3_close(db_); }
+Db::~Db() {
+  for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+  sqlite3_close(db_);
+}
 
 void Db::execFixed(const char* sql) {
   char* err = nullptr;
@@ -204,6 +231,16 @@ CREATE INDEX IF NOT EXISTS scores_aluno ON scores(id_aluno);
 CREATE INDEX IF NOT EXISTS group_members_aluno ON group_members(id_aluno);
 CREATE INDEX IF NOT EXISTS groups_professor ON groups_(professor);
 CREATE INDEX IF NOT EXISTS books_id ON books(id);
+CREATE INDEX IF NOT EXISTS groups_nome ON groups_(nome, unidade);
+CREATE INDEX IF NOT EXISTS accounts_email ON accounts(email COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS codes_email ON codes(email COLLATE NOCASE);
+)sql");
+  // The rankings and the unit's teacher list read the accounts of one kind in one country or unit:
+  // these hold every column they show, so they read only those accounts, and none of the rest of
+  // the account (its password hash, its e-mail).
+  execFixed(R"sql(
+CREATE INDEX IF NOT EXISTS accounts_pais ON accounts(pais, tipo, codigo, nome, unidade);
+CREATE INDEX IF NOT EXISTS accounts_unidade ON accounts(unidade, tipo, codigo, nome);
 )sql");
   Stmt q = prepare("SELECT v FROM meta WHERE k = 'seeded'");
   return !q.step();
@@ -248,6 +285,10 @@ void Connections::checkpoints() {
     // Past four times the mark (writers and readers never let it go) it waits longer.
     const bool urgente = log >= 4 * Db::kWalRestartPages;
     if (copied < log && !urgente) continue;
+    // While it starts the log again no one may write. It holds the writer's turn meanwhile, so a
+    // writer waits for it on that lock and goes on the moment it ends, instead of meeting SQLite's
+    // busy lock and sleeping in steps of up to tens of milliseconds (with every writer queued behind).
+    std::lock_guard<std::mutex> turn(writeMu_);
     sqlite3_busy_timeout(h, urgente ? 500 : 5);
     sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_timeout(h, 5000);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -17,9 +18,13 @@ struct sqlite3_stmt;
 
 namespace schoolsvc {
 
+class Db;
+
+// A prepared statement. It comes from its connection's cache of statements when one of the same
+// text lies there, and goes back to it, reset and unbound, when it ends.
 class Stmt {
  public:
-  Stmt(sqlite3* db, std::string_view sql);
+  Stmt(Db& db, std::string_view sql);
   ~Stmt();
   Stmt(const Stmt&) = delete;
   Stmt& operator=(const Stmt&) = delete;
@@ -34,12 +39,15 @@ class Stmt {
   // Runs to the end, for statements without rows.
   void run();
   std::string text(int col) const;
+  // The column's text as it lies in the statement: valid until the next step.
+  std::string_view view(int col) const;
   long long integer(int col) const;
   std::vector<unsigned char> blob(int col) const;
   bool isNull(int col) const;
 
  private:
-  sqlite3* db_;
+  Db& db_;
+  std::string sql_;
   sqlite3_stmt* st_ = nullptr;
   int next_ = 1;
 };
@@ -54,7 +62,7 @@ class Db {
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
 
-  Stmt prepare(std::string_view sql) { return Stmt(db_, sql); }
+  Stmt prepare(std::string_view sql) { return Stmt(*this, sql); }
   sqlite3* handle() const { return db_; }
   // Only for fixed texts of this program (schema, pragmas, transactions); never request text.
   void execFixed(const char* sql);
@@ -70,8 +78,14 @@ class Db {
   bool ensureSchema();
   void markSeeded();
 
+  // The most statements a connection keeps prepared for their next use.
+  static constexpr size_t kKeptStatements = 128;
+
  private:
+  friend class Stmt;
   sqlite3* db_ = nullptr;
+  // Statements not in use, by their text; a statement in use is not here.
+  std::unordered_multimap<std::string, sqlite3_stmt*> kept_;
 };
 
 // The connections of the running service to its database (WAL): one writer, which one caller

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -140,13 +141,19 @@ Params parseQuery(std::string_view query) {
 std::string reasonPhrase(int status) { return std::string(plat::reasonPhrase(status)); }
 
 std::string replyPage(std::string_view payload) {
-  std::string clean;
-  clean.reserve(payload.size());
-  for (char c : payload)
-    if (c != '<') clean += c;
-  return "<html><head><meta charset=\"utf-8\"><title>executa</title></head><body><form method=\"post\" "
-         "action=\"executa.aspx\"><span id=\"Label1\">" +
-         clean + "</span></form></body></html>";
+  static constexpr std::string_view head =
+      "<html><head><meta charset=\"utf-8\"><title>executa</title></head><body><form method=\"post\" "
+      "action=\"executa.aspx\"><span id=\"Label1\">";
+  static constexpr std::string_view tail = "</span></form></body></html>";
+  std::string out;
+  out.reserve(head.size() + payload.size() + tail.size());
+  out.append(head);
+  // A '<' would end the payload early: it is left out.
+  for (size_t at; (at = payload.find('<')) != std::string_view::npos; payload.remove_prefix(at + 1))
+    out.append(payload.substr(0, at));
+  out.append(payload);
+  out.append(tail);
+  return out;
 }
 
 std::string LoggedCall::param(std::string_view name) const {
@@ -453,8 +460,8 @@ std::string trabalhoAluno(Db& db, const Req& r) {
 }
 
 // Records "date|time|work|exit|book|score|level", each followed by "*$".
-std::string record(const std::vector<std::string>& fields);
-std::string field(std::string_view v);
+std::string record(std::initializer_list<std::string_view> fields);
+void appendRecord(std::string& out, std::initializer_list<std::string_view> fields);
 
 std::string trabalhosAluno(Db& db, const Req& r) {
   std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
@@ -569,28 +576,37 @@ std::string ranking(Db& db, const Req& r, const std::string& c) {
   if (c.starts_with("ranking_nacional")) st.bind(static_cast<long long>(std::atoll(filtro.c_str())));
   else st.bind(filtro);
   if (porLivro) st.bind(static_cast<long long>(std::atoll(livro->c_str())));
+  // Each row goes straight from the statement's columns onto the end of the answer.
   std::string out;
+  out.reserve(64 * 1024);
   int pos = 0;
   while (st.step()) {
     const std::string posicao = std::to_string(++pos);
-    out += (grupo ? record({st.text(0), st.text(1), "x", st.text(2), st.text(3), posicao})
-                  : record({st.text(0), st.text(1), st.text(2), st.text(3), posicao})) +
-           "*";
+    if (grupo) appendRecord(out, {st.view(0), st.view(1), "x", st.view(2), st.view(3), posicao});
+    else appendRecord(out, {st.view(0), st.view(1), st.view(2), st.view(3), posicao});
+    out += '*';
   }
   return out.empty() ? "0" : out;
 }
 
-// A field of a record as it goes out: a stored '*' or '|' would split the record, so it travels in
-// its full-width form.
-std::string field(std::string_view v) {
-  if (v.find_first_of("*|") == std::string_view::npos) return std::string(v);
-  return plat::text::replaceAll(plat::text::replaceAll(v, "*", "＊"), "|", "｜");
+// The fields joined by '|' at the end of `out`. A stored '*' or '|' would split the record, so it
+// travels in its full-width form.
+void appendRecord(std::string& out, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (std::string_view v : fields) {
+    if (!first) out += '|';
+    first = false;
+    for (size_t at; (at = v.find_first_of("*|")) != std::string_view::npos; v.remove_prefix(at + 1)) {
+      out.append(v.substr(0, at));
+      out.append(v[at] == '*' ? "＊" : "｜");
+    }
+    out.append(v);
+  }
 }
 
-// The fields joined by '|', each made safe.
-std::string record(const std::vector<std::string>& fields) {
+std::string record(std::initializer_list<std::string_view> fields) {
   std::string out;
-  for (size_t i = 0; i < fields.size(); ++i) out += (i ? "|" : "") + field(fields[i]);
+  appendRecord(out, fields);
   return out;
 }
 
@@ -610,10 +626,10 @@ std::string mensagens(Db& db, const Req& r, bool enviadas) {
   q.bind(r.get("codigo"));
   std::string out;
   while (q.step()) {
-    std::vector<std::string> f = {std::to_string(q.integer(0)), q.text(1), q.text(2), paginaSegura(q.text(3)),
-                                  q.text(4),                    paginaSegura(q.text(5)), q.text(6)};
-    if (enviadas) f.push_back(paginaSegura(q.text(7)));
-    out += record(f) + "*";
+    const std::string id = std::to_string(q.integer(0)), de = paginaSegura(q.text(3)), texto = paginaSegura(q.text(5));
+    if (enviadas) appendRecord(out, {id, q.view(1), q.view(2), de, q.view(4), texto, q.view(6), paginaSegura(q.text(7))});
+    else appendRecord(out, {id, q.view(1), q.view(2), de, q.view(4), texto, q.view(6)});
+    out += '*';
   }
   return out.empty() ? "0" : out;
 }

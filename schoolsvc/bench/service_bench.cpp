@@ -1,13 +1,18 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
 // loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
-// answering a fixed page; the login round trip; and the national ranking over 10,000 accounts,
-// beside a bare read of the same rows; and a soak of 16 clients over TLS on loopback sending the app's
-// mix of commands while the work history and the messages grow, its 99th percentile at the end
-// beside the one at the start.
+// answering a fixed page; the login round trip; the national ranking over 10,000 accounts, beside a
+// bare read of the same rows; and soaks of 16 clients over TLS on loopback sending the app's mix of
+// commands while the work history and the messages grow, the 99th percentile at the end of each
+// beside the one at its start. The figures set beside their limits are measured in rounds of one
+// of each, side by side, so that both meet the same load of a busy machine; each prints the median
+// of its rounds (the spread with it).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -208,26 +213,89 @@ RankingFixture& ranking() {
   return f;
 }
 
-void BM_RankingNacional(benchmark::State& state) {
+// ---- figures measured side by side ----
+
+// A benchmark of a figure that cannot be run by the benchmark library's loop failed (it did not
+// measure what it names): main() then fails.
+bool benchFailed = false;
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double deviation(const std::vector<double>& v) {
+  if (v.size() < 2) return -1;
+  double mean = 0, sq = 0;
+  for (double x : v) mean += x;
+  mean /= static_cast<double>(v.size());
+  for (double x : v) sq += (x - mean) * (x - mean);
+  return std::sqrt(sq / static_cast<double>(v.size() - 1));
+}
+
+// The median of the runs and their spread, as the figures print them.
+zbench::Recorder::Seen summary(const std::vector<double>& runs) { return {median(runs), 0, deviation(runs)}; }
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The times of `rounds` rounds of one run of each of `a` and `b` (each gives the time it took),
+// their order turned every round, and the ratio a / b of each round.
+struct Rounds {
+  std::vector<double> a, b, ratios;
+};
+template <class A, class B>
+Rounds sideBySide(int rounds, const A& a, const B& b) {
+  Rounds r;
+  for (int i = 0; i < rounds; ++i) {
+    double x, y;
+    if (i % 2) {
+      y = b();
+      x = a();
+    } else {
+      x = a();
+      y = b();
+    }
+    r.a.push_back(x);
+    r.b.push_back(y);
+    r.ratios.push_back(x / y);
+  }
+  return r;
+}
+
+// "from 0.98x to 1.20x, median 1.05x" (`unit` after each ratio).
+std::string ratioRange(std::vector<double> ratios, const char* unit) {
+  if (ratios.empty()) return "none";
+  std::sort(ratios.begin(), ratios.end());
+  char b[128];
+  std::snprintf(b, sizeof b, "from %.2f%s to %.2f%s, median %.2f%s", ratios.front(), unit, ratios.back(), unit,
+                median(ratios), unit);
+  return b;
+}
+
+// The national ranking over 10,000 accounts and, beside it, the same rows read straight from the
+// database in the same order, without the service: kRankingRounds rounds of one of each, their
+// order turned every round, each in the processor time of this thread, so that both meet the same
+// load of a busy machine.
+void rankingBesideBareRead(zbench::Recorder& rec) {
+  constexpr int kRankingRounds = 15;
   auto& f = ranking();
+  schoolsvc::Db db((f.dir / "data" / "schoolsvc.db").string());
   const schoolsvc::Call call{"GET", "/zeltoqesknew/ws/executa.aspx?comando=ranking_nacional&categoria=1&categoria2=1&idAluno=100042",
                              "", ""};
   size_t rows = 0;
-  for (auto _ : state) {
+  auto service = [&] {
     schoolsvc::Reply r = f.service->handle(call);
     rows = static_cast<size_t>(std::count(r.body.begin(), r.body.end(), '*'));
     benchmark::DoNotOptimize(r.body.data());
     f.service->clearRequestLog();
-  }
-  if (rows != 10000) state.SkipWithError(("ranking_nacional gave " + std::to_string(rows) + " rows").c_str());
-}
-BENCHMARK(BM_RankingNacional)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
-
-// The limit: the same rows read from the database in the same order, without the service.
-void BM_RankingBareRead(benchmark::State& state) {
-  auto& f = ranking();
-  schoolsvc::Db db((f.dir / "data" / "schoolsvc.db").string());
-  for (auto _ : state) {
+  };
+  auto bareRead = [&] {
     schoolsvc::Stmt st = db.prepare(
         "SELECT a.codigo, a.nome, a.unidade, COALESCE(p.cha, 0) + COALESCE(p.dic, 0) AS pts FROM accounts a "
         "LEFT JOIN points p ON p.id_aluno = a.codigo WHERE a.tipo = 'N' AND a.pais = ? ORDER BY pts DESC, a.nome, a.codigo");
@@ -235,9 +303,76 @@ void BM_RankingBareRead(benchmark::State& state) {
     std::string out;
     while (st.step()) out += st.text(0) + "|" + st.text(1) + "|" + st.text(2) + "|" + st.text(3) + "*";
     benchmark::DoNotOptimize(out.data());
+  };
+  auto timed = [](const auto& what) {
+    const double t0 = threadSeconds();
+    what();
+    return threadSeconds() - t0;
+  };
+  service();  // the first of each reads the database into the caches
+  bareRead();
+  const Rounds r = sideBySide(kRankingRounds, [&] { return timed(service); }, [&] { return timed(bareRead); });
+  if (rows != 10000) {
+    std::printf("RANKING ranking_nacional gave %zu rows, not 10000\n", rows);
+    benchFailed = true;
+    return;
   }
+  std::printf("RANKING %d rounds side by side: the ratio of each round %s\n", kRankingRounds,
+              ratioRange(r.ratios, "x").c_str());
+  rec.seen["ranking/service"] = summary(r.a);
+  rec.seen["ranking/bare"] = summary(r.b);
 }
-BENCHMARK(BM_RankingBareRead)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// Requests per second of the service's command with `inFlight` requests in flight and, beside
+// it, of the bare TLS handler: many rounds of one batch of each (a single request when one is in
+// flight), their order turned every round, in wall time (the work is the client's and the server's
+// threads'). The median batch of each gives its rate: a batch that met a busy moment of the machine
+// is left aside, and both meet the same moments.
+void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
+  const int kHttpRounds = inFlight == 1 ? 801 : 101;
+  auto& f = fixture();
+  auto& b = bare();
+  auto svcClient = f.client(), bareClient = f.client();
+  const std::string svcUrl = f.base() + "comando=existe&usuario=ana.souza";
+  const std::string bareUrl =
+      "https://127.0.0.1:" + std::to_string(b.port) + "/zeltoqesknew/ws/executa.aspx?comando=existe&usuario=ana.souza";
+  size_t failures = 0;
+  auto timed = [&](plat::HttpClient& client, const std::string& url) {
+    const auto t0 = std::chrono::steady_clock::now();
+    failures += runBatch(client, url, inFlight);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  };
+  timed(*svcClient, svcUrl);  // connections made
+  timed(*bareClient, bareUrl);
+  const Rounds r = sideBySide(
+      kHttpRounds,
+      [&] {
+        f.service->clearRequestLog();
+        return timed(*svcClient, svcUrl);
+      },
+      [&] { return timed(*bareClient, bareUrl); });
+  const std::string name = "http/" + std::to_string(inFlight);
+  if (failures) {
+    std::printf("HTTP %zu in flight: %zu requests failed\n", inFlight, failures);
+    benchFailed = true;
+    return;
+  }
+  const double requests = static_cast<double>(inFlight);
+  auto rate = [&](const std::vector<double>& v) {
+    zbench::Recorder::Seen s = summary(v);
+    s.perSecond = requests / s.seconds;
+    return s;
+  };
+  rec.seen[name + "/service"] = rate(r.a);
+  rec.seen[name + "/bare"] = rate(r.b);
+  // The rate's ratio is the inverse of the times'.
+  std::vector<double> rates;
+  for (double x : r.ratios) rates.push_back(1 / x);
+  std::printf("HTTP %zu in flight, %d rounds side by side: schoolsvc %.0f/s, bare %.0f/s (medians); the ratio of each "
+              "round %s\n",
+              inFlight, kHttpRounds, rec.seen[name + "/service"].perSecond, rec.seen[name + "/bare"].perSecond,
+              ratioRange(rates, "").c_str());
+}
 
 // ---- the soak: latency as the data grows ----
 
@@ -308,6 +443,7 @@ void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::ste
   const std::string base = "/zeltoqesknew/ws/executa.aspx?comando=";
   const std::string today = plat::format(plat::now(), "dd/MM/yyyy");
   int n = 0;
+  bool handshake = true;
   auto next = begin;
   while (std::chrono::steady_clock::now() < end) {
     next = std::max(next + kSoakPeriod, std::chrono::steady_clock::now());
@@ -350,6 +486,9 @@ void soakClient(int port, const std::string& ca, unsigned seed, std::chrono::ste
       ++failures;
       continue;
     }
+    // The first request of a connection also makes the TLS handshake, which is no part of the
+    // history's cost.
+    if (std::exchange(handshake, false)) continue;
     out.push_back(
         {std::chrono::duration<double>(t0 - begin).count(), std::chrono::duration<double>(t1 - t0).count(), command});
   }
@@ -362,13 +501,16 @@ double p99(std::vector<double> v) {
   return v[at];
 }
 
-// Clients on loopback for ZELTO_SOAK_SECONDS (20 unless set; 0 skips) against a service whose
-// history grows as they go: the 99th percentile of the round trips in the first and in the last
-// tenth of the time.
-void soak(zbench::Recorder& rec) {
-  const char* env = std::getenv("ZELTO_SOAK_SECONDS");
-  const double seconds = env ? std::atof(env) : 20;
-  if (seconds <= 0) return;
+// What one soak measured.
+struct SoakRun {
+  size_t requests = 0, failures = 0, works = 0;
+  double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
+  std::vector<std::vector<double>> tenths = std::vector<std::vector<double>>(10);  // round trips
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;  // first, last tenth
+};
+
+// 16 clients on loopback for `seconds` against a fresh service whose history grows as they go.
+SoakRun soakOnce(double seconds) {
   const fs::path dir = fs::temp_directory_path() / ("zelto-bench-soak-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "seed");
@@ -376,10 +518,7 @@ void soak(zbench::Recorder& rec) {
   schoolsvc::makeCertificates((dir / "cert").string());
   schoolsvc::Service((dir / "data").string(), (dir / "seed").string());
   fillSoakDatabase(dir / "data" / "schoolsvc.db");
-  size_t failures = 0, requests = 0, works = 0;
-  double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
-  std::vector<double> first, last;
-  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;
+  SoakRun run;
   {
     schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
     schoolsvc::Server server(service);
@@ -396,25 +535,22 @@ void soak(zbench::Recorder& rec) {
     for (auto& t : clients) t.join();
     server.stop();
     std::error_code ec;
-    wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
-    banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
+    run.wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
+    run.banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
     // The process's resident memory with the service still open (its clients have ended).
     std::ifstream status("/proc/self/status");
     for (std::string linha; std::getline(status, linha);) {
-      if (linha.rfind("VmRSS:", 0) == 0) residente = std::atof(linha.c_str() + 6) / 1024;
-      if (linha.rfind("VmHWM:", 0) == 0) pico = std::atof(linha.c_str() + 6) / 1024;
+      if (linha.rfind("VmRSS:", 0) == 0) run.residente = std::atof(linha.c_str() + 6) / 1024;
+      if (linha.rfind("VmHWM:", 0) == 0) run.pico = std::atof(linha.c_str() + 6) / 1024;
     }
     for (int i = 0; i < kClients; ++i) {
-      failures += failed[static_cast<size_t>(i)];
+      run.failures += failed[static_cast<size_t>(i)];
       for (const Sample& x : samples[static_cast<size_t>(i)]) {
-        ++requests;
-        if (x.at < seconds / 10) {
-          first.push_back(x.seconds);
-          porComando[x.command].first.push_back(x.seconds);
-        } else if (x.at >= seconds * 9 / 10) {
-          last.push_back(x.seconds);
-          porComando[x.command].second.push_back(x.seconds);
-        }
+        ++run.requests;
+        const size_t tenth = std::min<size_t>(9, static_cast<size_t>(x.at / seconds * 10));
+        run.tenths[tenth].push_back(x.seconds);
+        if (tenth == 0) run.porComando[x.command].first.push_back(x.seconds);
+        if (tenth == 9) run.porComando[x.command].second.push_back(x.seconds);
       }
     }
     service.clearRequestLog();
@@ -422,35 +558,80 @@ void soak(zbench::Recorder& rec) {
   {
     schoolsvc::Db db((dir / "data" / "schoolsvc.db").string());
     schoolsvc::Stmt q = db.prepare("SELECT COUNT(*) FROM works");
-    if (q.step()) works = static_cast<size_t>(q.integer(0));
+    if (q.step()) run.works = static_cast<size_t>(q.integer(0));
   }
   fs::remove_all(dir);
-  std::printf("SOAK %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f MiB; "
-              "p99 first tenth %s, last tenth %s\n",
-              seconds, requests, failures, works, wal, zbench::time(p99(first)).c_str(), zbench::time(p99(last)).c_str());
-  std::string cada;
-  for (const auto& [c, v] : porComando)
-    cada += " " + c + " " + zbench::time(p99(v.first)) + " -> " + zbench::time(p99(v.second)) + ";";
-  std::printf("SOAK p99 by command, first tenth -> last tenth:%s\n", cada.c_str());
-  std::printf("FIGURE service memory and log after the %.0f s soak of growing writes and inbox reads: resident %.1f MiB "
-              "(peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f MiB database\n",
-              seconds, residente, pico, wal, banco);
-  if (failures || first.empty() || last.empty()) return;
-  rec.seen["soak/first"] = {p99(first), 0};
-  rec.seen["soak/last"] = {p99(last), 0};
+  return run;
+}
+
+// kSoakRuns soaks of ZELTO_SOAK_SECONDS each (10 unless set; 0 skips), each on a fresh service: the
+// 99th percentile of the round trips (wall time, what a client waits) in the first and in the last
+// tenth of each, their medians over the soaks with the spread, and the ratio of each soak, taken
+// within it. The service's memory and log are the largest any soak left.
+void soak(zbench::Recorder& rec) {
+  constexpr int kSoakRuns = 3;
+  const char* env = std::getenv("ZELTO_SOAK_SECONDS");
+  const double seconds = env ? std::atof(env) : 10;
+  if (seconds <= 0) return;
+  std::vector<double> first, last, ratios;
+  SoakRun most;
+  size_t failures = 0;
+  for (int k = 0; k < kSoakRuns; ++k) {
+    const SoakRun run = soakOnce(seconds);
+    failures += run.failures;
+    const double a = p99(run.tenths.front()), b = p99(run.tenths.back());
+    std::printf("SOAK %d of %d, %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f "
+                "MiB; p99 first tenth %s, last tenth %s: %.2fx\n",
+                k + 1, kSoakRuns, seconds, run.requests, run.failures, run.works, run.wal, zbench::time(a).c_str(),
+                zbench::time(b).c_str(), a > 0 ? b / a : 0);
+    std::string cada;
+    for (const auto& t : run.tenths) cada += " " + zbench::time(p99(t));
+    std::printf("SOAK %d p99 by tenth:%s\n", k + 1, cada.c_str());
+    cada.clear();
+    for (const auto& [c, v] : run.porComando)
+      cada += " " + c + " " + zbench::time(p99(v.first)) + " -> " + zbench::time(p99(v.second)) + ";";
+    std::printf("SOAK %d p99 by command, first tenth -> last tenth:%s\n", k + 1, cada.c_str());
+    std::fflush(stdout);
+    if (run.tenths.front().empty() || run.tenths.back().empty()) continue;
+    first.push_back(a);
+    last.push_back(b);
+    ratios.push_back(b / a);
+    most.wal = std::max(most.wal, run.wal);
+    most.banco = std::max(most.banco, run.banco);
+    most.residente = std::max(most.residente, run.residente);
+    most.pico = std::max(most.pico, run.pico);
+  }
+  std::printf("FIGURE service memory and log after each %.0f s soak of growing writes and inbox reads, the largest of %d: "
+              "resident %.1f MiB (peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f "
+              "MiB database\n",
+              seconds, kSoakRuns, most.residente, most.pico, most.wal, most.banco);
+  if (failures || ratios.size() != static_cast<size_t>(kSoakRuns)) {
+    std::printf("SOAK %zu requests failed\n", failures);
+    benchFailed = true;
+    return;
+  }
+  std::printf("SOAK the ratio of each soak %s\n", ratioRange(ratios, "x").c_str());
+  rec.seen["soak/first"] = summary(first);
+  rec.seen["soak/last"] = summary(last);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zbench::run(argc, argv,
-                     {{"schoolsvc commands, 32 in flight", "BM_HttpSchoolsvc/32",
-                       "a bare TLS handler", "BM_HttpBareTls/32", true, 0.6},
-                      {"schoolsvc commands, 1 in flight", "BM_HttpSchoolsvc/1", "a bare TLS handler",
-                       "BM_HttpBareTls/1", true, 0.6},
-                      {"ranking_nacional over 10,000 accounts (median)", "BM_RankingNacional",
-                       "a bare read of the same rows", "BM_RankingBareRead", false, 2},
-                      {"soak p99 in its last tenth, as the history grows", "soak/last", "its first tenth",
+  const int rc = zbench::run(argc, argv,
+                     {{"schoolsvc commands, 32 in flight (median of 101 batches, side by side)", "http/32/service",
+                       "a bare TLS handler", "http/32/bare", true, 0.6},
+                      {"schoolsvc commands, 1 in flight (median of 801 requests, side by side)", "http/1/service",
+                       "a bare TLS handler", "http/1/bare", true, 0.6},
+                      {"ranking_nacional over 10,000 accounts (median of 15, side by side)", "ranking/service",
+                       "a bare read of the same rows", "ranking/bare", false, 2},
+                      {"soak p99 in its last tenth, as the history grows (median of 3)", "soak/last", "its first tenth",
                        "soak/first", false, 1.5}},
-                     soak);
+                     [](zbench::Recorder& rec) {
+                       httpBesideBare(rec, 32);
+                       httpBesideBare(rec, 1);
+                       rankingBesideBareRead(rec);
+                       soak(rec);
+                     });
+  return rc != 0 ? rc : benchFailed ? 1 : 0;
 }

@@ -58,6 +58,40 @@ TEST_F(StorageTest, ReadersRunBesideEachOtherAndBesideTheWriter) {
   EXPECT_EQ(count(*conns_->read()), 5);
 }
 
+// A connection keeps the statements it has prepared: one that ends goes back reset, holding no
+// read open and none of its values; one still in use is never handed out a second time.
+TEST_F(StorageTest, KeptStatementsStartAfreshAndAreNeverSharedWhileInUse) {
+  auto w = conns_->write();
+  w->prepare("INSERT INTO t(k, n) VALUES ('b', 7)").run();
+  const char* byKey = "SELECT n FROM t WHERE k = ?";
+  {
+    Stmt first = w->prepare(byKey);
+    first.bind("a");
+    ASSERT_TRUE(first.step());
+    Stmt second = w->prepare(byKey);  // the same text while the first is still on its row
+    second.bind("b");
+    ASSERT_TRUE(second.step());
+    EXPECT_EQ(first.integer(0), 0);
+    EXPECT_EQ(second.integer(0), 7);
+  }
+  {
+    Stmt again = w->prepare(byKey);  // no value bound: NULL matches no key
+    EXPECT_FALSE(again.step());
+  }
+  // A statement left on its row holds no read: a write on another connection is seen at once.
+  auto r = conns_->read();
+  {
+    Stmt left = r->prepare(byKey);
+    left.bind("a");
+    ASSERT_TRUE(left.step());
+  }
+  w->prepare("UPDATE t SET n = 9 WHERE k = 'a'").run();
+  Stmt fresh = r->prepare(byKey);
+  fresh.bind("a");
+  ASSERT_TRUE(fresh.step());
+  EXPECT_EQ(fresh.integer(0), 9);
+}
+
 TEST_F(StorageTest, AReaderRefusesToWrite) {
   auto r = conns_->read();
   EXPECT_THROW(r->prepare("UPDATE t SET n = 1").run(), std::runtime_error);
@@ -99,8 +133,6 @@ TEST_F(StorageTest, ReadersPastTheCapWaitForOneToBeFree) {
   EXPECT_EQ(late.get(), 0);
 }
 
-// What the commands look up in the tables that grow with use is found through an index, never by
-// reading the whole table.
 // The rankings read one row of totals a student, whatever the number of reports: the totals follow
 // every insert, replacement and removal of a report's points, and a database made before the totals
 // gets them at its next start.
@@ -166,6 +198,8 @@ TEST(ServiceSchema, TheLogStaysSmallWhileReadersComeAndGo) {
   fs::remove_all(dir);
 }
 
+// What the commands look up in the tables that grow with use is found through an index, never by
+// reading the whole table.
 TEST(ServiceSchema, LookupsOfTheGrowingTablesUseAnIndex) {
   const std::string dir = testutil::tempDir("schema");
   { Service seeded(dir, testutil::seedDir()); }
@@ -183,6 +217,13 @@ TEST(ServiceSchema, LookupsOfTheGrowingTablesUseAnIndex) {
       "SELECT * FROM avatars WHERE id_aluno = ?",
       "SELECT * FROM dados WHERE vlr = ?",
       "SELECT * FROM accounts WHERE usuario = ?",
+      "SELECT 1 FROM accounts WHERE email = ? COLLATE NOCASE",
+      "SELECT 1 FROM codes WHERE email = ? COLLATE NOCASE",
+      "SELECT * FROM groups_ WHERE nome = ? AND unidade = ?",
+      // The rankings of a country and of a unit, and a unit's teachers, read those accounts only.
+      "SELECT codigo, nome, unidade FROM accounts WHERE tipo = 'N' AND pais = ?",
+      "SELECT codigo, nome, unidade FROM accounts WHERE tipo = 'N' AND unidade = ?",
+      "SELECT codigo, nome, email, usuario FROM accounts WHERE tipo = 'S' AND unidade = ? ORDER BY codigo",
   };
   for (const char* sql : lookups) {
     Stmt plan = db.prepare(std::string("EXPLAIN QUERY PLAN ") + sql);
