@@ -372,7 +372,16 @@ TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
           }
         }
       });
+    // Killed mid-stream: after 400 ms and once this round has had some writes acknowledged (a slow,
+    // loaded machine takes longer to get there), within 10 s.
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto count = [&] {
+      std::lock_guard<std::mutex> lock(ackedMu);
+      return acked.size();
+    };
+    while (count() < static_cast<size_t>(round + 1) * 30 && std::chrono::steady_clock::now() < limit)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int status = program.stop(SIGKILL);
     EXPECT_TRUE(WIFSIGNALED(status)) << status;
     stop = true;
