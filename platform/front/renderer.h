@@ -220,6 +220,7 @@ class Renderer {
   };
   const MaskClip& masksAbove(const GameObject* p) const;
   mutable std::unordered_map<const GameObject*, MaskClip> masks_;  // this frame's, by parent
+  GroupAlphas groups_;  // this frame's canvas groups' alphas, by object
 
   SDL_Renderer* r_;
   Options opts_;
