@@ -173,7 +173,7 @@ class Renderer {
     int64_t used = 0;
   };
   static constexpr size_t kScaledOneBytes = size_t{4} << 20;  // larger ones are scaled where they show
-  static constexpr size_t kScaledBytes = size_t{8} << 20;
+  static constexpr size_t kScaledBytes = size_t{12} << 20;
   static constexpr int64_t kScaledKeepFrames = 120;
   std::map<ScaledKey, Scaled> scaled_;
   size_t scaledBytes_ = 0;

@@ -4,7 +4,8 @@
 // Quick. The peer is measured in the same run when it is installed (ZELTO_PEER names its command;
 // by default GCompris where Debian puts it); the figures it showed on this kind of machine are the
 // other yardstick, and the only one where it is not installed. A start time is the median of a few starts (the machine is shared).
-// Then the share of a core the window takes while a screen rests (--idle: only those figures).
+// Then the share of a core the window takes while a screen rests, in processor time (--idle: only
+// those figures).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
