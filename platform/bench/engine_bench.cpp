@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/bench/figures.h"
@@ -36,7 +37,7 @@ void BM_Frame_1000Objects_200Sequences(benchmark::State& state) {
   for (auto _ : state) eng.frame(20000);
   Registry::clear();
 }
-BENCHMARK(BM_Frame_1000Objects_200Sequences)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Frame_1000Objects_200Sequences)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // The limit: the same per-frame method called on 1,000 plain objects, outside any world.
 void BM_BareLoop_1000Objects(benchmark::State& state) {
@@ -47,7 +48,7 @@ void BM_BareLoop_1000Objects(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_BareLoop_1000Objects)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareLoop_1000Objects)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_LoadAdditive_500Objects(benchmark::State& state) {
   Engine eng;
@@ -74,7 +75,13 @@ BENCHMARK(BM_LoadAdditive_500Objects)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return zbench::run(argc, argv,
+  // The frame and its limit side by side: their repetitions run interleaved in a random order, so
+  // that the load of a busy machine falls on both alike.
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc);
+  args.insert(args.begin() + 1, interleave.data());
+  int n = static_cast<int>(args.size());
+  return zbench::run(n, args.data(),
                      {{"frame of 1000 objects and 200 sequences", "BM_Frame_1000Objects_200Sequences",
                        "a bare loop over 1000 plain objects", "BM_BareLoop_1000Objects", false, 2.0}});
 }

@@ -32,6 +32,8 @@ class Recorder : public benchmark::ConsoleReporter {
     double seconds = 0;    // processor time per iteration
     double perSecond = 0;  // items per second, 0 when not counted
     double spread = -1;    // standard deviation of seconds over the repetitions; < 0: one run
+    int runs = 1;          // repetitions the median is taken of
+    bool cpu = false;      // processor time of a benchmark (else a figure measured otherwise)
   };
   std::map<std::string, Seen> seen;
   std::map<std::string, double> spread;
@@ -58,6 +60,8 @@ class Recorder : public benchmark::ConsoleReporter {
       }
       Seen s;
       s.seconds = seconds;
+      s.cpu = true;
+      if (r.run_type == Run::RT_Aggregate) s.runs = static_cast<int>(r.repetitions);
       if (auto it = spread.find(name); it != spread.end()) s.spread = it->second;
       if (auto it = r.counters.find("items_per_second"); it != r.counters.end()) s.perSecond = it->second;
       seen[name] = s;
@@ -79,8 +83,10 @@ inline std::string time(double seconds) {
 
 inline std::string timeAndSpread(const Recorder::Seen& s) {
   std::string t = time(s.seconds);
-  if (s.spread >= 0) t += " (spread " + time(s.spread) + ")";
-  return t;
+  if (!s.cpu) return s.spread >= 0 ? t + " (spread " + time(s.spread) + ")" : t;
+  t += " (processor time";
+  if (s.spread >= 0) t += ", median of " + std::to_string(s.runs) + " runs, spread " + time(s.spread);
+  return t + ")";
 }
 
 inline void print(const Recorder& rec, const std::vector<Figure>& figures) {

@@ -20,32 +20,34 @@ FontMetrics::FontMetrics(std::string regular, std::string bold) : regular_(std::
 
 FontMetrics::~FontMetrics() {
   for (auto& [k, f] : faces_)
-    if (f) TTF_CloseFont(f);
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 // One face per weight, set to the size asked (sizes change every frame while a text scales).
 TTF_Font* FontMetrics::face(int px, bool bold, bool italic) const {
   if (px < 1) return nullptr;
   auto it = faces_.find(bold);
-  TTF_Font* f = nullptr;
-  if (it != faces_.end()) {
-    f = it->second;
-  } else {
+  if (it == faces_.end()) {
+    Face made;
     if (!missing_) {
-      f = TTF_OpenFont((bold ? bold_ : regular_).c_str(), px);
-      if (!f && bold) f = TTF_OpenFont(regular_.c_str(), px);
-      if (!f) {
+      made.font = TTF_OpenFont((bold ? bold_ : regular_).c_str(), px);
+      if (!made.font && bold) made.font = TTF_OpenFont(regular_.c_str(), px);
+      if (!made.font) {
         missing_ = true;
         logOnce("font " + regular_, "front: no font " + regular_ + "; texts are not drawn");
       }
+      made.px = px;
     }
-    faces_[bold] = f;
+    it = faces_.emplace(bold, made).first;
   }
-  if (!f) return nullptr;
-  TTF_SetFontSize(f, px);
-  int style = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
-  if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
-  return f;
+  Face& f = it->second;
+  if (!f.font) return nullptr;
+  if (f.px != px) TTF_SetFontSize(f.font, px);
+  f.px = px;
+  const int style = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
+  if (f.style != style) TTF_SetFontStyle(f.font, style);
+  f.style = style;
+  return f.font;
 }
 
 float FontMetrics::width(std::string_view s, int px, bool bold, bool italic) const {
@@ -134,8 +136,12 @@ TextMetrics::Ink FontMetrics::ink(std::string_view s, int px, bool bold) const {
 }
 
 float FontMetrics::ascent(int px, bool bold) const {
-  TTF_Font* f = face(px, bold, false);
-  return f ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(px) * 0.9f;
+  auto [it, fresh] = ascents_.try_emplace({px, bold}, 0.0f);
+  if (fresh) {
+    TTF_Font* f = face(px, bold, false);
+    it->second = f ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(px) * 0.9f;
+  }
+  return it->second;
 }
 
 bool useDrawnLooks() {

@@ -31,7 +31,14 @@ class FontMetrics : public TextMetrics {
 
  private:
   std::string regular_, bold_;
-  mutable std::map<bool, TTF_Font*> faces_;
+  // One face per weight, with the size and style it is set to now (setting a size again costs
+  // as much as laying out a short line).
+  struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0, style = -1;
+  };
+  mutable std::map<bool, Face> faces_;
+  mutable std::map<std::pair<int, bool>, float> ascents_;  // by size and weight
   mutable bool missing_ = false;
 };
 

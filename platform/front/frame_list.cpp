@@ -518,18 +518,20 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   const bool fainter = blend == SDL_BLENDMODE_BLEND && m.col.a != 255 &&
                        SDL_PixelFormatEnumToMasks(format, &bits, &rMask, &gMask, &bMask, &aMask) && aMask == 0xFF000000u;
   const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
-  // A copy drawn at the same size in two frames is scaled once, whole, and kept: each frame after
-  // copies its shown part unscaled (a moving picture keeps its size while it moves).
-  if (!fainter)
-    if (SDL_Texture* kept = scaledCopy(m, format, in, dst.w, dst.h, flipX, flipY)) {
-      SDL_UnlockTexture(m.tex);
-      SDL_SetTextureBlendMode(kept, blend);
-      SDL_SetTextureColorMod(kept, m.col.r, m.col.g, m.col.b);
-      SDL_SetTextureAlphaMod(kept, m.col.a);
-      const SDL_Rect from{shown.x - dst.x, shown.y - dst.y, shown.w, shown.h};
-      SDL_RenderCopy(r_, kept, &from, &shown);
-      return true;
-    }
+  // A copy drawn at the same size in two frames is scaled once and kept: each frame after copies
+  // its shown part unscaled (a moving picture keeps its size while it moves). Only the part that
+  // lies on the output is kept (a background scaled past the window's edges), and a fainter
+  // see-through one is kept with its alpha in its pixels.
+  if (SDL_Texture* kept = scaledCopy(m, format, in, dst, meet(dst, {0, 0, outW, outH}), fainter ? m.col.a : 255)) {
+    SDL_UnlockTexture(m.tex);
+    const SDL_Rect part = meet(dst, {0, 0, outW, outH});
+    SDL_SetTextureBlendMode(kept, blend);
+    SDL_SetTextureColorMod(kept, m.col.r, m.col.g, m.col.b);
+    SDL_SetTextureAlphaMod(kept, fainter ? 255 : m.col.a);
+    const SDL_Rect from{shown.x - part.x, shown.y - part.y, shown.w, shown.h};
+    SDL_RenderCopy(r_, kept, &from, &shown);
+    return true;
+  }
   SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   for (int y = shown.y; y < shown.y + shown.h; y += kBandRows) {
     const int rows = std::min(kBandRows, shown.y + shown.h - y);
@@ -552,10 +554,12 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   return true;
 }
 
-SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, int w, int h, bool flipX, bool flipY) {
-  const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-  if (bytes > kScaledOneBytes) return nullptr;
-  const ScaledKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, w, h, m.flip};
+SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst,
+                                   const SDL_Rect& part, int alpha) {
+  const size_t bytes = static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4;
+  if (empty(part) || bytes > kScaledOneBytes) return nullptr;
+  const ScaledKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, dst.w, dst.h, m.flip, part.x - dst.x, part.y - dst.y,
+                      part.w, part.h, alpha};
   auto [it, fresh] = scaled_.try_emplace(key);
   Scaled& k = it->second;
   const int64_t before = k.used;
@@ -565,7 +569,10 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   // that grows) is scaled where it shows, as before, and never kept.
   if (fresh || before == frame_) return nullptr;
   if (scaledBytes_ + bytes > kScaledBytes) dropOldScaled(bytes);
-  k.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  // No room left by the copies the last frames drew: scaled where it shows. The kept copies stay
+  // within their budget, and none is made only to go again in the next frame.
+  if (scaledBytes_ + bytes > kScaledBytes) return nullptr;
+  k.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, part.w, part.h);
   void* out = nullptr;
   int outPitch = 0;
   if (!k.tex || SDL_LockTexture(k.tex, nullptr, &out, &outPitch) != 0) {
@@ -573,7 +580,15 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
     k.tex = nullptr;
     return nullptr;
   }
-  stretchPart(in, w, h, flipX, flipY, 0, 0, w, h, static_cast<uint8_t*>(out), outPitch);
+  const bool flipX = (m.flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (m.flip & SDL_FLIP_VERTICAL) != 0;
+  const int x0 = part.x - dst.x, y0 = part.y - dst.y;
+  stretchPart(in, dst.w, dst.h, flipX, flipY, x0, y0, x0 + part.w, y0 + part.h, static_cast<uint8_t*>(out), outPitch);
+  if (alpha != 255)  // a × alpha / 255, as SDL works it in
+    for (int y = 0; y < part.h; ++y) {
+      auto* px = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out) + static_cast<std::ptrdiff_t>(y) * outPitch);
+      for (int x = 0; x < part.w; ++x)
+        px[x] = (px[x] & 0x00FFFFFFu) | (((px[x] >> 24) * static_cast<Uint32>(alpha) / 255) << 24);
+    }
   SDL_UnlockTexture(k.tex);
   k.bytes = bytes;
   scaledBytes_ += bytes;
@@ -581,12 +596,14 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
 }
 
 void Renderer::dropOldScaled(size_t room) {
-  // Those the last frames did not draw first, then the least recently drawn.
-  while (!scaled_.empty() && scaledBytes_ + room > kScaledBytes) {
-    auto oldest = scaled_.begin();
+  // Kept copies the last frame did not draw, the least recently drawn first (those it drew would
+  // only be made again in the next frame).
+  while (scaledBytes_ + room > kScaledBytes) {
+    auto oldest = scaled_.end();
     for (auto it = scaled_.begin(); it != scaled_.end(); ++it)
-      if (it->second.used < oldest->second.used) oldest = it;
-    if (oldest->second.used >= frame_) break;  // all of them are this frame's
+      if (it->second.tex && it->second.used < frame_ - 1 && (oldest == scaled_.end() || it->second.used < oldest->second.used))
+        oldest = it;
+    if (oldest == scaled_.end()) break;
     eraseScaled(oldest);
   }
 }
@@ -602,7 +619,7 @@ void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
 
 void Renderer::dropScaled(const SDL_Texture* tex) {
   if (!baked_.empty()) dropBaked(tex, false);
-  for (auto it = scaled_.lower_bound(ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+  for (auto it = scaled_.lower_bound(ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
        it != scaled_.end() && std::get<0>(it->first) == tex;)
     eraseScaled(it++);
 }

@@ -423,11 +423,13 @@ const Renderer::MaskClip& Renderer::masksAbove(const GameObject* p) const {
 // Writes the frame down: its items and the background; true when the first item hides the whole
 // screen (a plain opaque background), which spares clearing it: only the bands beside it are.
 bool Renderer::record(SDL_Color& background) {
+  Camera::KeepMain keep;  // looked up once for the frame
   Color bg = Color::black();
   if (Engine::exists())
     if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
   background = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
   masks_.clear();
+  groups_.clear();
   if (!Engine::exists()) return false;
   ContentCache::shared().tick();  // lets go of what the scenes unloaded since showed
   bool covered = false;
@@ -452,8 +454,8 @@ bool Renderer::record(SDL_Color& background) {
     }
   });
   if (!order.empty())
-    if (auto* img = dynamic_cast<Image*>(order.front());
-        img && img->sprite.empty() && img->visibleAlpha() >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
+    if (auto* img = detail::castTo<Image>(order.front());
+        img && img->sprite.empty() && img->visibleAlpha(groups_) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
       Rect w = img->go().worldRect();
       PxRect bare{};
       bool hide = false;
@@ -489,14 +491,14 @@ bool Renderer::record(SDL_Color& background) {
       focusedText_ = f->textComponent->gameObject();
 
   for (Graphic* g : order) {
-    shownAlpha_ = g->visibleAlpha();
+    shownAlpha_ = g->visibleAlpha(groups_);
     if (shownAlpha_ <= 0) continue;
     if (!beginItem(g->gameObject())) continue;
     size_t c0 = commandCount();
     caret_.on = false;
     drawGraphic(*g);
     drawEffects(*g, c0);
-    if (auto* t = dynamic_cast<Text*>(g); t && caret_.on) drawCaret(*t, caret_.x, caret_.y, caret_.h);
+    if (auto* t = detail::castTo<Text>(g); t && caret_.on) drawCaret(*t, caret_.x, caret_.y, caret_.h);
     endItem();
     if (auto it = videos.find(g->gameObject()); it != videos.end()) {
       video(*it->second);
@@ -643,9 +645,9 @@ void Renderer::drawVideo(VideoPlayer& v) {
 }
 
 void Renderer::drawGraphic(Graphic& g) {
-  if (auto* t = dynamic_cast<Text*>(&g)) return drawText(*t);
-  if (auto* img = dynamic_cast<Image*>(&g)) return drawImage(g, img->sprite, img, nullptr);
-  if (auto* raw = dynamic_cast<RawImage*>(&g)) return drawImage(g, raw->texture, nullptr, &raw->uvRect);
+  if (auto* t = detail::castTo<Text>(&g)) return drawText(*t);
+  if (auto* img = detail::castTo<Image>(&g)) return drawImage(g, img->sprite, img, nullptr);
+  if (auto* raw = detail::castTo<RawImage>(&g)) return drawImage(g, raw->texture, nullptr, &raw->uvRect);
   drawMesh(g);
 }
 

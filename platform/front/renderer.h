@@ -164,19 +164,22 @@ class Renderer {
   } fillRows_;
   bool fillByCopy(const SDL_FRect& d, SDL_Color c);
   // Scaled copies kept at the size they are drawn at: by the texture, its part (x, y, w, h), the
-  // size drawn (w, h) and the mirroring. A copy seen once is only marked (null texture).
-  using ScaledKey = std::tuple<const SDL_Texture*, int, int, int, int, int, int, int>;
+  // size drawn (w, h), the mirroring, the part of the scaled copy kept (x, y, w, h) and the alpha
+  // in its pixels. A copy seen once is only marked (null texture).
+  using ScaledKey = std::tuple<const SDL_Texture*, int, int, int, int, int, int, int, int, int, int, int, int>;
   struct Scaled {
     SDL_Texture* tex = nullptr;
     size_t bytes = 0;
     int64_t used = 0;
   };
-  static constexpr size_t kScaledOneBytes = size_t{16} << 20;  // larger ones are scaled where they show
-  static constexpr size_t kScaledBytes = size_t{64} << 20;
+  static constexpr size_t kScaledOneBytes = size_t{4} << 20;  // larger ones are scaled where they show
+  static constexpr size_t kScaledBytes = size_t{12} << 20;
   static constexpr int64_t kScaledKeepFrames = 120;
   std::map<ScaledKey, Scaled> scaled_;
   size_t scaledBytes_ = 0;
-  SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, int w, int h, bool flipX, bool flipY);
+  // `m` scaled to dst's size, the part of it at `part` (output pixels), kept; null when it is not.
+  SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part,
+                          int alpha);
   void dropOldScaled(size_t room);
   void eraseScaled(std::map<ScaledKey, Scaled>::iterator it);
   void dropScaled(const SDL_Texture* tex);  // the kept copies of a texture that goes
@@ -220,6 +223,7 @@ class Renderer {
   };
   const MaskClip& masksAbove(const GameObject* p) const;
   mutable std::unordered_map<const GameObject*, MaskClip> masks_;  // this frame's, by parent
+  GroupAlphas groups_;  // this frame's canvas groups' alphas, by object
 
   SDL_Renderer* r_;
   Options opts_;

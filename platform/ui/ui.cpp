@@ -89,20 +89,27 @@ void Canvas::fitToScreen() {
   go().setPosition(Vec3(size / 2));
 }
 
-float groupAlpha(const GameObject& o) {
+namespace {
+// The groups on `o` and, unless one of them ignores its parents, those above it.
+float groupsFrom(const GameObject& o, GroupAlphas* memo) {
+  if (memo)
+    if (auto it = memo->find(&o); it != memo->end()) return it->second;
   float a = 1;
-  for (const GameObject* p = &o; p; p = p->parent()) {
-    bool stop = false;
-    for (auto& c : p->components()) {
-      auto* g = detail::castTo<CanvasGroup>(c.get());
-      if (!g || g->destroyed() || !g->enabled()) continue;
-      a *= g->alpha;
-      if (g->ignoreParentGroups) stop = true;
-    }
-    if (stop) break;
+  bool stop = false;
+  for (auto& c : o.components()) {
+    auto* g = detail::castTo<CanvasGroup>(c.get());
+    if (!g || g->destroyed() || !g->enabled()) continue;
+    a *= g->alpha;
+    if (g->ignoreParentGroups) stop = true;
   }
+  if (!stop && o.parent()) a *= groupsFrom(*o.parent(), memo);
+  if (memo) (*memo)[&o] = a;
   return a;
 }
+}  // namespace
+
+float groupAlpha(const GameObject& o) { return groupsFrom(o, nullptr); }
+float groupAlpha(const GameObject& o, GroupAlphas& memo) { return groupsFrom(o, &memo); }
 
 bool groupsAllowInteraction(const GameObject& o) {
   for (const GameObject* p = &o; p; p = p->parent()) {
@@ -155,6 +162,7 @@ bool Graphic::fading() const {
 }
 
 float Graphic::visibleAlpha() const { return color.a * tint.a * renderAlpha() * groupAlpha(go()); }
+float Graphic::visibleAlpha(GroupAlphas& memo) const { return color.a * tint.a * renderAlpha() * groupAlpha(go(), memo); }
 
 Canvas* Graphic::canvas() const {
   for (const GameObject* p = &go(); p; p = p->parent())

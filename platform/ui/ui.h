@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,10 @@ class CanvasGroup : public Component {
 // Product of the alphas of the enabled canvas groups on `o` and above (up to and including one
 // that ignores its parents).
 float groupAlpha(const GameObject& o);
+// The same, kept in `memo` for `o` and each object above it: a reader that asks for every graphic
+// of a screen works each object out once (siblings share their parents').
+using GroupAlphas = std::unordered_map<const GameObject*, float>;
+float groupAlpha(const GameObject& o, GroupAlphas& memo);
 // False when an enabled canvas group on `o` or above is not interactable.
 bool groupsAllowInteraction(const GameObject& o);
 
@@ -155,6 +160,7 @@ class Graphic : public Component {
   bool fading() const;
   // colour alpha × render alpha × the canvas groups' alphas.
   float visibleAlpha() const;
+  float visibleAlpha(GroupAlphas& memo) const;  // the groups' alphas kept in `memo` (see groupAlpha)
   // The nearest canvas on this object or above; null when the graphic is not under a canvas.
   Canvas* canvas() const;
 

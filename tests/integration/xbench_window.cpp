@@ -4,7 +4,8 @@
 // Quick. The peer is measured in the same run when it is installed (ZELTO_PEER names its command;
 // by default GCompris where Debian puts it); the figures it showed on this kind of machine are the
 // other yardstick, and the only one where it is not installed. A start time is the median of a few starts (the machine is shared).
-// Then the share of a core the window takes while a screen rests (--idle: only those figures).
+// Then the share of a core the window takes while a screen rests, in processor time (--idle: only
+// those figures).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -179,23 +180,36 @@ struct Service {
   }
 };
 
-// The share of one core `zelto --window` uses while a screen rests: after `settle` seconds (the
-// screen opened, the sign-in done), its processor time over `seconds`, beside the time passed.
-double idleShare(std::vector<std::string> argv, double settle, double seconds) {
+// The share of one core `zelto --window` uses while a screen rests: once the screen is reached
+// (its script writes the shot `ready` there, after the sign-in and the screen's opening) and a
+// second more has passed, its processor time over `seconds`, beside the time passed; -1 when the
+// screen was not reached within 60 s or the program ended.
+double idleShare(std::vector<std::string> argv, const fs::path& ready, double seconds) {
+  fs::remove(ready);
   pid_t pid = spawn(argv);
-  std::this_thread::sleep_for(std::chrono::duration<double>(settle));
-  const double c0 = cpuSeconds(pid);
-  const auto t0 = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-  const double c1 = cpuSeconds(pid);
-  const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  std::error_code ec;
+  while (!(fs::exists(ready, ec) && fs::file_size(ready, ec) > 0) && std::chrono::steady_clock::now() < give_up &&
+         waitpid(pid, nullptr, WNOHANG) == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  double share = -1;
+  if (fs::exists(ready, ec)) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));  // the shot written, the window back to its frames
+    const double c0 = cpuSeconds(pid);
+    const auto t0 = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const double c1 = cpuSeconds(pid);
+    const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (c0 >= 0 && c1 >= 0) share = (c1 - c0) / passed;
+  }
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
-  return c0 < 0 || c1 < 0 ? -1 : (c1 - c0) / passed;
+  return share;
 }
 
-// The idle figures: the login panel, the main menu after signing in (its clouds and ground move)
-// and the activity menu (nothing moves), each the median of three measures.
+// The idle figures: the login panel, the main menu after signing in (its clouds and ground move),
+// a challenge's first screen and the activity menu (nothing moves), each the median of five
+// measures, with their spread (the largest less the smallest).
 void idleFigures(const fs::path& dir) {
   Service svc(dir);
   if (!svc.port) {
@@ -208,25 +222,36 @@ void idleFigures(const fs::path& dir) {
                        "https://127.0.0.1:" + port + "/zeltoqesknew/ws/executa.aspx"});
     return a;
   };
+  const fs::path ready = dir / "ready.png";
+  const std::string shot = "shot " + ready.string() + " 64 36\nwait 120\nquit\n";
   const std::string signIn = "wait 6\ntype TxtEmail bruno.lima\ntype TxtSenha orvik-bruno\ntap BtnEntrar\n";
   struct Screen {
     const char* what;
     std::string scene, script;
-    double settle, target;
+    double target;
   };
   const Screen screens[] = {
-      {"the login panel", "menu", "wait 120\nquit\n", 9, 0.15},
-      {"the main menu", "menu", signIn + "wait 120\nquit\n", 16, 0.15},
-      {"the activity menu (nothing moves)", "EscolheDidaticos", "wait 120\nquit\n", 6, 0.03},
+      {"the login panel", "menu", "wait 7\n" + shot, 0.15},
+      {"the main menu", "menu", signIn + "wait 5\n" + shot, 0.15},
+      {"CHALLENGE_5_1's first screen", "CHALLENGE_5_1", "wait 4\n" + shot, 0.15},
+      {"the activity menu (nothing moves)", "EscolheDidaticos", "wait 3\n" + shot, 0.03},
   };
+  constexpr int kRuns = 5;
+  constexpr double kSeconds = 3;
   for (const Screen& s : screens) {
     std::vector<double> runs;
-    for (int i = 0; i < 3; ++i) runs.push_back(idleShare(withService(zelto(dir, s.scene, s.script)), s.settle, 4));
+    for (int i = 0; i < kRuns; ++i) runs.push_back(idleShare(withService(zelto(dir, s.scene, s.script)), ready, kSeconds));
     std::sort(runs.begin(), runs.end());
-    const double m = runs[1];
-    std::printf("FIGURE window at rest, %s, 1280x720 in software: %.1f %% of a core (median of 3 runs of 4 s, spread "
-                "%.1f) (target <= %.0f %%)%s\n",
-                s.what, m * 100, (runs[2] - runs[0]) * 100, s.target * 100, m >= 0 && m <= s.target ? "" : " MISSED");
+    const double m = runs[kRuns / 2];
+    if (runs.front() < 0) {
+      std::printf("FIGURE window at rest, %s: not measured (the screen was not reached in %d of %d runs) MISSED\n", s.what,
+                  static_cast<int>(std::count_if(runs.begin(), runs.end(), [](double r) { return r < 0; })), kRuns);
+      continue;
+    }
+    std::printf("FIGURE window at rest, %s, 1280x720 in software: %.1f %% of a core in processor time (median of %d runs "
+                "of %.0f s, spread %.1f) (target <= %.0f %%)%s\n",
+                s.what, m * 100, kRuns, kSeconds, (runs.back() - runs.front()) * 100, s.target * 100,
+                m <= s.target ? "" : " MISSED");
     std::fflush(stdout);
   }
 }

@@ -290,6 +290,46 @@ TEST_F(Frames, APictureKeptAtItsShownSizeShowsThePixelsItShowedScaled) {
   EXPECT_GT(colours, 600);  // the picture's detail shows
 }
 
+// A picture drawn at one size frame after frame is scaled once and kept: only its part on the
+// output when it is scaled past the screen's edges, with its alpha in its pixels when it is a
+// see-through one drawn fainter. What the kept copy redraws (a change over it cuts it) are the
+// pixels it showed scaled where it showed, in the first frame and in a whole repaint.
+TEST_F(Frames, APictureKeptScaledShowsThePixelsItShowedScaledWhereItShowed) {
+  saveMosaic("pics/vidro", 128);
+  struct Case {
+    const char* what;
+    const char* sprite;
+    float alpha, grow;
+  };
+  const Case cases[] = {
+      {"opaque, scaled past every edge of the screen", "pics/mosaico", 1, 9},
+      {"see-through and fainter, past the edges", "pics/vidro", 0.6f, 9},
+      {"see-through and fainter, on the screen", "pics/vidro", 0.6f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* p = engine().find("Painel");
+    const Vec2 size = p->sizeDelta();
+    p->setSizeDelta(size * c.grow);
+    image("Painel")->sprite = c.sprite;
+    image("Painel")->color = {1, 1, 1, c.alpha};
+    app.runFrames(1);
+    front::Offscreen kept(kW, kH);
+    kept.draw();
+    // Frames at the same size: the copy is kept, then the piece's colour changes over it (and
+    // back), and the rectangles redrawn cut the picture.
+    for (const Color& k : {kPainel, kBotao, Color::black()}) {
+      image("Peca")->color = k;
+      engine().find("Peca")->setPosition(engine().find("Painel")->position());
+      app.runFrames(1);
+      kept.draw();
+      std::string where;
+      EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << where;
+    }
+    p->setSizeDelta(size);
+  }
+}
+
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
   front::Offscreen kept(kW, kH);
   kept.draw();
