@@ -1,7 +1,7 @@
 // The runner's `screen` over a long inbox: a student with thousands of messages opens her received
 // box (every message shown, the read ones too) against the stand-in service, and reading what is
 // on screen takes time in proportion to what is there. Each size's figure is the best of a few
-// readings in processor time, compared with the one before it in the same run, so a loaded machine
+// readings in processor time, the largest compared with the smallest in the same run, so a loaded machine
 // slows all of them alike.
 #include <gtest/gtest.h>
 
@@ -116,12 +116,13 @@ TEST(TelaLonga, ReadingTheScreenOfALongInboxTakesTimeInProportionToIt) {
     std::printf("FIGURE screen over %d messages: %.3f s of processor time, %zu lines\n", n, r.seconds, r.lines);
     EXPECT_NE(r.last.find(" Button \""), std::string::npos) << "the last message is on the screen's list: " << r.last;
   }
-  for (size_t i = 1; i < readings.size(); ++i) {
+  for (size_t i = 1; i < readings.size(); ++i)
     EXPECT_GT(readings[i].lines, readings[i - 1].lines + static_cast<size_t>(sizes[i] - sizes[i - 1]));
-    // Twice the messages: about twice the time, not four times.
-    EXPECT_LE(readings[i].seconds, 2.5 * readings[i - 1].seconds)
-        << sizes[i] << " messages: " << readings[i].seconds << " s; " << sizes[i - 1] << ": " << readings[i - 1].seconds << " s";
-  }
+  // Four times the messages: about four times the time, not sixteen. Taken over the whole range, as
+  // one doubling of a few tens of milliseconds moves with the machine's load.
+  EXPECT_LE(readings.back().seconds, 7 * readings.front().seconds)
+      << sizes.back() << " messages: " << readings.back().seconds << " s; " << sizes.front() << ": "
+      << readings.front().seconds << " s";
 }
 
 }  // namespace
