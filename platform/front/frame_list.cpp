@@ -568,6 +568,9 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   // The first frame at this size only marks it: a copy that changes size every frame (a picture
   // that grows) is scaled where it shows, as before, and never kept.
   if (fresh || before == frame_) return nullptr;
+  // The same picture at the same size cut at another place by the output's edge (it moved across
+  // it) is not kept beside this one: those not yet drawn in this frame go before this is made.
+  dropMovedScaled(key);
   if (scaledBytes_ + bytes > kScaledBytes) dropOldScaled(bytes);
   // No room left by the copies the last frames drew: scaled where it shows. The kept copies stay
   // within their budget, and none is made only to go again in the next frame.
@@ -595,6 +598,25 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   return k.tex;
 }
 
+std::map<Renderer::ScaledKey, Renderer::Scaled>::iterator Renderer::firstScaledOf(const SDL_Texture* tex) {
+  return scaled_.lower_bound(
+      ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+}
+
+void Renderer::dropMovedScaled(const ScaledKey& key) {
+  const auto same = [&](const ScaledKey& k) {
+    return std::get<0>(k) == std::get<0>(key) && std::get<1>(k) == std::get<1>(key) && std::get<2>(k) == std::get<2>(key) &&
+           std::get<3>(k) == std::get<3>(key) && std::get<4>(k) == std::get<4>(key) && std::get<5>(k) == std::get<5>(key) &&
+           std::get<6>(k) == std::get<6>(key) && std::get<7>(k) == std::get<7>(key) && std::get<12>(k) == std::get<12>(key);
+  };
+  for (auto it = firstScaledOf(std::get<0>(key));
+       it != scaled_.end() && std::get<0>(it->first) == std::get<0>(key);)
+    if (it->second.tex && it->second.used < frame_ && it->first != key && same(it->first))
+      eraseScaled(it++);
+    else
+      ++it;
+}
+
 void Renderer::dropOldScaled(size_t room) {
   // Kept copies the last frame did not draw, the least recently drawn first (those it drew would
   // only be made again in the next frame).
@@ -619,7 +641,7 @@ void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
 
 void Renderer::dropScaled(const SDL_Texture* tex) {
   if (!baked_.empty()) dropBaked(tex, false);
-  for (auto it = scaled_.lower_bound(ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+  for (auto it = firstScaledOf(tex);
        it != scaled_.end() && std::get<0>(it->first) == tex;)
     eraseScaled(it++);
 }

@@ -14,6 +14,7 @@
 // item that touches it, clipped to it. The output must keep its pixels between frames (a window's
 // surface, a target texture); when it does not, say so with invalidate().
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -119,12 +120,19 @@ class Renderer {
     std::array<long, 12> set;
     bool operator<(const LayoutKey& o) const { return std::tie(set, shown) < std::tie(o.set, o.shown); }
   };
-  std::shared_ptr<Picture> decode(const std::string& name);
+  // Decoded; at shownW × shownH (and marked shown) when it is an opaque picture shown smaller.
+  std::shared_ptr<Picture> decode(const std::string& name, int shownW = 0, int shownH = 0);
   SDL_Texture* texture(SDL_Surface* s, bool opaque);
-  SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h);
+  // The size an opaque PNG is shown at (0: unknown) and whether a picture of w × h may be kept so.
+  struct ShownAt {
+    int w = 0, h = 0;
+    std::function<bool(int w, int h)> whole;
+  };
+  SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h, const ShownAt& at, bool& shown);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
-  Picture* picture(const std::string& name, const GameObject& by, bool asShown = false);
+  // shownW × shownH: the size it is drawn at whole, when known.
+  Picture* picture(const std::string& name, const GameObject& by, bool asShown = false, int shownW = 0, int shownH = 0);
   // The texture of `p` swapped for `fresh`'s (which takes the old one with it).
   void replaceTexture(Picture& p, std::shared_ptr<Picture> fresh);
   // `p` kept scaled to w × h; false when it cannot be.
@@ -181,6 +189,8 @@ class Renderer {
   SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part,
                           int alpha);
   void dropOldScaled(size_t room);
+  void dropMovedScaled(const ScaledKey& key);
+  std::map<ScaledKey, Scaled>::iterator firstScaledOf(const SDL_Texture* tex);  // its kept copies follow
   void eraseScaled(std::map<ScaledKey, Scaled>::iterator it);
   void dropScaled(const SDL_Texture* tex);  // the kept copies of a texture that goes
   void dropUnusedScaled();
