@@ -4,6 +4,10 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/front/stretch.h"
 
 namespace plat::front {
 
@@ -11,7 +15,8 @@ namespace {
 
 // libpng reports a damaged file by a jump back to the setjmp below: no object with a destructor
 // lives in this function.
-bool decode(FILE* f, bool bgr, const std::function<uint8_t*(int, int, int&)>& into) {
+bool decode(FILE* f, bool bgr, const ScaledInto& into) {
+  uint8_t* volatile two = nullptr;  // scaled: the last two rows read
   png_structp png = png_create_read_struct(
       PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
       [](png_structp, png_const_charp) {});  // no word on the error stream
@@ -23,6 +28,7 @@ bool decode(FILE* f, bool bgr, const std::function<uint8_t*(int, int, int&)>& in
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
+    std::free(two);
     return false;
   }
   png_init_io(png, f);
@@ -46,14 +52,37 @@ bool decode(FILE* f, bool bgr, const std::function<uint8_t*(int, int, int&)>& in
   png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  int pitch = 0;
-  uint8_t* out = png_get_rowbytes(png, info) == static_cast<size_t>(w) * 4 ? into(w, h, pitch) : nullptr;
-  if (!out) {
+  int pitch = 0, sw = w, sh = h;
+  uint8_t* out = png_get_rowbytes(png, info) == static_cast<size_t>(w) * 4 ? into(w, h, sw, sh, pitch) : nullptr;
+  // Scaled only down, and only from rows that come once each, in order.
+  const bool scaled = out && (sw != w || sh != h);
+  if (!out || (scaled && (sw <= 0 || sh <= 0 || sw > w || sh > h || passes != 1))) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
-  for (int pass = 0; pass < passes; ++pass)
-    for (int y = 0; y < h; ++y) png_read_row(png, out + static_cast<size_t>(y) * static_cast<size_t>(pitch), nullptr);
+  if (!scaled) {
+    for (int pass = 0; pass < passes; ++pass)
+      for (int y = 0; y < h; ++y) png_read_row(png, out + static_cast<size_t>(y) * static_cast<size_t>(pitch), nullptr);
+  } else {
+    // Each output row is mixed from two neighbouring source rows at most, the later ones for later
+    // rows: the last two read are all that is held, the later in the second place.
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    two = static_cast<uint8_t*>(std::malloc(2 * rowBytes));
+    if (!two) png_error(png, "no memory");
+    int read = -1;
+    for (int j = 0; j < sh; ++j) {
+      for (const int need = lastSourceRow(h, sh, j); read < need; ++read) {
+        std::memmove(two, two + rowBytes, rowBytes);
+        png_read_row(png, two + rowBytes, nullptr);
+      }
+      // Source row `read` lies in the second place, the one before it in the first.
+      const PixelsIn in{two, static_cast<int>(rowBytes), 0, 1 - read, w, h};
+      stretchPart(in, sw, sh, false, false, 0, j, sw, j + 1, out + static_cast<size_t>(j) * static_cast<size_t>(pitch), pitch);
+    }
+    for (; read < h - 1; ++read) png_read_row(png, two, nullptr);  // the rest, not needed
+    std::free(two);
+    two = nullptr;
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
@@ -61,12 +90,16 @@ bool decode(FILE* f, bool bgr, const std::function<uint8_t*(int, int, int&)>& in
 
 }  // namespace
 
-bool readOpaquePng(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into) {
+bool readOpaquePngScaled(const std::string& path, bool bgr, const ScaledInto& into) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   const bool ok = decode(f, bgr, into);
   std::fclose(f);
   return ok;
+}
+
+bool readOpaquePng(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into) {
+  return readOpaquePngScaled(path, bgr, [&](int w, int h, int&, int&, int& pitch) { return into(w, h, pitch); });
 }
 
 }  // namespace plat::front

@@ -14,4 +14,12 @@ namespace plat::front {
 // given; what was written is then not a picture.
 bool readOpaquePng(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into);
 
+// The same, scaled down as it is decoded when `into(w, h, sw, sh, pitch)` makes sw × sh smaller
+// than the picture's w × h and gives memory for that many: the pixels the whole picture scaled by
+// stretchPart has, with no more than two of its rows held at once (a background of 1920 × 1080
+// shown in a 1280 × 720 window never lies whole in memory). False too for an interlaced file to
+// be scaled.
+using ScaledInto = std::function<uint8_t*(int w, int h, int& sw, int& sh, int& pitch)>;
+bool readOpaquePngScaled(const std::string& path, bool bgr, const ScaledInto& into);
+
 }  // namespace plat::front

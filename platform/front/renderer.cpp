@@ -175,17 +175,24 @@ SDL_Texture* Renderer::texture(SDL_Surface* s, bool opaque) {
 // In software, a PNG without transparency decoded row by row into an opaque texture in the
 // output's format (see texture()), with no decoded picture beside it. Null when the file is not
 // such a PNG or the output's format is not one it decodes to: the caller decodes it whole.
-SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h) {
+SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h, const ShownAt& at, bool& shown) {
+  shown = false;
   if (!software_) return nullptr;
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   if (SDL_Window* win = SDL_RenderGetWindow(r_)) format = SDL_GetWindowPixelFormat(win);
   const bool bgr = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   if (!bgr && format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_BGR888) return nullptr;
   SDL_Texture* tex = nullptr;
-  const bool ok = readOpaquePng(path, bgr, [&](int pw, int ph, int& pitch) -> uint8_t* {
+  const bool ok = readOpaquePngScaled(path, bgr, [&](int pw, int ph, int& sw, int& sh, int& pitch) -> uint8_t* {
     w = pw;
     h = ph;
-    tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+    // Shown smaller, as a whole: decoded at the size it shows (see keepAsShown).
+    if (at.w > 0 && at.h > 0 && at.w < pw && at.h < ph && (!at.whole || at.whole(pw, ph))) {
+      sw = at.w;
+      sh = at.h;
+      shown = true;
+    }
+    tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, sw, sh);
     void* pixels = nullptr;
     if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) return nullptr;
     return static_cast<uint8_t*>(pixels);
@@ -196,7 +203,7 @@ SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h)
 }
 
 // The picture's texture, decoded now; null when it has none (one log line says why).
-std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
+std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name, int shownW, int shownH) {
   const plat::Picture* entry = assets().picture(name);
   if (!entry) return nullptr;
   // A picture received from the service is decoded from its bytes, under its own name.
@@ -213,8 +220,14 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
     return nullptr;
   }
   int w = 0, h = 0;
-  bool opaque = true;
-  SDL_Texture* tex = received ? nullptr : opaquePngTexture(path, w, h);
+  bool opaque = true, shown = false;
+  // Kept at its shown size only when it is the whole texture (as keepAsShown keeps it).
+  const PixelRect& cut = entry->rect;
+  const ShownAt at{shownW, shownH, [&](int pw, int ph) {
+                     return !(entry->textureWidth == pw && entry->textureHeight == ph && cut.w > 0 && cut.h > 0) ||
+                            (cut.x == 0 && cut.y == 0 && cut.w == pw && cut.h == ph);
+                   }};
+  SDL_Texture* tex = received ? nullptr : opaquePngTexture(path, w, h, at, shown);
   if (!tex) {
     SDL_Surface* s = loadSurface(path);
     if (!s) {
@@ -238,6 +251,11 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
   p->tex = tex;
   p->texW = p->w = w;
   p->texH = p->h = h;
+  if (shown) {
+    p->texW = shownW;
+    p->texH = shownH;
+    p->shown = true;
+  }
   // A picture that lies in a larger texture (the manifest says where, y up).
   const PixelRect& r = entry->rect;
   if (entry->textureWidth == w && entry->textureHeight == h && r.w > 0 && r.h > 0 && r.x >= 0 && r.y >= 0 &&
@@ -255,7 +273,8 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name) {
 }
 
 // Decoded the first time a scene draws it, kept in the content cache while it shows.
-Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by, bool asShown) {
+Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& by, bool asShown, int shownW,
+                                     int shownH) {
   if (name.empty()) return nullptr;
   ContentCache& cache = ContentCache::shared();
   int scene = by.scene() ? by.scene()->handle() : 0;
@@ -267,7 +286,7 @@ Renderer::Picture* Renderer::picture(const std::string& name, const GameObject& 
     }
     return p;
   }
-  std::shared_ptr<Picture> p = decode(name);
+  std::shared_ptr<Picture> p = decode(name, asShown ? shownW : 0, asShown ? shownH : 0);
   size_t bytes = p ? static_cast<size_t>(p->texW) * static_cast<size_t>(p->texH) * 4 : 0;
   return cache.put(this, name, std::move(p), bytes, scene);
 }
@@ -679,7 +698,17 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
   // Drawn whole, unturned: the picture may be kept at the size it shows.
   const bool turned = rotated(o);
   const bool whole = !turned && (img ? img->type == Image::Type::Simple : uv->x == 0 && uv->y == 0 && uv->w == 1 && uv->h == 1);
-  Picture* p = picture(sprite, o, whole);
+  // The size it is drawn at whole (as piece() below works it out), for a first decode to be made
+  // at that size; not known before decoding when its shape is kept.
+  int shownW = 0, shownH = 0;
+  if (whole && !(img && img->preserveAspect)) {
+    const Rect l = localRectOf(o);
+    const Vec2 a = view_.toOutput(o.localToWorld({l.x, l.y + l.h}));
+    const Vec2 b = view_.toOutput(o.localToWorld({l.x + l.w, l.y}));
+    shownW = static_cast<int>(std::fabs(b.x - a.x));
+    shownH = static_cast<int>(std::fabs(b.y - a.y));
+  }
+  Picture* p = picture(sprite, o, whole, shownW, shownH);
   const Color tinted{g.color.r * g.tint.r, g.color.g * g.tint.g, g.color.b * g.tint.b, g.color.a * g.tint.a};
   float alpha = shownAlpha_ / std::max(tinted.a, 1e-6f);
   SDL_Color col = sdlColor(tinted, alpha);

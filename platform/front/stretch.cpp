@@ -21,22 +21,26 @@ struct Tap {
 // The taps of the output pixels [from, to) when `n` source pixels are scaled to `m`: the centre of
 // output pixel i lies at (i + 1/2) n / m - 1/2 source pixels, in 16.16 fixed point, stepped as
 // SDL steps it; before the first pixel's centre and past the last one's, that pixel alone.
-std::vector<Tap> taps(int n, int m, bool mirror, int from, int to) {
+Tap tapOf(int n, int m, int i) {
   const int64_t step = (int64_t{n} << 16) / m;
   const int64_t start = int64_t{n} * 32768 / m - 32768;
+  const int64_t pos = start + i * step;
+  int i0 = static_cast<int>(pos >> 16), f = static_cast<int>((pos >> 9) & 127);
+  if (pos < 0) i0 = 0, f = 0;
+  if (i0 >= n - 1) i0 = n - 1, f = 0;
+  return {i0, std::min(i0 + 1, n - 1), f};
+}
+
+std::vector<Tap> taps(int n, int m, bool mirror, int from, int to) {
   std::vector<Tap> t;
   t.reserve(static_cast<size_t>(std::max(0, to - from)));
-  for (int i = from; i < to; ++i) {
-    const int64_t pos = start + (mirror ? m - 1 - i : i) * step;
-    int i0 = static_cast<int>(pos >> 16), f = static_cast<int>((pos >> 9) & 127);
-    if (pos < 0) i0 = 0, f = 0;
-    if (i0 >= n - 1) i0 = n - 1, f = 0;
-    t.push_back({i0, std::min(i0 + 1, n - 1), f});
-  }
+  for (int i = from; i < to; ++i) t.push_back(tapOf(n, m, mirror ? m - 1 - i : i));
   return t;
 }
 
 }  // namespace
+
+int lastSourceRow(int n, int m, int i) { return tapOf(n, m, i).i1; }
 
 void stretchPart(const PixelsIn& src, int w, int h, bool flipX, bool flipY, int x0, int y0, int x1, int y1, uint8_t* out,
                  int outPitch) {

@@ -20,4 +20,8 @@ struct PixelsIn {
 void stretchPart(const PixelsIn& src, int w, int h, bool flipX, bool flipY, int x0, int y0, int x1, int y1, uint8_t* out,
                  int outPitch);
 
+// The last of the source rows (of n, scaled to m) that output row i is mixed from: rows scaled in
+// the order they come need no more than it and the one before it.
+int lastSourceRow(int n, int m, int i);
+
 }  // namespace plat::front

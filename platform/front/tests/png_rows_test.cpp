@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/front/png_rows.h"
+#include "platform/front/stretch.h"
 
 namespace fs = std::filesystem;
 
@@ -145,6 +146,58 @@ TEST(PngRows, EveryKindOfPngWithoutTransparencyDecodesAsSdlImageDecodesIt) {
   writePng((dir / "c.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
   fs::resize_file(dir / "c.png", fs::file_size(dir / "c.png") - 30);
   EXPECT_FALSE(byRows((dir / "c.png").string(), px, w, h));
+  fs::remove_all(dir);
+}
+
+// Scaled down as it is decoded, a picture has the pixels of the whole one scaled by stretchPart:
+// the pack's largest backgrounds at the window's sizes, small files at odd sizes, one row.
+TEST(PngRows, ScaledAsDecodedIsTheWholePictureScaled) {
+  const fs::path dir = fs::temp_directory_path() / ("zelto-pngscaled-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  writePng((dir / "s.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
+  writePng((dir / "i.png").string(), 8, PNG_COLOR_TYPE_RGB, true);
+  std::vector<std::string> big;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(ZELTO_SOURCE_DIR) / "assets"))
+    if (e.path().extension() == ".png" && big.size() < 3) {
+      std::vector<uint32_t> px;
+      int w = 0, h = 0;
+      if (byRows(e.path().string(), px, w, h) && w >= 1280 && h >= 720) big.push_back(e.path().string());
+    }
+  ASSERT_FALSE(big.empty());  // the backgrounds of 1920 x 1080
+  struct Case {
+    std::string path;
+    int w, h;
+  };
+  std::vector<Case> cases = {{(dir / "s.png").string(), 5, 3}, {(dir / "s.png").string(), 12, 6},
+                             {(dir / "s.png").string(), 1, 1}, {(dir / "s.png").string(), 13, 2}};
+  for (const std::string& b : big) cases.insert(cases.end(), {{b, 1280, 720}, {b, 960, 540}, {b, 1279, 333}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " at " + std::to_string(c.w) + "x" + std::to_string(c.h));
+    std::vector<uint32_t> whole;
+    int w = 0, h = 0;
+    ASSERT_TRUE(byRows(c.path, whole, w, h));
+    std::vector<uint32_t> want(static_cast<size_t>(c.w) * c.h), got(want.size(), 0xDEADBEEF);
+    plat::front::stretchPart({reinterpret_cast<const uint8_t*>(whole.data()), w * 4, 0, 0, w, h}, c.w, c.h, false, false, 0,
+                             0, c.w, c.h, reinterpret_cast<uint8_t*>(want.data()), c.w * 4);
+    const bool ok = plat::front::readOpaquePngScaled(c.path, true, [&](int pw, int ph, int& sw, int& sh, int& pitch) {
+      EXPECT_EQ(pw, w);
+      EXPECT_EQ(ph, h);
+      sw = c.w;
+      sh = c.h;
+      pitch = c.w * 4;
+      return reinterpret_cast<uint8_t*>(got.data());
+    });
+    ASSERT_TRUE(ok);
+    size_t off = 0;
+    for (size_t i = 0; i < want.size(); ++i) off += want[i] != got[i];
+    EXPECT_EQ(off, 0u);
+  }
+  // Interlaced rows come more than once: not scaled as they come (decoded whole instead).
+  std::vector<uint32_t> mem(10);
+  EXPECT_FALSE(plat::front::readOpaquePngScaled((dir / "i.png").string(), true, [&](int, int, int& sw, int& sh, int& pitch) {
+    sw = 5, sh = 2, pitch = 20;
+    return reinterpret_cast<uint8_t*>(mem.data());
+  }));
   fs::remove_all(dir);
 }
 
