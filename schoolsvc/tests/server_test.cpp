@@ -349,6 +349,8 @@ TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
   std::vector<std::string> acked;  // "w<tag>" work records, "d<tag>" report values
   std::mutex ackedMu;
   size_t answered = 0;
+  // The history is read from the day the test began: a run across midnight spans two days.
+  const std::string firstDay = plat::format(plat::now(), "dd/MM/yyyy");
   for (int round = 0; round < kKills; ++round) {
     testutil::Program program(exe, dir + "/data", dir + "/cert");
     ASSERT_NE(program.port(), 0) << round;
@@ -394,7 +396,7 @@ TEST(SchoolsvcProgram, AcknowledgedWritesSurviveKills) {
   c.set_ca_cert_path((dir + "/cert/ca.pem").c_str());
   c.enable_server_certificate_verification(true);
   const std::string today = plat::format(plat::now(), "dd/MM/yyyy");
-  auto history = c.Get(cmd("trabalhos_aluno", "&usuario=1004&data1=" + today + "&data2=" + today));
+  auto history = c.Get(cmd("trabalhos_aluno", "&usuario=1004&data1=" + firstDay + "&data2=" + today));
   ASSERT_TRUE(history);
   size_t lost = 0;
   for (const std::string& a : acked) {
