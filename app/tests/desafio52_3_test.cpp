@@ -50,11 +50,7 @@ TEST(Desafio52_3, PlayedFromTheMenuItClosesAsAChallengeAndTicksTheMenu) {
   EXPECT_EQ(jogadas.front(), "CHA_Orvi2_3_1");
   EXPECT_EQ(jogadas.back(), "CHA_Orvi2_3_10");
   j.app.advance(1);
-  ASSERT_TRUE(j.d.visible("painelScore"));
-  EXPECT_EQ(j.d.text("pcent"), "89%");
-  EXPECT_EQ(j.d.text("acertouX"), "8");
-  EXPECT_EQ(j.d.text("errouX"), "1");
-  EXPECT_TRUE(j.d.visible("congrat"));
+  ASSERT_NO_FATAL_FAILURE(j.placarMostra("89%", "8", "1"));
   EXPECT_FALSE(j.d.visible("tryagain"));
   EXPECT_EQ(plat::prefs().getInt("totalJogo"), 89);
   EXPECT_EQ(plat::prefs().getInt("521001CHALLENGE_Comp3"), 89);

@@ -196,11 +196,7 @@ TEST(Livros52e4, UnitTwoOfBookFourEndsOnTheScorePanelWithItsCompletionAndReport)
   ASSERT_FALSE(jogadas.empty());
   EXPECT_EQ(jogadas.back(), "CHA_3_2_4");
   j.app.advance(1);
-  ASSERT_TRUE(j.d.visible("painelScore"));
-  EXPECT_EQ(j.d.text("pcent"), "100%");
-  EXPECT_EQ(j.d.text("acertouX"), "3");
-  EXPECT_EQ(j.d.text("errouX"), "0");
-  EXPECT_TRUE(j.d.visible("congrat"));
+  ASSERT_NO_FATAL_FAILURE(j.placarMostra("100%", "3", "0"));
   EXPECT_EQ(plat::prefs().getInt("totalJogo"), 100);
   EXPECT_EQ(plat::prefs().getInt("41001CHALLENGE_Comp2"), 100);
   EXPECT_EQ(j.app.net().count("trabalho_aluno"), 1u) << "the report reaches the school";

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/registry.h"
+#include "app/tests/support/aluna.h"
 #include "app/tests/support/jogador23.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
@@ -23,11 +26,7 @@ struct Jogo {
   plat::Driver d{app};
   explicit Jogo(int livro = 52) {
     app::registerAll();
-    plat::Prefs& p = plat::prefs();
-    p.setString("usuarioMikos", "ana.souza");
-    p.setInt("livroEscolhido", livro);
-    p.setString("CodAluno", "1001");
-    p.setString("ComAdventure", "N");
+    testes::alunaNoLivro(livro);
   }
   ~Jogo() { plat::Registry::clear(); }
 
@@ -70,6 +69,14 @@ struct Jogo {
     std::string saida;
     const std::vector<std::string> v = joga({}, &saida, {}, classe);
     return !v.empty() && v.back() == classe;
+  }
+  // The score panel at the chain's end: its percentage, hits and misses, and its congratulations.
+  void placarMostra(const std::string& pcent, const std::string& acertos, const std::string& erros) {
+    ASSERT_TRUE(d.visible("painelScore"));
+    EXPECT_EQ(d.text("pcent"), pcent);
+    EXPECT_EQ(d.text("acertouX"), acertos);
+    EXPECT_EQ(d.text("errouX"), erros);
+    EXPECT_TRUE(d.visible("congrat"));
   }
   int relatorios(const std::string& chave) {
     const std::string r = plat::prefs().getString(chave);
