@@ -263,7 +263,7 @@ void buildSincronia(plat::Scene& s) {
   sinc->textoWait = texto;
 }
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   plat::Registry::addScene("menu", &buildMenu);
   plat::Registry::addScene("Sincronia", &buildSincronia);
   plat::Registry::addScene("login", &buildLoginAntigo);

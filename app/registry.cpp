@@ -17,7 +17,10 @@
 
 namespace app {
 
-void registerAll() {
+// The scene tables are filled once, as the program starts. Their functions here and in each module
+// are placed with it: the linker keeps them beside the other start-up code, so starting maps a few
+// pages of the program, not one or two in every module's code.
+[[gnu::section(".text.startup")]] void registerAll() {
   engine::registerScenes();
   account::registerScenes();
   navigation::registerScenes();

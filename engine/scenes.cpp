@@ -363,7 +363,7 @@ VarPadraoObj* montaLigar(plat::Scene& s) {
   return c.vp;
 }
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   plat::Registry::addTemplate("Teclado", &buildTemplateTeclado);
   plat::Registry::addScene(kCenaOuvirClicar, &cenaOuvirClicar);
   plat::Registry::addScene(kCenaOuvirClicarCheck, &cenaOuvirClicarCheck);

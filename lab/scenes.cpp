@@ -493,7 +493,7 @@ void registraPaginas() {
 
 }  // namespace
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   plat::Registry::addScene(kCenaLab, &cenaLab);
   registraPaginas();
   plat::Registry::addScene(kCenaGravador, &cenaGravador);

@@ -354,7 +354,7 @@ void buildOrviCenaFinal(plat::Scene& s) {
   festa->tempo = vf->tempo;
 }
 
-void registerAdventureScenes() {
+[[gnu::section(".text.startup")]] void registerAdventureScenes() {
   for (int n = 1; n <= adventure::kUltimaFase; ++n) {
     plat::Registry::addScene("adv1_" + std::to_string(n), [n](plat::Scene& s) { buildFase(s, 51, n); });
     plat::Registry::addScene("advOrviFase" + std::to_string(n), [n](plat::Scene& s) { buildFase(s, 4, n); });

@@ -512,7 +512,7 @@ void buildEscolheDidaticos(plat::Scene& s) {
   menu->TelaLoading = loading;
 }
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   plat::Registry::addScene("Abertura", &buildAbertura);
   plat::Registry::addScene("menuLogado", &buildMenuLogado);
   plat::Registry::addScene("Modulos", &buildModulos);

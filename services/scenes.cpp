@@ -549,7 +549,7 @@ void templateRank(GameObject& raiz) {
 
 }  // namespace
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   plat::Registry::addTemplate(kTemplateMensagens, &templateMensagens);
   if (!plat::Registry::templ(kTemplateRelatorio)) plat::Registry::addTemplate(kTemplateRelatorio, &templateRelatorio);
   if (!plat::Registry::templ(kTemplateRank)) plat::Registry::addTemplate(kTemplateRank, &templateRank);

@@ -483,7 +483,7 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
   tela->imgEspera = cobertura(canvas, "imgEspera");
 }
 
-void registerDigitacaoScenes() {
+[[gnu::section(".text.startup")]] void registerDigitacaoScenes() {
   registraFamilias({Familia::Digita}, &buildOV3_1);
   registraFamilias({Familia::UmaLetraPorCampo}, &buildOV3_2);
   registraFamilias({Familia::Corrida}, &buildOV4_1);

@@ -92,7 +92,7 @@ std::string instrucaoDe(Familia f) {
   return "listen_write";
 }
 
-void registraFamilias(std::initializer_list<Familia> familias, MontaJogo monta) {
+[[gnu::section(".text.startup")]] void registraFamilias(std::initializer_list<Familia> familias, MontaJogo monta) {
   for (const JogoDitado& j : jogosDitado())
     for (Familia f : familias)
       if (j.familia == f) plat::Registry::addScene(j.cena(), [monta, j](plat::Scene& s) { monta(s, j); });

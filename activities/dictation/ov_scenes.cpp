@@ -95,6 +95,6 @@ void buildListenDrag(plat::Scene& s, const JogoDitado& j) {
 
 void buildListenDrag51_2(plat::Scene& s) { buildListenDrag(s, jogoDitado("DICTATION_51_2")); }
 
-void registerListenDragScenes() { registraFamilias({Familia::ArrastaOuvindo}, &buildListenDrag); }
+[[gnu::section(".text.startup")]] void registerListenDragScenes() { registraFamilias({Familia::ArrastaOuvindo}, &buildListenDrag); }
 
 }  // namespace dictation

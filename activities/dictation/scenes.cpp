@@ -110,7 +110,7 @@ void buildDictation(plat::Scene& s, const Ditado& ditado) {
   engine::poeTeclado(s);
 }
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   for (const Ditado& d : tabelaDeDitados()) plat::Registry::addScene(d.cena(), [d](plat::Scene& s) { buildDictation(s, d); });
 }
 

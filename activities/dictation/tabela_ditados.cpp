@@ -2,7 +2,7 @@
 
 namespace dictation {
 
-const std::vector<Ditado>& tabelaDeDitados() {
+[[gnu::section(".text.startup")]] const std::vector<Ditado>& tabelaDeDitados() {
   // Each book goes through several of the nine screens, so that no two neighbouring dictations
   // of a book feel the same.
   static const std::vector<Ditado> tabela{

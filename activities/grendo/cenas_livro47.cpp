@@ -68,7 +68,7 @@ void buildBonus47(plat::Scene& s) {
 
 std::span<const EntradaLivro> entradasLivro47() { return kEntradas; }
 
-void registraLivro47() {
+[[gnu::section(".text.startup")]] void registraLivro47() {
   registraLivro(kLivro, kEntradas);
   plat::Registry::addScene(kCenaBonus47, [](plat::Scene& s) { buildAlbum(s, kLivro); });
   plat::Registry::addScene(kCenaPaginaBonus47, &buildBonus47);

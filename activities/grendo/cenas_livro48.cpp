@@ -47,6 +47,6 @@ constexpr EntradaLivro kEntradas[] = {
 
 std::span<const EntradaLivro> entradasLivro48() { return kEntradas; }
 
-void registraLivro48() { registraLivro(kLivro, kEntradas); }
+[[gnu::section(".text.startup")]] void registraLivro48() { registraLivro(kLivro, kEntradas); }
 
 }  // namespace grendo

@@ -58,6 +58,6 @@ constexpr EntradaLivro kEntradas[] = {
 
 std::span<const EntradaLivro> entradasLivro49() { return kEntradas; }
 
-void registraLivro49() { registraLivro(kLivro, kEntradas); }
+[[gnu::section(".text.startup")]] void registraLivro49() { registraLivro(kLivro, kEntradas); }
 
 }  // namespace grendo

@@ -322,7 +322,7 @@ void cenaCha6(plat::Scene& s) { rodadasSom<cha6>(s, 49, 6); }
 void cenaCha7(plat::Scene& s) { rodadasSom<cha7>(s, 49, 7); }
 void cenaCha9(plat::Scene& s) { ouveEscolhe<cha9>(s, 49, 9, {1, 2}); }
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   registraLivro47();
   registraLivro48();
   registraLivro49();

@@ -68,7 +68,7 @@ void constroiEntrada(plat::Scene& s, int livro, const EntradaLivro& e) {
   if (e.bonus) controle->add<NomeiaBonus>()->cena = e.cena;
 }
 
-void registraLivro(int livro, std::span<const EntradaLivro> entradas) {
+[[gnu::section(".text.startup")]] void registraLivro(int livro, std::span<const EntradaLivro> entradas) {
   for (const EntradaLivro& e : entradas) plat::Registry::addScene(e.cena, [livro, &e](plat::Scene& s) { constroiEntrada(s, livro, e); });
 }
 

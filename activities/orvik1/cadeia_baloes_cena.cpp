@@ -469,7 +469,7 @@ void buildLigarPalavras(plat::Scene& s) {
   camadas(*canvas);
 }
 
-void registerCadeiaBaloes() {
+[[gnu::section(".text.startup")]] void registerCadeiaBaloes() {
   plat::Registry::addScene("CHALLENGE_51_7", &buildCadeiaBaloes);
   plat::Registry::addScene("LIGAR_PALAVRAS_51", &buildLigarPalavras);
 }

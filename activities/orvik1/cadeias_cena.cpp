@@ -775,7 +775,7 @@ kit::NomesDoPlacar nomesDoPlacar51() {
   return n;
 }
 
-void registerDesafios51() {
+[[gnu::section(".text.startup")]] void registerDesafios51() {
   plat::Registry::addScene("CHALLENGE_51_4", &buildDesafio51_4);
   plat::Registry::addScene("CHALLENGE_51_5", &buildDesafio51_5);
   plat::Registry::addScene("CHALLENGE_51_6", &buildDesafio51_6);

@@ -5,7 +5,7 @@
 
 namespace orvik1 {
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   registerCadeiaBaloes();
   registerDesafios51();
 }

@@ -790,7 +790,7 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   frasesDaCadeia() = engine::Palavras();
 }
 
-void registerDesafios() {
+[[gnu::section(".text.startup")]] void registerDesafios() {
   for (const Unidade& u : unidades()) {
     const int livro = u.livro, numero = u.numero;
     plat::Registry::addScene("CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero),

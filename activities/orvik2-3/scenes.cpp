@@ -4,7 +4,7 @@
 
 namespace orvik23 {
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   registerDesafios();
 }
 

@@ -494,7 +494,7 @@ void montaDesafio(plat::Scene& s, int numero, const std::vector<TelaDaCadeia>& t
   engine::poeTeclado(s);
 }
 
-void registerDesafios5() {
+[[gnu::section(".text.startup")]] void registerDesafios5() {
   const std::array<std::pair<int, std::vector<TelaDaCadeia> (*)()>, 3> desafios{
       {{1, &cadeia5_1}, {3, &cadeia5_3}, {5, &cadeia5_5}}};
   for (const auto& [n, cadeia] : desafios) {

@@ -103,7 +103,7 @@ void buildJogoChain(plat::Scene& s) {
   monkey(c, j2);
 }
 
-void registerJogoScene() {
+[[gnu::section(".text.startup")]] void registerJogoScene() {
   if (!plat::Registry::scene("SampleJogoOrvik4")) plat::Registry::addScene("SampleJogoOrvik4", &buildJogoChain);
 }
 

@@ -6,7 +6,7 @@
 
 namespace orvik4 {
 
-void registerScenes() {
+[[gnu::section(".text.startup")]] void registerScenes() {
   registerJogoScene();
   registerDesafios();
   registerDesafios5();

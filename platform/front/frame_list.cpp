@@ -522,7 +522,8 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   // its shown part unscaled (a moving picture keeps its size while it moves). Only the part that
   // lies on the output is kept (a background scaled past the window's edges), and a fainter
   // see-through one is kept with its alpha in its pixels.
-  if (SDL_Texture* kept = scaledCopy(m, format, in, dst, meet(dst, {0, 0, outW, outH}), fainter ? m.col.a : 255)) {
+  if (SDL_Texture* kept = scaledCopy(m, format, in, dst, meet(dst, {0, 0, outW, outH}), fainter ? m.col.a : 255,
+                                          static_cast<int64_t>(shown.w) * shown.h)) {
     SDL_UnlockTexture(m.tex);
     const SDL_Rect part = meet(dst, {0, 0, outW, outH});
     SDL_SetTextureBlendMode(kept, blend);
@@ -555,7 +556,7 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
 }
 
 SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst,
-                                   const SDL_Rect& part, int alpha) {
+                                   const SDL_Rect& part, int alpha, int64_t shownPixels) {
   const size_t bytes = static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4;
   if (empty(part) || bytes > kScaledOneBytes) return nullptr;
   const ScaledKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, dst.w, dst.h, m.flip, part.x - dst.x, part.y - dst.y,
@@ -564,10 +565,37 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   Scaled& k = it->second;
   const int64_t before = k.used;
   k.used = frame_;
+  if (fresh || before < frame_ - 1) k.since = frame_;  // drawn in each frame since
+  // The share of the copy drawn in a frame, on average over the last few frames.
+  if (before != frame_) k.drawnShare *= std::pow(kScaledShareKept, static_cast<double>(frame_ - before));
+  k.drawnShare += (1 - kScaledShareKept) * static_cast<double>(shownPixels) / (static_cast<double>(part.w) * part.h);
+  // A copy of which only small parts are drawn now goes (its megabytes are worth more than the
+  // little scaling it saves).
+  if (k.tex && k.drawnShare < kScaledMinShare / 4) {
+    scaledBytes_ -= k.bytes;
+    SDL_DestroyTexture(k.tex);
+    k.tex = nullptr;
+    k.bytes = 0;
+  }
   if (k.tex) return k.tex;
   // The first frame at this size only marks it: a copy that changes size every frame (a picture
-  // that grows) is scaled where it shows, as before, and never kept.
-  if (fresh || before == frame_) return nullptr;
+  // that grows) is scaled where it shows, as before, and never kept. Nor is one of which only
+  // small parts are drawn again (a background behind a moving cloud): scaling those parts costs
+  // little, and a kept copy of a background is megabytes.
+  if (fresh || before == frame_ || k.drawnShare < kScaledMinShare) return nullptr;
+  // A large one (a background) is kept once it has stayed in place a while: one that slides
+  // across the window takes a new place every few frames, and its copy would be made again each
+  // time, megabytes at once.
+  if (bytes > kScaledLargeBytes && frame_ - k.since < kScaledStillFrames) return nullptr;
+  // A picture whose place has a fraction of a pixel shows one pixel wider or narrower as it moves:
+  // it keeps the one copy it has, and is scaled where it shows at the other size.
+  for (auto o = firstScaledOf(m.tex); o != scaled_.end() && std::get<0>(o->first) == m.tex; ++o) {
+    const ScaledKey& ok = o->first;
+    if (o->second.tex && o->second.used >= frame_ - 2 && std::get<1>(ok) == m.src.x && std::get<2>(ok) == m.src.y &&
+        std::get<3>(ok) == m.src.w && std::get<4>(ok) == m.src.h && std::get<7>(ok) == m.flip && std::get<12>(ok) == alpha &&
+        std::abs(std::get<5>(ok) - dst.w) <= 1 && std::abs(std::get<6>(ok) - dst.h) <= 1)
+      return nullptr;
+  }
   // The same picture at the same size cut at another place by the output's edge (it moved across
   // it) is not kept beside this one: those not yet drawn in this frame go before this is made.
   dropMovedScaled(key);
@@ -604,10 +632,12 @@ std::map<Renderer::ScaledKey, Renderer::Scaled>::iterator Renderer::firstScaledO
 }
 
 void Renderer::dropMovedScaled(const ScaledKey& key) {
+  // At the same size, or one pixel wider or narrower (a place with a fraction of a pixel).
   const auto same = [&](const ScaledKey& k) {
     return std::get<0>(k) == std::get<0>(key) && std::get<1>(k) == std::get<1>(key) && std::get<2>(k) == std::get<2>(key) &&
-           std::get<3>(k) == std::get<3>(key) && std::get<4>(k) == std::get<4>(key) && std::get<5>(k) == std::get<5>(key) &&
-           std::get<6>(k) == std::get<6>(key) && std::get<7>(k) == std::get<7>(key) && std::get<12>(k) == std::get<12>(key);
+           std::get<3>(k) == std::get<3>(key) && std::get<4>(k) == std::get<4>(key) &&
+           std::abs(std::get<5>(k) - std::get<5>(key)) <= 1 && std::abs(std::get<6>(k) - std::get<6>(key)) <= 1 &&
+           std::get<7>(k) == std::get<7>(key) && std::get<12>(k) == std::get<12>(key);
   };
   for (auto it = firstScaledOf(std::get<0>(key));
        it != scaled_.end() && std::get<0>(it->first) == std::get<0>(key);)

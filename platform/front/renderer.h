@@ -80,15 +80,18 @@ class Renderer {
   void setAlwaysWhole(bool on) { alwaysWhole_ = on; }
   // Bytes of the text textures kept (each text at each size it was drawn at, until let go).
   size_t textBytes() const { return textBytes_; }
+  // Bytes of the scaled copies of pictures kept (see scaledCopy).
+  size_t scaledBytes() const { return scaledBytes_; }
   // Whether SDL draws on the processor (its software renderer).
   bool software() const { return software_; }
 
  private:
   // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
-  // In software, an opaque picture drawn whole and smaller than it is, at one size, is kept scaled
-  // to that size (`shown`: the texture is texW × texH, its pixels those the scaled copy draws):
-  // a background of 1920 × 1080 in a window of 1280 × 720 takes 3.7 MB, not 8.3. Drawn any other
-  // way, it is decoded whole again and kept so.
+  // In software, a picture drawn whole and smaller than it is, at one size, is kept scaled to that
+  // size (`shown`: the texture is texW × texH, its pixels those the scaled copy draws): a
+  // background of 1920 × 1080 in a window of 1280 × 720 takes 3.7 MB, not 8.3, and a panel drawn
+  // at nine tenths of its size needs no scaled copy beside it. Drawn any other way, it is decoded
+  // whole again and kept so.
   struct Picture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
@@ -179,15 +182,22 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     size_t bytes = 0;
     int64_t used = 0;
+    double drawnShare = 0;  // of its pixels drawn in a frame, averaged over the last frames
+    int64_t since = 0;      // the first of the frames in a row it was drawn in
   };
+  static constexpr size_t kScaledLargeBytes = size_t{3} << 19;  // 1.5 MB
+  static constexpr int64_t kScaledStillFrames = 60;  // a second at 60 frames a second
+  // A copy is made once a quarter of it is drawn in a frame on average; each frame's share counts
+  // a quarter of the average, which keeps three quarters of the last.
+  static constexpr double kScaledMinShare = 0.25, kScaledShareKept = 0.75;
   static constexpr size_t kScaledOneBytes = size_t{4} << 20;  // larger ones are scaled where they show
   static constexpr size_t kScaledBytes = size_t{12} << 20;
-  static constexpr int64_t kScaledKeepFrames = 120;
+  static constexpr int64_t kScaledKeepFrames = 30;  // half a second at 60 frames a second
   std::map<ScaledKey, Scaled> scaled_;
   size_t scaledBytes_ = 0;
   // `m` scaled to dst's size, the part of it at `part` (output pixels), kept; null when it is not.
   SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part,
-                          int alpha);
+                          int alpha, int64_t shownPixels);
   void dropOldScaled(size_t room);
   void dropMovedScaled(const ScaledKey& key);
   std::map<ScaledKey, Scaled>::iterator firstScaledOf(const SDL_Texture* tex);  // its kept copies follow

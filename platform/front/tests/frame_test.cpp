@@ -330,6 +330,46 @@ TEST_F(Frames, APictureKeptScaledShowsThePixelsItShowedScaledWhereItShowed) {
   }
 }
 
+// A scaled copy is kept where it saves scaling: not for a large picture of which only a small
+// part is drawn again each frame (a background behind a piece that changes), but for one drawn
+// whole each frame; and a picture moving by fractions of a pixel, one pixel wider in some frames,
+// keeps one copy, not one for each width.
+TEST_F(Frames, ScaledCopiesAreKeptWhereTheySaveScaling) {
+  GameObject* p = engine().find("Painel");
+  p->setSizeDelta(p->sizeDelta() * 3);
+  image("Painel")->sprite = "pics/mosaico";
+  app.runFrames(1);
+  front::Offscreen kept(kW, kH);
+  kept.draw();
+  engine().find("Peca")->setPosition(p->position());
+  for (int i = 0; i < 40; ++i) {
+    image("Peca")->color = i % 2 ? kBotao : kPainel;
+    app.runFrames(1);
+    kept.draw();
+  }
+  EXPECT_EQ(kept.renderer().scaledBytes(), 0u) << "a small part redrawn: scaled where it shows";
+
+  kept.renderer().setAlwaysWhole(true);
+  for (int i = 0; i < 4; ++i) {
+    image("Peca")->color = i % 2 ? kBotao : kPainel;
+    app.runFrames(1);
+    kept.draw();
+  }
+  const size_t one = kept.renderer().scaledBytes();
+  EXPECT_GT(one, 0u) << "drawn whole frame after frame: kept";
+
+  kept.renderer().setAlwaysWhole(false);
+  const auto at = p->position();
+  for (int i = 0; i < 40; ++i) {
+    p->setPosition({at.x + 0.37f * static_cast<float>(i), at.y, at.z});
+    app.runFrames(1);
+    kept.draw();
+    ASSERT_LE(kept.renderer().scaledBytes(), one + one / 8) << "frame " << i;
+  }
+  std::string where;
+  EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << where;
+}
+
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
   front::Offscreen kept(kW, kH);
   kept.draw();
