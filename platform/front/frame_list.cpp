@@ -570,8 +570,9 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   if (before != frame_) k.drawnShare *= std::pow(kScaledShareKept, static_cast<double>(frame_ - before));
   k.drawnShare += (1 - kScaledShareKept) * static_cast<double>(shownPixels) / (static_cast<double>(part.w) * part.h);
   // A copy of which only small parts are drawn now goes (its megabytes are worth more than the
-  // little scaling it saves).
-  if (k.tex && k.drawnShare < kScaledMinShare / 4) {
+  // little scaling it saves); a large one as soon as less than it takes to be made is drawn.
+  const bool large = bytes > kScaledLargeBytes;
+  if (k.tex && k.drawnShare < (large ? kScaledMinShare : kScaledMinShare / 4)) {
     scaledBytes_ -= k.bytes;
     SDL_DestroyTexture(k.tex);
     k.tex = nullptr;
@@ -586,7 +587,18 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   // A large one (a background) is kept once it has stayed in place a while: one that slides
   // across the window takes a new place every few frames, and its copy would be made again each
   // time, megabytes at once.
-  if (bytes > kScaledLargeBytes && frame_ - k.since < kScaledStillFrames) return nullptr;
+  // It is kept for a screen at rest behind things that move over much of it (more than
+  // kScaledLargeShare of it in a frame), and one such copy at a time: large ones together take
+  // no more than the output's own pixels.
+  if (large) {
+    if (frame_ - k.since < kScaledStillFrames || k.drawnShare < kScaledLargeShare) return nullptr;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(r_, &outW, &outH);
+    size_t kept = bytes;
+    for (const auto& [ok, c] : scaled_)
+      if (c.tex && c.bytes > kScaledLargeBytes) kept += c.bytes;
+    if (kept > static_cast<size_t>(outW) * static_cast<size_t>(outH) * 4) return nullptr;
+  }
   // A picture whose place has a fraction of a pixel shows one pixel wider or narrower as it moves:
   // it keeps the one copy it has, and is scaled where it shows at the other size.
   for (auto o = firstScaledOf(m.tex); o != scaled_.end() && std::get<0>(o->first) == m.tex; ++o) {

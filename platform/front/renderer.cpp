@@ -121,36 +121,6 @@ SDL_Texture* Renderer::silhouette(const SDL_Texture* tex) {
   auto file = seeThrough_.find(tex);
   if (file == seeThrough_.end()) return nullptr;
   SDL_Texture* sil = nullptr;
-  // Made from the texture's own pixels (a picture kept at the size it shows has no file of that
-  // size); from its file when they cannot be read.
-  Uint32 format = 0;
-  int access = 0, w = 0, h = 0;
-  auto* t = const_cast<SDL_Texture*>(tex);
-  void* from = nullptr;
-  int fromPitch = 0;
-  if (software_ && SDL_QueryTexture(t, &format, &access, &w, &h) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
-      format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockTexture(t, nullptr, &from, &fromPitch) == 0) {
-    sil = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-    void* to = nullptr;
-    int toPitch = 0;
-    if (sil && SDL_LockTexture(sil, nullptr, &to, &toPitch) == 0) {
-      for (int y = 0; y < h; ++y) {
-        const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + y * fromPitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + y * toPitch);
-        for (int x = 0; x < w; ++x) out[x] = in[x] | 0x00FFFFFFu;
-      }
-      SDL_UnlockTexture(sil);
-      SDL_SetTextureBlendMode(sil, SDL_BLENDMODE_BLEND);
-    } else if (sil) {
-      SDL_DestroyTexture(sil);
-      sil = nullptr;
-    }
-    SDL_UnlockTexture(t);
-    if (sil) {
-      silhouettes_[tex] = sil;
-      return sil;
-    }
-  }
   SDL_Surface* s = loadSurface(file->second);
   if (SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr) {
     for (int y = 0; y < argb->h; ++y) {
@@ -330,7 +300,6 @@ void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
   // frame is drawn whole (the last one's list may name it too).
   SDL_Texture* gone = fresh->tex;
   fresh->tex = nullptr;
-  dropSilhouette(gone);
   if (namedInFrame(gone)) {
     retired_.push_back(gone);
   } else {
@@ -343,7 +312,7 @@ void Renderer::replaceTexture(Picture& p, std::shared_ptr<Picture> fresh) {
 bool Renderer::keepAsShown(Picture& p, int w, int h) {
   Uint32 format = 0;
   int access = 0;
-  if (!software_ || p.keepWhole || w <= 0 || h <= 0 || w >= p.w || h >= p.h || p.w != p.texW ||
+  if (!software_ || !p.opaque || p.keepWhole || w <= 0 || h <= 0 || w >= p.w || h >= p.h || p.w != p.texW ||
       p.h != p.texH || SDL_QueryTexture(p.tex, &format, &access, nullptr, nullptr) != 0 ||
       access != SDL_TEXTUREACCESS_STREAMING || SDL_BYTESPERPIXEL(format) != 4)
     return false;
@@ -365,9 +334,7 @@ bool Renderer::keepAsShown(Picture& p, int w, int h) {
     SDL_DestroyTexture(small);
     return false;
   }
-  SDL_SetTextureBlendMode(small, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // A see-through one keeps its file for its silhouette (made at the size it is kept at).
-  if (auto file = seeThrough_.find(p.tex); file != seeThrough_.end()) seeThrough_[small] = file->second;
+  SDL_SetTextureBlendMode(small, SDL_BLENDMODE_NONE);
   auto old = std::make_shared<Picture>();
   old->tex = small;
   old->texW = w;

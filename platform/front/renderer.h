@@ -87,11 +87,10 @@ class Renderer {
 
  private:
   // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
-  // In software, a picture drawn whole and smaller than it is, at one size, is kept scaled to that
-  // size (`shown`: the texture is texW × texH, its pixels those the scaled copy draws): a
-  // background of 1920 × 1080 in a window of 1280 × 720 takes 3.7 MB, not 8.3, and a panel drawn
-  // at nine tenths of its size needs no scaled copy beside it. Drawn any other way, it is decoded
-  // whole again and kept so.
+  // In software, an opaque picture drawn whole and smaller than it is, at one size, is kept scaled
+  // to that size (`shown`: the texture is texW × texH, its pixels those the scaled copy draws):
+  // a background of 1920 × 1080 in a window of 1280 × 720 takes 3.7 MB, not 8.3. Drawn any other
+  // way, it is decoded whole again and kept so.
   struct Picture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
@@ -186,6 +185,7 @@ class Renderer {
     int64_t since = 0;      // the first of the frames in a row it was drawn in
   };
   static constexpr size_t kScaledLargeBytes = size_t{3} << 19;  // 1.5 MB
+  static constexpr double kScaledLargeShare = 0.3;
   static constexpr int64_t kScaledStillFrames = 60;  // a second at 60 frames a second
   // A copy is made once a quarter of it is drawn in a frame on average; each frame's share counts
   // a quarter of the average, which keeps three quarters of the last.

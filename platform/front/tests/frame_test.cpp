@@ -368,6 +368,25 @@ TEST_F(Frames, ScaledCopiesAreKeptWhereTheySaveScaling) {
   }
   std::string where;
   EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << where;
+
+  // Scaled past the output's edges, drawn whole frame after frame: a copy the size of the output
+  // is kept only once the picture has stayed in place a second (an opening's moving layers are
+  // scaled where they show).
+  p->setPosition(at);
+  p->setSizeDelta(p->sizeDelta() * 4);
+  kept.renderer().setAlwaysWhole(true);
+  const size_t output = size_t{kW} * kH * 4;
+  for (int i = 0; i < 30; ++i) {
+    app.runFrames(1);
+    kept.draw();
+  }
+  EXPECT_LT(kept.renderer().scaledBytes(), output / 2) << "half a second in place";
+  for (int i = 0; i < 40; ++i) {
+    app.runFrames(1);
+    kept.draw();
+  }
+  EXPECT_GE(kept.renderer().scaledBytes(), output) << "more than a second in place";
+  EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << where;
 }
 
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
