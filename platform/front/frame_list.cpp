@@ -565,7 +565,8 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   Scaled& k = it->second;
   const int64_t before = k.used;
   k.used = frame_;
-  if (fresh || before < frame_ - 1) k.since = frame_;  // drawn in each frame since
+  // The frames in a row in which much of it was drawn start again after one in which little was.
+  if (fresh || before < frame_ - 1 || (before != frame_ && k.drawnShare < kScaledLargeShare)) k.busySince = frame_;
   // The share of the copy drawn in a frame, on average over the last few frames.
   if (before != frame_) k.drawnShare *= std::pow(kScaledShareKept, static_cast<double>(frame_ - before));
   k.drawnShare += (1 - kScaledShareKept) * static_cast<double>(shownPixels) / (static_cast<double>(part.w) * part.h);
@@ -584,14 +585,14 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   // small parts are drawn again (a background behind a moving cloud): scaling those parts costs
   // little, and a kept copy of a background is megabytes.
   if (fresh || before == frame_ || k.drawnShare < kScaledMinShare) return nullptr;
-  // A large one (a background) is kept once it has stayed in place a while: one that slides
-  // across the window takes a new place every few frames, and its copy would be made again each
-  // time, megabytes at once.
-  // It is kept for a screen at rest behind things that move over much of it (more than
-  // kScaledLargeShare of it in a frame), and one such copy at a time: large ones together take
-  // no more than the output's own pixels.
+  // A large one (a background) is kept for a screen at rest behind things that move over much of
+  // it: once more than kScaledLargeShare of it has been drawn in each frame for a while in the same
+  // place. An opening's layers that slide and grow over the window for a second or two, and the
+  // change from one panel to the next, are scaled where they show: their copies would be megabytes
+  // made for a few frames. One such copy at a time: large ones together take no more than the
+  // output's own pixels.
   if (large) {
-    if (frame_ - k.since < kScaledStillFrames || k.drawnShare < kScaledLargeShare) return nullptr;
+    if (frame_ - k.busySince < kScaledBusyFrames || k.drawnShare < kScaledLargeShare) return nullptr;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r_, &outW, &outH);
     size_t kept = bytes;

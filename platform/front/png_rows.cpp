@@ -88,7 +88,71 @@ bool decode(FILE* f, bool bgr, const ScaledInto& into) {
   return true;
 }
 
+// libpng reports a damaged file by a jump back to the setjmp below: no object with a destructor
+// lives in this function.
+bool decodeWithAlpha(FILE* f, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into, bool& opaque) {
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
+      [](png_structp, png_const_charp) {});  // no word on the error stream
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_init_io(png, f);
+  png_read_info(png, info);
+  png_uint_32 pw = 0, ph = 0;
+  int depth = 0, type = 0, interlace = 0;
+  png_get_IHDR(png, info, &pw, &ph, &depth, &type, &interlace, nullptr, nullptr);
+  const bool alpha = type == PNG_COLOR_TYPE_RGB_ALPHA || type == PNG_COLOR_TYPE_GRAY_ALPHA;
+  if (!alpha || png_get_valid(png, info, PNG_INFO_tRNS) || pw == 0 || ph == 0 || pw > 16384 || ph > 16384) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  const int w = static_cast<int>(pw), h = static_cast<int>(ph);
+  // As SDL_image reads it: 8 bits a sample (16 cut to their high byte), grey spread to colours.
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  if (bgr) png_set_bgr(png);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  int pitch = 0;
+  uint8_t* out = png_get_rowbytes(png, info) == static_cast<size_t>(w) * 4 ? into(w, h, pitch) : nullptr;
+  if (!out) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  for (int pass = 0; pass < passes; ++pass)
+    for (int y = 0; y < h; ++y) png_read_row(png, out + static_cast<size_t>(y) * static_cast<size_t>(pitch), nullptr);
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+  opaque = true;
+  for (int y = 0; y < h && opaque; ++y) {
+    const uint8_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+    for (int x = 0; x < w; ++x)
+      if (row[4 * x + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool readPngWithAlpha(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into,
+                      bool& opaque) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const bool ok = decodeWithAlpha(f, bgr, into, opaque);
+  std::fclose(f);
+  return ok;
+}
 
 bool readOpaquePngScaled(const std::string& path, bool bgr, const ScaledInto& into) {
   FILE* f = std::fopen(path.c_str(), "rb");

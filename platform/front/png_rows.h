@@ -22,4 +22,10 @@ bool readOpaquePng(const std::string& path, bool bgr, const std::function<uint8_
 using ScaledInto = std::function<uint8_t*(int w, int h, int& sw, int& sh, int& pitch)>;
 bool readOpaquePngScaled(const std::string& path, bool bgr, const ScaledInto& into);
 
+// A PNG with an alpha channel (colour or grey with alpha, no tRNS chunk) decoded the same way, each
+// pixel's bytes blue, green, red, alpha (`bgr`) or red, green, blue, alpha, as SDL_image gives them;
+// `opaque` tells whether every pixel's alpha is 255. False when the file is not such a PNG.
+bool readPngWithAlpha(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into,
+                      bool& opaque);
+
 }  // namespace plat::front

@@ -202,6 +202,54 @@ SDL_Texture* Renderer::opaquePngTexture(const std::string& path, int& w, int& h,
   return ok ? tex : nullptr;
 }
 
+// In software, a PNG with an alpha channel decoded row by row into a see-through texture (see
+// texture()), with no decoded picture beside it; one whose pixels all turn out opaque is copied
+// into an opaque texture in the output's format. Null when the file is not such a PNG: the
+// caller decodes it whole.
+SDL_Texture* Renderer::alphaPngTexture(const std::string& path, int& w, int& h, bool& opaque) {
+  if (!software_) return nullptr;
+  SDL_Texture* tex = nullptr;
+  void* pixels = nullptr;
+  int texPitch = 0;
+  const bool ok = readPngWithAlpha(
+      path, true,
+      [&](int pw, int ph, int& pitch) -> uint8_t* {
+        w = pw;
+        h = ph;
+        tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+        if (!tex || SDL_LockTexture(tex, nullptr, &pixels, &texPitch) != 0) return nullptr;
+        pitch = texPitch;
+        return static_cast<uint8_t*>(pixels);
+      },
+      opaque);
+  if (tex && pixels) SDL_UnlockTexture(tex);
+  if (!ok) {
+    if (tex) SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  SDL_Window* win = SDL_RenderGetWindow(r_);
+  const Uint32 out = win ? SDL_GetWindowPixelFormat(win) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+  if (!opaque || out == SDL_PIXELFORMAT_ARGB8888 || SDL_BYTESPERPIXEL(out) != 4 || SDL_ISPIXELFORMAT_INDEXED(out))
+    return tex;
+  SDL_Texture* plain = SDL_CreateTexture(r_, out, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void *from = nullptr, *to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  bool copied = false;
+  if (plain && SDL_LockTexture(tex, nullptr, &from, &fromPitch) == 0) {
+    if (SDL_LockTexture(plain, nullptr, &to, &toPitch) == 0) {
+      copied = SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, from, fromPitch, out, to, toPitch) == 0;
+      SDL_UnlockTexture(plain);
+    }
+    SDL_UnlockTexture(tex);
+  }
+  if (!copied) {
+    if (plain) SDL_DestroyTexture(plain);
+    return tex;  // drawn blended: the same pixels
+  }
+  SDL_DestroyTexture(tex);
+  return plain;
+}
+
 // The picture's texture, decoded now; null when it has none (one log line says why).
 std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name, int shownW, int shownH) {
   const plat::Picture* entry = assets().picture(name);
@@ -228,6 +276,7 @@ std::shared_ptr<Renderer::Picture> Renderer::decode(const std::string& name, int
                             (cut.x == 0 && cut.y == 0 && cut.w == pw && cut.h == ph);
                    }};
   SDL_Texture* tex = received ? nullptr : opaquePngTexture(path, w, h, at, shown);
+  if (!tex && !received) tex = alphaPngTexture(path, w, h, opaque);
   if (!tex) {
     SDL_Surface* s = loadSurface(path);
     if (!s) {

@@ -131,6 +131,7 @@ class Renderer {
     std::function<bool(int w, int h)> whole;
   };
   SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h, const ShownAt& at, bool& shown);
+  SDL_Texture* alphaPngTexture(const std::string& path, int& w, int& h, bool& opaque);
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
   // shownW × shownH: the size it is drawn at whole, when known.
@@ -182,11 +183,11 @@ class Renderer {
     size_t bytes = 0;
     int64_t used = 0;
     double drawnShare = 0;  // of its pixels drawn in a frame, averaged over the last frames
-    int64_t since = 0;      // the first of the frames in a row it was drawn in
+    int64_t busySince = 0;  // the first of the frames in a row in which much of it was drawn
   };
   static constexpr size_t kScaledLargeBytes = size_t{3} << 19;  // 1.5 MB
   static constexpr double kScaledLargeShare = 0.3;
-  static constexpr int64_t kScaledStillFrames = 60;  // a second at 60 frames a second
+  static constexpr int64_t kScaledBusyFrames = 150;  // two and a half seconds at 60 frames a second
   // A copy is made once a quarter of it is drawn in a frame on average; each frame's share counts
   // a quarter of the average, which keeps three quarters of the last.
   static constexpr double kScaledMinShare = 0.25, kScaledShareKept = 0.75;

@@ -370,22 +370,22 @@ TEST_F(Frames, ScaledCopiesAreKeptWhereTheySaveScaling) {
   EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << where;
 
   // Scaled past the output's edges, drawn whole frame after frame: a copy the size of the output
-  // is kept only once the picture has stayed in place a second (an opening's moving layers are
-  // scaled where they show).
+  // is kept only once the picture has been drawn so for over two seconds in place (an opening's
+  // layers, which move for a second or two, are scaled where they show).
   p->setPosition(at);
   p->setSizeDelta(p->sizeDelta() * 4);
   kept.renderer().setAlwaysWhole(true);
   const size_t output = size_t{kW} * kH * 4;
-  for (int i = 0; i < 30; ++i) {
+  for (int i = 0; i < 120; ++i) {
     app.runFrames(1);
     kept.draw();
   }
-  EXPECT_LT(kept.renderer().scaledBytes(), output / 2) << "half a second in place";
-  for (int i = 0; i < 40; ++i) {
+  EXPECT_LT(kept.renderer().scaledBytes(), output / 2) << "two seconds in place";
+  for (int i = 0; i < 60; ++i) {
     app.runFrames(1);
     kept.draw();
   }
-  EXPECT_GE(kept.renderer().scaledBytes(), output) << "more than a second in place";
+  EXPECT_GE(kept.renderer().scaledBytes(), output) << "three seconds in place";
   EXPECT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << where;
 }
 

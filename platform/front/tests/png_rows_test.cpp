@@ -1,6 +1,6 @@
-// A PNG without transparency decoded row by row has the pixels SDL_image gives: every such picture
-// of the shipped pack, and files of the other kinds a PNG may be (grey of 1 to 16 bits, palettes,
-// 16-bit colour, interlaced); a file with transparency, or a cut one, is left to SDL_image.
+// A PNG decoded row by row has the pixels SDL_image gives: every picture of the shipped pack, and
+// files of the other kinds a PNG may be (grey of 1 to 16 bits, palettes, 16-bit colour, alpha,
+// interlaced); a file with a transparent palette entry, or a cut one, is left to SDL_image.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -40,16 +40,21 @@ std::vector<uint32_t> bySdlImage(const std::string& path, int& w, int& h) {
   return px;
 }
 
-// The pixels decoded row by row, into rows a little wider than the picture (the rest untouched).
-bool byRows(const std::string& path, std::vector<uint32_t>& px, int& w, int& h) {
+// The pixels decoded row by row, into rows a little wider than the picture (the rest untouched);
+// with `alpha`, by the decoder of files with an alpha channel, which says whether all are opaque.
+bool byRows(const std::string& path, std::vector<uint32_t>& px, int& w, int& h, bool alpha = false,
+            bool* opaque = nullptr) {
   std::vector<uint32_t> mem;
-  const bool ok = plat::front::readOpaquePng(path, true, [&](int pw, int ph, int& pitch) {
+  const auto into = [&](int pw, int ph, int& pitch) {
     w = pw;
     h = ph;
     mem.assign(static_cast<size_t>(pw + 3) * ph, 0xDEADBEEF);
     pitch = (pw + 3) * 4;
     return reinterpret_cast<uint8_t*>(mem.data());
-  });
+  };
+  bool allOpaque = false;
+  const bool ok = alpha ? plat::front::readPngWithAlpha(path, true, into, allOpaque) : plat::front::readOpaquePng(path, true, into);
+  if (opaque) *opaque = allOpaque;
   px.clear();
   for (int y = 0; ok && y < h; ++y) {
     auto row = mem.begin() + static_cast<std::ptrdiff_t>(y) * (w + 3);
@@ -59,17 +64,21 @@ bool byRows(const std::string& path, std::vector<uint32_t>& px, int& w, int& h) 
   return ok;
 }
 
-void expectSame(const std::string& path) {
+void expectSame(const std::string& path, bool alpha = false) {
   SCOPED_TRACE(path);
   int w = 0, h = 0, rw = 0, rh = 0;
+  bool opaque = false;
   std::vector<uint32_t> want = bySdlImage(path, w, h), got;
   ASSERT_FALSE(want.empty()) << IMG_GetError();
-  ASSERT_TRUE(byRows(path, got, rw, rh));
+  ASSERT_TRUE(byRows(path, got, rw, rh, alpha, &opaque));
   ASSERT_EQ(rw, w);
   ASSERT_EQ(rh, h);
   size_t off = 0;
   for (size_t i = 0; i < want.size(); ++i) off += want[i] != got[i];
   EXPECT_EQ(off, 0u);
+  if (alpha) {
+    EXPECT_EQ(opaque, std::all_of(want.begin(), want.end(), [](uint32_t v) { return (v >> 24) == 255; }));
+  }
 }
 
 // A 13 × 7 PNG of the given kind, its samples a pattern.
@@ -92,7 +101,10 @@ void writePng(const std::string& path, int depth, int type, bool interlaced, boo
     png_set_tRNS(png, info, alpha, 1, &grey);
   }
   png_write_info(png, info);
-  const int channels = type == PNG_COLOR_TYPE_RGB ? 3 : 1;
+  const int channels = type == PNG_COLOR_TYPE_RGB         ? 3
+                       : type == PNG_COLOR_TYPE_RGB_ALPHA  ? 4
+                       : type == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                           : 1;
   const size_t rowBytes = (static_cast<size_t>(w) * channels * depth + 7) / 8;
   std::vector<std::vector<png_byte>> rows(h, std::vector<png_byte>(rowBytes));
   for (int y = 0; y < h; ++y)
@@ -146,6 +158,49 @@ TEST(PngRows, EveryKindOfPngWithoutTransparencyDecodesAsSdlImageDecodesIt) {
   writePng((dir / "c.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
   fs::resize_file(dir / "c.png", fs::file_size(dir / "c.png") - 30);
   EXPECT_FALSE(byRows((dir / "c.png").string(), px, w, h));
+  fs::remove_all(dir);
+}
+
+// A PNG with an alpha channel decoded row by row has the pixels SDL_image gives, and is told opaque
+// only when every alpha is 255: the pack's see-through pictures and files of each such kind.
+TEST(PngRows, EveryPngWithAnAlphaChannelDecodesAsSdlImageDecodesIt) {
+  int n = 0;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(ZELTO_SOURCE_DIR) / "assets"))
+    if (e.path().extension() == ".png") {
+      std::vector<uint32_t> px;
+      int w = 0, h = 0;
+      if (!byRows(e.path().string(), px, w, h, true)) continue;  // one without an alpha channel
+      expectSame(e.path().string(), true);
+      ++n;
+    }
+  EXPECT_GE(n, 50);
+  const fs::path dir = fs::temp_directory_path() / ("zelto-pngalpha-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  struct Case {
+    const char* what;
+    int depth, type;
+    bool interlaced;
+  } cases[] = {
+      {"colour and alpha, 8 bits", 8, PNG_COLOR_TYPE_RGB_ALPHA, false},
+      {"colour and alpha, 16 bits", 16, PNG_COLOR_TYPE_RGB_ALPHA, false},
+      {"colour and alpha, interlaced", 8, PNG_COLOR_TYPE_RGB_ALPHA, true},
+      {"grey and alpha, 8 bits", 8, PNG_COLOR_TYPE_GRAY_ALPHA, false},
+      {"grey and alpha, 16 bits, interlaced", 16, PNG_COLOR_TYPE_GRAY_ALPHA, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = (dir / "a.png").string();
+    writePng(path, c.depth, c.type, c.interlaced);
+    expectSame(path, true);
+  }
+  // Left to the other decoders: no alpha channel, a cut file.
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  writePng((dir / "rgb.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
+  EXPECT_FALSE(byRows((dir / "rgb.png").string(), px, w, h, true));
+  writePng((dir / "c.png").string(), 8, PNG_COLOR_TYPE_RGB_ALPHA, false);
+  fs::resize_file(dir / "c.png", fs::file_size(dir / "c.png") - 30);
+  EXPECT_FALSE(byRows((dir / "c.png").string(), px, w, h, true));
   fs::remove_all(dir);
 }
 
