@@ -15,7 +15,9 @@ namespace {
 
 // libpng reports a damaged file by a jump back to the setjmp below: no object with a destructor
 // lives in this function.
-bool decode(FILE* f, bool bgr, const ScaledInto& into) {
+// `alpha`: a file with an alpha channel, kept as it is (`opaque` tells whether every alpha is 255);
+// else one without transparency, given an alpha of 255.
+bool decode(FILE* f, bool bgr, const ScaledInto& into, bool alpha, bool* opaque) {
   uint8_t* volatile two = nullptr;  // scaled: the last two rows read
   png_structp png = png_create_read_struct(
       PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
@@ -37,19 +39,21 @@ bool decode(FILE* f, bool bgr, const ScaledInto& into) {
   int depth = 0, type = 0, interlace = 0;
   png_get_IHDR(png, info, &pw, &ph, &depth, &type, &interlace, nullptr, nullptr);
   const bool plain = type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_RGB || type == PNG_COLOR_TYPE_PALETTE;
-  if (!plain || png_get_valid(png, info, PNG_INFO_tRNS) || pw == 0 || ph == 0 || pw > 16384 || ph > 16384) {
+  const bool withAlpha = type == PNG_COLOR_TYPE_RGB_ALPHA || type == PNG_COLOR_TYPE_GRAY_ALPHA;
+  if (!(alpha ? withAlpha : plain) || png_get_valid(png, info, PNG_INFO_tRNS) || pw == 0 || ph == 0 || pw > 16384 ||
+      ph > 16384) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
   const int w = static_cast<int>(pw), h = static_cast<int>(ph);
   // As SDL_image reads it: 8 bits a sample (16 cut to their high byte), small depths unpacked,
-  // palettes and grey spread to colours; then a fourth byte of 255.
+  // palettes and grey spread to colours; then a fourth byte of 255 where there is no alpha.
   png_set_strip_16(png);
   png_set_packing(png);
   png_set_expand(png);
   png_set_gray_to_rgb(png);
   if (bgr) png_set_bgr(png);
-  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  if (!alpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   int pitch = 0, sw = w, sh = h;
@@ -85,81 +89,38 @@ bool decode(FILE* f, bool bgr, const ScaledInto& into) {
   }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
+  if (opaque) {
+    *opaque = true;
+    for (int y = 0; y < sh && *opaque; ++y) {
+      const uint8_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+      for (int x = 0; x < sw; ++x)
+        if (row[4 * x + 3] != 255) {
+          *opaque = false;
+          break;
+        }
+    }
+  }
   return true;
 }
 
-// libpng reports a damaged file by a jump back to the setjmp below: no object with a destructor
-// lives in this function.
-bool decodeWithAlpha(FILE* f, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into, bool& opaque) {
-  png_structp png = png_create_read_struct(
-      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp p, png_const_charp) { png_longjmp(p, 1); },
-      [](png_structp, png_const_charp) {});  // no word on the error stream
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_init_io(png, f);
-  png_read_info(png, info);
-  png_uint_32 pw = 0, ph = 0;
-  int depth = 0, type = 0, interlace = 0;
-  png_get_IHDR(png, info, &pw, &ph, &depth, &type, &interlace, nullptr, nullptr);
-  const bool alpha = type == PNG_COLOR_TYPE_RGB_ALPHA || type == PNG_COLOR_TYPE_GRAY_ALPHA;
-  if (!alpha || png_get_valid(png, info, PNG_INFO_tRNS) || pw == 0 || ph == 0 || pw > 16384 || ph > 16384) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  const int w = static_cast<int>(pw), h = static_cast<int>(ph);
-  // As SDL_image reads it: 8 bits a sample (16 cut to their high byte), grey spread to colours.
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  if (bgr) png_set_bgr(png);
-  const int passes = png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  int pitch = 0;
-  uint8_t* out = png_get_rowbytes(png, info) == static_cast<size_t>(w) * 4 ? into(w, h, pitch) : nullptr;
-  if (!out) {
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  for (int pass = 0; pass < passes; ++pass)
-    for (int y = 0; y < h; ++y) png_read_row(png, out + static_cast<size_t>(y) * static_cast<size_t>(pitch), nullptr);
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-  opaque = true;
-  for (int y = 0; y < h && opaque; ++y) {
-    const uint8_t* row = out + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-    for (int x = 0; x < w; ++x)
-      if (row[4 * x + 3] != 255) {
-        opaque = false;
-        break;
-      }
-  }
-  return true;
+bool decodeFile(const std::string& path, bool bgr, const ScaledInto& into, bool alpha, bool* opaque) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  const bool ok = decode(f, bgr, into, alpha, opaque);
+  std::fclose(f);
+  return ok;
 }
 
 }  // namespace
 
 bool readPngWithAlpha(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into,
                       bool& opaque) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool ok = decodeWithAlpha(f, bgr, into, opaque);
-  std::fclose(f);
-  return ok;
+  return decodeFile(
+      path, bgr, [&](int w, int h, int&, int&, int& pitch) { return into(w, h, pitch); }, true, &opaque);
 }
 
 bool readOpaquePngScaled(const std::string& path, bool bgr, const ScaledInto& into) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  const bool ok = decode(f, bgr, into);
-  std::fclose(f);
-  return ok;
+  return decodeFile(path, bgr, into, false, nullptr);
 }
 
 bool readOpaquePng(const std::string& path, bool bgr, const std::function<uint8_t*(int w, int h, int& pitch)>& into) {

@@ -117,20 +117,29 @@ void writePng(const std::string& path, int depth, int type, bool interlaced, boo
   std::fclose(f);
 }
 
-TEST(PngRows, ThePacksPicturesWithoutTransparencyDecodeAsSdlImageDecodesThem) {
+// Each picture of the pack the decoder takes (with or without an alpha channel) as SDL_image
+// decodes it; how many it took.
+int expectPackSame(bool alpha) {
   int n = 0;
   for (const auto& e : fs::recursive_directory_iterator(fs::path(ZELTO_SOURCE_DIR) / "assets"))
     if (e.path().extension() == ".png") {
       std::vector<uint32_t> px;
       int w = 0, h = 0;
-      if (!byRows(e.path().string(), px, w, h)) continue;  // one with transparency
-      expectSame(e.path().string());
+      if (!byRows(e.path().string(), px, w, h, alpha)) continue;  // one of the other kind
+      expectSame(e.path().string(), alpha);
       ++n;
     }
-  EXPECT_GE(n, 50);  // the backgrounds and the other pictures without transparency
+  return n;
 }
 
-TEST(PngRows, EveryKindOfPngWithoutTransparencyDecodesAsSdlImageDecodesIt) {
+TEST(PngRows, ThePacksPicturesDecodeAsSdlImageDecodesThem) {
+  EXPECT_GE(expectPackSame(false), 50);  // the backgrounds and the other pictures without transparency
+  EXPECT_GE(expectPackSame(true), 50);   // the see-through ones
+}
+
+// Files of every kind, by the decoder of their kind: the same pixels as SDL_image's, and a file
+// with an alpha channel told opaque only when every alpha is 255.
+TEST(PngRows, EveryKindOfPngDecodesAsSdlImageDecodesIt) {
   const fs::path dir = fs::temp_directory_path() / ("zelto-pngrows-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   struct Case {
@@ -138,49 +147,16 @@ TEST(PngRows, EveryKindOfPngWithoutTransparencyDecodesAsSdlImageDecodesIt) {
     int depth, type;
     bool interlaced;
   } cases[] = {
-      {"grey, 1 bit", 1, PNG_COLOR_TYPE_GRAY, false},    {"grey, 2 bits", 2, PNG_COLOR_TYPE_GRAY, false},
-      {"grey, 4 bits", 4, PNG_COLOR_TYPE_GRAY, false},   {"grey, 8 bits", 8, PNG_COLOR_TYPE_GRAY, false},
-      {"grey, 16 bits", 16, PNG_COLOR_TYPE_GRAY, false}, {"colour, 8 bits", 8, PNG_COLOR_TYPE_RGB, false},
-      {"colour, 16 bits", 16, PNG_COLOR_TYPE_RGB, false}, {"colour, interlaced", 8, PNG_COLOR_TYPE_RGB, true},
-      {"palette, 2 bits", 2, PNG_COLOR_TYPE_PALETTE, false}, {"palette, 8 bits, interlaced", 8, PNG_COLOR_TYPE_PALETTE, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::string path = (dir / "p.png").string();
-    writePng(path, c.depth, c.type, c.interlaced);
-    expectSame(path);
-  }
-  // Left to SDL_image: a see-through palette entry, a cut file.
-  std::vector<uint32_t> px;
-  int w = 0, h = 0;
-  writePng((dir / "t.png").string(), 8, PNG_COLOR_TYPE_PALETTE, false, true);
-  EXPECT_FALSE(byRows((dir / "t.png").string(), px, w, h));
-  writePng((dir / "c.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
-  fs::resize_file(dir / "c.png", fs::file_size(dir / "c.png") - 30);
-  EXPECT_FALSE(byRows((dir / "c.png").string(), px, w, h));
-  fs::remove_all(dir);
-}
-
-// A PNG with an alpha channel decoded row by row has the pixels SDL_image gives, and is told opaque
-// only when every alpha is 255: the pack's see-through pictures and files of each such kind.
-TEST(PngRows, EveryPngWithAnAlphaChannelDecodesAsSdlImageDecodesIt) {
-  int n = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(ZELTO_SOURCE_DIR) / "assets"))
-    if (e.path().extension() == ".png") {
-      std::vector<uint32_t> px;
-      int w = 0, h = 0;
-      if (!byRows(e.path().string(), px, w, h, true)) continue;  // one without an alpha channel
-      expectSame(e.path().string(), true);
-      ++n;
-    }
-  EXPECT_GE(n, 50);
-  const fs::path dir = fs::temp_directory_path() / ("zelto-pngalpha-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  struct Case {
-    const char* what;
-    int depth, type;
-    bool interlaced;
-  } cases[] = {
+      {"grey, 1 bit", 1, PNG_COLOR_TYPE_GRAY, false},
+      {"grey, 2 bits", 2, PNG_COLOR_TYPE_GRAY, false},
+      {"grey, 4 bits", 4, PNG_COLOR_TYPE_GRAY, false},
+      {"grey, 8 bits", 8, PNG_COLOR_TYPE_GRAY, false},
+      {"grey, 16 bits", 16, PNG_COLOR_TYPE_GRAY, false},
+      {"colour, 8 bits", 8, PNG_COLOR_TYPE_RGB, false},
+      {"colour, 16 bits", 16, PNG_COLOR_TYPE_RGB, false},
+      {"colour, interlaced", 8, PNG_COLOR_TYPE_RGB, true},
+      {"palette, 2 bits", 2, PNG_COLOR_TYPE_PALETTE, false},
+      {"palette, 8 bits, interlaced", 8, PNG_COLOR_TYPE_PALETTE, true},
       {"colour and alpha, 8 bits", 8, PNG_COLOR_TYPE_RGB_ALPHA, false},
       {"colour and alpha, 16 bits", 16, PNG_COLOR_TYPE_RGB_ALPHA, false},
       {"colour and alpha, interlaced", 8, PNG_COLOR_TYPE_RGB_ALPHA, true},
@@ -189,18 +165,32 @@ TEST(PngRows, EveryPngWithAnAlphaChannelDecodesAsSdlImageDecodesIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string path = (dir / "a.png").string();
+    const std::string path = (dir / "p.png").string();
     writePng(path, c.depth, c.type, c.interlaced);
-    expectSame(path, true);
+    expectSame(path, (c.type & PNG_COLOR_MASK_ALPHA) != 0);
   }
-  // Left to the other decoders: no alpha channel, a cut file.
-  std::vector<uint32_t> px;
-  int w = 0, h = 0;
-  writePng((dir / "rgb.png").string(), 8, PNG_COLOR_TYPE_RGB, false);
-  EXPECT_FALSE(byRows((dir / "rgb.png").string(), px, w, h, true));
-  writePng((dir / "c.png").string(), 8, PNG_COLOR_TYPE_RGB_ALPHA, false);
-  fs::resize_file(dir / "c.png", fs::file_size(dir / "c.png") - 30);
-  EXPECT_FALSE(byRows((dir / "c.png").string(), px, w, h, true));
+  // Left to SDL_image or the other decoder: a see-through palette entry, a cut file, a file of the
+  // other kind.
+  struct Refused {
+    const char* what;
+    int type;
+    bool transparent, cut, alpha;
+  } refused[] = {
+      {"a see-through palette entry", PNG_COLOR_TYPE_PALETTE, true, false, false},
+      {"a cut file", PNG_COLOR_TYPE_RGB, false, true, false},
+      {"a cut file with alpha", PNG_COLOR_TYPE_RGB_ALPHA, false, true, true},
+      {"colour to the alpha decoder", PNG_COLOR_TYPE_RGB, false, false, true},
+      {"alpha to the opaque decoder", PNG_COLOR_TYPE_RGB_ALPHA, false, false, false},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    const fs::path path = dir / "r.png";
+    writePng(path.string(), 8, r.type, false, r.transparent);
+    if (r.cut) fs::resize_file(path, fs::file_size(path) - 30);
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    EXPECT_FALSE(byRows(path.string(), px, w, h, r.alpha));
+  }
   fs::remove_all(dir);
 }
 
