@@ -573,12 +573,7 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   // A copy of which only small parts are drawn now goes (its megabytes are worth more than the
   // little scaling it saves); a large one as soon as less than it takes to be made is drawn.
   const bool large = bytes > kScaledLargeBytes;
-  if (k.tex && k.drawnShare < (large ? kScaledMinShare : kScaledMinShare / 4)) {
-    scaledBytes_ -= k.bytes;
-    SDL_DestroyTexture(k.tex);
-    k.tex = nullptr;
-    k.bytes = 0;
-  }
+  if (k.tex && k.drawnShare < (large ? kScaledMinShare : kScaledMinShare / 4)) releaseScaled(k);
   if (k.tex) return k.tex;
   // The first frame at this size only marks it: a copy that changes size every frame (a picture
   // that grows) is scaled where it shows, as before, and never kept. Nor is one of which only
@@ -602,13 +597,8 @@ SDL_Texture* Renderer::scaledCopy(const Cmd& m, uint32_t format, const PixelsIn&
   }
   // A picture whose place has a fraction of a pixel shows one pixel wider or narrower as it moves:
   // it keeps the one copy it has, and is scaled where it shows at the other size.
-  for (auto o = firstScaledOf(m.tex); o != scaled_.end() && std::get<0>(o->first) == m.tex; ++o) {
-    const ScaledKey& ok = o->first;
-    if (o->second.tex && o->second.used >= frame_ - 2 && std::get<1>(ok) == m.src.x && std::get<2>(ok) == m.src.y &&
-        std::get<3>(ok) == m.src.w && std::get<4>(ok) == m.src.h && std::get<7>(ok) == m.flip && std::get<12>(ok) == alpha &&
-        std::abs(std::get<5>(ok) - dst.w) <= 1 && std::abs(std::get<6>(ok) - dst.h) <= 1)
-      return nullptr;
-  }
+  for (auto o = firstScaledOf(m.tex); o != scaled_.end() && std::get<0>(o->first) == m.tex; ++o)
+    if (o->second.tex && o->second.used >= frame_ - 2 && o->first != key && nearSize(o->first, key)) return nullptr;
   // The same picture at the same size cut at another place by the output's edge (it moved across
   // it) is not kept beside this one: those not yet drawn in this frame go before this is made.
   dropMovedScaled(key);
@@ -644,17 +634,18 @@ std::map<Renderer::ScaledKey, Renderer::Scaled>::iterator Renderer::firstScaledO
       ScaledKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
 }
 
+// The same part of the same texture, mirrored and faded alike, at the same size or one pixel wider
+// or narrower (a place with a fraction of a pixel); where on the output it is cut does not count.
+bool Renderer::nearSize(const ScaledKey& a, const ScaledKey& b) {
+  return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) && std::get<2>(a) == std::get<2>(b) &&
+         std::get<3>(a) == std::get<3>(b) && std::get<4>(a) == std::get<4>(b) && std::abs(std::get<5>(a) - std::get<5>(b)) <= 1 &&
+         std::abs(std::get<6>(a) - std::get<6>(b)) <= 1 && std::get<7>(a) == std::get<7>(b) && std::get<12>(a) == std::get<12>(b);
+}
+
 void Renderer::dropMovedScaled(const ScaledKey& key) {
-  // At the same size, or one pixel wider or narrower (a place with a fraction of a pixel).
-  const auto same = [&](const ScaledKey& k) {
-    return std::get<0>(k) == std::get<0>(key) && std::get<1>(k) == std::get<1>(key) && std::get<2>(k) == std::get<2>(key) &&
-           std::get<3>(k) == std::get<3>(key) && std::get<4>(k) == std::get<4>(key) &&
-           std::abs(std::get<5>(k) - std::get<5>(key)) <= 1 && std::abs(std::get<6>(k) - std::get<6>(key)) <= 1 &&
-           std::get<7>(k) == std::get<7>(key) && std::get<12>(k) == std::get<12>(key);
-  };
   for (auto it = firstScaledOf(std::get<0>(key));
        it != scaled_.end() && std::get<0>(it->first) == std::get<0>(key);)
-    if (it->second.tex && it->second.used < frame_ && it->first != key && same(it->first))
+    if (it->second.tex && it->second.used < frame_ && it->first != key && nearSize(it->first, key))
       eraseScaled(it++);
     else
       ++it;
@@ -673,12 +664,17 @@ void Renderer::dropOldScaled(size_t room) {
   }
 }
 
+void Renderer::releaseScaled(Scaled& c) {
+  if (!c.tex) return;
+  // This frame's list never names a kept copy (it names the picture's own texture).
+  SDL_DestroyTexture(c.tex);
+  scaledBytes_ -= c.bytes;
+  c.tex = nullptr;
+  c.bytes = 0;
+}
+
 void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
-  if (it->second.tex) {
-    // This frame's list never names a kept copy (it names the picture's own texture).
-    SDL_DestroyTexture(it->second.tex);
-    scaledBytes_ -= it->second.bytes;
-  }
+  releaseScaled(it->second);
   scaled_.erase(it);
 }
 

@@ -152,13 +152,17 @@ void Renderer::dropSilhouette(const SDL_Texture* tex) {
 // with no blending straight into its output when the two share a pixel format, and through
 // temporary pictures the size of the output rectangle otherwise: an opaque one takes the format of
 // the output. Its pixels are written into the texture itself, with no converted copy between.
+uint32_t Renderer::opaqueFormat() const {
+  if (SDL_Window* w = SDL_RenderGetWindow(r_)) {
+    const Uint32 out = SDL_GetWindowPixelFormat(w);
+    if (SDL_BYTESPERPIXEL(out) == 4 && !SDL_ISPIXELFORMAT_INDEXED(out)) return out;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 SDL_Texture* Renderer::texture(SDL_Surface* s, bool opaque) {
   if (!software_ || SDL_ISPIXELFORMAT_INDEXED(s->format->format)) return SDL_CreateTextureFromSurface(r_, s);
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Window* w = SDL_RenderGetWindow(r_); opaque && w) {
-    Uint32 out = SDL_GetWindowPixelFormat(w);
-    if (SDL_BYTESPERPIXEL(out) == 4 && !SDL_ISPIXELFORMAT_INDEXED(out)) format = out;
-  }
+  const Uint32 format = opaque ? opaqueFormat() : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
   if (!tex) return SDL_CreateTextureFromSurface(r_, s);
   void* pixels = nullptr;
@@ -227,10 +231,8 @@ SDL_Texture* Renderer::alphaPngTexture(const std::string& path, int& w, int& h, 
     if (tex) SDL_DestroyTexture(tex);
     return nullptr;
   }
-  SDL_Window* win = SDL_RenderGetWindow(r_);
-  const Uint32 out = win ? SDL_GetWindowPixelFormat(win) : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-  if (!opaque || out == SDL_PIXELFORMAT_ARGB8888 || SDL_BYTESPERPIXEL(out) != 4 || SDL_ISPIXELFORMAT_INDEXED(out))
-    return tex;
+  const Uint32 out = opaqueFormat();
+  if (!opaque || out == SDL_PIXELFORMAT_ARGB8888) return tex;
   SDL_Texture* plain = SDL_CreateTexture(r_, out, SDL_TEXTUREACCESS_STREAMING, w, h);
   void *from = nullptr, *to = nullptr;
   int fromPitch = 0, toPitch = 0;

@@ -132,6 +132,8 @@ class Renderer {
   };
   SDL_Texture* opaquePngTexture(const std::string& path, int& w, int& h, const ShownAt& at, bool& shown);
   SDL_Texture* alphaPngTexture(const std::string& path, int& w, int& h, bool& opaque);
+  // The format an opaque picture's texture takes: the output's when it has 4 bytes a pixel.
+  uint32_t opaqueFormat() const;
   // The picture named `name` as drawn by `by` (whose scene it stays with); null: none.
   // `asShown`: the caller draws it whole, unturned, and takes it as kept at its shown size.
   // shownW × shownH: the size it is drawn at whole, when known.
@@ -202,6 +204,8 @@ class Renderer {
   void dropOldScaled(size_t room);
   void dropMovedScaled(const ScaledKey& key);
   std::map<ScaledKey, Scaled>::iterator firstScaledOf(const SDL_Texture* tex);  // its kept copies follow
+  static bool nearSize(const ScaledKey& a, const ScaledKey& b);
+  void releaseScaled(Scaled& c);  // its copy goes, its marks stay
   void eraseScaled(std::map<ScaledKey, Scaled>::iterator it);
   void dropScaled(const SDL_Texture* tex);  // the kept copies of a texture that goes
   void dropUnusedScaled();
