@@ -280,6 +280,7 @@ struct Alvo {
   std::string caminho;
   std::string palavra;
   Papel papel = Papel::Resposta;
+  bool ouvida = false;  // the word is the one it spoke last (a sound button), not one it shows
 };
 
 struct Oferta {
@@ -288,7 +289,12 @@ struct Oferta {
   std::vector<Alvo> destinos;  // where a piece may be dropped
   std::vector<Alvo> campos;    // fields that take letters
   std::vector<Alvo> teclas;    // the app's keyboard keys shown
-  bool vazia() const { return toques.empty() && pecas.empty() && campos.empty(); }
+  // Nothing to do but leave (Back takes a child out of the screen, not on in it).
+  bool vazia() const {
+    for (const Alvo& a : toques)
+      if (a.papel != Papel::Saida) return false;
+    return pecas.empty() && campos.empty();
+  }
 };
 
 // The object a press at the point goes to, read without asking hit filters.
@@ -359,7 +365,9 @@ Oferta oferta(plat::TestApp& app, plat::Driver& d) {
 // A line a change of the screen changes: what is shown, where, and whether it takes taps.
 std::string assinatura(plat::Driver& d) {
   std::string s;
-  for (const plat::ScreenItem& i : d.screen()) {
+  std::vector<plat::ScreenItem> itens = d.sceneColliders();
+  for (plat::ScreenItem& i : d.screen()) itens.push_back(std::move(i));
+  for (const plat::ScreenItem& i : itens) {
     s += i.path;
     s += '|';
     s += i.text;
@@ -502,7 +510,7 @@ class Partida {
       const bool vivo = algoSeMove() || algoSoa() || a != ultima;
       ultima = a;
       parado = vivo ? 0 : parado + 0.25;
-      if (!oferta(*app_, *d_).vazia()) return true;
+      if (!ofertaAgora().vazia()) return true;
       if (parado > 5) {
         falha(Classe::Parada, "", "for 5 s nothing moves, sounds or takes a tap, and the screen has not ended");
         return false;
@@ -526,10 +534,18 @@ class Partida {
 
   Oferta ofertaAgora() {
     Oferta of = oferta(*app_, *d_);
-    for (auto* v : {&of.toques, &of.pecas})
+    // A sound button that spoke a word is a place for that word's piece.
+    if (!of.pecas.empty())
+      for (const Alvo& a : of.toques)
+        if (a.palavra.empty() && falou_.count(a.caminho)) {
+          bool ja = false;
+          for (const Alvo& d : of.destinos) ja = ja || d.caminho == a.caminho;
+          if (!ja) of.destinos.push_back(a);
+        }
+    for (auto* v : {&of.toques, &of.pecas, &of.destinos})
       for (Alvo& a : *v)
         if (a.palavra.empty())
-          if (auto f = falou_.find(a.caminho); f != falou_.end()) a.palavra = f->second;
+          if (auto f = falou_.find(a.caminho); f != falou_.end()) a.palavra = f->second, a.ouvida = true;
     return of;
   }
 
@@ -546,7 +562,7 @@ class Partida {
 
     // On the all-wrong path a screen with no rule that ends on mistakes is answered right after
     // eight of them in a row, as a child gives up guessing.
-    const bool querCerto = caminho_ == Caminho::Certo || (caminho_ == Caminho::ErroPrimeiro && errosDados_ > 0) ||
+    const bool querCerto = caminho_ == Caminho::Certo || (caminho_ == Caminho::ErroPrimeiro && errosNoTurno_ > 0) ||
                            (caminho_ == Caminho::SoErros && errosSeguidos_ >= 8);
 
     // Typed answers: the word asked, as the app's keyboard types it (lower case).
@@ -572,6 +588,22 @@ class Partida {
         if (t.palavra.empty()) continue;
         (t.palavra == p.palavra ? parCerto : parErrado).emplace_back(&p, &t);
       }
+    }
+    // A turned card asks for its pair: a pair no longer offered, though it was in this turn and
+    // was never made, can no longer be made.
+    for (const Alvo& a : of.toques)
+      if (a.papel == Papel::Resposta && !a.palavra.empty()) vistos_[a.palavra].insert(a.caminho);
+    // (Only where the screen says when a pair is made: elsewhere a pair made silently is gone.)
+    if (!pedido_.empty() && !fonte_.empty() && certos.empty() && !acertadas_.empty() && !acertadas_.count(pedido_)) {
+      for (const std::string& c : vistos_[pedido_])
+        if (c != fonte_) {
+          bool oferecido = false;
+          for (const Alvo& a : of.toques) oferecido = oferecido || a.caminho == c;
+          if (!oferecido)
+            falha(Classe::BecoSemSaida, c,
+                  "the pair of \"" + pedido_ + "\" is no longer offered: it can never be made");
+          break;
+        }
     }
     auto escolheToque = [&](std::vector<const Alvo*>& v, bool certo) -> std::optional<bool> {
       for (const Alvo* a : v)
@@ -624,6 +656,20 @@ class Partida {
     for (const Alvo& a : of.toques)
       if ((a.papel == Papel::Avanco || a.papel == Papel::Escuta) && nova("t:" + a.caminho))
         return toca(a, feitas, std::nullopt);
+    // Keys: a walking map moves its character with the arrows and jumps with space.
+    for (const char* k : {"rightarrow", "leftarrow", "space", "uparrow"})
+      if (nova(std::string("k:") + k)) {
+        feitas.insert(std::string("k:") + k);
+        Antes an = antes();
+        for (int i = 0; i < 10; ++i) d_->key(k);
+        return depois(an, {}, std::string("key ") + k, "", std::nullopt, false);
+      }
+    // Everything tried: a child waits a little and tries again before giving up.
+    if (denovo_.insert(sig).second) {
+      feitas.clear();
+      app_->advance(3);
+      return true;
+    }
     falha(Classe::BecoSemSaida, "",
           "every control tried changed nothing (" + std::to_string(of.toques.size()) + " taps, " +
               std::to_string(of.pecas.size()) + " pieces, " + std::to_string(of.campos.size()) + " fields)");
@@ -680,7 +726,7 @@ class Partida {
     Antes an = antes();
     auto res = d_->tapAt(d_->screenPoint(o));
     if (!res) return true;
-    return depois(an, {r}, a.caminho, a.palavra, certo, a.papel == Papel::Resposta);
+    return depois(an, {r}, a.caminho, a.ouvida ? "" : a.palavra, certo, a.papel == Papel::Resposta);
   }
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
@@ -747,7 +793,7 @@ class Partida {
     const Contadores c = contadores(*app_);
     const bool disseCerto = somCerto || c.acertos > an.cont.acertos;
     const bool disseErrado = !disseCerto && (somErrado || c.erros > an.cont.erros);
-    if (disseErrado) ++errosDados_, ++errosSeguidos_;
+    if (disseErrado) ++errosDados_, ++errosSeguidos_, ++errosNoTurno_;
     if (disseCerto) errosSeguidos_ = 0;
     if (rastro()) {
       std::string cs;
@@ -758,7 +804,7 @@ class Partida {
     }
     if (disseCerto || disseErrado) {
       // A wrong answer leaves the question as it was; a right one ends it.
-      if (disseCerto) pedido_.clear(), fonte_.clear();
+      if (disseCerto) acertadas_.insert(pedido_), pedido_.clear(), fonte_.clear();
       campoCheio_ = false;
       tentadas_.clear();  // after an answer the same screen may ask anew
       registraMarcas();
@@ -771,6 +817,13 @@ class Partida {
       if (ouviu(cl)) fonte_ = oque;
       if (palavra.empty() && oque.find(" onto ") == std::string::npos)
         if (auto w = palavras().porClipe.find(cl); w != palavras().porClipe.end()) falou_[oque] = w->second;
+    }
+    // A picture tapped with no answer said and no word spoken is the first of a pair: its pair
+    // is asked next.
+    if (!palavra.empty() && !disseCerto && !disseErrado && fonte_ != oque && pedido_ != palavra) {
+      bool falou = false;
+      for (const std::string& cl : clipes) falou = falou || palavras().porClipe.count(cl);
+      if (!falou) pedido_ = palavra, fonte_ = oque;
     }
     // A tapped picture speaks its own word: the first clip it starts, unless the answer was
     // wrong (then the clip is the screen's "Oops"), or a question.
@@ -790,7 +843,10 @@ class Partida {
       falha(Classe::Recusada, oque, "the answer its data names (\"" + (palavra.empty() ? oque : palavra) +
                                         "\") counted wrong");
     lidos_ = plat::audioLog().size();
-    if ((disseCerto || disseErrado) && quadro && an.quadro && quadro->ok()) {
+    // A right answer is drawn where it was given; so is a wrong tap (a piece dropped wrong shows
+    // its answer by going home).
+    const bool arraste = oque.find(" onto ") != std::string::npos;
+    if ((disseCerto || (disseErrado && !arraste)) && quadro && an.quadro && quadro->ok()) {
       bool mudou = false;
       for (const plat::Rect& r : onde) mudou = mudou || plat::testkit::changed(*an.quadro, *quadro, r);
       if (!mudou)
@@ -830,6 +886,9 @@ class Partida {
       instrucoesVistas_.clear();
       vezes_.clear();
       tentadas_.clear();
+      errosNoTurno_ = 0;
+      vistos_.clear();
+      acertadas_.clear();
     }
     // The clips heard since the last answer give the prompt.
     const auto& log = plat::audioLog();
@@ -1014,12 +1073,16 @@ class Partida {
   int passo_ = 0;
   int errosDados_ = 0;
   int errosSeguidos_ = 0;
+  int errosNoTurno_ = 0;  // wrong answers given in the turn under way
+  std::map<std::string, std::set<std::string>> vistos_;  // this turn's answers offered, by word
+  std::set<std::string> acertadas_;                       // this turn's words answered right
   std::string pedido_;  // the word asked now, "" when none is known
   std::string fonte_;    // the control whose clip asked it (a card turned: its pair is elsewhere)
   std::map<std::string, std::string> falou_;  // controls with no word of their own, by the word they spoke
   bool campoCheio_ = false;
   std::map<std::string, std::set<std::string>> tentadas_;
   std::map<std::string, int> vezes_;  // actions taken this turn, by action
+  std::set<std::string> denovo_;      // screen states whose controls were all tried twice
   std::set<std::string> vistas_;
   std::string turnoAtual_;
   int nTurno_ = 0;

@@ -4,7 +4,7 @@
 // paths a child takes:
 //
 //   certo      every answer right;
-//   erroPrimeiro  one wrong answer first, then right ones;
+//   erroPrimeiro  in every turn one wrong answer first, then right ones;
 //   soErros    wrong answers until the screen's own rule ends it.
 //
 // Each screen with turns or rounds is played on into its next turn. The right answer comes from

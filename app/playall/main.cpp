@@ -20,7 +20,7 @@
 namespace {
 
 const char* kUso =
-    "usage: zelto_playall [--jobs N] [--steps N] [--no-draw] [--quiet] [SCENE...]\n"
+    "usage: zelto_playall [--jobs N] [--steps N] [--no-draw] [--quiet] [--faults] [--strict] [SCENE...]\n"
     "Plays every scene the runner can open (or the scenes named) as a child would, along three paths:\n"
     "every answer right, one wrong answer first, wrong answers until the screen's rule ends it, each\n"
     "screen on into its next turn. Prints one line a scene (paths, steps, faults by class with the step\n"
@@ -32,6 +32,7 @@ const char* kUso =
     "  --steps N   actions a path may take (90)\n"
     "  --no-draw   skip the checks on the drawn frame (feedback drawn)\n"
     "  --quiet     print only the scenes with faults, and the totals\n"
+    "  --faults    after each scene's line, every fault on a line of its own\n"
     "  --strict    exit 1 when any fault is found (else 0: it reports)\n"
     "  --help      print this text\n"
     "ZELTO_PLAYALL_TRACE=1 prints each step's offer and action on standard error.\n";
@@ -44,9 +45,12 @@ std::vector<std::string> todasAsCenas() {
 }
 
 // One scene in this process: its line, and its counts as a tail line "#n paths c0 c1 ...".
-std::string jogaUma(const std::string& cena, const playall::Opcoes& o) {
+std::string jogaUma(const std::string& cena, const playall::Opcoes& o, bool cada) {
   playall::Resultado r = playall::joga(cena, [] { app::registerAll(); }, o);
-  std::string s = r.linha() + "\n#" + std::to_string(r.caminhos);
+  std::string s = r.linha() + "\n";
+  if (cada)
+    for (const playall::Falha& f : r.falhas) s += "  " + f.linha() + "\n";
+  s += "#" + std::to_string(r.caminhos);
   for (int n : r.contagem()) s += " " + std::to_string(n);
   return s + "\n";
 }
@@ -55,7 +59,7 @@ std::string jogaUma(const std::string& cena, const playall::Opcoes& o) {
 
 int main(int argc, char** argv) {
   int jobs = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
-  bool quieto = false, estrito = false;
+  bool quieto = false, estrito = false, cada = false;
   playall::Opcoes o;
   std::vector<std::string> cenas;
   for (int i = 1; i < argc; ++i) {
@@ -71,6 +75,8 @@ int main(int argc, char** argv) {
       o.desenha = false;
     } else if (a == "--quiet") {
       quieto = true;
+    } else if (a == "--faults") {
+      cada = true;
     } else if (a == "--strict") {
       estrito = true;
     } else if (!a.empty() && a[0] == '-') {
@@ -116,7 +122,7 @@ int main(int argc, char** argv) {
       plat::setLogEcho(false);
       uint32_t k;
       while (read(fila[0], &k, sizeof k) == sizeof k) {
-        std::string s = std::to_string(k) + "\t" + jogaUma(cenas[k], o);
+        std::string s = std::to_string(k) + "\t" + jogaUma(cenas[k], o, cada);
         // One block a scene, ended by a NUL, written whole.
         s += '\0';
         for (size_t at = 0; at < s.size();) {
