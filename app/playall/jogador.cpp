@@ -424,6 +424,20 @@ bool rastro() {
   return sim;
 }
 
+// The screen shown: the containers (two children or more) shown directly on each canvas.
+std::string telaMostrada(plat::TestApp& app) {
+  std::string s;
+  for (int i = 0; i < app.eng().sceneCount(); ++i)
+    if (plat::Scene* c = app.eng().sceneAt(i))
+      for (plat::GameObject* raiz : c->roots()) {
+        if (!raiz->activeInHierarchy() || !raiz->get<plat::Canvas>()) continue;
+        for (size_t k = 0; k < raiz->childCount(); ++k)
+          if (plat::GameObject* f = raiz->child(k); f && f->activeInHierarchy() && f->childCount() >= 2)
+            s += f->name() + ";";
+      }
+  return s;
+}
+
 // ---------------------------------------------------------------- one path
 
 class Partida {
@@ -592,7 +606,10 @@ class Partida {
     // A turned card asks for its pair: a pair no longer offered, though it was in this turn and
     // was never made, can no longer be made.
     for (const Alvo& a : of.toques)
-      if (a.papel == Papel::Resposta && !a.palavra.empty()) vistos_[a.palavra].insert(a.caminho);
+      if (a.papel == Papel::Resposta && !a.palavra.empty() && !a.ouvida) {
+        vistos_[a.palavra].insert(a.caminho);
+        palavrasVistas_[a.palavra].insert(a.caminho);
+      }
     // (Only where the screen says when a pair is made: elsewhere a pair made silently is gone.)
     if (!pedido_.empty() && !fonte_.empty() && certos.empty() && !acertadas_.empty() && !acertadas_.count(pedido_)) {
       for (const std::string& c : vistos_[pedido_])
@@ -820,10 +837,13 @@ class Partida {
     }
     // A picture tapped with no answer said and no word spoken is the first of a pair: its pair
     // is asked next.
+    // (Only where two of the offered answers show the same word: a screen of pairs.)
     if (!palavra.empty() && !disseCerto && !disseErrado && fonte_ != oque && pedido_ != palavra) {
       bool falou = false;
       for (const std::string& cl : clipes) falou = falou || palavras().porClipe.count(cl);
-      if (!falou) pedido_ = palavra, fonte_ = oque;
+      int iguais = 0;
+      for (const std::string& c : palavrasVistas_[palavra]) iguais += c != oque;
+      if (!falou && iguais > 0) pedido_ = palavra, fonte_ = oque;
     }
     // A tapped picture speaks its own word: the first clip it starts, unless the answer was
     // wrong (then the clip is the screen's "Oops"), or a question.
@@ -847,8 +867,11 @@ class Partida {
     // its answer by going home).
     const bool arraste = oque.find(" onto ") != std::string::npos;
     if ((disseCerto || (disseErrado && !arraste)) && quadro && an.quadro && quadro->ok()) {
+      // Where the answer was given, or a mark elsewhere (a round's star, a score).
       bool mudou = false;
       for (const plat::Rect& r : onde) mudou = mudou || plat::testkit::changed(*an.quadro, *quadro, r);
+      const plat::Rect tudo{0, 0, static_cast<float>(plat::Input::screenWidth()), static_cast<float>(plat::Input::screenHeight())};
+      mudou = mudou || plat::testkit::changedShare(*an.quadro, *quadro, tudo) >= 0.001;
       if (!mudou)
         falha(Classe::RetornoMudo, oque,
               std::string(disseCerto ? "a right" : "a wrong") + " answer, and nothing changes where it was given");
@@ -887,8 +910,14 @@ class Partida {
       vezes_.clear();
       tentadas_.clear();
       errosNoTurno_ = 0;
+    }
+    // A new screen of a chain: what the last one offered is gone with it.
+    if (const std::string tm = telaMostrada(*app_); tm != telaAtual_) {
+      telaAtual_ = tm;
       vistos_.clear();
+      palavrasVistas_.clear();
       acertadas_.clear();
+      instrucoesVistas_.clear();
     }
     // The clips heard since the last answer give the prompt.
     const auto& log = plat::audioLog();
@@ -1076,6 +1105,7 @@ class Partida {
   int errosNoTurno_ = 0;  // wrong answers given in the turn under way
   std::map<std::string, std::set<std::string>> vistos_;  // this turn's answers offered, by word
   std::set<std::string> acertadas_;                       // this turn's words answered right
+  std::map<std::string, std::set<std::string>> palavrasVistas_;  // the same, for the pairs rule
   std::string pedido_;  // the word asked now, "" when none is known
   std::string fonte_;    // the control whose clip asked it (a card turned: its pair is elsewhere)
   std::map<std::string, std::string> falou_;  // controls with no word of their own, by the word they spoke
@@ -1085,6 +1115,7 @@ class Partida {
   std::set<std::string> denovo_;      // screen states whose controls were all tried twice
   std::set<std::string> vistas_;
   std::string turnoAtual_;
+  std::string telaAtual_;
   int nTurno_ = 0;
   size_t inicioDoTurno_ = 0;
   size_t lidos_ = 0;
