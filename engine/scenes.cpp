@@ -279,7 +279,8 @@ VarPadraoObj* montaCompletar(plat::Scene& s) {
   InputCtrl::LigarBotaoResposta(modelo->gameObject(), input);
   input->btnItemRef = modelo->gameObject();
 
-  plat::InputField* campo = plat::ui::inputField(c.canvas, "CampoResposta", {0, -120, 600, 90}, "Type the word");
+  plat::InputField* campo = plat::ui::inputField(c.canvas, "CampoResposta", {0, -120, 600, 90}, "");
+  if (plat::GameObject* dica = campo->go().findChild("Placeholder")) rotulo(dica->get<plat::Text>(), "type_word");
   campo->go().get<plat::Image>()->sprite = "InputNormal";
   campo->onValueChanged.add([h = input->handle<InputCtrl>()](const std::string&) {
     if (h) h->BtnSelecionouPergInput();

@@ -152,6 +152,38 @@ TEST_F(EstradaDoMapa, TheCharacterWalksOverTheMarkersAndAMarkerTappedAfterTheWal
   EXPECT_EQ(plat::prefs().getString("CenaChamada"), "DICTATION_47_3");
 }
 
+// With the launcher open its dimmer covers the map, its back button too: only the panel's own
+// buttons take a tap. After a lesson played and left with its own back button the character is
+// solid again: a walk toward the far side of the unsolved log wall ends at the wall.
+TEST_F(EstradaDoMapa, AfterALessonLeftWithItsBackButtonTheLogWallStopsTheCharacter) {
+  abreMapa();
+  GameObject* p = achado("Personagem");
+  const Rect voltarMapa = naTela("BtnVoltarMapa");
+  const tk::Drawn semPainel = tk::draw();
+  ASSERT_TRUE(d.tap("MarcadorCha1"));
+  app.advance(0.3);
+  const tk::Drawn comPainel = tk::draw();
+  EXPECT_TRUE(tk::changed(semPainel, comPainel, voltarMapa)) << "the map's back button is dimmed: "
+                                                             << tk::describe(semPainel, comPainel, voltarMapa);
+  EXPECT_FALSE(d.tap("BtnVoltarMapa")) << "the panel covers the map's back button";
+  EXPECT_TRUE(achado("DidaticosTela")->activeSelf());
+
+  ASSERT_TRUE(d.tap("BtnJogar"));
+  app.advance(1.7);
+  ASSERT_NE(app.eng().sceneByName("CHALLENGE_47_1"), nullptr);
+  ASSERT_TRUE(d.tap("BtnVoltar")) << "the lesson's own back button";
+  app.advance(0.5);
+  ASSERT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"});
+  app.advance(1.2);  // the menu looks again and gives the map its taps back
+
+  const float parede = achado("Obstaculo1")->localPosition().x;
+  ASSERT_LT(p->localPosition().x, parede);
+  tocaMapa({parede + 2.5f, -1});
+  app.advance(8);
+  EXPECT_LT(p->localPosition().x, parede - 0.4f) << "walked through the log wall to " << p->localPosition().x;
+  EXPECT_EQ(achado("Personagem")->get<navigation::DetectaColisao>()->posAtual, 1) << "still in the first section";
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the runner's tap on the map
