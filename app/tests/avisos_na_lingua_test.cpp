@@ -153,4 +153,18 @@ TEST_F(Avisos, TheFillInFieldsHintIsInTheChildsLanguage) {
   }
 }
 
+// The loading veil of an adventure stage says "Carregando..." on a Portuguese screen.
+TEST_F(Avisos, TheStagesLoadingVeilIsInTheChildsLanguage) {
+  const char* esperados[] = {"Carregando...", "Loading...", "Cargando..."};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    lingua(i);
+    app.load("adv1_1");
+    app.runFrames(2);
+    GameObject* t = estrada_grendo::achado(app, "TxtLoading");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(plat::uiText(*t), esperados[i]);
+  }
+}
+
 }  // namespace
