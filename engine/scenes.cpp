@@ -189,7 +189,7 @@ void montaTopo(Comuns& c, bool comChecar) {
   estrela->raycastTarget = false;
   estrela->gameObject()->setActive(false);
   plat::Image* fimAnim = plat::ui::panel(canvas, "AnimacaoFinal", {1, 1, 1, 0.9f});
-  plat::ui::text(fimAnim->gameObject(), "Text", {0, 0, 1200, 200}, "Well done!", 72)->raycastTarget = false;
+  rotulo(plat::ui::text(fimAnim->gameObject(), "Text", {0, 0, 1200, 200}, "", 72), "congratulations")->raycastTarget = false;
   fimAnim->gameObject()->setActive(false);
   plat::Image* espera = plat::ui::panel(canvas, "PnlEspera", {0, 0, 0, 0.2f});
   espera->gameObject()->setActive(false);

@@ -134,9 +134,11 @@ TEST_F(Avisos, APlayerOfABookWithoutAudioSaysSoInTheChildsLanguage) {
   }
 }
 
-// The fill-in screen's field hints in the child's language: no English hint on a Portuguese screen.
-TEST_F(Avisos, TheFillInFieldsHintIsInTheChildsLanguage) {
+// The fill-in screen's field hint, and its closing word, in the child's language: no English on a
+// Portuguese screen.
+TEST_F(Avisos, TheFillInScreensHintAndClosingWordAreInTheChildsLanguage) {
   const char* esperados[] = {"Digite a palavra", "Type the word", "Escribe la palabra"};
+  const char* finais[] = {"Parabéns!", "Congratulations!", "¡Felicidades!"};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     lingua(i);
@@ -150,6 +152,9 @@ TEST_F(Avisos, TheFillInFieldsHintIsInTheChildsLanguage) {
     if (i == 0) {
       EXPECT_EQ(naTela("Type the word"), 0);
     }
+    GameObject* fim = estrada_grendo::achado(app, "AnimacaoFinal");
+    ASSERT_NE(fim, nullptr);
+    EXPECT_EQ(plat::uiText(*fim->findChild("Text")), finais[i]);
   }
 }
 
