@@ -11,6 +11,7 @@
 #include "app/tests/support/aluna.h"
 #include "navigation/principal_adventure.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -161,7 +162,8 @@ TEST(MapaComAtividade, TheMenusHUDAloneShowsOverTheStageAndAWonDictationClosedBy
 }
 
 // Back from a stone's activity (won and closed, or left at once) the character stands in front of
-// the stones: the other stone opens its activity at the first tap, with no walk first.
+// the stones: the other stone opens its activity at the first tap, with no walk first. Out of the
+// stones' zone a tap on a stone opens nothing and only logs why.
 TEST(MapaComAtividade, BackFromOneStonesDictationTheOtherStoneOpensAtTheFirstTap) {
   for (const bool ganha : {true, false}) {
     SCOPED_TRACE(ganha ? "won, then Back" : "left at once");
@@ -184,6 +186,24 @@ TEST(MapaComAtividade, BackFromOneStonesDictationTheOtherStoneOpensAtTheFirstTap
     EXPECT_GT(urso->position().x, std::min(a, b) - 1) << "in front of the stones";
     EXPECT_LT(urso->position().x, std::max(a, b) + 1) << "in front of the stones";
     EXPECT_TRUE(navigation::principalAdventure::liberaAtv) << "in the stones' zone";
+    if (!ganha) {
+      // Walked on out of the stones' zone, a tap on a stone opens nothing (the debug log says why).
+      Input::keyDown(Key::RightArrow);
+      const bool fora = m.app.runUntil([&] { return !navigation::principalAdventure::liberaAtv; }, 5);
+      Input::keyUp(Key::RightArrow);
+      ASSERT_TRUE(fora);
+      m.app.advance(0.5);
+      plat::clearLog();
+      ASSERT_TRUE(m.d.tap("PedraB"));
+      m.app.advance(2.5);
+      EXPECT_FALSE(m.carregada("DICTATION_51_2")) << m.cenas();
+      EXPECT_TRUE(plat::logContains("Personagem fora da área para chamar a atividade"));
+      Input::keyDown(Key::LeftArrow);
+      const bool voltou = m.app.runUntil([&] { return navigation::principalAdventure::liberaAtv; }, 5);
+      Input::keyUp(Key::LeftArrow);
+      ASSERT_TRUE(voltou);
+      m.app.advance(0.5);
+    }
     auto o = m.d.tap("PedraA");
     ASSERT_TRUE(o) << o.error;
     EXPECT_TRUE(m.app.runUntil([&] { return m.carregada("DICTATION_51_1"); }, 2.5)) << m.cenas();
