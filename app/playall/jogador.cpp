@@ -565,6 +565,7 @@ class Partida {
 
   // ------------------------------------------------------------ choosing and acting
   bool age(const Oferta& of) {
+    ofertaVista_ = of;
     const std::string sig = assinatura(*d_);
     auto& feitas = tentadas_[sig];
     auto nova = [&](const std::string& chave) { return !feitas.count(chave); };
@@ -735,6 +736,7 @@ class Partida {
   }
 
   bool toca(const Alvo& a, std::set<std::string>& feitas, std::optional<bool> certo) {
+    if (a.papel == Papel::Resposta) primeiraResposta(ofertaVista_, "tap");
     feitas.insert("t:" + a.caminho);
     ++vezes_["t:" + a.caminho];
     plat::GameObject* o = a.o.get();
@@ -747,6 +749,7 @@ class Partida {
   }
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
+    primeiraResposta(ofertaVista_, "drag");
     feitas.insert("a:" + p.caminho + ">" + t.caminho);
     ++vezes_["a:" + p.caminho + ">" + t.caminho];
     plat::GameObject* po = p.o.get();
@@ -760,6 +763,7 @@ class Partida {
   }
 
   bool digita(const Alvo& c, const Oferta& of, const std::string& texto, bool certo, std::set<std::string>& feitas) {
+    primeiraResposta(of, "type");
     feitas.insert("d:" + c.caminho);
     plat::GameObject* o = c.o.get();
     if (!o) return true;
@@ -793,6 +797,8 @@ class Partida {
   // What the action brought: its feedback, the clips it played, whether anything changed.
   bool depois(const Antes& an, std::vector<plat::Rect> onde, const std::string& oque, const std::string& palavra,
               std::optional<bool> certo, bool resposta) {
+    ultimaAcaoAudio_ = an.audio;
+    ultimaAcaoTempo_ = an.tempo;
     app_->advance(0.4);
     std::optional<plat::testkit::Drawn> quadro;
     if (an.quadro) quadro = desenho();
@@ -918,6 +924,10 @@ class Partida {
       palavrasVistas_.clear();
       acertadas_.clear();
       instrucoesVistas_.clear();
+      instrucoesDaTela_.clear();
+      // What it said as it came counts: from just after the action that brought it.
+      inicioDaTela_ = ultimaAcaoAudio_;
+      telaDesde_ = ultimaAcaoTempo_ + 0.6;
     }
     // The clips heard since the last answer give the prompt.
     const auto& log = plat::audioLog();
@@ -950,55 +960,71 @@ class Partida {
     marcas();
   }
 
+  // An instruction shown on the screen, judged against what the screen takes: the pieces as
+  // soon as they are offered, the rest when the child gives the screen's first answer.
+  struct Instrucao {
+    std::string texto, onde, n;
+    bool pecasVistas = false;
+    bool julgada = false;
+  };
+
   void instrucoes(const Oferta& of) {
-    // Read once the screen offers its answers (not under a start panel).
-    bool respostas = !of.pecas.empty() || !of.campos.empty();
-    for (const Alvo& a : of.toques) respostas = respostas || a.papel == Papel::Resposta;
-    if (!respostas) return;
     app_->eng().visitAll([&](plat::GameObject& g) {
       auto* tx = g.get<plat::Text>();
       if (!tx || !visivel(&g) || !tx->enabled() || tx->text.empty()) return;
       if (!engine::conteudo().ehInstrucao(tx->text)) return;
       if (!instrucoesVistas_.insert(tx->text).second) return;
-      const std::string n = normal(tx->text);
-      const std::string onde = caminhoDe(&g);
-      std::vector<const Alvo*> respostas;
-      for (const Alvo& a : of.toques)
-        if (a.papel == Papel::Resposta) respostas.push_back(&a);
-      bool escuta = false;
-      for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta;
-      const auto& log = plat::audioLog();
-      for (size_t i = inicioDoTurno_; i < log.size(); ++i)
-        if (!ehRetornoCerto(log[i].clip) && !ehRetornoErrado(log[i].clip)) escuta = true;
-      auto diz = [&](const std::string& oque) { falha(Classe::Instrucao, onde, "\"" + tx->text + "\" " + oque); };
-      if (contem(n, "arraste")) {
-        if (of.pecas.empty()) {
-          diz("but nothing on the screen can be dragged");
-        } else {
-          const size_t at = n.find("arraste");
-          const size_t fig = n.find("figura", at), pal = n.find("palavra", at);
-          const bool nomeiaFigura = fig != std::string::npos && (pal == std::string::npos || fig < pal);
-          const bool nomeiaPalavra = pal != std::string::npos && (fig == std::string::npos || pal < fig);
-          bool algumaFigura = false, algumaPalavra = false;
-          for (const Alvo& p : of.pecas) {
-            plat::GameObject* po = p.o.get();
-            if (!po) continue;
-            const bool letras = temLetras(po);
-            algumaPalavra = algumaPalavra || letras;
-            algumaFigura = algumaFigura || (temFigura(po) && !letras);
-          }
-          if (nomeiaFigura && !algumaFigura && algumaPalavra) diz("but the pieces that move are words");
-          if (nomeiaPalavra && !algumaPalavra && algumaFigura) diz("but the pieces that move are pictures");
-        }
+      instrucoesDaTela_.push_back({tx->text, caminhoDe(&g), normal(tx->text)});
+    });
+    for (Instrucao& in : instrucoesDaTela_) {
+      if (in.pecasVistas || of.pecas.empty() || !contem(in.n, "arraste")) continue;
+      in.pecasVistas = true;
+      const size_t at = in.n.find("arraste");
+      const size_t fig = in.n.find("figura", at), pal = in.n.find("palavra", at);
+      const bool nomeiaFigura = fig != std::string::npos && (pal == std::string::npos || fig < pal);
+      const bool nomeiaPalavra = pal != std::string::npos && (fig == std::string::npos || pal < fig);
+      bool algumaFigura = false, algumaPalavra = false;
+      for (const Alvo& p : of.pecas) {
+        plat::GameObject* po = p.o.get();
+        if (!po) continue;
+        const bool letras = temLetras(po);
+        algumaPalavra = algumaPalavra || letras;
+        algumaFigura = algumaFigura || (temFigura(po) && !letras);
       }
-      if ((contem(n, "toque") || contem(n, "clique")) && respostas.empty())
-        diz(of.pecas.empty() ? "but what the screen takes is typing" : "but what the screen takes is a drag");
-      if ((contem(n, "escreva") || contem(n, "digite")) && of.campos.empty()) {
+      if (nomeiaFigura && !algumaFigura && algumaPalavra) diz(in, "but the pieces that move are words");
+      if (nomeiaPalavra && !algumaPalavra && algumaFigura) diz(in, "but the pieces that move are pictures");
+    }
+  }
+
+  void diz(const Instrucao& in, const std::string& oque) {
+    falha(Classe::Instrucao, in.onde, "\"" + in.texto + "\" " + oque);
+  }
+
+  // The screen's first answer is about to be given (`como`: "tap", "drag" or "type").
+  void primeiraResposta(const Oferta& of, const char* como) {
+    bool ouviu = false;
+    const auto& log = plat::audioLog();
+    for (size_t i = inicioDaTela_; i < log.size(); ++i)
+      if ((log[i].kind == plat::AudioEvent::Play || log[i].kind == plat::AudioEvent::OneShot) &&
+          log[i].time >= telaDesde_ && !ehRetornoCerto(log[i].clip) && !ehRetornoErrado(log[i].clip))
+        ouviu = true;
+    bool escuta = false;
+    for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta;
+    const std::string c = como;
+    for (Instrucao& in : instrucoesDaTela_) {
+      if (in.julgada) continue;
+      in.julgada = true;
+      const std::string& n = in.n;
+      if (contem(n, "arraste") && !in.pecasVistas && c != "drag") diz(in, "but nothing on the screen can be dragged");
+      if ((contem(n, "toque") || contem(n, "clique")) && c != "tap")
+        diz(in, "but what the screen takes is " + std::string(c == "drag" ? "a drag" : "typing"));
+      if ((contem(n, "escreva") || contem(n, "digite")) && of.campos.empty() && c != "type") {
         bool letras = false;
-        for (const Alvo* a : respostas)
-          if (auto* t = a->o.get() ? a->o.get()->getInChildren<plat::Text>() : nullptr; t && normal(t->text).size() == 1)
+        for (const Alvo& a : of.toques)
+          if (auto* t = a.o.get() ? a.o.get()->getInChildren<plat::Text>() : nullptr;
+              a.papel == Papel::Resposta && t && normal(t->text).size() == 1)
             letras = true;
-        if (!letras) diz("but no field on the screen takes letters");
+        if (!letras) diz(in, "but no field on the screen takes letters");
       }
       if (contem(n, "pinte")) {
         bool pinta = false;
@@ -1006,11 +1032,11 @@ class Partida {
           if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>()))
             pinta = true;
         });
-        if (!pinta) diz("but nothing on the screen is painted");
+        if (!pinta) diz(in, "but nothing on the screen is painted");
       }
-      if ((n.rfind("ouça", 0) == 0 || n.rfind("ouca", 0) == 0 || n.rfind("escute", 0) == 0) && !escuta)
-        diz("but no clip plays and no control plays one");
-    });
+      if ((n.rfind("ouça", 0) == 0 || n.rfind("ouca", 0) == 0 || n.rfind("escute", 0) == 0) && !ouviu && !escuta)
+        diz(in, "but no clip plays and no control plays one");
+    }
   }
 
   void figuras() {
@@ -1120,6 +1146,12 @@ class Partida {
   size_t inicioDoTurno_ = 0;
   size_t lidos_ = 0;
   std::set<std::string> instrucoesVistas_;
+  std::vector<Instrucao> instrucoesDaTela_;
+  size_t inicioDaTela_ = 0;  // the audio log's length when the screen came
+  double telaDesde_ = 0;     // and the time from which its clips count
+  size_t ultimaAcaoAudio_ = 0;
+  double ultimaAcaoTempo_ = 0;
+  Oferta ofertaVista_;
   std::map<const plat::GameObject*, std::pair<plat::Obj, std::string>> tinhaFigura_;
   std::map<const plat::GameObject*, std::pair<plat::Obj, int>> marcas_;
   std::set<const plat::GameObject*> velhas_;
