@@ -341,7 +341,7 @@ double cinza(const tk::Drawn& f, plat::Rect r) {
 }
 
 TEST(Livro51Jogos, TheClimberHasNoRockAndTheWinShowsTheBoyAtTheHut) {
-  Cena c("DICTATION_4_11");
+  Cena c("DICTATION_51_3");
   auto* tela = plat::engine().find("Canvas")->get<dictation::OV3_1>();
   ASSERT_NE(tela, nullptr);
   c.toca("BtnStart");
@@ -365,7 +365,7 @@ TEST(Livro51Jogos, TheClimberHasNoRockAndTheWinShowsTheBoyAtTheHut) {
   ASSERT_TRUE(menino->activeInHierarchy());
   EXPECT_TRUE(tk::showsPicture(f, menino->worldRect(), 4)) << "the boy at the hut";
   EXPECT_TRUE(tk::showsPicture(f, c.obj("Cabana")->worldRect()));
-  c.foto("DICTATION_4_11-won.png");
+  c.foto("DICTATION_51_3-won.png");
 }
 
 }  // namespace
