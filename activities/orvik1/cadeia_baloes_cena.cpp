@@ -235,7 +235,8 @@ GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
 // ---------------------------------------------------------------- trucks
 
 GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Jogo 5", "listen_drag_picture", false);
+  // No word is spoken: the child reads the trucks' words and drags the pictures onto them.
+  GameObject* t = tela(canvas, "Jogo 5", "drag_picture", false);
   auto* j = t->add<ValidaJogo5>();
   GameObject* painel = plat::ui::node(t, "PainelCaminhoes", {-300, 200, 1500, 200});
   j->PainelCaminhoes = painel->handle();
@@ -278,7 +279,8 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
 // ---------------------------------------------------------------- boxes
 
 GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Game5", "listen_drag_picture", false);
+  // The same: the labels are read, the pictures dragged into their boxes.
+  GameObject* t = tela(canvas, "Game5", "drag_picture", false);
   GameObject* fundo = plat::ui::node(t, "Background", {0, 0, 1920, 1080});
   auto* j = t->add<ValidaGame5>();
   for (const auto& w : j->Respostas) {

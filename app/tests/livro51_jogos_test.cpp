@@ -280,13 +280,14 @@ TEST(Livro51Jogos, InstructionsNameWhatTheChildMoves) {
         EXPECT_GE(tk::contrast(tk::draw(1920, 1080), it.rect), 3.0);
       }
   }
-  // Chain 7's trucks and boxes: the pictures go onto the words.
+  // Chain 7's trucks and boxes: the pictures go onto the words, and nothing is heard.
   for (const char* tela : {"Jogo 5", "Game5"}) {
     SCOPED_TRACE(tela);
     Cena c("CHALLENGE_51_7");
     c.so({tela, "Jogo6"});
-    EXPECT_TRUE(c.mostra(figuraAPalavra));
+    EXPECT_TRUE(c.mostra(engine::conteudo().instrucao("drag_picture", "pt")));
     EXPECT_FALSE(c.mostra(palavraAFigura));
+    EXPECT_FALSE(c.mostra(figuraAPalavra));
   }
 }
 
