@@ -258,6 +258,14 @@ TEST(Livro51Desenho, NoScreenOfTheChallengesShowsAWordOrAPictureTwice) {
     ASSERT_NE(canvas, nullptr) << cena;
     for (plat::GameObject* parte : canvas->children()) {
       if (n <= 6 && !parte->get<kit::Parte>()) continue;
+      if (n == 7) {
+        // Each game of the balloon chain deals its words as it first shows: shown, as its
+        // predecessor shows it (the line game's screen under the node that holds its game).
+        parte->setActive(true);
+        for (plat::GameObject* tela : parte->children())
+          if (tela->name() == parte->name() + "Tela") tela->setActive(true);
+        c.app.runFrames(2);
+      }
       std::vector<plat::GameObject*> pecas;
       for (plat::GameObject* filho : parte->children()) juntaPecas(filho, pecas);
       std::map<std::string, int> textos, figuras;
