@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "activities/kit/marca.h"
 #include "activities/kit/aviso.h"
 #include "activities/kit/camada.h"
 #include "engine/conteudo_tela.h"
@@ -367,17 +368,25 @@ Elo animais(Cadeia& c, std::string_view classe) {
   auto* e = t->add<CHA_3_4_6>();
   GameObject* principais = plat::ui::node(t, "principais", {0, 0, 1920, 1080});
   e->principais = principais;
-  respostas(principais, 10, [e](int32_t id, GameObject*) {
+  respostas(principais, 10, [e](int32_t id, GameObject* o) {
+    const int32_t certos = e->acertos, errados = e->erros;
     e->setaId(id);
     e->testaAcerto();
+    // The answer shows how it was judged, until the next question.
+    if (e->acertos > certos) kit::marca(o, true, 1.0);
+    if (e->erros > errados) kit::marca(o, false, kit::kMarcaDeErro);
   });
   botaoSom(t, [e] { e->tocarAudio(); });
   e->audioAnimais = sons(10);
   e->audioAnimaisCerto = sons(10);
   e->palmas = som("Sons/CHALLEMGE_ORVI1/aplausos");
   e->erroFinal = som("Sons/sample/erro");
+  // The rounds' track: a faint star a round, lit as its round is reached.
   for (int r = 1; r <= 10; ++r) {
-    GameObject* o = plat::ui::node(t, std::to_string(r), {-900.0f + 60.0f * static_cast<float>(r), -470, 40, 40});
+    GameObject* o = &plat::ui::image(t, std::to_string(r), {-495.0f + 90.0f * static_cast<float>(r), -470, 80, 80},
+                                     "Imagens/sample/estrela", {1, 1, 1, 0.3f})
+                         ->go();
+    o->get<plat::Image>()->raycastTarget = false;
     auto* a = o->add<plat::Animator>();
     a->addState("anda", 1.0f);
     a->setEnabled(false);

@@ -89,9 +89,10 @@ plat::Seq CHA_3_4_6::acertoSeq(plat::AudioClip clip) {
   if (clip && tocador) tocador->playOneShot(clip, 1.0f);
   ++rodada;
   plat::GameObject* o = plat::engine().find(std::to_string(rodada));
-  if (plat::Animator* a = o ? o->get<plat::Animator>() : nullptr)
+  if (plat::Animator* a = o ? o->get<plat::Animator>() : nullptr) {
     a->setEnabled(true);
-  else
+    if (auto* estrela = o->get<plat::Image>()) estrela->color.a = 1;  // the round's star lights up
+  } else
     plat::log("\"" + go().name() + "\": no animation named " + std::to_string(rodada));
   co_await plat::wait(1.0);
   kit::mostra(fundoEspera, false);

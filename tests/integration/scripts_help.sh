@@ -22,7 +22,7 @@ done
 mkdir -p "$tmp/repo/build/bin"
 for prog in zelto schoolsvc; do cp "$tmp/stubs/cmake" "$tmp/repo/build/bin/$prog"; done
 
-for s in bench build run fuzz setup make-content test; do
+for s in bench build run fuzz setup make-content test playall; do
   for flag in --help -h; do
     rm -f "$tmp/started"
     PATH="$tmp/stubs:/usr/bin:/bin" "$tmp/repo/scripts/$s" $flag >"$tmp/out" 2>&1

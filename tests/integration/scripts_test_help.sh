@@ -10,7 +10,7 @@ trap 'rm -rf "$tmp"' EXIT
 source "$(dirname "$0")/expect.sh"
 
 "$src/scripts/test" --help >"$tmp/help.out" 2>&1 || fail "--help did not exit 0"
-for needle in "usage: scripts/test [--only STAGE]" "  unit " "  asan " "  fuzz " "--only STAGE" \
+for needle in "usage: scripts/test [--only STAGE]" "  unit " "  asan " "  fuzz " "  playall " "--only STAGE" \
   "how long its last run took" "CI=true"; do
   expect "--help" "$tmp/help.out" "$needle"
 done
