@@ -72,7 +72,10 @@ std::array<int, kClasses> Resultado::contagem() const {
 std::string Resultado::linha() const {
   std::ostringstream s;
   s << cena << ": " << caminhos << " paths (" << terminados << " ended), " << passos << " steps";
-  if (semJuizo > 0) s << ", " << semJuizo << " answers not named by its data (tried)";
+  if (julgadas == 0 && semJuizo > 0)
+    s << "; cannot judge: its data names none of its answers (" << semJuizo << " tried)";
+  else if (semJuizo > 0)
+    s << ", " << julgadas << " answers named by its data, " << semJuizo << " tried";
   s << "; " << falhas.size() << (falhas.size() == 1 ? " fault" : " faults");
   const auto n = contagem();
   for (int c = 0; c < kClasses; ++c) {
@@ -131,6 +134,7 @@ struct Palavras {
   std::map<std::string, std::string> porFigura;
   std::map<std::string, std::string> porClipe;
   std::set<std::string> todas;
+  std::map<std::string, std::string> escrita;  // how the table writes each word ("T-shirt")
   Palavras() {
     for (const auto& [chave, a] : engine::conteudo().atividades()) {
       (void)chave;
@@ -138,6 +142,7 @@ struct Palavras {
         const std::string w = normal(p.texto);
         if (w.empty()) continue;
         todas.insert(w);
+        escrita.emplace(w, p.texto);
         if (!p.figura.empty()) porFigura.emplace(p.figura, w);
         if (!p.clip.empty()) porClipe.emplace(p.clip, w);
       }
@@ -246,6 +251,14 @@ std::string palavraDe(const plat::GameObject* o) {
   if (auto* t = o->get<plat::Text>() ? o->get<plat::Text>() : o->getInChildren<plat::Text>())
     if (const std::string n = normal(t->text); p.todas.count(n)) return n;
   if (const std::string n = normal(o->name()); p.todas.count(n)) return n;
+  // A word laid out in letter boxes, one letter a box.
+  std::string letras;
+  o->visit([&](plat::GameObject& g) {
+    if (!g.activeInHierarchy()) return;
+    if (auto* t = g.get<plat::Text>(); t && t->enabled()) letras += t->text;
+    if (auto* f = g.get<plat::InputField>(); f && f->enabled()) letras += f->text();
+  }, false);
+  if (const std::string n = normal(letras); !n.empty() && p.todas.count(n)) return n;
   return "";
 }
 
@@ -583,7 +596,7 @@ class Partida {
     // Typed answers: the word asked, as the app's keyboard types it (lower case).
     if (!of.campos.empty() && !pedido_.empty()) {
       for (const Alvo& c : of.campos)
-        if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? pedido_ : "zzzz", querCerto, feitas);
+        if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? escrito(pedido_) : "zzzz", querCerto, feitas);
     }
     if (campoCheio_)
       for (const Alvo& a : of.toques)
@@ -736,6 +749,7 @@ class Partida {
   }
 
   bool toca(const Alvo& a, std::set<std::string>& feitas, std::optional<bool> certo) {
+    if (certo) ++r_.julgadas;
     if (a.papel == Papel::Resposta) primeiraResposta(ofertaVista_, "tap");
     feitas.insert("t:" + a.caminho);
     ++vezes_["t:" + a.caminho];
@@ -749,6 +763,7 @@ class Partida {
   }
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
+    if (certo) ++r_.julgadas;
     primeiraResposta(ofertaVista_, "drag");
     feitas.insert("a:" + p.caminho + ">" + t.caminho);
     ++vezes_["a:" + p.caminho + ">" + t.caminho];
@@ -763,6 +778,7 @@ class Partida {
   }
 
   bool digita(const Alvo& c, const Oferta& of, const std::string& texto, bool certo, std::set<std::string>& feitas) {
+    if (!pedido_.empty()) ++r_.julgadas;
     primeiraResposta(of, "type");
     feitas.insert("d:" + c.caminho);
     plat::GameObject* o = c.o.get();
@@ -771,6 +787,8 @@ class Partida {
     Antes an = antes();
     if (!d_->tapAt(d_->screenPoint(o))) return true;
     app_->runFrames(3);
+    // What an earlier try left in the field is erased first.
+    if (auto* f = o->get<plat::InputField>(); f && !f->text().empty()) d_->clear(c.caminho);
     // On the app's own keyboard where it is shown, else as a device keyboard types.
     bool teclado = !of.teclas.empty() || !oferta(*app_, *d_).teclas.empty();
     for (char ch : texto) {
@@ -791,7 +809,7 @@ class Partida {
     }
     campoCheio_ = true;
     d_->key("return");
-    return depois(an, {r}, c.caminho + " \"" + texto + "\"", "", certo, true);
+    return depois(an, {r}, c.caminho + " \"" + texto + "\"", certo ? texto : "", certo, true);
   }
 
   // What the action brought: its feedback, the clips it played, whether anything changed.
@@ -884,6 +902,14 @@ class Partida {
     }
     (void)resposta;
     return true;
+  }
+
+  // The word as a child types it on the app's keyboard: as the table writes it, in lower case.
+  static std::string escrito(const std::string& palavra) {
+    auto e = palavras().escrita.find(palavra);
+    std::string s = e == palavras().escrita.end() ? palavra : e->second;
+    while (!s.empty() && (s.back() == '.' || s.back() == '!' || s.back() == '?')) s.pop_back();
+    return minusculas(s);
   }
 
   // Takes the word a clip speaks as the one asked; false when it names none.
