@@ -20,6 +20,7 @@
 #include "platform/front/frame_check.h"
 #include "platform/front/shot.h"
 #include "platform/media/audio.h"
+#include "platform/media/media.h"
 #include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -400,7 +401,15 @@ bool algoSoa() {
   return soa;
 }
 
-bool algoSeMove() { return plat::engine().module<plat::Tweens>().activeCount() > 0; }
+// Tweens run, or a video plays.
+bool algoSeMove() {
+  if (plat::engine().module<plat::Tweens>().activeCount() > 0) return true;
+  bool video = false;
+  plat::engine().visitAll([&](plat::GameObject& g) {
+    if (auto* v = g.get<plat::VideoPlayer>(); v && g.activeInHierarchy() && v->isPlaying()) video = true;
+  });
+  return video;
+}
 
 struct Contadores {
   int acertos = 0, erros = 0;
@@ -750,7 +759,7 @@ class Partida {
 
   bool toca(const Alvo& a, std::set<std::string>& feitas, std::optional<bool> certo) {
     if (certo) ++r_.julgadas;
-    if (a.papel == Papel::Resposta) primeiraResposta(ofertaVista_, "tap");
+    if (a.papel == Papel::Resposta) como_ = "tap";
     feitas.insert("t:" + a.caminho);
     ++vezes_["t:" + a.caminho];
     plat::GameObject* o = a.o.get();
@@ -764,7 +773,7 @@ class Partida {
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
     if (certo) ++r_.julgadas;
-    primeiraResposta(ofertaVista_, "drag");
+    como_ = "drag";
     feitas.insert("a:" + p.caminho + ">" + t.caminho);
     ++vezes_["a:" + p.caminho + ">" + t.caminho];
     plat::GameObject* po = p.o.get();
@@ -779,7 +788,7 @@ class Partida {
 
   bool digita(const Alvo& c, const Oferta& of, const std::string& texto, bool certo, std::set<std::string>& feitas) {
     if (!pedido_.empty()) ++r_.julgadas;
-    primeiraResposta(of, "type");
+    como_ = "type";
     feitas.insert("d:" + c.caminho);
     plat::GameObject* o = c.o.get();
     if (!o) return true;
@@ -818,6 +827,8 @@ class Partida {
     ultimaAcaoAudio_ = an.audio;
     ultimaAcaoTempo_ = an.tempo;
     app_->advance(0.4);
+    if (!como_.empty()) primeiraResposta(ofertaVista_, como_, an.tempo);
+    como_.clear();
     std::optional<plat::testkit::Drawn> quadro;
     if (an.quadro) quadro = desenho();
     app_->advance(1.1);
@@ -1026,17 +1037,19 @@ class Partida {
     falha(Classe::Instrucao, in.onde, "\"" + in.texto + "\" " + oque);
   }
 
-  // The screen's first answer is about to be given (`como`: "tap", "drag" or "type").
-  void primeiraResposta(const Oferta& of, const char* como) {
+  // The screen's first answer was given (`como`: "tap", "drag" or "type") at `quando`: what it
+  // said before, and as the answer was given (a sound button speaks), was heard.
+  void primeiraResposta(const Oferta& of, const std::string& como, double quando) {
     bool ouviu = false;
     const auto& log = plat::audioLog();
     for (size_t i = inicioDaTela_; i < log.size(); ++i)
       if ((log[i].kind == plat::AudioEvent::Play || log[i].kind == plat::AudioEvent::OneShot) &&
-          log[i].time >= telaDesde_ && !ehRetornoCerto(log[i].clip) && !ehRetornoErrado(log[i].clip))
+          log[i].time >= telaDesde_ && log[i].time <= quando + 0.5 && !ehRetornoCerto(log[i].clip) &&
+          !ehRetornoErrado(log[i].clip))
         ouviu = true;
     bool escuta = false;
     for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta;
-    const std::string c = como;
+    const std::string& c = como;
     for (Instrucao& in : instrucoesDaTela_) {
       if (in.julgada) continue;
       in.julgada = true;
@@ -1120,9 +1133,17 @@ class Partida {
     r_.falhas.push_back({c, caminho_, passo_, objeto, texto});
   }
   void layout(const std::string& f) {
-    // "layout check after tap ... (scene X): PATH: what" — one report per object and problem.
-    const size_t at = f.find("): ");
-    falha(Classe::Layout, "", at == std::string::npos ? f : f.substr(at + 3));
+    // "layout check after tap ... (scene X):" then a line "PATH: what" a problem.
+    std::istringstream linhas(f);
+    std::string l;
+    std::getline(linhas, l);
+    while (std::getline(linhas, l)) {
+      while (!l.empty() && l.front() == ' ') l.erase(l.begin());
+      if (l.empty()) continue;
+      const size_t at = l.find(": ");
+      if (at == std::string::npos) falha(Classe::Layout, "", l);
+      else falha(Classe::Layout, l.substr(0, at), l.substr(at + 2));
+    }
   }
 
   void aluno() {
@@ -1178,6 +1199,7 @@ class Partida {
   size_t ultimaAcaoAudio_ = 0;
   double ultimaAcaoTempo_ = 0;
   Oferta ofertaVista_;
+  std::string como_;  // how the answer under way is given, "" for a control that is no answer
   std::map<const plat::GameObject*, std::pair<plat::Obj, std::string>> tinhaFigura_;
   std::map<const plat::GameObject*, std::pair<plat::Obj, int>> marcas_;
   std::set<const plat::GameObject*> velhas_;
