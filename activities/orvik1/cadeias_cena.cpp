@@ -173,8 +173,11 @@ T* toque(Cadeia& c, const std::string& nome) {
     b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
     p->respostas.push_back(&b->go());
   }
-  // Without a question the word to find is written above the answers.
-  if (pedida < 0) plat::ui::text(t, "Palavra", {0, 230, 600, 90}, c.palavras[certa0].texto, 64)->raycastTarget = false;
+  // Without a question the word to find is written above the answers, and the title says to read it.
+  if (pedida < 0) {
+    plat::ui::text(t, "Palavra", {0, 230, 600, 90}, c.palavras[certa0].texto, 64)->raycastTarget = false;
+    if (GameObject* titulo = t->findChild(nome + "Titulo")) engine::escreveInstrucao(titulo->get<plat::Text>(), "read_touch");
+  }
   if (p->voltaFechaCena)
     engine::figura::botaoRotulado(t, "BtnVoltar", {-820, 470, 200, 90}, "back", figura("botao"))->onClick.add([p] { p->BtnVoltar(); });
   if (!p->caminhoPergunta.empty()) {
@@ -638,6 +641,14 @@ plat::GameObject* pecaQueSegue(GameObject* pai, const std::string& nome, plat::R
   return &b->go();
 }
 
+// A drag screen with nothing to hear: its title names what moves, a word or a picture.
+void semPergunta(GameObject* t, const std::string& nome, GameObject* peca) {
+  const plat::Text* legenda = peca ? peca->getInChildren<plat::Text>(true) : nullptr;
+  const bool palavra = legenda && !legenda->text.empty();
+  if (GameObject* titulo = t->findChild(nome + "Titulo"))
+    engine::escreveInstrucao(titulo->get<plat::Text>(), palavra ? "drag_word" : "drag_picture");
+}
+
 // Target "1" above, pieces "1".."3" below.
 kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   const MembroArrastaAlvo* m = nullptr;
@@ -655,6 +666,7 @@ kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   GameObject* resp = &plat::ui::text(t, "Resposta", {0, 60, 300, 60}, c.palavras[primeira].texto, 40)->go();
   resp->setActive(false);
   p->textoResposta = resp;
+  semPergunta(t, std::string(m->objeto), p->botoesList.empty() ? nullptr : p->botoesList.front().get());
   fecha(c, p);
   return p;
 }
@@ -705,6 +717,8 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
     plat::Button* ouvir = botaoOuvir(t, "Ouvir", {820, 430, 130, 130});
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
+  } else {
+    semPergunta(t, std::string(m->objeto), p->imgList.empty() ? nullptr : p->imgList.front().get());
   }
   fecha(c, p);
   return p;

@@ -827,11 +827,11 @@ class Partida {
     ultimaAcaoAudio_ = an.audio;
     ultimaAcaoTempo_ = an.tempo;
     app_->advance(0.4);
-    if (!como_.empty()) primeiraResposta(ofertaVista_, como_, an.tempo);
-    como_.clear();
     std::optional<plat::testkit::Drawn> quadro;
     if (an.quadro) quadro = desenho();
     app_->advance(1.1);
+    if (!como_.empty()) primeiraResposta(ofertaVista_, como_, an.tempo);
+    como_.clear();
     bool somCerto = false, somErrado = false;
     std::vector<std::string> clipes;
     const auto& log = plat::audioLog();
@@ -1044,7 +1044,7 @@ class Partida {
     const auto& log = plat::audioLog();
     for (size_t i = inicioDaTela_; i < log.size(); ++i)
       if ((log[i].kind == plat::AudioEvent::Play || log[i].kind == plat::AudioEvent::OneShot) &&
-          log[i].time >= telaDesde_ && log[i].time <= quando + 0.5 && !ehRetornoCerto(log[i].clip) &&
+          log[i].time >= telaDesde_ && log[i].time <= quando + 1.0 && !ehRetornoCerto(log[i].clip) &&
           !ehRetornoErrado(log[i].clip))
         ouviu = true;
     bool escuta = false;
@@ -1197,7 +1197,7 @@ class Partida {
   size_t inicioDaTela_ = 0;  // the audio log's length when the screen came
   double telaDesde_ = 0;     // and the time from which its clips count
   size_t ultimaAcaoAudio_ = 0;
-  double ultimaAcaoTempo_ = 0;
+  double ultimaAcaoTempo_ = -1;  // no action yet: what the first screen says from its start counts
   Oferta ofertaVista_;
   std::string como_;  // how the answer under way is given, "" for a control that is no answer
   std::map<const plat::GameObject*, std::pair<plat::Obj, std::string>> tinhaFigura_;
