@@ -103,14 +103,23 @@ plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const 
 }
 
 plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo, const ComoJogar& como) {
+  if (como.gesto != Gesto::Nenhum && !como.figuras.empty()) {
+    // What the child will do on the opening panel's card, the start button below it; the whole
+    // panel is the button (a tap on the card or on its button starts), and goes with it.
+    plat::Image* p = painelInicio(q, nome, como);
+    auto* b = p->go().add<plat::Button>();
+    b->targetGraphic = plat::Comp<plat::Graphic>(p);
+    b->transition = plat::Transition::None;
+    plat::Image* face = plat::ui::image(&p->go(), nome + "Face", {0, -150, 340, 130}, kBotao);  // the button's face, below
+    face->raycastTarget = false;
+    plat::ui::text(&face->go(), "Text", {0, 0, 340, 130}, rotulo)->raycastTarget = false;
+    return b;
+  }
   plat::Button* b = plat::ui::button(q.canvas, nome, {0, 0, 720, 440}, rotulo, kCartaoInicio);
-  desenhaComo(&b->go(), como, 95);
-  const bool abaixo = b->go().findChild("Como0") != nullptr;  // the label below what the card shows
   if (plat::Text* t = b->go().getInChildren<plat::Text>()) {  // the label on the face drawn in the middle
     plat::Transform& tf = t->go().tf();
     tf.anchorMin = tf.anchorMax = {0.5f, 0.5f};
-    tf.sizeDelta = abaixo ? plat::Vec2{340, 120} : plat::Vec2{400, 160};
-    if (abaixo) t->go().setAnchoredPosition({0, -125});
+    tf.sizeDelta = {400, 160};
   }
   return b;
 }

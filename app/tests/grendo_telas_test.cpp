@@ -301,20 +301,23 @@ std::string bytesDe(const std::string& figura) {
 }
 
 // The opening panel a child meets first (the picture-book card, with its "OK" or "Start") shows what
-// the child will do with the game's own pictures, drawn on it (a picture, not a blank card). The
-// colouring lesson's panel comes back before its second stage, for another task: it stays plain.
+// the child will do with the game's own pictures, drawn on it (a picture, not a blank card); no game
+// opens on a plain card with only its start button. (The colouring lesson's panel comes back before
+// its second stage, for another task, without the first one's pictures.)
 TEST(TelaGrendo, OpeningPanelsShowWhatTheChildWillDoWithTheGamesOwnPictures) {
   int paineis = 0, comOk = 0;
   std::set<std::string> faltas;
   for (const std::string& cena : cenasGrendo()) {
-    if (cena == "CHALLENGE_47_8") continue;
     Sessao s;
     s.abre(cena);
     bool painel = false, ok = false;
     for (const auto& it : s.d.screen())
       if (it.kind == "Button" && it.text == "OK") ok = true;
     s.app.eng().visitAll([&](plat::GameObject& o) {
-      if (auto* i = o.get<plat::Image>(); i && o.activeInHierarchy() && i->sprite == "Imagens/Grendo/painel_inicio") painel = true;
+      auto* i = o.get<plat::Image>();
+      if (!i || !o.activeInHierarchy()) return;
+      if (i->sprite == "Imagens/Grendo/painel_inicio") painel = true;
+      if (i->sprite == "Imagens/Grendo/cartao_inicio") faltas.insert(cena + ": a plain card with only its start button");
     });
     comOk += ok;
     if (painel || ok) {

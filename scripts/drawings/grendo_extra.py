@@ -70,7 +70,7 @@ SKIN = "#f4c7a1"
 PEOPLE = {
     # height (of the picture), build, hair (style, colour), clothes (kind, colour), extra
     "grandfather": (0.92, 0.30, ("bald", "#d9d9d9"), ("trousers", "#6b4f3a", "#8fa3b8"), "cane"),
-    "grandmother": (0.86, 0.30, ("bun", "#dcdcdc"), ("dress", "#8e5bb5"), "glasses"),
+    "grandmother": (0.80, 0.36, ("bun", "#dcdcdc"), ("dress", "#8e5bb5"), "glasses bag"),
     "father": (0.98, 0.32, ("short", "#3b2a1e"), ("trousers", "#2f5fa8", "#3a3f4f"), "beard"),
     "mother": (0.93, 0.28, ("long", "#a0522d"), ("dress", "#e0457b"), ""),
     "brother": (0.70, 0.25, ("spiky", "#e0a526"), ("shorts", "#3cb043", "#2f5fa8"), "ball"),
@@ -167,7 +167,12 @@ def _grendo_person(p, emoji):
         cx - r * 0.35, hy + r * 0.45, r * 0.35, r * 0.3, r * 0.7, "#b33a3a", r * 0.1))
     out.append(circle(cx - r * 0.62, hy + r * 0.35, r * 0.14, "#f29a9a", 'opacity="0.6"') +
                circle(cx + r * 0.62, hy + r * 0.35, r * 0.14, "#f29a9a", 'opacity="0.6"'))
-    if extra == "glasses":
+    if "bag" in extra.split():  # a handbag on her arm
+        bx = cx - bw * 0.95
+        out.append('<path d="M%g %g q %g %g %g 0" fill="none" stroke="%s" stroke-width="%g"/>' % (
+            bx + s * 0.02, hip - arm * 0.1, s * 0.05, -s * 0.09, s * 0.1, BROWN, s * 0.012) +
+            rect(bx, hip - arm * 0.1, s * 0.14, s * 0.11, "#c0392b", s * 0.02))
+    if "glasses" in extra.split():
         out.append(''.join(circle(cx + side * r * 0.38, hy + r * 0.05, r * 0.26, "none",
                                   'stroke="%s" stroke-width="%g"' % (INK, r * 0.07)) for side in (-1, 1)))
     if extra == "beard":
