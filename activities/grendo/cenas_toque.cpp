@@ -126,7 +126,7 @@ T* ligaPontos(const Quadro& q, const std::vector<std::string>& figuras, const st
       const std::string figura = figuras[static_cast<size_t>(i)];
       plat::Button* f = botao(todas, "Figura" + linhaNome + std::to_string(i), {x, fila == 0 ? 300.0f : -300.0f, 260, 260}, "", jogo,
                               [id](T& j, GameObject*) { j.setaIdSom(id); }, figura);
-      plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 70, 70}, "", jogo,
+      plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 90, 90}, "", jogo,
                               [](T& j, GameObject* o) { j.ligaPonto(o); }, jogo->imagensPonto[0]);
       d->go().get<plat::Image>()->color = {0.15f, 0.3f, 0.75f, 1};
       (fila == 0 ? jogo->pontosCima : jogo->pontosBaixo).push_back(d->go().handle());

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -19,7 +21,9 @@
 #include "activities/grendo/cenas_livro47.h"
 #include "activities/grendo/cenas_livro48.h"
 #include "activities/grendo/cenas_livro49.h"
+#include "activities/grendo/pintar.h"
 #include "activities/grendo/rodadas_som.h"
+#include "activities/kit/peca.h"
 #include "app/registry.h"
 #include "app/tests/support/cor_nomeada.h"
 #include "engine/conteudo.h"
@@ -420,6 +424,144 @@ TEST(GrendoVistos, Lesson12FoodsAreBigAndStandOnThePlate) {
   EXPECT_FALSE(s.d.visible(certa)) << "taken from its row";
   const tk::Drawn depois = tk::draw(1920, 1080);
   EXPECT_TRUE(tk::changed(antes, depois, prato->worldRect(), 0.05)) << tk::describe(antes, depois, prato->worldRect());
+}
+
+// ------------------------------------------------------------------ small things seen on the way
+
+// Lesson 7 of Grendo 3: the clip after a right answer says the answer, it asks nothing. Lesson 12 of
+// Grendo 1: after the sun is picked the sun is heard again, not the moon. Lesson 5: nothing drawn
+// behind the objects is one of the answers. The colouring page asks for no listening.
+TEST(GrendoVistos, ClipsAfterAnAnswerSayTheAnswerAndNothingDrawnAsksOrDoublesIt) {
+  {
+    Sessao s;
+    s.abre("CHALLENGE_49_7");
+    ASSERT_TRUE(s.tocaQuandoPuder("BtnStart"));
+    auto* jogo = s.app.eng().findObjectOfType<grendo::RodadasSom>();
+    s.app.runUntil([&] { return !s.d.visible("imgEspera"); }, 10);
+    const int n = jogo->palavraAtual();
+    const size_t marca = plat::audioLog().size();
+    ASSERT_TRUE(s.d.tap("Resposta" + std::to_string(n)));
+    s.app.advance(1.5);
+    const auto tocados = Sessao::tocados(marca);
+    ASSERT_FALSE(tocados.empty());
+    std::string resposta;  // the answer's own recording, played before the right sound
+    for (const std::string& c : tocados)
+      if (resposta.empty() && c.find("_t_") != std::string::npos) resposta = c;
+    ASSERT_FALSE(resposta.empty()) << ::testing::PrintToString(tocados);
+    std::string depois = engine::conteudo().textoDoClip(resposta);
+    std::transform(depois.begin(), depois.end(), depois.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string palavra = engine::conteudo().atividade(49, 7, "CHALLENGE_49_7").palavras[static_cast<size_t>(n)].texto;
+    EXPECT_EQ(depois.find('?'), std::string::npos) << depois << " " << ::testing::PrintToString(tocados);
+    EXPECT_NE(depois.find(palavra), std::string::npos) << "\"" << depois << "\" says the answer, " << palavra;
+  }
+  {
+    Sessao s;
+    s.abre("CHALLENGE_47_12");
+    ASSERT_TRUE(s.tocaQuandoPuder("BtnOk"));
+    s.app.runUntil([&] { return !s.d.visible("pnlEspera"); }, 10);
+    const std::string sol = engine::conteudo().atividade(47, 12, "CHALLENGE_47_12").palavras.front().figura;
+    std::string certa;
+    for (const char* o : {"objPerg1", "objPerg2"})
+      if (s.acha(o)->get<plat::RawImage>()->texture == sol) certa = o;
+    ASSERT_FALSE(certa.empty());
+    const size_t marca = plat::audioLog().size();
+    ASSERT_TRUE(s.d.tap(certa));
+    s.app.advance(0.3);
+    ASSERT_FALSE(Sessao::tocados(marca).empty());
+    EXPECT_EQ(engine::conteudo().textoDoClip(Sessao::tocados(marca).front()), "The sun.");
+  }
+  {
+    Sessao s;
+    s.abre("CHALLENGE_47_5");
+    ASSERT_TRUE(s.tocaQuandoPuder("btnStart"));
+    // the background alone, drawn where no object lies, shows no answer's picture: the answers'
+    // pictures are all on their buttons, each once (the screen test of pictures shown twice reads
+    // the sprites; this one reads the background's own drawing, by its table entry)
+    std::ifstream f(std::string(ZELTO_SOURCE_DIR) + "/assets/content/grendo1.json");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string tabela = ss.str();
+    const size_t fundo = tabela.find("\"Imagens/GV1/fundo_l5\"");
+    ASSERT_NE(fundo, std::string::npos);
+    const std::string entrada = tabela.substr(fundo, tabela.find('}', fundo) - fundo);
+    for (const char* brinquedo : {"teddy-bear", "soccer-ball", "kite", "ribbon", "doll"})
+      EXPECT_EQ(entrada.find(brinquedo), std::string::npos) << brinquedo << " drawn behind the toys";
+  }
+  {
+    Sessao s;
+    s.abre("CHALLENGE_47_8");
+    auto* jogo = s.app.eng().findObjectOfType<grendo::scriptPrincipalLesson8>();
+    ASSERT_NE(jogo, nullptr);
+    jogo->parte = 2;  // the buckets' stage done, as its last right answer leaves it
+    jogo->poeStart();
+    ASSERT_TRUE(s.tocaQuandoPuder("btStart"));
+    s.app.advance(0.5);
+    const std::string instrucao = s.d.text("Instrucao");
+    EXPECT_EQ(instrucao, engine::conteudo().instrucao("paint_free", "pt"));
+    EXPECT_EQ(instrucao.find("Ouça"), std::string::npos) << instrucao;
+  }
+}
+
+// DICTATION_49_11: every picture and every sound icon says the word of its own picture, in both parts.
+TEST(GrendoVistos, Dictation49_11EveryClipSaysItsPicturesWord) {
+  Sessao s;
+  s.abre("DICTATION_49_11");
+  ASSERT_TRUE(s.tocaQuandoPuder("btStart"));
+  const auto& palavras = engine::conteudo().atividade(49, 11, "DICTATION_49_11").palavras;
+  auto palavraDe = [&](const std::string& figura) {
+    for (const auto& p : palavras)
+      if (p.figura == figura) return p.texto;
+    return std::string();
+  };
+  for (int i = 0; i < 4; ++i) {
+    const std::string nome = "FiguraCima" + std::to_string(i);
+    s.app.runUntil([&] { return !s.d.visible("fundoEspera"); }, 5);
+    const std::string palavra = palavraDe(s.acha(nome)->get<plat::Image>()->sprite);
+    ASSERT_FALSE(palavra.empty());
+    const size_t marca = plat::audioLog().size();
+    ASSERT_TRUE(s.d.tap(nome));
+    s.app.advance(1.2);
+    ASSERT_FALSE(Sessao::tocados(marca).empty());
+    const std::string texto = engine::conteudo().textoDoClip(Sessao::tocados(marca).front());
+    EXPECT_NE(texto.find(palavra), std::string::npos) << nome << " (" << palavra << ") says \"" << texto << "\"";
+  }
+}
+
+// ------------------------------------------------------------------ controls a finger can take
+
+std::vector<std::string> cenasGrendo() {
+  std::vector<std::string> out;
+  for (auto tabela : {grendo::entradasLivro47(), grendo::entradasLivro48(), grendo::entradasLivro49()})
+    for (const auto& e : tabela) out.push_back(e.cena);
+  return out;
+}
+
+// What a child taps or drags in a Grendo game, once it has started, is at least 80 px across in the
+// 1920 x 1080 frame: every button that takes a tap and every piece that can be dragged.
+TEST(GrendoVistos, WhatAChildTapsOrDragsIsAtLeast80PixelsAcross) {
+  std::set<std::string> faltas;
+  int telas = 0;
+  for (const std::string& cena : cenasGrendo()) {
+    Sessao s;
+    s.abre(cena);
+    for (const char* b : {"btStart", "BtnStart", "BtnOk", "btnStart"})
+      if (s.d.visible(b) && s.d.tap(b)) break;
+    s.app.advance(3);
+    ++telas;
+    s.app.eng().visitAll([&](plat::GameObject& o) {
+      if (!o.activeInHierarchy()) return;
+      auto* b = o.get<plat::Button>();
+      const bool toca = b && b->interactable && b->enabled();
+      auto* p = o.get<kit::Peca>();
+      const bool arrasta = p && p->enabled();
+      if (!toca && !arrasta) return;
+      const plat::Rect r = o.worldRect();
+      if (std::min(r.w, r.h) < 80)
+        faltas.insert(cena + ": " + o.path() + " " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)));
+    });
+  }
+  EXPECT_GT(telas, 90);
+  EXPECT_TRUE(faltas.empty()) << faltas.size() << " " << ::testing::PrintToString(faltas);
 }
 
 }  // namespace
