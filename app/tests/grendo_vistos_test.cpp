@@ -25,6 +25,7 @@
 #include "activities/grendo/rodadas_som.h"
 #include "activities/kit/peca.h"
 #include "app/registry.h"
+#include "app/tests/support/sessao_grendo.h"
 #include "app/tests/support/cor_nomeada.h"
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
@@ -41,52 +42,7 @@ namespace {
 
 namespace tk = plat::testkit;
 
-const bool g_env = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return true;
-}();
-
-// One scene opened as the map opens it, in an app of its own.
-struct Sessao {
-  Sessao() {
-    (void)g_env;
-    app::registerAll();
-    app.prefs().setString("CodAluno", "1001");
-  }
-  ~Sessao() { plat::Registry::clear(); }
-  Sessao(const Sessao&) = delete;
-  Sessao& operator=(const Sessao&) = delete;
-
-  void abre(const std::string& cena) {
-    app.prefs().setInt("livroEscolhido", std::stoi(cena.substr(cena.find('_') + 1, 2)));
-    app.prefs().setString("CenaChamada", cena);
-    app.load(cena);
-    app.runFrames(3);
-  }
-  bool tocaQuandoPuder(const std::string& nome, double limite = 15) {
-    return app.runUntil([&] { return static_cast<bool>(d.tap(nome)); }, limite);
-  }
-  plat::GameObject* acha(const std::string& nome) { return d.find(nome); }
-  std::pair<tk::Drawn, tk::Drawn> comESem(plat::GameObject* o) {
-    tk::Drawn com = tk::draw(1920, 1080);
-    o->setActive(false);
-    tk::Drawn sem = tk::draw(1920, 1080);
-    o->setActive(true);
-    return {com, sem};
-  }
-  // The clips played since `marca`, in order.
-  static std::vector<std::string> tocados(size_t marca) {
-    std::vector<std::string> out;
-    const auto& log = plat::audioLog();
-    for (size_t i = marca; i < log.size(); ++i)
-      if (log[i].kind == plat::AudioEvent::Play || log[i].kind == plat::AudioEvent::OneShot) out.push_back(log[i].clip);
-    return out;
-  }
-
-  plat::TestApp app;
-  plat::Driver d{app};
-};
+using Sessao = testes::SessaoGrendo;
 
 const engine::ItemConteudo* palavraDaFigura(const std::string& cena, const std::string& figura) {
   for (const auto& [k, a] : engine::conteudo().atividades())
@@ -529,12 +485,7 @@ TEST(GrendoVistos, Dictation49_11EveryClipSaysItsPicturesWord) {
 
 // ------------------------------------------------------------------ controls a finger can take
 
-std::vector<std::string> cenasGrendo() {
-  std::vector<std::string> out;
-  for (auto tabela : {grendo::entradasLivro47(), grendo::entradasLivro48(), grendo::entradasLivro49()})
-    for (const auto& e : tabela) out.push_back(e.cena);
-  return out;
-}
+using testes::cenasGrendo;
 
 // What a child taps or drags in a Grendo game, once it has started, is at least 80 px across in the
 // 1920 x 1080 frame: every button that takes a tap and every piece that can be dragged.
