@@ -324,7 +324,8 @@ TEST(GrendoVistos, TheClawMovesTakesTheStickerAndEndsInItsBonus) {
 
 // ------------------------------------------------------------------ lesson 5 and lesson 12 of Grendo 3
 
-// Lesson 5 marks a tap: a wrong one and a right one each draw their mark on the tapped object.
+// Lesson 5 marks a tap: a wrong one and a right one each draw their mark on the tapped object; the
+// word heard says whose the thing is, and a right one flies into that child's chest.
 TEST(GrendoVistos, Lesson5MarksARightAndAWrongTap) {
   Sessao s;
   s.abre("CHALLENGE_47_5");
@@ -354,6 +355,18 @@ TEST(GrendoVistos, Lesson5MarksARightAndAWrongTap) {
     s.app.advance(0.3);
     const tk::Drawn depois = tk::draw(1920, 1080);
     EXPECT_TRUE(tk::changed(antes, depois, r, 0.05)) << tk::describe(antes, depois, r);
+    if (alvo == certo) {
+      // the word names whose it is, and it flies into that child's chest
+      const std::string texto = engine::conteudo().textoDoClip(pedido);
+      const char* bau = texto.find("girl's") != std::string::npos ? "BauMenina" : "BauMenino";
+      ASSERT_TRUE(texto.find("boy's") != std::string::npos || texto.find("girl's") != std::string::npos) << texto;
+      s.app.advance(4);  // the word again, a second, the flight
+      const plat::Rect caixa = s.acha(bau)->worldRect();
+      const plat::Rect voou = s.acha(alvo)->worldRect();
+      const plat::Vec2 meio{voou.x + voou.w / 2, voou.y + voou.h / 2};
+      EXPECT_TRUE(meio.x > caixa.x && meio.x < caixa.x + caixa.w && meio.y > caixa.y && meio.y < caixa.y + caixa.h)
+          << "\"" << texto << "\": into " << bau;
+    }
     s.app.advance(2.5);
   }
 }
