@@ -501,10 +501,11 @@ TEST(GrendoVistos, Dictation49_11EveryClipSaysItsPicturesWord) {
 using testes::cenasGrendo;
 
 // What a child taps or drags in a Grendo game, once it has started, is at least 80 px across in the
-// 1920 x 1080 frame: every button that takes a tap and every piece that can be dragged.
+// 1920 x 1080 frame: every button that takes a tap, every piece that can be dragged and every
+// picture of the scene's own that takes a tap.
 TEST(GrendoVistos, WhatAChildTapsOrDragsIsAtLeast80PixelsAcross) {
   std::set<std::string> faltas;
-  int telas = 0;
+  int telas = 0, colisores = 0;
   for (const std::string& cena : cenasGrendo()) {
     Sessao s;
     s.abre(cena);
@@ -523,8 +524,12 @@ TEST(GrendoVistos, WhatAChildTapsOrDragsIsAtLeast80PixelsAcross) {
       if (std::min(r.w, r.h) < 80)
         faltas.insert(cena + ": " + o.path() + " " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)));
     });
+    for (const plat::ScreenItem& c : s.d.sceneColliders())  // the scene's own tappable pictures (sprites)
+      if (++colisores; std::min(c.rect.w, c.rect.h) < 80)
+        faltas.insert(cena + ": " + c.path + " " + std::to_string(static_cast<int>(c.rect.w)) + "x" + std::to_string(static_cast<int>(c.rect.h)));
   }
   EXPECT_GT(telas, 90);
+  EXPECT_GE(colisores, 6) << "the games of scene sprites are read too (the buckets of lesson 8)";
   EXPECT_TRUE(faltas.empty()) << faltas.size() << " " << ::testing::PrintToString(faltas);
 }
 
