@@ -224,4 +224,26 @@ TEST_F(TelasVistas, TheRecordersTimeRequiredReadsOnItsDarkBlue) {
   EXPECT_GE(tk::contrast(quadro, letras(aviso, std::min(1.0f, largura))), 4.5);
 }
 
+// The activity menu's challenges heading and buttons stand on plain sky: no sun is drawn there.
+TEST_F(TelasVistas, TheActivityMenusChallengesHeadingStandsOnPlainSky) {
+  testes::alunaNoLivro(51);
+  app.load("EscolheDidaticos");
+  app.advance(1);
+  const tk::Drawn quadro = tk::draw();
+  ASSERT_TRUE(quadro.ok());
+  const Rect titulo = d.find("TxtDesafios")->worldRect();
+  const Rect botoes = d.find("BtnCha1")->worldRect();
+  // The heading and the first row of challenge buttons, and the sky between them.
+  const Rect area{titulo.x, botoes.y, titulo.w, titulo.y + titulo.h - botoes.y};
+  int sol = 0;
+  for (float x = area.x; x < area.x + area.w; x += 4)
+    for (float y = area.y; y < area.y + area.h; y += 4) {
+      const uint32_t px = quadro.at({x, y});
+      const int r = static_cast<int>(px >> 24), g = static_cast<int>((px >> 16) & 0xff), b = static_cast<int>((px >> 8) & 0xff);
+      if (r > 200 && g > 150 && b < 120) ++sol;  // the sun's warm yellow
+    }
+  EXPECT_EQ(sol, 0) << "the sun shows round the challenges' heading " << onde(area);
+  EXPECT_GE(tk::contrast(quadro, letras(d.find("TxtDesafios"), 0.3f)), 4.5);
+}
+
 }  // namespace
