@@ -5,6 +5,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "activities/kit/marca.h"
 #include "activities/dictation/jogos_tabela.h"
 #include "activities/dictation/ov3_1.h"
 #include "activities/dictation/ov3_2.h"
@@ -116,7 +117,8 @@ plat::GameObject* exercicioDigitado(plat::GameObject* canvas, Tela* tela, int i,
                                     plat::Comp<plat::AudioSource> fala) {
   plat::GameObject* ex = plat::ui::node(canvas, "Exercicio" + n(i), {0, -250, 900, 200});
   botaoOuvir(ex, "BtnOuvir" + n(i), {-330, 0, 200, 80}, fala, dita(palavra));
-  plat::InputField* campo = plat::ui::inputField(ex, "Campo" + n(i), {120, 0, 600, 80}, "Type the word");
+  plat::InputField* campo = plat::ui::inputField(ex, "Campo" + n(i), {120, 0, 600, 80}, "");
+  if (plat::GameObject* dica = campo->go().findChild("Placeholder")) engine::rotulo(dica->get<plat::Text>(), "type_word");
   campo->go().add<textosOrvik3>()->textos = palavra.texto;
   campo->onSubmit.add([t = tela->template handle<Tela>(), f = campo->handle<plat::InputField>()](const std::string&) {
     if (t && f) t->colocaEx(f.get());
@@ -325,8 +327,9 @@ void buildOV4_2Refeito(plat::Scene& s, const JogoDitado& j) {
       plat::Button* b = plat::ui::button(ex, "Opcao" + n(i + 1) + "_" + n(k + 1),
                                          {-350.0f + 350.0f * static_cast<float>((k + i) % 3), -100, 300, 100}, palavra,
                                          kBotao);
-      b->onClick.add([h, certo = k == 0] {
+      b->onClick.add([h, certo = k == 0, o = b->go().handle()] {
         if (!h) return;
+        if (!certo && o) kit::marcaAoLado(o.get(), false, kit::kMarcaDeErro);
         h->testaAcerto(certo ? "acerto" : "erro");
         if (certo) h->adicionaRodadas();
       });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/kit/marca.h"
 #include "activities/dictation/exercicios.h"
 #include "activities/dictation/textos_orvik3.h"
 #include "activities/kit/atalho.h"
@@ -46,6 +47,7 @@ void OV3_1::colocaEx(plat::InputField* input) {
   const bool certo =
       esperado && kit::mesmaResposta(hifenComoBranco(input->text()), hifenComoBranco(*esperado));
   if (!certo) {
+    kit::marcaAoLado(&input->go(), false, kit::kMarcaDeErro);
     Component::start(tocasom("erro"));
     if (++errou == 5) {
       if (fundoEspera) fundoEspera->setActive(true);

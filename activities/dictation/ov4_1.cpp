@@ -1,5 +1,6 @@
 #include "activities/dictation/ov4_1.h"
 
+#include "activities/kit/marca.h"
 #include "activities/dictation/exercicios.h"
 #include "activities/dictation/textos_orvik3.h"
 #include "activities/kit/aviso.h"
@@ -52,6 +53,7 @@ void OV4_1::colocaEx(plat::InputField* input) {
     return;
   }
   ++errou;
+  kit::marcaAoLado(&input->go(), false, kit::kMarcaDeErro);
   Component::start(tocasom("erro", errou == 3));
   ++errosMov;
   if (errosTotais == 3) {

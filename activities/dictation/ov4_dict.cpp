@@ -1,5 +1,6 @@
 #include "activities/dictation/ov4_dict.h"
 
+#include "activities/kit/marca.h"
 #include "activities/dictation/exercicios.h"
 #include "activities/kit/aviso.h"
 #include "engine/randomizar.h"
@@ -71,6 +72,8 @@ void OV4_Dict::TestarAcerto(int32_t id) {
     }
     return;
   }
+  if (plat::Text* letra = Alternativas[static_cast<size_t>(id)].get(); letra && letra->go().parent())
+    kit::marcaAoLado(letra->go().parent(), false, kit::kMarcaDeErro);
   start(tocaSom(AudioErro, false));
   if (++erroRodada == 3) {
     ++erros;

@@ -14,14 +14,32 @@ constexpr const char* kNome = "Marca";
 class ContornoDaMarca : public plat::Outline {};
 }  // namespace
 
-plat::GameObject* marca(plat::GameObject* alvo, bool certo, double segundos) {
+namespace {
+plat::GameObject* poeMarca(plat::GameObject* alvo, bool certo, double segundos, bool aoLado);
+}
+
+plat::GameObject* marca(plat::GameObject* alvo, bool certo, double segundos) { return poeMarca(alvo, certo, segundos, false); }
+plat::GameObject* marcaAoLado(plat::GameObject* alvo, bool certo, double segundos) {
+  return poeMarca(alvo, certo, segundos, true);
+}
+
+namespace {
+plat::GameObject* poeMarca(plat::GameObject* alvo, bool certo, double segundos, bool aoLado) {
   if (!alvo || !alvo->tf().isRect) return nullptr;
-  for (plat::GameObject* k : alvo->children())
-    if (k->name() == kNome) plat::engine().destroy(k);
+  // Beside the answer, the mark lies on the answer's parent, named after it.
+  plat::GameObject* pai = aoLado && alvo->parent() ? alvo->parent() : alvo;
+  const std::string nome = pai == alvo ? std::string(kNome) : std::string(kNome) + " " + alvo->name();
+  for (plat::GameObject* k : pai->children())
+    if (k->name() == nome) plat::engine().destroy(k);
   const plat::Color cor = certo ? kCorCerto : kCorErrado;
   const plat::Vec2 tam = alvo->rectSize();
-  const float lado = std::max(48.0f, std::min(tam.x, tam.y));
-  plat::Text* t = plat::ui::text(alvo, kNome, {0, 0, lado, lado}, certo ? kSinalCerto : kSinalErrado, static_cast<int>(lado * 0.8f));
+  const float lado = aoLado ? std::max(48.0f, std::min(tam.y, 110.0f)) : std::max(48.0f, std::min(tam.x, tam.y));
+  plat::Rect onde{0, 0, lado, lado};
+  if (pai != alvo) {
+    const plat::Vec2 p = alvo->anchoredPosition();
+    onde = {p.x + tam.x / 2 + lado / 2 + 8, p.y, lado, lado};
+  }
+  plat::Text* t = plat::ui::text(pai, nome, onde, certo ? kSinalCerto : kSinalErrado, static_cast<int>(lado * 0.8f));
   t->color = cor;
   t->raycastTarget = false;
   auto* rim = t->go().add<plat::Outline>();
@@ -43,9 +61,12 @@ plat::GameObject* marca(plat::GameObject* alvo, bool certo, double segundos) {
     camada->overrideSorting = true;
     camada->sortingOrder = raiz->sortingOrder + 1;
   }
-  t->go().add<Marca>()->segundos = segundos;
+  auto* m = t->go().add<Marca>();
+  m->segundos = segundos;
+  m->dono = alvo->handle();
   return &t->go();
 }
+}  // namespace
 
 void Marca::Start() {
   if (segundos > 0) start(some(segundos));
@@ -54,7 +75,7 @@ void Marca::Start() {
 plat::Seq Marca::some(double espera) {
   co_await plat::wait(espera);
   plat::GameObject* eu = gameObject();
-  if (plat::GameObject* alvo = eu->parent())
+  if (plat::GameObject* alvo = dono ? dono.get() : eu->parent())
     if (auto* contorno = alvo->get<ContornoDaMarca>()) contorno->setEnabled(false);
   plat::engine().destroy(eu);
 }

@@ -22,11 +22,15 @@ inline constexpr double kMarcaDeErro = 1.0;
 
 // The mark object ("Marca"), or null when there is no answer to mark.
 plat::GameObject* marca(plat::GameObject* alvo, bool certo, double segundos = 0);
+// The same, laid just right of an answer that shows words of its own (a field, a word button), so
+// that the mark does not cover them.
+plat::GameObject* marcaAoLado(plat::GameObject* alvo, bool certo, double segundos = 0);
 
 // Takes the mark (and the outline it gave) away after a while.
 class Marca : public plat::Component {
  public:
   double segundos = 0;
+  plat::Obj dono;  // the answer marked (its outline goes with the mark)
   void Start() override;
 
  private:

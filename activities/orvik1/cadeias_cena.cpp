@@ -585,7 +585,7 @@ Cha_orvi1_4* ouveEscolhe(Cadeia& c, const std::string& nome) {
 // Two groups of four buttons "0".."3" (a raw image each), "Grupo1" above, "Grupo2" below; equal
 // numbers pair.
 Cha_orvi1_4_part5* doisGrupos(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome, instrucao::liga);
+  GameObject* t = tela(c, nome, "match_words");  // nothing to hear: words to read
   const int primeira = c.primeira();
   auto* p = t->add<Cha_orvi1_4_part5>();
   for (int g = 1; g <= 2; ++g) {
