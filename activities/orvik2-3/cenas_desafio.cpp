@@ -12,6 +12,7 @@
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/instrucao.h"
 #include "activities/kit/legenda.h"
+#include "activities/kit/marca.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik2-3/avulsas.h"
@@ -515,19 +516,44 @@ Elo figurasDaRodada(Cadeia& c, std::string_view classe) {
 
 Elo rodadas(Cadeia& c, std::string_view classe) {
   Rodadas* r = montaRodadas(c.canvas, classe, std::string(classe));
-  // Each exercise asks for a sample word: its right answer shows that picture, its wrong one another.
-  for (size_t i = 0; i < r->exercicios.size(); ++i) {
-    GameObject* e = r->exercicios[i].get();
-    const int k = static_cast<int>(i), x = k + 3;
-    const std::string n = std::to_string(i);
-    if (auto* pergunta = e->findChild("Pergunta" + n)) pergunta->get<plat::Text>()->text = pedido(k);
+  // Each question of a round asks for a word of its own: question j of round i for the word after
+  // those of the rounds before. Its right answer shows that picture, its wrong one another, and the
+  // two change sides from one question to the next. A right answer is marked.
+  std::vector<int> primeira;  // the first word of each round
+  int soma = 0;
+  for (int32_t p : r->membro().precisos) {
+    primeira.push_back(soma);
+    soma += p;
+  }
+  const engine::Palavras ps = palavrasDaCadeia(), fs = frasesDaCadeia();
+  auto pergunta = [r, ps, fs, primeira](int32_t rodada, int32_t j) {
+    if (rodada < 0 || static_cast<size_t>(rodada) >= r->exercicios.size() || !r->exercicios[static_cast<size_t>(rodada)]) return;
+    GameObject* e = r->exercicios[static_cast<size_t>(rodada)].get();
+    const int k = primeira[static_cast<size_t>(rodada)] + j, x = k + 3;
+    const std::string n = std::to_string(rodada);
+    const auto texto = [&](int i) { return ps.empty() ? amostra(i) : ps[i].texto; };
+    const auto imagem = [&](int i) { return ps.empty() ? "Imagens/sample/" + amostra(i) : ps[i].figura; };
+    if (auto* q = e->findChild("Pergunta" + n))
+      q->get<plat::Text>()->text = !ps.empty() && !fs.empty() ? fs[k].texto : "Find the " + texto(k) + "!";
     for (auto [nome, figuraDe] : {std::pair{"Certo", k}, std::pair{"Errado", x}})
       if (GameObject* b = e->findChild(nome + n)) {
-        b->get<plat::Image>()->sprite = figura(figuraDe);
-        if (auto* rotulo = b->getInChildren<plat::Text>(true)) rotulo->text = palavra(figuraDe);
-        comLegenda(b->get<plat::Button>());
+        b->get<plat::Image>()->sprite = imagem(figuraDe);
+        if (auto* rotulo = b->getInChildren<plat::Text>(true)) rotulo->text = texto(figuraDe);
+        const float lado = (nome == std::string("Certo")) == (j % 2 == 0) ? -250.0f : 250.0f;
+        b->setAnchoredPosition({lado, b->anchoredPosition().y});
       }
+  };
+  for (size_t i = 0; i < r->exercicios.size(); ++i) {
+    pergunta(static_cast<int32_t>(i), 0);
+    const std::string n = std::to_string(i);
+    for (const char* nome : {"Certo", "Errado"})
+      if (GameObject* b = r->exercicios[i]->findChild(nome + n)) comLegenda(b->get<plat::Button>());
+    if (GameObject* b = r->exercicios[i]->findChild("Certo" + n)) {
+      plat::Obj certo = b;
+      b->get<plat::Button>()->onClick.add([certo] { if (certo) kit::marca(certo.get(), true, 0.8); });
+    }
   }
+  r->outraPergunta = pergunta;
   r->tocador = fonte(&r->go());
   r->acAcerto = som("Sons/sample/acerto");
   r->acErro = som("Sons/sample/erro");
@@ -764,7 +790,15 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   c.fundo = livro == 52 ? "Imagens/orvik2/fundo" : "Imagens/orvik45/fundo";
   c.canvas = plat::ui::canvas(s, "Canvas", 20);
   if (u->inicioDoKit) plat::ui::node(c.canvas, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();
+  const engine::Palavras daUnidade = palavrasDaCadeia(), frasesDaUnidade = frasesDaCadeia();
   for (std::string_view classe : u->telas) {
+    // Each screen its own words: its activity in the table, named after its class; else the unit's.
+    const std::string propria(classe);
+    const bool temPropria = engine::conteudo().atividades().count({livro, numero, propria}) > 0;
+    const engine::Palavras ps = temPropria ? engine::palavras(livro, numero, propria) : engine::Palavras();
+    const engine::Palavras fs = temPropria ? engine::frases(livro, numero, propria) : engine::Palavras();
+    palavrasDaCadeia() = ps.empty() ? daUnidade : ps;
+    frasesDaCadeia() = ps.empty() ? frasesDaUnidade : fs;
     const Construtor* f = construtor(classe);
     if (!f) {
       plat::log("CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero) + ": no screen \"" +

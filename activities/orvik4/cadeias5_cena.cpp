@@ -127,6 +127,8 @@ TelaMontada letras(Desafio& d, const std::string& nome, int unidade) {
     t->Bola = &plat::ui::image(o, "Bola", {850, -118, 90, 90}, figura("bola"), {1, 0.5f, 0.1f, 1})->go();
   t->Orelha = fonte(o);
   t->Sons = {som("fim"), som("erro"), som("acerto"), som("festa")};
+  for (const engine::ItemConteudo& p : a.palavras) t->SonsPalavras.push_back(plat::AudioClip::load(p.clip));
+  botaoOuvir(o, "OuvirPalavra", {-830, 30, 120, 120})->onClick.add([h] { if (h) h->OuvePalavra(); });
   t->Bloqueio = bloqueio(o);
   return {o, [h](GameObject* p) { if (h) h->ProximoJogo = p; }};
 }
@@ -335,6 +337,9 @@ TelaMontada letrasRefeitas(Desafio& d, const std::string& nome) {
     poeFigura(o->findChild("Capa" + n), "Imagens/orvik45/tampa", false);
   }
   for (int i = 0; i < 9; ++i) poeFigura(o->findChild("PalavraResp/Letra" + std::to_string(i)), "Imagens/orvik45/carta", false);
+  for (const engine::ItemConteudo& p : a.palavras) t->somPalavras.push_back(plat::AudioClip::load(p.clip));
+  plat::Comp<Cha_orvi4_1> ouve = t;
+  botaoOuvir(o, "OuvirPalavra", {-640, 80, 110, 110})->onClick.add([ouve] { if (ouve) ouve->OuvePalavra(); });
   for (const plat::Obj& l : t->Alfabeto)
     if (l) mostraDesligado(l->get<plat::Button>());
   plat::Comp<Cha_orvi4_1> h = t;

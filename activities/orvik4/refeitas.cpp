@@ -61,6 +61,7 @@ void Cha_orvi4_1::abrePalavra() {
       if (auto* b = Alfabeto[static_cast<size_t>(i)]->get<plat::Button>()) b->interactable = true;
   refRodada = sortNum[static_cast<size_t>(rodadaAtual) % sortNum.size()];
   palavraAt = Palavras[static_cast<size_t>(refRodada)];
+  OuvePalavra();  // the pictures are covered: the child hears which word to spell
   mostraCaixa(0, palavraAt[0], true);
   tamPAt = palavraAt[0].empty() ? 0 : 1;
   for (size_t i = 1; i < palavraAt.size() && static_cast<int32_t>(i) < maxLetras; ++i) {
@@ -81,6 +82,12 @@ void Cha_orvi4_1::abrePalavra() {
     default: return;  // other lengths leave the row where it is
   }
   if (PalavraResp) PalavraResp->setAnchoredPosition({x, 0});
+}
+
+void Cha_orvi4_1::OuvePalavra() {
+  const auto r = static_cast<size_t>(refRodada);
+  if (decidido_ || r >= somPalavras.size() || !tocaAudio) return;
+  tocaAudio->playOneShot(somPalavras[r]);
 }
 
 void Cha_orvi4_1::TestaAcerto(int32_t idletra) {
