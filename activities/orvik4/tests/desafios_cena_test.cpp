@@ -2,6 +2,8 @@
 // the screens in order of play, and challenge 4 played to its score panel.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,8 +18,16 @@
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/log.h"
+#include "platform/front/frame_check.h"
+#include "platform/text/text.h"
 
 namespace {
+
+const bool g_env = [] {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
 
 struct Cadeia {
   std::string cena;
@@ -192,7 +202,7 @@ struct Jogo {
 
 // Challenge 2: a sentence won, two lost (three wrong words each), "TWENTY" and the six rows won,
 // the hands lost (three wrong checks), the board lost (three wrong cards).
-void jogaDesafio2(Jogo& j) {
+void ateOTabuleiro2(Jogo& j) {
   j.tela = "Game2_part1";
   j.arrasta("Peca1", "Lacuna", 2.2);
   j.placar(1, 0);
@@ -221,6 +231,10 @@ void jogaDesafio2(Jogo& j) {
   for (int k = 0; k < 3; ++k) j.toca("btCheck", 1.4);
   j.x.app.advance(0.6);
   j.placar(3, 3);
+}
+
+void jogaDesafio2(Jogo& j) {
+  ateOTabuleiro2(j);
   fx::Jogador jogador{j.x.app, j.x.d, {"carta1", "carta2", "carta3"}};
   jogador.rola();
   for (int k = 0; k < 3; ++k) {
@@ -249,7 +263,7 @@ void ateOsPares(Jogo& j) {
 
 // Challenge 6: the first four screens, the six pairs and "ORANGE", and three sound pairs won, then
 // the ten board rounds.
-void jogaDesafio6(Jogo& j) {
+void ateOTabuleiro6(Jogo& j) {
   ateOsPares(j);
   for (int i = 0; i < 6; ++i) {
     j.toca("pares/btAudio" + std::to_string(i), 1.0);
@@ -264,6 +278,10 @@ void jogaDesafio6(Jogo& j) {
     j.toca("pares/figura" + std::to_string(i), i == 2 ? 1.2 : 2.1);
   }
   j.placar(5, 1);
+}
+
+void jogaDesafio6(Jogo& j) {
+  ateOTabuleiro6(j);
   fx::Jogador jogador{j.x.app, j.x.d};
   for (int r = 0; r < 10; ++r) jogador.rodada();
   j.x.app.advance(1.0);
@@ -295,6 +313,45 @@ TEST(Desafios5, ChallengesTwoAndSixToTheirScorePanels) {
     ASSERT_TRUE(x.d.tap("BtnVoltar")) << "the panel covers the board";
     x.app.runFrames(3);
     EXPECT_EQ(x.app.eng().sceneByName(k.cena), nullptr);
+  }
+}
+
+// The boards of chains 2 and 6 write their answers in capitals, and the app's keyboard types small
+// letters: "fries" typed is the right answer to FRIES, and its round's mark is drawn.
+TEST(Desafios5, TheBoardsTakeAnswersTypedInSmallLetters) {
+  struct Partida {
+    std::string cena;
+    plat::SceneBuilder montador;
+    std::function<void(Jogo&)> ateOTabuleiro;
+    std::array<std::string, 3> cartas;
+  };
+  for (const Partida& k : {Partida{"CHALLENGE_5_2", &orvik4::buildDesafio5_2, &ateOTabuleiro2, {"carta1", "carta2", "carta3"}},
+                           Partida{"CHALLENGE_5_6", &orvik4::buildDesafio5_6, &ateOTabuleiro6, {"1", "2", "3"}}}) {
+    SCOPED_TRACE(k.cena);
+    (void)g_env;
+    fx::Cena x(k.montador, 7, k.cena);
+    plat::prefs().setString("CenaChamada", k.cena);
+    Jogo j{x, ""};
+    k.ateOTabuleiro(j);
+    fx::Jogador jogador{x.app, x.d, k.cartas};
+    for (int r = 0; r < 3; ++r) {
+      jogador.rola();
+      jogador.cartaCerta();
+      const std::string esperado = jogador.esperado();
+      ASSERT_EQ(esperado, plat::text::upper(esperado)) << "the answers are in capitals";
+      plat::GameObject* tabuleiro = x.d.find("CanvasDesafio/Game2_part7");
+      ASSERT_NE(tabuleiro, nullptr);
+      plat::GameObject* marca = tabuleiro->findChild("completo" + std::to_string(r));
+      ASSERT_NE(marca, nullptr);
+      const plat::testkit::Drawn antes = plat::testkit::draw();
+      jogador.digita(plat::text::lower(esperado));
+      x.app.runFrames(3);
+      const plat::testkit::Drawn depois = plat::testkit::draw();
+      ASSERT_TRUE(antes.ok());
+      EXPECT_TRUE(plat::testkit::changed(antes, depois, marca->worldRect()))
+          << "\"" << plat::text::lower(esperado) << "\" taken: " << plat::testkit::describe(antes, depois, marca->worldRect());
+      x.app.advance(3.1);
+    }
   }
 }
 
