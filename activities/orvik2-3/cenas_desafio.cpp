@@ -433,12 +433,15 @@ Elo notas(Cadeia& c, std::string_view classe) {
   return eloDaEscuta(e);
 }
 
+// `acertou`, when given, is told of each right answer, with the answer's object.
 template <class T>
-void pinceisEPatos(GameObject* t, T* e) {
-  respostas(t, 8, [e](int32_t id, GameObject*) {
+void pinceisEPatos(GameObject* t, T* e, std::function<void(int32_t, GameObject*)> acertou = {}) {
+  respostas(t, 8, [e, acertou](int32_t id, GameObject* b) {
     if constexpr (std::is_same_v<T, CHA_3_5_7>) e->setaErro(id % 3);
+    const int32_t antes = e->acertos;
     e->setaId(id);
     e->testaAcerto();
+    if (acertou && e->acertos > antes) acertou(id, b);
   });
   e->audios = sons(8);
   fonte(plat::ui::node(t, "audio", {0, 0, 1, 1}));
@@ -449,10 +452,19 @@ void pinceisEPatos(GameObject* t, T* e) {
 Elo pinceis(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   auto* e = t->add<CHA_3_5_6>();
-  pinceisEPatos(t, e);
+  // A brush of its own colour for each round; the pictures wait greyed, and the right one of a
+  // round takes the colour of that round's brush.
+  static const plat::Color cores[8] = {{0.9f, 0.2f, 0.2f, 1},  {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1},
+                                       {0.3f, 0.7f, 0.3f, 1},  {0.95f, 0.55f, 0.1f, 1}, {0.6f, 0.3f, 0.8f, 1},
+                                       {0.55f, 0.35f, 0.2f, 1}, {0.95f, 0.45f, 0.7f, 1}};
+  pinceisEPatos(t, e, [](int32_t id, GameObject* b) {
+    if (plat::Image* img = b ? b->get<plat::Image>() : nullptr; img && id >= 0 && id < 8) img->color = cores[id];
+  });
   for (int i = 0; i < 8; ++i)
-    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "Imagens/orvik45/pincel",
-                                {0.2f, 0.1f * static_cast<float>(i), 0.8f, 1}));
+    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "Imagens/orvik45/pincel", cores[i]));
+  for (int i = 0; i < 8; ++i)
+    if (GameObject* r = t->findChild("r" + std::to_string(i)))
+      if (plat::Image* img = r->get<plat::Image>()) img->color = {0.55f, 0.55f, 0.55f, 1};
   if (!e->pinceis.empty()) e->pinceis.front()->setActive(true);
   e->pincelPerdeu = oculto(t, "pincelPerdeu", {-880, 300, 80, 160}, "Imagens/sample/errado");
   e->perdeu = oculto(t, "perdeu", {0, 330, 700, 80}, "Imagens/sample/errado");
@@ -603,11 +615,23 @@ Elo pintura(Cadeia& c, std::string_view classe) {
       img->sprite = figura(static_cast<int>(k));
       img->color = {0.6f, 0.6f, 0.6f, 1};
     }
+  // Each picture of the model in the colour it asks for, its colour word under it, and a
+  // loudspeaker beside it that says the colour.
   GameObject* modelo = &plat::ui::image(&s->go(), "Modelo", {740, 20, 240, 620}, "", {1, 1, 1, 0.85f})->go();
   modelo->get<plat::Image>()->raycastTarget = false;
-  for (int i = 0; i < 3; ++i)
-    plat::ui::image(modelo, "Modelo" + std::to_string(2 * i), {0, 200.0f - 200.0f * static_cast<float>(i), 170, 170}, figura(2 * i))
-        ->raycastTarget = false;
+  const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
+  const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(&s->go(), "VozDasCores", {0, 0, 0, 0}));
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(2 * i);
+    const float y = 200.0f - 200.0f * static_cast<float>(i);
+    plat::Image* m = plat::ui::image(modelo, "Modelo" + n, {0, y + 20, 130, 130}, figura(2 * i));
+    m->raycastTarget = false;
+    if (static_cast<size_t>(i) < s->coresTinta.size()) m->color = s->coresTinta[static_cast<size_t>(i)];
+    plat::ui::text(modelo, "CorPedida" + n, {0, y - 65, 220, 34}, cores[i].texto, 28)->raycastTarget = false;
+    plat::Button* ouve = plat::ui::button(modelo, "OuveCor" + n, {-175, y + 20, 90, 90}, "", "Imagens/sample/ouvir");
+    if (plat::Text* rotulo = ouve->go().getInChildren<plat::Text>(true)) rotulo->go().setActive(false);
+    ouve->onClick.add([voz, clip = som(cores[i].clip)] { kit::tocaUmaVez(voz.get(), clip); });
+  }
   // Over the model too: the blocker stays last.
   if (s->fundoEspera) s->fundoEspera->setAsLastSibling();
   return eloDaParte(s);
