@@ -2,6 +2,7 @@
 // seven screens by taps, typing and drags to the score panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,9 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
 #include "platform/store/assets.h"
+#include "platform/front/frame_check.h"
+#include "engine/conteudo.h"
+#include "engine/conteudo_tela.h"
 
 namespace {
 
@@ -246,6 +250,46 @@ TEST(Desafio5_1, EightScreensCountedToTheScore) {
     x.app.runFrames(3);
     EXPECT_FALSE(x.ativo("Placar"));
   }
+}
+
+// The dice screen of challenge 1, reached by play: its title is the table's, in the app's
+// language, and says what it takes; the number in figures is taken as well as in words.
+TEST(Desafio5_1, TheDiceTitleSaysWhatItTakesAndFiguresAreTaken) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Desafio5 x(1);
+  x.letrasRefeitas(0);
+  x.passaA("Game1_2");
+  x.baloes(true);
+  x.passaA("Orvi4_1_part2");
+  x.arrasta("that", "Zona1");
+  x.passaA("Orvi4_1_part3");
+  x.arrasta("computer", "Zona1");
+  x.passaA("ORVI4_1_part4");
+  x.arrasta("don't", "Zona1");
+  x.passaA("Orvi4_1_part5");
+  EXPECT_EQ(x.d.text("Orvi4_1_part5Titulo"), engine::textoDaInstrucao("name_picture"));
+  x.objetos(true);
+  x.passaA("Orvi4_1_part6");
+  const std::string titulo = x.d.text("Orvi4_1_part6Titulo");
+  EXPECT_EQ(titulo, engine::textoDaInstrucao("dice_number"));
+  EXPECT_EQ(titulo, engine::conteudo().instrucao("dice_number", "pt")) << "the app's language";
+  EXPECT_NE(titulo.find("algarismos"), std::string::npos) << "it says figures are taken: " << titulo;
+  plat::GameObject* t = x.d.find("Orvi4_1_part6Titulo");
+  ASSERT_NE(t, nullptr);
+  const plat::testkit::Drawn f = plat::testkit::draw();
+  ASSERT_TRUE(f.ok());
+  EXPECT_GE(plat::testkit::contrast(f, t->worldRect()), 3.0) << "the title is drawn, readable";
+  auto* dados = x.tela<orvik4::Orvi4_1_part6>("Orvi4_1_part6");
+  ASSERT_NE(dados, nullptr);
+  for (int r = 0; r < 3; ++r) {
+    x.toca("BotaoMao");
+    x.app.advance(1.1);
+    const auto i = static_cast<size_t>(dados->OrdemDados[static_cast<size_t>(dados->Rodada)]);
+    x.digita("Resposta", dados->RespostasEmAlgarismos[i], "Check");
+    x.app.advance(1.4);
+    EXPECT_EQ(dados->AcertosRodada, r + 1) << dados->RespostasEmAlgarismos[i] << " for " << dados->RespostasCertas[i];
+  }
+  x.passaA("Orvi4_1_part7");
 }
 
 // Challenge 3 up to its closer: the letters lost, part 2 won, part 3 lost, parts 4 to 6 won.
