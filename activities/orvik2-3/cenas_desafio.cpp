@@ -99,9 +99,10 @@ std::string instrucaoDe(std::string_view classe) {
     if (m.classe == classe) return "listen_drag";
   for (const MembroMemoria& m : membrosMemoria())
     if (m.classe == classe) return "find_pairs";
-  if (membroEscutaPar(classe) || classe == "CHA_Orvi2_4_6") return "listen_match";
-  if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6")
-    return "paint";
+  if (membroEscutaPar(classe)) return "listen_match";
+  if (classe == "CHA_Orvi2_4_6") return "find_pairs";  // words to pictures, nothing to hear
+  if (classe == "CHA_3_4_2") return "touch_under_box";  // nothing to hear either
+  if (classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6") return "paint";
   return "listen_touch";
 }
 
@@ -223,6 +224,16 @@ Elo toque(Cadeia& c, std::string_view classe) {
       engine::rotulo(plat::ui::button(t, "instrucao", {-760, 400, 150, 110}, "Help"), "help")->onClick.add([p] { p->tocouSom(); });
     }
   }
+  // The screens that recognise the right picture by its tag say its word as they open, and again
+  // from their loudspeaker.
+  if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_4_8") {
+    const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "VozDaPergunta", {0, 0, 0, 0}));
+    voz->clip = somDe(2);
+    voz->playOnAwake = true;
+    engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir")->onClick.add([voz] {
+      if (voz) kit::tocaUmaVez(voz.get(), voz->clip);
+    });
+  }
   if (classe == "CHA_Orvi2_4_8")  // the triangles, one by one
     for (int i = 0; i < 3; ++i)
       p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 330, 80, 80},
@@ -322,7 +333,7 @@ Elo variosAlvos(Cadeia& c, std::string_view classe) {
     }
   }
   if (!m->pergunta.empty()) {
-    p->perguntaAudio = som("Sons/sample/instrucao");
+    p->perguntaAudio = som("Sons/sample/instrucao_arraste");  // what is done here: drag, not touch
     plat::Button* ouvir = engine::figura::botaoRotulado(t, "audio", {820, 450, 150, 100}, "listen", "Imagens/sample/ouvir");
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
