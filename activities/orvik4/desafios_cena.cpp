@@ -151,9 +151,17 @@ Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_vi
     p->botoesList.push_back(&b->go());
     p->perguntaAudios.push_back(plat::AudioClip::load(palavra.clip));
   }
-  GameObject* resposta = &plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "Well done!", 40)->go();
+  // The answer shown at the right drop: the sentence of the piece placed ("It's a chair!").
+  plat::Text* texto = plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "", 40);
+  GameObject* resposta = &texto->go();
   resposta->setActive(false);
   p->textoResposta = resposta;
+  std::vector<std::string> frases;
+  for (const engine::ItemConteudo& f : a.frases) frases.push_back(f.texto);
+  p->aoRevelar = [texto = plat::Comp<plat::Text>(texto), frases](GameObject& peca) {
+    const int n = kit::numeroDoNome(peca.name());
+    if (texto && n >= 1 && static_cast<size_t>(n) <= frases.size()) texto->text = frases[static_cast<size_t>(n - 1)];
+  };
   p->fundoEspera = bloqueio(t);
   return {t, campoProximo(p->proximoGame)};
 }

@@ -15,6 +15,7 @@
 #include "activities/orvik4/frases.h"
 #include "activities/orvik4/ordem.h"
 #include "engine/conteudo.h"
+#include "engine/conteudo_tela.h"
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/log.h"
@@ -352,6 +353,49 @@ TEST(Desafios5, TheBoardsTakeAnswersTypedInSmallLetters) {
           << "\"" << plat::text::lower(esperado) << "\" taken: " << plat::testkit::describe(antes, depois, marca->worldRect());
       x.app.advance(3.1);
     }
+  }
+}
+
+// A right drop on the first screens of chains 4 and 6 shows the placed piece's sentence from the
+// table, drawn; the ordering screen's buttons read in the app's language.
+TEST(Desafios5, ARightDropShowsItsSentenceAndTheOrderingButtonsAreTheAppsWords) {
+  (void)g_env;
+  struct Partida {
+    std::string cena;
+    plat::SceneBuilder montador;
+    int numero;
+    std::string classe;
+  };
+  for (const Partida& k : {Partida{"CHALLENGE_5_4", &orvik4::buildDesafio5_4, 4, "CHA_ORVI4_4_1"},
+                           Partida{"CHALLENGE_5_6", &orvik4::buildDesafio5_6, 6, "CHA_ORVI4_6_1"}}) {
+    SCOPED_TRACE(k.cena);
+    fx::Cena x(k.montador, 7, k.cena);
+    plat::prefs().setString("CenaChamada", k.cena);
+    Jogo j{x, "Game2_part1"};
+    const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, k.numero, k.classe);
+    ASSERT_GE(a.frases.size(), 1u);
+    const plat::testkit::Drawn antes = plat::testkit::draw();
+    j.arrasta("Pecas/1", "Zonas/1", 0.3);
+    plat::GameObject* resposta = x.d.find("CanvasDesafio/Game2_part1/textoResposta");
+    ASSERT_NE(resposta, nullptr) << "the answer shows";
+    EXPECT_EQ(resposta->get<plat::Text>()->text, a.frases[0].texto);
+    const plat::testkit::Drawn depois = plat::testkit::draw();
+    ASSERT_TRUE(depois.ok());
+    EXPECT_TRUE(plat::testkit::changed(antes, depois, resposta->worldRect()))
+        << plat::testkit::describe(antes, depois, resposta->worldRect());
+  }
+  fx::Cena x(&orvik4::buildDesafio5_6, 7, "CHALLENGE_5_6");
+  plat::prefs().setString("CenaChamada", "CHALLENGE_5_6");
+  Jogo j{x, "Game2_part1"};
+  j.arrasta("Pecas/1", "Zonas/1", 2.2);
+  j.tela = "Game2_part2";
+  for (int k = 0; k < 3; ++k) j.arrasta("Pecas/1", "Zonas/2", 1.4);
+  j.tela = "Game2_part3";
+  j.arrasta("Pecas/2", "Zonas/2", 2.2);
+  ASSERT_TRUE(x.d.visible("CanvasDesafio/Game2_part4/btClear"));
+  for (const auto& [botao, chave] : {std::pair{"btClear", "clear"}, std::pair{"btCheck", "check"}}) {
+    const std::string texto = x.d.text("CanvasDesafio/Game2_part4/" + std::string(botao));
+    EXPECT_EQ(texto, engine::conteudo().rotulo(chave, engine::linguaDoApp())) << botao;
   }
 }
 
