@@ -216,7 +216,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
     p->perguntaAudio = somDe(2);
-    engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir")->onClick.add([p] { p->ClickAudio(); });
+    comLegenda(engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([p] { p->ClickAudio(); });
   }
   if constexpr (std::is_base_of_v<FiguraPorNome, T>) {
     if (classe == "CHA_Orvi2_2_8" || classe == "CHA_Orvi2_2_9" || classe == "CHA_Orvi2_2_10") {
@@ -230,13 +230,14 @@ Elo toque(Cadeia& c, std::string_view classe) {
     const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "VozDaPergunta", {0, 0, 0, 0}));
     voz->clip = somDe(2);
     voz->playOnAwake = true;
-    engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir")->onClick.add([voz] {
+    comLegenda(engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([voz] {
       if (voz) kit::tocaUmaVez(voz.get(), voz->clip);
     });
   }
   if (classe == "CHA_Orvi2_4_8")  // the triangles, one by one
     for (int i = 0; i < 3; ++i)
-      p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 330, 80, 80},
+      // Above the question, clear of it and of the title.
+      p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 392, 70, 70},
                                  "Imagens/sample/estrela"));
   if (classe == "CHA_Orvi2_2_3") {  // the colouring game: buttons "1".."4", the colours of book 51
     const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
@@ -334,7 +335,8 @@ Elo variosAlvos(Cadeia& c, std::string_view classe) {
   }
   if (!m->pergunta.empty()) {
     p->perguntaAudio = som("Sons/sample/instrucao_arraste");  // what is done here: drag, not touch
-    plat::Button* ouvir = engine::figura::botaoRotulado(t, "audio", {820, 450, 150, 100}, "listen", "Imagens/sample/ouvir");
+    // The label as a caption under the loudspeaker, not over it.
+    plat::Button* ouvir = comLegenda(engine::figura::botaoRotulado(t, "audio", {880, 455, 120, 90}, "listen", "Imagens/sample/ouvir"));
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }

@@ -520,7 +520,8 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
 
 // The rounds: the table's words of the screen, each its picture, the answer and the sentence its clip
 // says ("It's a cat.", "They're dogs."), which the loudspeaker plays for the round shown. The left
-// hand (one finger) is "It's a", the right one (the open hand) "They're".
+// hand (one finger) is "It's a", the right one (the open hand) "They're": the hands are pictures
+// alone, and the words show once, beside the field of the hand chosen.
 Montada maos(GameObject* canvas, std::string_view objeto, std::string_view classe) {
   const engine::AtividadeConteudo& a = daTabela(2, classe);
   GameObject* t = tela(canvas, objeto, a.instrucao);
@@ -530,13 +531,14 @@ Montada maos(GameObject* canvas, std::string_view objeto, std::string_view class
     c->atividades.push_back({"round " + std::to_string(i), a.palavras[i].figura, a.palavras[i].texto});
   c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300}, a.palavras.empty() ? "" : a.palavras.front().figura);
   c->atvImagem->preserveAspect = true;
-  const auto mao = [&](const char* nome, float x, const char* figura, const char* legenda, const char* lado) {
-    plat::Button* b = botao(t, nome, {x, 40, 190, 190}, legenda, [c, lado] { c->clicouMaos(lado); });
+  const auto mao = [&](const char* nome, float x, const char* figura, const char* lado) {
+    plat::Button* b = botao(t, nome, {x, 40, 190, 190}, "", [c, lado] { c->clicouMaos(lado); });
     b->go().get<plat::Image>()->sprite = figura;
-    return mostraDesligado(kit::comLegenda(b, 30));
+    b->go().get<plat::Image>()->preserveAspect = true;
+    return mostraDesligado(b);
   };
-  c->btMaoEsq = mao("maoEsq", -650, "Imagens/orvik4/mao_um", "It's a", "esquerda");
-  c->btMaoDir = mao("maoDir", 650, "Imagens/orvik4/mao_varios", "They're", "direita");
+  c->btMaoEsq = mao("maoEsq", -650, "Imagens/orvik4/mao_um", "esquerda");
+  c->btMaoDir = mao("maoDir", 650, "Imagens/orvik4/mao_varios", "direita");
   std::vector<plat::AudioClip> frases;
   for (const engine::ItemConteudo& p : a.palavras) frases.push_back(plat::AudioClip::load(p.clip));
   plat::Comp<plat::AudioSource> voz = fonte(t);

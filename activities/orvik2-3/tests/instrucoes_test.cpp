@@ -94,4 +94,44 @@ TEST(Instrucoes, TheDragClipSaysWhatMoves) {
   EXPECT_TRUE(tk::showsPicture(f, peca->worldRect())) << "what moves is a picture";
 }
 
+// Nothing lies over the words: the loudspeaker's label is a caption under its picture, and the
+// stars of the unit-4 tap screen stand clear of its question, which stays readable.
+bool cruza(plat::Rect a, plat::Rect b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(Instrucoes, NothingIsDrawnOverTheWords) {
+  {
+    Jogo j("CHALLENGE_52_4", "CHA_Orvi2_4_7");
+    ASSERT_TRUE(j.chegou);
+    j.app.advance(4);
+    plat::GameObject* ouvir = j.d.find("Canvas/Game2_part7/audio");
+    ASSERT_NE(ouvir, nullptr);
+    plat::Text* rotulo = ouvir->getInChildren<plat::Text>(true);
+    ASSERT_NE(rotulo, nullptr);
+    const plat::Rect b = ouvir->worldRect(), l = rotulo->go().worldRect();
+    EXPECT_LT(l.y + l.h / 2, b.y) << "the label under the loudspeaker, not over it";
+    for (plat::GameObject* alvo : j.d.find("Canvas/Game2_part7/Alvos")->children())
+      EXPECT_FALSE(cruza(l, alvo->worldRect()) || cruza(b, alvo->worldRect())) << alvo->name();
+    const tk::Drawn f = tk::draw();
+    ASSERT_TRUE(f.ok());
+    EXPECT_TRUE(tk::showsPicture(f, b));
+    EXPECT_GE(tk::contrast(f, {l.x + l.w * 0.3f, l.y, l.w * 0.4f, l.h}), 3.0) << "the label is drawn, readable";
+  }
+  Jogo j("CHALLENGE_52_4", "CHA_Orvi2_4_8");
+  ASSERT_TRUE(j.chegou);
+  j.app.advance(1.0);  // the stars, one by one
+  plat::GameObject* enunciado = j.d.find("Canvas/CHA_Orvi2_4_8/Enunciado");
+  ASSERT_NE(enunciado, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    plat::GameObject* estrela = j.d.find("Canvas/CHA_Orvi2_4_8/triangulo" + std::to_string(i));
+    ASSERT_NE(estrela, nullptr) << i;
+    EXPECT_FALSE(cruza(estrela->worldRect(), enunciado->worldRect())) << i;
+  }
+  const tk::Drawn f = tk::draw();
+  ASSERT_TRUE(f.ok());
+  const plat::Rect r = enunciado->worldRect();
+  EXPECT_GE(tk::contrast(f, {r.x + r.w * 0.3f, r.y, r.w * 0.4f, r.h}), 3.0) << "the question stays readable";
+}
+
 }  // namespace

@@ -203,7 +203,7 @@ struct Jogo {
 
 // Challenge 2: a sentence won, two lost (three wrong words each), "TWENTY" and the six rows won,
 // the hands lost (three wrong checks), the board lost (three wrong cards).
-void ateOTabuleiro2(Jogo& j) {
+void ateAsMaos2(Jogo& j) {
   j.tela = "Game2_part1";
   j.arrasta("Peca1", "Lacuna", 2.2);
   j.placar(1, 0);
@@ -227,6 +227,10 @@ void ateOTabuleiro2(Jogo& j) {
   j.x.app.advance(0.6);
   j.placar(3, 2);
   j.tela = "Game2_part6";
+}
+
+void ateOTabuleiro2(Jogo& j) {
+  ateAsMaos2(j);
   j.toca("maoEsq", 0.1);
   j.escreve("campoEsq", "dog");  // the first round is APPLE
   for (int k = 0; k < 3; ++k) j.toca("btCheck", 1.4);
@@ -397,6 +401,33 @@ TEST(Desafios5, ARightDropShowsItsSentenceAndTheOrderingButtonsAreTheAppsWords) 
     const std::string texto = x.d.text("CanvasDesafio/Game2_part4/" + std::string(botao));
     EXPECT_EQ(texto, engine::conteudo().rotulo(chave, engine::linguaDoApp())) << botao;
   }
+}
+
+// The hands of challenge 2 are pictures alone: "It's a" shows once, beside the field of the hand
+// chosen, readable, and nowhere else.
+TEST(Desafios5, TheHandsWordsShowOnceBesideTheChosenField) {
+  (void)g_env;
+  fx::Cena x(&orvik4::buildDesafio5_2, 7, "CHALLENGE_5_2");
+  plat::prefs().setString("CenaChamada", "CHALLENGE_5_2");
+  Jogo j{x, ""};
+  ateAsMaos2(j);
+  auto mostrados = [&](const std::string& texto) {
+    int n = 0;
+    x.d.find("CanvasDesafio/Game2_part6")->visit([&](plat::GameObject& o) {
+      if (auto* t = o.get<plat::Text>(); t && t->isActiveAndEnabled() && t->text == texto) ++n;
+    }, false);
+    return n;
+  };
+  EXPECT_EQ(mostrados("It's a"), 0) << "no words under the hands";
+  plat::GameObject* fixo = x.d.find("CanvasDesafio/Game2_part6")->findChild("fixoEsq");
+  ASSERT_NE(fixo, nullptr);
+  const plat::Rect r = fixo->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  j.toca("maoEsq", 0.3);
+  EXPECT_EQ(mostrados("It's a"), 1);
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  ASSERT_TRUE(depois.ok());
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, r)) << "drawn beside the field: " << plat::testkit::describe(antes, depois, r);
 }
 
 // The pairs of challenge 6: a found pair is marked over its picture, so a second tap on the picture
