@@ -375,7 +375,10 @@ TelaMontada baloes(Desafio& d, const std::string&) {
     GameObject* balao = o->findChild(n);
     poeFigura(balao, figura(std::string("balao_") + cores[i]));
     if (balao) balao->setSizeDelta({150, 190});
-    poeFigura(o->findChild("Balao" + n), figura("fita"));
+    if (GameObject* fita = balao ? balao->findChild("Fita") : nullptr) {
+      poeFigura(fita, figura("fita"));
+      fita->setLocalPosition({0, -130, 0});  // tied under the balloon, and going with it
+    }
     poeFigura(o->findChild("BalaoRodada" + std::to_string(i)), figura(std::string("balao_") + rodadas[i]));
     if (GameObject* b = o->findChild("btn" + n)) {
       poeFigura(b, kFiguraOuvir);

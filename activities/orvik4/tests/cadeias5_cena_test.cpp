@@ -292,6 +292,44 @@ TEST(Desafio5_1, TheDiceTitleSaysWhatItTakesAndFiguresAreTaken) {
   x.passaA("Orvi4_1_part7");
 }
 
+// The balloons of challenge 1: the balloon dropped right goes from the screen, string and all,
+// as its sentence shows; the next round has its three balloons again, each drawn.
+TEST(Desafio5_1, AWonBalloonGoesStringAndAll) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Desafio5 x(1);
+  x.letrasRefeitas(0);
+  x.passaA("Game1_2");
+  auto* t = x.tela<orvik4::Cha_orvi4_2>("Game1_2");
+  ASSERT_NE(t, nullptr);
+  int certo = 0;
+  for (int k = 0; k < 3; ++k)
+    if (t->audioSeq[static_cast<size_t>(k)] == t->respostas[0]) certo = k;
+  const std::string balao = "Game1_2/" + std::to_string(certo + 1);
+  plat::GameObject* b = x.d.find(balao);
+  ASSERT_NE(b, nullptr);
+  plat::GameObject* fita = b->findChild("Fita");
+  ASSERT_NE(fita, nullptr);
+  const plat::Rect rb = b->worldRect(), rf = fita->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  ASSERT_TRUE(x.d.drag(balao, "Game1_2/Alvo"));
+  x.app.runFrames(3);
+  EXPECT_FALSE(b->activeInHierarchy()) << "the balloon goes";
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  ASSERT_TRUE(depois.ok());
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, rb, 0.2)) << plat::testkit::describe(antes, depois, rb);
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, rf, 0.2)) << "and its string: " << plat::testkit::describe(antes, depois, rf);
+  ASSERT_TRUE(x.app.runUntil([&] { return t->rodadaAtual == 1; }, 5));
+  x.app.runFrames(2);
+  const plat::testkit::Drawn proxima = plat::testkit::draw();
+  for (int k = 1; k <= 3; ++k) {
+    plat::GameObject* o = x.d.find("Game1_2/" + std::to_string(k));
+    ASSERT_NE(o, nullptr) << k;
+    EXPECT_TRUE(o->activeInHierarchy()) << k;
+    // A flat balloon: few colours, but more than a fill or an outlined box.
+    EXPECT_TRUE(plat::testkit::showsPicture(proxima, o->worldRect(), 4)) << "balloon " << k << " drawn";
+  }
+}
+
 // Challenge 3 up to its closer: the letters lost, part 2 won, part 3 lost, parts 4 to 6 won.
 void ateOFechador3(Desafio5& x) {
   for (int p = 0; p < 4; ++p)
