@@ -458,9 +458,14 @@ std::vector<TelaDaCadeia> cadeia5_5() {
        }},
       {"Orvi4_5_part2",
        [](Desafio& d, const std::string& n) {
-         return frase<Orvi4_5_part2>(d, n, "____ your picture.", "There is a dog ____ the coat.",
-                                     {{"Draw", "errada"}, {"Describe", "Resposta 1"}, {"on", "errada"}, {"under", "Resposta 2"}},
-                                     "frase_5_2");
+         TelaMontada m = frase<Orvi4_5_part2>(d, n, "____ your picture.", "There is a dog ____ the coat.",
+                                              {{"Draw", "errada"}, {"Describe", "Resposta 1"}, {"on", "errada"}, {"under", "Resposta 2"}},
+                                              "frase_5_2");
+         // The picture to describe, between the sentences and the pieces: the dog under the coat.
+         GameObject* desenho = plat::ui::node(m.tela, "Desenho", {0, -125, 300, 220});
+         plat::ui::image(desenho, "Casaco", {0, 20, 190, 190}, "Imagens/orvik3/coat")->raycastTarget = false;
+         plat::ui::image(desenho, "Cachorro", {40, -45, 120, 120}, figura("dog"))->raycastTarget = false;
+         return m;
        }},
       {"Orvi4_5_part3",
        [](Desafio& d, const std::string& n) {

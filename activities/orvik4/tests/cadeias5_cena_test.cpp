@@ -419,6 +419,45 @@ TEST(Desafio5_3, EachDropIsJudgedWhereItEnds) {
   x.placar("57%", 7);
 }
 
+// "Describe your picture" shows the picture it speaks of; a word placed right stands in its
+// sentence only: the piece's own label goes with it.
+TEST(Desafio5_5, ThePictureToDescribeAndThePlacedWordOnlyInItsSentence) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
+  Desafio5 x(5);
+  for (const char* l : {"U", "M", "A", "N", "J", "A", "P", "N", "F", "A", "S", "I", "G"}) {
+    x.toca(std::string("Bt") + l);
+    x.app.advance(1.6);
+  }
+  x.passaA("Orvi4_5_part2");
+  plat::GameObject* tela = x.d.find("Orvi4_5_part2");
+  ASSERT_NE(tela, nullptr);
+  auto mostrados = [&](const std::string& texto) {
+    int n = 0;
+    tela->visit([&](plat::GameObject& o) {
+      if (auto* t = o.get<plat::Text>(); t && t->isActiveAndEnabled() && t->text.find(texto) != std::string::npos) ++n;
+    }, false);
+    return n;
+  };
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  ASSERT_TRUE(antes.ok());
+  for (const char* n : {"Orvi4_5_part2/Desenho/Casaco", "Orvi4_5_part2/Desenho/Cachorro"}) {
+    plat::GameObject* o = x.d.find(n);
+    ASSERT_NE(o, nullptr) << n;
+    EXPECT_TRUE(plat::testkit::showsPicture(antes, o->worldRect())) << n;
+  }
+  plat::GameObject* peca = x.d.find("Orvi4_5_part2/Describe");
+  ASSERT_NE(peca, nullptr);
+  const plat::Rect r = peca->worldRect();
+  EXPECT_EQ(mostrados("Describe"), 1);
+  x.arrasta("Describe", "Zona1");
+  EXPECT_EQ(x.d.text("Resposta1"), "Describe your picture.");
+  EXPECT_EQ(mostrados("Describe"), 1) << "once: in the sentence";
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, r)) << "the piece is gone from where it was: "
+                                                            << plat::testkit::describe(antes, depois, r);
+}
+
 TEST(Desafio5_5, SixScreensWonAndTheBubblesLostGive86) {
   Desafio5 x(5);
   for (const char* l : {"U", "M", "A", "N", "J", "A", "P", "N", "F", "A", "S", "I", "G"}) {
