@@ -1,5 +1,6 @@
 #include "activities/orvik4/desafios_cena.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
+#include "platform/core/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/ui_build.h"
@@ -110,6 +112,41 @@ plat::Animator* animador(GameObject* o) {
   auto* a = o->add<plat::Animator>();
   a->addState("gira", 1.0f);
   a->setEnabled(false);
+  return a;
+}
+
+// What the animator of a die or a card plays, drawn: while it is on, a die rolls (two turns in
+// 0.6 s, then it lies still) and a picked card stands out, a fifth larger than the others and in
+// its full colour while they wait greyed; off, both are as they were.
+class Animacao : public plat::Component {
+ public:
+  bool dado = true;
+  void Update() override {
+    auto* a = go().get<plat::Animator>();
+    if (!a || !a->enabled()) {
+      if (tempo_ > 0) {
+        go().setLocalEuler({0, 0, 0});
+        go().setLocalScale({1, 1, 1});
+      }
+      tempo_ = 0;
+      return;
+    }
+    tempo_ += plat::engine().deltaTime();
+    if (dado) {
+      go().setLocalEuler({0, 0, static_cast<float>(720.0 * std::min(tempo_ / 0.6, 1.0))});
+      return;
+    }
+    go().setLocalScale({1.2f, 1.2f, 1});
+    if (auto* b = go().get<plat::Button>()) b->colors.disabledColor = b->colors.normalColor;
+  }
+
+ private:
+  double tempo_ = 0;
+};
+
+plat::Animator* animado(GameObject* o, bool dado) {
+  plat::Animator* a = animador(o);
+  o->add<Animacao>()->dado = dado;
   return a;
 }
 // An input field whose text object bears `texto` (the name the screens look up).
@@ -583,7 +620,7 @@ Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view 
         b->testaAcertoCarta();
       });
       carta->go().get<plat::Image>()->sprite = cartas[static_cast<size_t>(k)];
-      animador(&carta->go());
+      animado(&carta->go(), false);
     }
     plat::Image* figura = plat::ui::image(ex, "figura", {-230, -110, 240, 240}, palavra.figura);
     figura->preserveAspect = true;
@@ -604,7 +641,7 @@ Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view 
     plat::Button* d = botao(t, nomes[i], {-720, -330, 180, 180}, "", [b] { b->clicaDados(); });
     d->go().get<plat::Image>()->sprite = faces[i];
     mostraDesligado(d);
-    animador(&d->go());
+    animado(&d->go(), true);
     d->go().setActive(false);
     b->dados.push_back(&d->go());
   }

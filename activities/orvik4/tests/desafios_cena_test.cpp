@@ -430,6 +430,50 @@ TEST(Desafios5, TheHandsWordsShowOnceBesideTheChosenField) {
   EXPECT_TRUE(plat::testkit::changed(antes, depois, r)) << "drawn beside the field: " << plat::testkit::describe(antes, depois, r);
 }
 
+// The board of challenge 6: the die rolls where it lies, then lies still; the card picked stands
+// out from the other two.
+TEST(Desafios5, TheDieRollsAndThePickedCardStandsOut) {
+  (void)g_env;
+  fx::Cena x(&orvik4::buildDesafio5_6, 7, "CHALLENGE_5_6");
+  plat::prefs().setString("CenaChamada", "CHALLENGE_5_6");
+  Jogo j{x, ""};
+  ateOTabuleiro6(j);
+  fx::Jogador jogador{x.app, x.d};
+  const std::array<const char*, 3> nomes{"dadoVermelho", "dadoAzul", "dadoAmarelo"};
+  const int i = jogador.dado();
+  ASSERT_GE(i, 0);
+  plat::GameObject* dado = x.d.find(nomes[static_cast<size_t>(i)]);
+  ASSERT_NE(dado, nullptr);
+  const plat::Rect rd = dado->worldRect();
+  const plat::testkit::Drawn parado = plat::testkit::draw();
+  jogador.rola();
+  x.app.advance(0.2);
+  const plat::testkit::Drawn rolando = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(parado, rolando, rd)) << "the die turns: " << plat::testkit::describe(parado, rolando, rd);
+  x.app.advance(1.0);
+  const plat::testkit::Drawn assentado = plat::testkit::draw();
+  x.app.advance(0.3);
+  EXPECT_FALSE(plat::testkit::changed(assentado, plat::testkit::draw(), rd)) << "then it lies still";
+  std::array<plat::Rect, 3> rc;
+  for (size_t k = 0; k < 3; ++k) rc[k] = x.d.find(jogador.cartas[k])->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  jogador.cartaCerta();
+  x.app.runFrames(3);
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  // Locked, the other two wait greyed; the picked one keeps its colour, larger: its middle is
+  // drawn as before, and it reaches over its old top.
+  for (size_t k = 0; k < 3; ++k) {
+    const plat::Rect r = rc[k];
+    const plat::Rect meio{r.x + r.w * 0.35f, r.y + r.h * 0.35f, r.w * 0.3f, r.h * 0.3f};
+    const plat::Rect fora{r.x + r.w * 0.3f, r.y + r.h, r.w * 0.4f, r.h * 0.05f};  // just over its top
+    const bool escolhida = static_cast<int>(k) == i;
+    EXPECT_EQ(plat::testkit::changed(antes, depois, meio, 0.3), !escolhida)
+        << "card " << k << ": " << plat::testkit::describe(antes, depois, meio);
+    EXPECT_EQ(plat::testkit::changed(antes, depois, fora), escolhida)
+        << "card " << k << ": " << plat::testkit::describe(antes, depois, fora);
+  }
+}
+
 // The pairs of challenge 6: a found pair is marked over its picture, so a second tap on the picture
 // reaches the mark, not the picture, and counts nothing; the answer field opens at the sixth pair
 // found, not at the sixth tap.
