@@ -185,7 +185,8 @@ TEST_P(PerguntasDaRodada, ARoundNeverAsksTheSameTwiceInARow) {
 
 INSTANTIATE_TEST_SUITE_P(Rodadas, PerguntasDaRodada,
                          ::testing::Values(Rodada{"CHALLENGE_4_6", "CHA_3_6_1"}, Rodada{"CHALLENGE_4_5", "CHA_3_5_4"},
-                                           Rodada{"CHALLENGE_4_4", "CHA_3_4_1"}, Rodada{"CHALLENGE_4_3", "CHA_3_3_3"}),
+                                           Rodada{"CHALLENGE_4_4", "CHA_3_4_1"}, Rodada{"CHALLENGE_4_3", "CHA_3_3_3"},
+                                           Rodada{"CHALLENGE_4_1", "CHA_3_1_3"}),
                          [](const auto& i) { return std::string(i.param.classe); });
 
 }  // namespace
