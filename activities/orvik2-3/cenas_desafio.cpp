@@ -617,6 +617,30 @@ Elo flores(Cadeia& c, std::string_view classe) {
   return e;
 }
 
+// A part of the model painted in another colour takes its grey back and can be painted again (a
+// right part locked in a wrong colour would leave the screen impossible to win).
+struct VoltaSeErrada : plat::Component {
+  plat::Comp<CHA_Orvi2_4_9> tela;
+  plat::Color cor;
+  int32_t erros = 0;
+  void OnPointerDown(plat::PointerEvent&) override {
+    if (auto* img = go().get<plat::Image>()) cor = img->color;
+    if (tela) erros = tela->erro;
+  }
+  // After the part's click is judged; the grey comes back in the next frame, once the paint of
+  // that click (which comes after the judging) is laid.
+  void depoisDoToque() { volta_ = tela && tela->erro > erros; }
+  void Update() override {
+    if (!volta_) return;
+    volta_ = false;
+    if (auto* img = go().get<plat::Image>()) img->color = cor;
+    if (auto* b = go().get<plat::Button>()) b->interactable = true;
+  }
+
+ private:
+  bool volta_ = false;
+};
+
 // Six pictures of the unit wait greyed; the model on the right shows, in colour, the three to paint
 // (parts 0, 2 and 4, the ones that answer right).
 Elo pintura(Cadeia& c, std::string_view classe) {
@@ -627,6 +651,11 @@ Elo pintura(Cadeia& c, std::string_view classe) {
     if (plat::Image* img = s->objetos[k] ? s->objetos[k]->get<plat::Image>() : nullptr) {
       img->sprite = figura(static_cast<int>(k));
       img->color = {0.6f, 0.6f, 0.6f, 1};
+      if (k % 2 == 0) {
+        auto* v = s->objetos[k]->add<VoltaSeErrada>();
+        v->tela = s->handle<CHA_Orvi2_4_9>();
+        s->objetos[k]->get<plat::Button>()->onClick.add([h = v->handle<VoltaSeErrada>()] { if (h) h->depoisDoToque(); });
+      }
     }
   // Each picture of the model in the colour it asks for, its colour word under it, and a
   // loudspeaker beside it that says the colour.

@@ -72,6 +72,11 @@ TEST(CoresPedidas, ThePaintingTakesEachPartOnlyInTheColourItAsks) {
   EXPECT_EQ(p->erro, 1) << "the wrong colour is wrong";
   EXPECT_EQ(p->acerto, 0);
   j.app.advance(1.5);
+  // ... and the part waits to be painted again, in its own colour this time.
+  ASSERT_TRUE(j.d.tap(raiz + "Cor0"));
+  ASSERT_TRUE(j.d.tap(raiz + "Parte0"));
+  EXPECT_EQ(p->acerto, 1) << "painted again, red";
+  j.app.advance(1.5);
 
   ASSERT_TRUE(j.d.tap(raiz + "Cor1"));  // blue onto the part that asks for blue
   plat::GameObject* parte = j.d.find(raiz + "Parte2");
@@ -79,7 +84,7 @@ TEST(CoresPedidas, ThePaintingTakesEachPartOnlyInTheColourItAsks) {
   const tk::Drawn antes = tk::draw();
   ASSERT_TRUE(j.d.tap(raiz + "Parte2"));
   j.app.runFrames(2);
-  EXPECT_EQ(p->acerto, 1);
+  EXPECT_EQ(p->acerto, 2);
   const tk::Drawn depois = tk::draw();
   EXPECT_TRUE(tk::changed(antes, depois, parte->worldRect(), 0.1)) << tk::describe(antes, depois, parte->worldRect());
   const plat::Rect r = parte->worldRect();
