@@ -40,6 +40,7 @@ void ArrastaELiga::revelaResposta(plat::GameObject& btn) {
   } else if (textoResposta) {
     textoResposta->setActive(true);
   }
+  if (aoRevelar) aoRevelar(btn);
   if (esperaNoAcerto && fundoEspera) fundoEspera->setActive(true);
 }
 

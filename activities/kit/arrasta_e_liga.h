@@ -8,6 +8,7 @@
 // sound step with or without the blocker (`bloqueioNoSom`), the hand-over
 // form (`entrega`), the blocker shown on a hit (`esperaNoAcerto`); a screen that reveals its answer
 // otherwise overrides `revelaResposta`.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class ArrastaELiga : public Parte, public ParteDeArraste {
   bool pecasNumeradas = false;        // a drop of a piece whose name is no number is not judged
   // Not empty: a right drop enables the text of the object named this + the piece's name.
   std::string prefixoTexto;
+  // Told of each piece taken by a right drop, after the answer is shown (a scene that writes the
+  // piece's own sentence into the answer); none when unset.
+  std::function<void(plat::GameObject& btn)> aoRevelar;
 
   void setaIdTexto(int32_t id) { idTexto = id; }
 

@@ -121,12 +121,23 @@ void CHA_Orvi2_2_4::aoIniciar() {
 }
 
 void CHA_Orvi2_2_4::checaPetalas() {
+  pedidas_.resize(comparaFlor.size(), false);
   for (size_t i = 0; i < 4 && i < comparaFlor.size() && i < peçasFlor.size(); ++i) {
     const GameObject* c = comparaFlor[i].get();
     if (!c || c->activeSelf()) continue;
     if (GameObject* p = peçasFlor[i].get())
       if (auto* col = p->get<plat::PolygonCollider2D>(); col && !col->enabled()) col->setEnabled(true);
+    if (!pedidas_[i]) {
+      pedidas_[i] = true;
+      start(pede(i, rodadas > 0 ? 1.0 : 0.3));
+    }
   }
+}
+
+plat::Seq CHA_Orvi2_2_4::pede(size_t flor, double espera) {
+  if (flor < pedidos.size()) kit::mostra(pedidos[flor], true);
+  co_await plat::wait(espera);
+  if (flor < somPedidos.size() && voz) voz->playOneShot(somPedidos[flor]);
 }
 
 bool CHA_Orvi2_2_4::ConfereAcerto(bool acertou) {
@@ -306,7 +317,15 @@ CHA_Orvi2_2_4* montaFlores(GameObject* pai) {
     GameObject* cobre = &plat::ui::image(t, "Bloqueio" + n, {x, 250, 200, 200}, "", {0, 0, 0, 0.5f})->go();
     s->bloqueioFlor.push_back(cobre);
     s->comparaFlor.push_back(cobre);
+    // What the flower asks for, under it; said when its cover is lifted.
+    plat::Text* pedido = plat::ui::text(t, "Pedido" + n, {x, 130, 260, 40}, cor(nomesCores[i]).texto, 32);
+    pedido->raycastTarget = false;
+    pedido->go().setActive(false);
+    s->pedidos.push_back(&pedido->go());
+    s->somPedidos.push_back(plat::AudioClip::load(cor(nomesCores[i]).clip));
   }
+  s->voz = t->add<plat::AudioSource>();
+  s->voz->playOnAwake = false;
   GameObject* latas = plat::ui::node(t, "Latas", {0, 0, 1920, 1080});
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
@@ -343,15 +362,16 @@ CHA_Orvi2_4_9* montaPintura(GameObject* pai, const std::string& nome) {
     plat::ui::text(&pote->go(), "Text", {0, -76, 200, 32}, cor(i).texto, 28)->raycastTarget = false;
     pote->onClick.add([hs, i] { if (hs) hs->setaCor(i); });
   }
+  // Parts 0, 2 and 4 are to be painted, in the pots 0, 1 and 2 (red, blue, yellow): right when
+  // painted in their own colour; any other part, or another colour, is wrong.
   for (int i = 0; i < 6; ++i) {
-    const bool certo = i % 2 == 0;
     plat::Button* b = plat::ui::button(t, "Parte" + std::to_string(i),
                                        {-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 200.0f : -150.0f, 260, 260}, "",
                                        "Imagens/orvik2/flor");
-    b->onClick.add([hs, i, certo] {
+    b->onClick.add([hs, i] {
       if (!hs) return;
       hs->imgClicada(i);
-      hs->acertouErrou(certo ? 1 : 2);
+      hs->acertouErrou(i % 2 == 0 && hs->corTinta == i / 2 ? 1 : 2);
     });
     auto* r = b->go().add<pintarCha9>();
     r->id = i;

@@ -101,6 +101,11 @@ class CHA_Orvi2_2_4 : public kit::Parte, public kit::ParteDeArraste {
   std::vector<plat::Obj> textos;
   std::vector<plat::Obj> latinhas;
   int32_t rodadas = 0;
+  // The colour each flower asks for: its word, shown under it once its cover is lifted, and its
+  // clip, said then on `voz` (after the right drop's sound when another flower was just painted).
+  std::vector<plat::Obj> pedidos;
+  std::vector<plat::AudioClip> somPedidos;
+  plat::Comp<plat::AudioSource> voz;
 
   CHA_Orvi2_2_4();
   void Update() override { checaPetalas(); }
@@ -112,6 +117,10 @@ class CHA_Orvi2_2_4 : public kit::Parte, public kit::ParteDeArraste {
 
  protected:
   void aoIniciar() override;
+
+ private:
+  plat::Seq pede(size_t flor, double espera);
+  std::vector<bool> pedidas_;
 };
 
 // A paint can: named after the petals it belongs on; a drop on a layer-11 petal is wrong, on one of

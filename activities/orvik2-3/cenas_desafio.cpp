@@ -13,6 +13,7 @@
 #include "activities/kit/inicio_cadeia.h"
 #include "activities/kit/instrucao.h"
 #include "activities/kit/legenda.h"
+#include "activities/kit/marca.h"
 #include "activities/kit/placar.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik2-3/avulsas.h"
@@ -99,9 +100,10 @@ std::string instrucaoDe(std::string_view classe) {
     if (m.classe == classe) return "listen_drag";
   for (const MembroMemoria& m : membrosMemoria())
     if (m.classe == classe) return "find_pairs";
-  if (membroEscutaPar(classe) || classe == "CHA_Orvi2_4_6") return "listen_match";
-  if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6")
-    return "paint";
+  if (membroEscutaPar(classe)) return "listen_match";
+  if (classe == "CHA_Orvi2_4_6") return "find_pairs";  // words to pictures, nothing to hear
+  if (classe == "CHA_3_4_2") return "touch_under_box";  // nothing to hear either
+  if (classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6") return "paint";
   return "listen_touch";
 }
 
@@ -215,7 +217,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
     p->perguntaAudio = somDe(2);
-    engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir")->onClick.add([p] { p->ClickAudio(); });
+    comLegenda(engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([p] { p->ClickAudio(); });
   }
   if constexpr (std::is_base_of_v<FiguraPorNome, T>) {
     if (classe == "CHA_Orvi2_2_8" || classe == "CHA_Orvi2_2_9" || classe == "CHA_Orvi2_2_10") {
@@ -223,9 +225,20 @@ Elo toque(Cadeia& c, std::string_view classe) {
       engine::rotulo(plat::ui::button(t, "instrucao", {-760, 400, 150, 110}, "Help"), "help")->onClick.add([p] { p->tocouSom(); });
     }
   }
+  // The screens that recognise the right picture by its tag say its word as they open, and again
+  // from their loudspeaker.
+  if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_4_8") {
+    const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "VozDaPergunta", {0, 0, 0, 0}));
+    voz->clip = somDe(2);
+    voz->playOnAwake = true;
+    comLegenda(engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([voz] {
+      if (voz) kit::tocaUmaVez(voz.get(), voz->clip);
+    });
+  }
   if (classe == "CHA_Orvi2_4_8")  // the triangles, one by one
     for (int i = 0; i < 3; ++i)
-      p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 330, 80, 80},
+      // Above the question, clear of it and of the title.
+      p->ideias.push_back(oculto(t, "triangulo" + std::to_string(i), {-200.0f + 200.0f * static_cast<float>(i), 392, 70, 70},
                                  "Imagens/sample/estrela"));
   if (classe == "CHA_Orvi2_2_3") {  // the colouring game: buttons "1".."4", the colours of book 51
     const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
@@ -322,8 +335,9 @@ Elo variosAlvos(Cadeia& c, std::string_view classe) {
     }
   }
   if (!m->pergunta.empty()) {
-    p->perguntaAudio = som("Sons/sample/instrucao");
-    plat::Button* ouvir = engine::figura::botaoRotulado(t, "audio", {820, 450, 150, 100}, "listen", "Imagens/sample/ouvir");
+    p->perguntaAudio = som("Sons/sample/instrucao_arraste");  // what is done here: drag, not touch
+    // The label as a caption under the loudspeaker, not over it.
+    plat::Button* ouvir = comLegenda(engine::figura::botaoRotulado(t, "audio", {880, 455, 120, 90}, "listen", "Imagens/sample/ouvir"));
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
   }
@@ -441,12 +455,15 @@ Elo notas(Cadeia& c, std::string_view classe) {
   return eloDaEscuta(e);
 }
 
+// `acertou`, when given, is told of each right answer, with the answer's object.
 template <class T>
-void pinceisEPatos(GameObject* t, T* e) {
-  respostas(t, 8, [e](int32_t id, GameObject*) {
+void pinceisEPatos(GameObject* t, T* e, std::function<void(int32_t, GameObject*)> acertou = {}) {
+  respostas(t, 8, [e, acertou](int32_t id, GameObject* b) {
     if constexpr (std::is_same_v<T, CHA_3_5_7>) e->setaErro(id % 3);
+    const int32_t antes = e->acertos;
     e->setaId(id);
     e->testaAcerto();
+    if (acertou && e->acertos > antes) acertou(id, b);
   });
   e->audios = sons(8);
   fonte(plat::ui::node(t, "audio", {0, 0, 1, 1}));
@@ -457,10 +474,19 @@ void pinceisEPatos(GameObject* t, T* e) {
 Elo pinceis(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   auto* e = t->add<CHA_3_5_6>();
-  pinceisEPatos(t, e);
+  // A brush of its own colour for each round; the pictures wait greyed, and the right one of a
+  // round takes the colour of that round's brush.
+  static const plat::Color cores[8] = {{0.9f, 0.2f, 0.2f, 1},  {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1},
+                                       {0.3f, 0.7f, 0.3f, 1},  {0.95f, 0.55f, 0.1f, 1}, {0.6f, 0.3f, 0.8f, 1},
+                                       {0.55f, 0.35f, 0.2f, 1}, {0.95f, 0.45f, 0.7f, 1}};
+  pinceisEPatos(t, e, [](int32_t id, GameObject* b) {
+    if (plat::Image* img = b ? b->get<plat::Image>() : nullptr; img && id >= 0 && id < 8) img->color = cores[id];
+  });
   for (int i = 0; i < 8; ++i)
-    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "Imagens/orvik45/pincel",
-                                {0.2f, 0.1f * static_cast<float>(i), 0.8f, 1}));
+    e->pinceis.push_back(oculto(t, "pincel" + std::to_string(i), {-880, 300, 80, 160}, "Imagens/orvik45/pincel", cores[i]));
+  for (int i = 0; i < 8; ++i)
+    if (GameObject* r = t->findChild("r" + std::to_string(i)))
+      if (plat::Image* img = r->get<plat::Image>()) img->color = {0.55f, 0.55f, 0.55f, 1};
   if (!e->pinceis.empty()) e->pinceis.front()->setActive(true);
   e->pincelPerdeu = oculto(t, "pincelPerdeu", {-880, 300, 80, 160}, "Imagens/sample/errado");
   e->perdeu = oculto(t, "perdeu", {0, 330, 700, 80}, "Imagens/sample/errado");
@@ -524,19 +550,44 @@ Elo figurasDaRodada(Cadeia& c, std::string_view classe) {
 
 Elo rodadas(Cadeia& c, std::string_view classe) {
   Rodadas* r = montaRodadas(c.canvas, classe, std::string(classe));
-  // Each exercise asks for a sample word: its right answer shows that picture, its wrong one another.
-  for (size_t i = 0; i < r->exercicios.size(); ++i) {
-    GameObject* e = r->exercicios[i].get();
-    const int k = static_cast<int>(i), x = k + 3;
-    const std::string n = std::to_string(i);
-    if (auto* pergunta = e->findChild("Pergunta" + n)) pergunta->get<plat::Text>()->text = pedido(k);
+  // Each question of a round asks for a word of its own: question j of round i for the word after
+  // those of the rounds before. Its right answer shows that picture, its wrong one another, and the
+  // two change sides from one question to the next. A right answer is marked.
+  std::vector<int> primeira;  // the first word of each round
+  int soma = 0;
+  for (int32_t p : r->membro().precisos) {
+    primeira.push_back(soma);
+    soma += p;
+  }
+  const engine::Palavras ps = palavrasDaCadeia(), fs = frasesDaCadeia();
+  auto pergunta = [r, ps, fs, primeira](int32_t rodada, int32_t j) {
+    if (rodada < 0 || static_cast<size_t>(rodada) >= r->exercicios.size() || !r->exercicios[static_cast<size_t>(rodada)]) return;
+    GameObject* e = r->exercicios[static_cast<size_t>(rodada)].get();
+    const int k = primeira[static_cast<size_t>(rodada)] + j, x = k + 3;
+    const std::string n = std::to_string(rodada);
+    const auto texto = [&](int i) { return ps.empty() ? amostra(i) : ps[i].texto; };
+    const auto imagem = [&](int i) { return ps.empty() ? "Imagens/sample/" + amostra(i) : ps[i].figura; };
+    if (auto* q = e->findChild("Pergunta" + n))
+      q->get<plat::Text>()->text = !ps.empty() && !fs.empty() ? fs[k].texto : "Find the " + texto(k) + "!";
     for (auto [nome, figuraDe] : {std::pair{"Certo", k}, std::pair{"Errado", x}})
       if (GameObject* b = e->findChild(nome + n)) {
-        b->get<plat::Image>()->sprite = figura(figuraDe);
-        if (auto* rotulo = b->getInChildren<plat::Text>(true)) rotulo->text = palavra(figuraDe);
-        comLegenda(b->get<plat::Button>());
+        b->get<plat::Image>()->sprite = imagem(figuraDe);
+        if (auto* rotulo = b->getInChildren<plat::Text>(true)) rotulo->text = texto(figuraDe);
+        const float lado = (nome == std::string("Certo")) == (j % 2 == 0) ? -250.0f : 250.0f;
+        b->setAnchoredPosition({lado, b->anchoredPosition().y});
       }
+  };
+  for (size_t i = 0; i < r->exercicios.size(); ++i) {
+    pergunta(static_cast<int32_t>(i), 0);
+    const std::string n = std::to_string(i);
+    for (const char* nome : {"Certo", "Errado"})
+      if (GameObject* b = r->exercicios[i]->findChild(nome + n)) comLegenda(b->get<plat::Button>());
+    if (GameObject* b = r->exercicios[i]->findChild("Certo" + n)) {
+      plat::Obj certo = b;
+      b->get<plat::Button>()->onClick.add([certo] { if (certo) kit::marca(certo.get(), true, 0.8); });
+    }
   }
+  r->outraPergunta = pergunta;
   r->tocador = fonte(&r->go());
   r->acAcerto = som("Sons/sample/acerto");
   r->acErro = som("Sons/sample/erro");
@@ -575,6 +626,30 @@ Elo flores(Cadeia& c, std::string_view classe) {
   return e;
 }
 
+// A part of the model painted in another colour takes its grey back and can be painted again (a
+// right part locked in a wrong colour would leave the screen impossible to win).
+struct VoltaSeErrada : plat::Component {
+  plat::Comp<CHA_Orvi2_4_9> tela;
+  plat::Color cor;
+  int32_t erros = 0;
+  void OnPointerDown(plat::PointerEvent&) override {
+    if (auto* img = go().get<plat::Image>()) cor = img->color;
+    if (tela) erros = tela->erro;
+  }
+  // After the part's click is judged; the grey comes back in the next frame, once the paint of
+  // that click (which comes after the judging) is laid.
+  void depoisDoToque() { volta_ = tela && tela->erro > erros; }
+  void Update() override {
+    if (!volta_) return;
+    volta_ = false;
+    if (auto* img = go().get<plat::Image>()) img->color = cor;
+    if (auto* b = go().get<plat::Button>()) b->interactable = true;
+  }
+
+ private:
+  bool volta_ = false;
+};
+
 // Six pictures of the unit wait greyed; the model on the right shows, in colour, the three to paint
 // (parts 0, 2 and 4, the ones that answer right).
 Elo pintura(Cadeia& c, std::string_view classe) {
@@ -585,12 +660,29 @@ Elo pintura(Cadeia& c, std::string_view classe) {
     if (plat::Image* img = s->objetos[k] ? s->objetos[k]->get<plat::Image>() : nullptr) {
       img->sprite = figura(static_cast<int>(k));
       img->color = {0.6f, 0.6f, 0.6f, 1};
+      if (k % 2 == 0) {
+        auto* v = s->objetos[k]->add<VoltaSeErrada>();
+        v->tela = s->handle<CHA_Orvi2_4_9>();
+        s->objetos[k]->get<plat::Button>()->onClick.add([h = v->handle<VoltaSeErrada>()] { if (h) h->depoisDoToque(); });
+      }
     }
+  // Each picture of the model in the colour it asks for, its colour word under it, and a
+  // loudspeaker beside it that says the colour.
   GameObject* modelo = &plat::ui::image(&s->go(), "Modelo", {740, 20, 240, 620}, "", {1, 1, 1, 0.85f})->go();
   modelo->get<plat::Image>()->raycastTarget = false;
-  for (int i = 0; i < 3; ++i)
-    plat::ui::image(modelo, "Modelo" + std::to_string(2 * i), {0, 200.0f - 200.0f * static_cast<float>(i), 170, 170}, figura(2 * i))
-        ->raycastTarget = false;
+  const engine::Palavras cores = engine::palavras(51, 2, "CHALLENGE_51_2");
+  const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(&s->go(), "VozDasCores", {0, 0, 0, 0}));
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(2 * i);
+    const float y = 200.0f - 200.0f * static_cast<float>(i);
+    plat::Image* m = plat::ui::image(modelo, "Modelo" + n, {0, y + 20, 130, 130}, figura(2 * i));
+    m->raycastTarget = false;
+    if (static_cast<size_t>(i) < s->coresTinta.size()) m->color = s->coresTinta[static_cast<size_t>(i)];
+    plat::ui::text(modelo, "CorPedida" + n, {0, y - 65, 220, 34}, cores[i].texto, 28)->raycastTarget = false;
+    plat::Button* ouve = plat::ui::button(modelo, "OuveCor" + n, {-175, y + 20, 90, 90}, "", "Imagens/sample/ouvir");
+    if (plat::Text* rotulo = ouve->go().getInChildren<plat::Text>(true)) rotulo->go().setActive(false);
+    ouve->onClick.add([voz, clip = som(cores[i].clip)] { kit::tocaUmaVez(voz.get(), clip); });
+  }
   // Over the model too: the blocker stays last.
   if (s->fundoEspera) s->fundoEspera->setAsLastSibling();
   return eloDaParte(s);
@@ -773,7 +865,15 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   c.fundo = livro == 52 ? "Imagens/orvik2/fundo" : "Imagens/orvik45/fundo";
   c.canvas = plat::ui::canvas(s, "Canvas", 20);
   if (u->inicioDoKit) plat::ui::node(c.canvas, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();
+  const engine::Palavras daUnidade = palavrasDaCadeia(), frasesDaUnidade = frasesDaCadeia();
   for (std::string_view classe : u->telas) {
+    // Each screen its own words: its activity in the table, named after its class; else the unit's.
+    const std::string propria(classe);
+    const bool temPropria = engine::conteudo().atividades().count({livro, numero, propria}) > 0;
+    const engine::Palavras ps = temPropria ? engine::palavras(livro, numero, propria) : engine::Palavras();
+    const engine::Palavras fs = temPropria ? engine::frases(livro, numero, propria) : engine::Palavras();
+    palavrasDaCadeia() = ps.empty() ? daUnidade : ps;
+    frasesDaCadeia() = ps.empty() ? frasesDaUnidade : fs;
     const Construtor* f = construtor(classe);
     if (!f) {
       plat::log("CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero) + ": no screen \"" +

@@ -80,6 +80,8 @@ plat::Seq Rodadas::somSeq(bool certo) {
       acertos == m_->precisos[static_cast<size_t>(rodadas)]) {
     ++rodadas;
     chamaProxRodada();
+  } else if (certo && !decidida() && outraPergunta) {
+    outraPergunta(rodadas, acertos);
   }
   kit::mostra(fundoEspera, false);
 }

@@ -13,6 +13,7 @@
 //   r->tocador = fonte; r->acAcerto = certo; r->acErro = erro; r->sucessor() = proximo;
 //   // CHA_3_1_3 closes its chain: static_cast<CHA_3_1_3*>(r)->fechamento = kit::placar(canvas)->handle<kit::Fechamento>();
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,9 @@ class Rodadas : public plat::Component {
   int32_t acertos = 0;
   int32_t erros = 0;
   int32_t rodadas = 0;
+  // Asks the next question of the current round, once a right answer's clip has ended and the
+  // round goes on (its arguments: the round and the right answers in it so far); none when unset.
+  std::function<void(int32_t rodada, int32_t acertos)> outraPergunta;
 
   explicit Rodadas(std::string_view classe);
   const MembroRodadas& membro() const { return *m_; }

@@ -95,6 +95,9 @@ void FraseArraste::fechaLacuna(const std::string& lacuna) {
     plat::log(go().name() + ": no gap \"" + lacuna + "\"");
   }
   if (auto* img = go().get<plat::Image>()) img->setEnabled(false);
+  // Its word now stands in the sentence: the piece's own label goes with its picture.
+  for (plat::GameObject* c : go().children())
+    if (auto* t = c->get<plat::Text>()) t->setEnabled(false);
 }
 
 void FraseArraste::ChamaTocaSom(int posicao) {

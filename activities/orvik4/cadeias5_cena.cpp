@@ -127,6 +127,8 @@ TelaMontada letras(Desafio& d, const std::string& nome, int unidade) {
     t->Bola = &plat::ui::image(o, "Bola", {850, -118, 90, 90}, figura("bola"), {1, 0.5f, 0.1f, 1})->go();
   t->Orelha = fonte(o);
   t->Sons = {som("fim"), som("erro"), som("acerto"), som("festa")};
+  for (const engine::ItemConteudo& p : a.palavras) t->SonsPalavras.push_back(plat::AudioClip::load(p.clip));
+  botaoOuvir(o, "OuvirPalavra", {-830, 30, 120, 120})->onClick.add([h] { if (h) h->OuvePalavra(); });
   t->Bloqueio = bloqueio(o);
   return {o, [h](GameObject* p) { if (h) h->ProximoJogo = p; }};
 }
@@ -335,6 +337,9 @@ TelaMontada letrasRefeitas(Desafio& d, const std::string& nome) {
     poeFigura(o->findChild("Capa" + n), "Imagens/orvik45/tampa", false);
   }
   for (int i = 0; i < 9; ++i) poeFigura(o->findChild("PalavraResp/Letra" + std::to_string(i)), "Imagens/orvik45/carta", false);
+  for (const engine::ItemConteudo& p : a.palavras) t->somPalavras.push_back(plat::AudioClip::load(p.clip));
+  plat::Comp<Cha_orvi4_1> ouve = t;
+  botaoOuvir(o, "OuvirPalavra", {-640, 80, 110, 110})->onClick.add([ouve] { if (ouve) ouve->OuvePalavra(); });
   for (const plat::Obj& l : t->Alfabeto)
     if (l) mostraDesligado(l->get<plat::Button>());
   plat::Comp<Cha_orvi4_1> h = t;
@@ -370,7 +375,10 @@ TelaMontada baloes(Desafio& d, const std::string&) {
     GameObject* balao = o->findChild(n);
     poeFigura(balao, figura(std::string("balao_") + cores[i]));
     if (balao) balao->setSizeDelta({150, 190});
-    poeFigura(o->findChild("Balao" + n), figura("fita"));
+    if (GameObject* fita = balao ? balao->findChild("Fita") : nullptr) {
+      poeFigura(fita, figura("fita"));
+      fita->setLocalPosition({0, -130, 0});  // tied under the balloon, and going with it
+    }
     poeFigura(o->findChild("BalaoRodada" + std::to_string(i)), figura(std::string("balao_") + rodadas[i]));
     if (GameObject* b = o->findChild("btn" + n)) {
       poeFigura(b, kFiguraOuvir);
@@ -450,9 +458,14 @@ std::vector<TelaDaCadeia> cadeia5_5() {
        }},
       {"Orvi4_5_part2",
        [](Desafio& d, const std::string& n) {
-         return frase<Orvi4_5_part2>(d, n, "____ your picture.", "There is a dog ____ the coat.",
-                                     {{"Draw", "errada"}, {"Describe", "Resposta 1"}, {"on", "errada"}, {"under", "Resposta 2"}},
-                                     "frase_5_2");
+         TelaMontada m = frase<Orvi4_5_part2>(d, n, "____ your picture.", "There is a dog ____ the coat.",
+                                              {{"Draw", "errada"}, {"Describe", "Resposta 1"}, {"on", "errada"}, {"under", "Resposta 2"}},
+                                              "frase_5_2");
+         // The picture to describe, between the sentences and the pieces: the dog under the coat.
+         GameObject* desenho = plat::ui::node(m.tela, "Desenho", {0, -125, 300, 220});
+         plat::ui::image(desenho, "Casaco", {0, 20, 190, 190}, "Imagens/orvik3/coat")->raycastTarget = false;
+         plat::ui::image(desenho, "Cachorro", {40, -45, 120, 120}, figura("dog"))->raycastTarget = false;
+         return m;
        }},
       {"Orvi4_5_part3",
        [](Desafio& d, const std::string& n) {

@@ -1,5 +1,6 @@
 #include "activities/orvik4/desafios_cena.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "engine/conteudo.h"
 #include "engine/grava_didaticos.h"
 #include "engine/teclado.h"
+#include "platform/core/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/ui_build.h"
@@ -112,6 +114,41 @@ plat::Animator* animador(GameObject* o) {
   a->setEnabled(false);
   return a;
 }
+
+// What the animator of a die or a card plays, drawn: while it is on, a die rolls (two turns in
+// 0.6 s, then it lies still) and a picked card stands out, a fifth larger than the others and in
+// its full colour while they wait greyed; off, both are as they were.
+class Animacao : public plat::Component {
+ public:
+  bool dado = true;
+  void Update() override {
+    auto* a = go().get<plat::Animator>();
+    if (!a || !a->enabled()) {
+      if (tempo_ > 0) {
+        go().setLocalEuler({0, 0, 0});
+        go().setLocalScale({1, 1, 1});
+      }
+      tempo_ = 0;
+      return;
+    }
+    tempo_ += plat::engine().deltaTime();
+    if (dado) {
+      go().setLocalEuler({0, 0, static_cast<float>(720.0 * std::min(tempo_ / 0.6, 1.0))});
+      return;
+    }
+    go().setLocalScale({1.2f, 1.2f, 1});
+    if (auto* b = go().get<plat::Button>()) b->colors.disabledColor = b->colors.normalColor;
+  }
+
+ private:
+  double tempo_ = 0;
+};
+
+plat::Animator* animado(GameObject* o, bool dado) {
+  plat::Animator* a = animador(o);
+  o->add<Animacao>()->dado = dado;
+  return a;
+}
 // An input field whose text object bears `texto` (the name the screens look up).
 plat::InputField* campo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto = "") {
   plat::InputField* f = plat::ui::inputField(pai, nome, r, "type here");
@@ -151,9 +188,17 @@ Montada arrasteZonas(GameObject* canvas, std::string_view objeto, std::string_vi
     p->botoesList.push_back(&b->go());
     p->perguntaAudios.push_back(plat::AudioClip::load(palavra.clip));
   }
-  GameObject* resposta = &plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "Well done!", 40)->go();
+  // The answer shown at the right drop: the sentence of the piece placed ("It's a chair!").
+  plat::Text* texto = plat::ui::text(t, "textoResposta", {0, 60, 900, 60}, "", 40);
+  GameObject* resposta = &texto->go();
   resposta->setActive(false);
   p->textoResposta = resposta;
+  std::vector<std::string> frases;
+  for (const engine::ItemConteudo& f : a.frases) frases.push_back(f.texto);
+  p->aoRevelar = [texto = plat::Comp<plat::Text>(texto), frases](GameObject& peca) {
+    const int n = kit::numeroDoNome(peca.name());
+    if (texto && n >= 1 && static_cast<size_t>(n) <= frases.size()) texto->text = frases[static_cast<size_t>(n - 1)];
+  };
   p->fundoEspera = bloqueio(t);
   return {t, campoProximo(p->proximoGame)};
 }
@@ -516,7 +561,8 @@ Montada seisLinhas(GameObject* canvas, std::string_view objeto, std::string_view
 
 // The rounds: the table's words of the screen, each its picture, the answer and the sentence its clip
 // says ("It's a cat.", "They're dogs."), which the loudspeaker plays for the round shown. The left
-// hand (one finger) is "It's a", the right one (the open hand) "They're".
+// hand (one finger) is "It's a", the right one (the open hand) "They're": the hands are pictures
+// alone, and the words show once, beside the field of the hand chosen.
 Montada maos(GameObject* canvas, std::string_view objeto, std::string_view classe) {
   const engine::AtividadeConteudo& a = daTabela(2, classe);
   GameObject* t = tela(canvas, objeto, a.instrucao);
@@ -526,13 +572,14 @@ Montada maos(GameObject* canvas, std::string_view objeto, std::string_view class
     c->atividades.push_back({"round " + std::to_string(i), a.palavras[i].figura, a.palavras[i].texto});
   c->atvImagem = plat::ui::image(t, "atvImagem", {0, 280, 300, 300}, a.palavras.empty() ? "" : a.palavras.front().figura);
   c->atvImagem->preserveAspect = true;
-  const auto mao = [&](const char* nome, float x, const char* figura, const char* legenda, const char* lado) {
-    plat::Button* b = botao(t, nome, {x, 40, 190, 190}, legenda, [c, lado] { c->clicouMaos(lado); });
+  const auto mao = [&](const char* nome, float x, const char* figura, const char* lado) {
+    plat::Button* b = botao(t, nome, {x, 40, 190, 190}, "", [c, lado] { c->clicouMaos(lado); });
     b->go().get<plat::Image>()->sprite = figura;
-    return mostraDesligado(kit::comLegenda(b, 30));
+    b->go().get<plat::Image>()->preserveAspect = true;
+    return mostraDesligado(b);
   };
-  c->btMaoEsq = mao("maoEsq", -650, "Imagens/orvik4/mao_um", "It's a", "esquerda");
-  c->btMaoDir = mao("maoDir", 650, "Imagens/orvik4/mao_varios", "They're", "direita");
+  c->btMaoEsq = mao("maoEsq", -650, "Imagens/orvik4/mao_um", "esquerda");
+  c->btMaoDir = mao("maoDir", 650, "Imagens/orvik4/mao_varios", "direita");
   std::vector<plat::AudioClip> frases;
   for (const engine::ItemConteudo& p : a.palavras) frases.push_back(plat::AudioClip::load(p.clip));
   plat::Comp<plat::AudioSource> voz = fonte(t);
@@ -577,7 +624,7 @@ Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view 
         b->testaAcertoCarta();
       });
       carta->go().get<plat::Image>()->sprite = cartas[static_cast<size_t>(k)];
-      animador(&carta->go());
+      animado(&carta->go(), false);
     }
     plat::Image* figura = plat::ui::image(ex, "figura", {-230, -110, 240, 240}, palavra.figura);
     figura->preserveAspect = true;
@@ -598,7 +645,7 @@ Montada tabuleiro(GameObject* canvas, std::string_view objeto, std::string_view 
     plat::Button* d = botao(t, nomes[i], {-720, -330, 180, 180}, "", [b] { b->clicaDados(); });
     d->go().get<plat::Image>()->sprite = faces[i];
     mostraDesligado(d);
-    animador(&d->go());
+    animado(&d->go(), true);
     d->go().setActive(false);
     b->dados.push_back(&d->go());
   }

@@ -81,7 +81,8 @@ void Orvi4_1_part6::ValidaClique() {
   }
   const int32_t r = OrdemDados[static_cast<size_t>(Rodada)];
   const bool certo = dentro(RespostasCertas, r) && Resposta &&
-                     kit::mesmaResposta(Resposta->text(), RespostasCertas[static_cast<size_t>(r)]);
+                     (kit::mesmaResposta(Resposta->text(), RespostasCertas[static_cast<size_t>(r)]) ||
+                      Resposta->text() == RespostasEmAlgarismos[static_cast<size_t>(r)]);
   if (certo) {
     Rodada += 1;
     AcertosRodada += 1;

@@ -45,6 +45,8 @@ class Orvi4_1_part6 : public TelaDeSons {
   plat::Comp<plat::Image> LugarResultado;
   std::array<int32_t, kRodadas> OrdemDados{0, 1, 2};
   std::array<std::string, kRodadas> RespostasCertas{"TEN", "TWELVE", "EIGHT"};
+  // The same numbers in figures, taken as well (the title asks for either).
+  std::array<std::string, kRodadas> RespostasEmAlgarismos{"10", "12", "8"};
   plat::Comp<plat::InputField> Resposta;
   plat::Comp<plat::Button> Check;
   bool PodeReiniciar = false;

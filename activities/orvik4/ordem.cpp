@@ -188,7 +188,7 @@ CHA_ORVI4_6_4* montaOrdem(plat::GameObject* pai, plat::Obj proximo) {
   });
   plat::Image* img = plat::ui::image(&check->go(), "btnCheck_img", {0, 0, 200, 90}, "", {0.5f, 0.5f, 0.5f, 0.5f});
   img->raycastTarget = false;
-  plat::ui::button(tela, "btClear", {-600, -450, 200, 90}, "Clear")->onClick.add([h] {
+  engine::rotulo(plat::ui::button(tela, "btClear", {-600, -450, 200, 90}, "Clear"), "clear")->onClick.add([h] {
     if (h) h->botaoClear();
   });
   return t;

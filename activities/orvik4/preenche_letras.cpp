@@ -117,6 +117,13 @@ void PalavrasComLetras::PreenchePalavras() {
     }
   }
   mostraBloqueio(false);
+  OuvePalavra();  // the pictures are covered: the child hears which word to spell
+}
+
+void PalavrasComLetras::OuvePalavra() {
+  const auto r = static_cast<size_t>(Rodada);
+  if (contou() || Rodada < 0 || r >= SonsPalavras.size() || !Orelha) return;
+  Orelha->playOneShot(SonsPalavras[r]);
 }
 
 void PalavrasComLetras::ChamaValidaClique(const std::string& LetraClicada) {

@@ -59,6 +59,10 @@ class PalavrasComLetras : public Tela {
   plat::Obj Bloqueio;
   plat::Comp<plat::AudioSource> Orelha;
   std::vector<plat::AudioClip> Sons;
+  std::vector<plat::AudioClip> SonsPalavras;  // each word said, by row
+
+  // Says the current word: as it is built, and from its loudspeaker button.
+  void OuvePalavra();
 
   void Start() override;
   void PreenchePalavras();

@@ -61,6 +61,7 @@ void Cha_orvi4_1::abrePalavra() {
       if (auto* b = Alfabeto[static_cast<size_t>(i)]->get<plat::Button>()) b->interactable = true;
   refRodada = sortNum[static_cast<size_t>(rodadaAtual) % sortNum.size()];
   palavraAt = Palavras[static_cast<size_t>(refRodada)];
+  OuvePalavra();  // the pictures are covered: the child hears which word to spell
   mostraCaixa(0, palavraAt[0], true);
   tamPAt = palavraAt[0].empty() ? 0 : 1;
   for (size_t i = 1; i < palavraAt.size() && static_cast<int32_t>(i) < maxLetras; ++i) {
@@ -81,6 +82,12 @@ void Cha_orvi4_1::abrePalavra() {
     default: return;  // other lengths leave the row where it is
   }
   if (PalavraResp) PalavraResp->setAnchoredPosition({x, 0});
+}
+
+void Cha_orvi4_1::OuvePalavra() {
+  const auto r = static_cast<size_t>(refRodada);
+  if (decidido_ || r >= somPalavras.size() || !tocaAudio) return;
+  tocaAudio->playOneShot(somPalavras[r]);
 }
 
 void Cha_orvi4_1::TestaAcerto(int32_t idletra) {
@@ -162,6 +169,8 @@ void Cha_orvi4_2::abreRodada() {
   for (size_t i = 0; i < 3; ++i) {
     ativa(Imagem, i, i == r);
     ativa(Balao, 3 + i, i == r);
+    // Every balloon again: the one won last round may say this round's sentence.
+    ativa(Balao, i, true);
   }
   for (size_t k = 0; k < 3; ++k) audioSeq[k] = sortNum[k] + 3 * rodadaAtual;
 }
@@ -330,27 +339,26 @@ Cha_orvi4_2* baloes(plat::GameObject* pai, plat::Obj proximo, bool amostra) {
   alvo->go().setTag("colisor");
   alvo->go().add<plat::BoxCollider2D>()->isTrigger = true;
   auto h = t->handle<Cha_orvi4_2>();
-  for (int i = 0; i < 3; ++i) {
-    const float x = -500.0f + 500 * static_cast<float>(i);
-    plat::Image* fita = plat::ui::image(tela, "Balao" + std::to_string(i + 1), {x, -420, 40, 80}, "", {0.4f, 0.4f, 0.4f, 1});
-    fita->raycastTarget = false;
-    t->Balao.push_back(&fita->go());
-  }
-  for (int r = 0; r < 3; ++r) {
-    plat::Image* b = plat::ui::image(tela, "BalaoRodada" + std::to_string(r), {800, 400, 100, 100}, "", {1, 0.5f, 0.5f, 1});
-    b->raycastTarget = false;
-    b->go().setActive(false);
-    t->Balao.push_back(&b->go());
-  }
+  // The balloons are the drag pieces "1".."3", each with its string under it ("Fita"): `Balao`
+  // entries 0..2, so a won balloon goes, string and all.
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     const float x = -500.0f + 500 * static_cast<float>(i);
     plat::Image* p = plat::ui::image(tela, n, {x, -300, 140, 140}, "", {1, 0.6f, 0.6f, 1});
     p->go().add<plat::BoxCollider2D>()->isTrigger = true;
     p->go().add<Drag_Game1_2>();
+    plat::Image* fita = plat::ui::image(&p->go(), "Fita", {0, -115, 40, 80}, "", {0.4f, 0.4f, 0.4f, 1});
+    fita->raycastTarget = false;
+    t->Balao.push_back(&p->go());
     plat::ui::button(tela, "btn" + n, {x + 120, -200, 80, 60}, "play")->onClick.add([h, n] {
       if (h) h->SelecionaAudio("btn" + n);
     });
+  }
+  for (int r = 0; r < 3; ++r) {
+    plat::Image* b = plat::ui::image(tela, "BalaoRodada" + std::to_string(r), {800, 400, 100, 100}, "", {1, 0.5f, 0.5f, 1});
+    b->raycastTarget = false;
+    b->go().setActive(false);
+    t->Balao.push_back(&b->go());
   }
   engine::rotulo(plat::ui::button(tela, "BtnVoltar", {-850, 480, 160, 80}, "Back"), "back")->onClick.add([h] {
     if (h) h->BtnVoltar();

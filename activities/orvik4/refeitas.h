@@ -52,8 +52,11 @@ class Cha_orvi4_1 : public Tela {
   int32_t maxLetras = 9;
   int32_t tamPAt = 0;
   int32_t tamAlf = 26;
+  std::vector<plat::AudioClip> somPalavras;  // each word said, by row of `Palavras`
 
   Cha_orvi4_1() { abridor = true; }
+  // Says the open word: as it opens, and from its loudspeaker button.
+  void OuvePalavra();
   // A letter button: its index 0..25 in `Alfabeto`.
   void TestaAcerto(int32_t idletra);
   void BtnVoltar() { kit::fechaCenaChamada(); }

@@ -88,8 +88,8 @@ void Tabuleiro::testaAcertoInput() {
     plat::log("dice board \"" + go().name() + "\": no expected or typed answer to compare");
     return;
   }
-  const bool certo = maiusculas ? kit::mesmaResposta(digitado->text, esperado->textoCompara)
-                                : digitado->text == esperado->textoCompara;
+  // Whatever the letter case: the keyboard types small letters, the answers are written in capitals.
+  const bool certo = kit::mesmaResposta(digitado->text, esperado->textoCompara);
   if (!certo) {
     tocaSom("erro");
     ++erros;

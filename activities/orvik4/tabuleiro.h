@@ -67,7 +67,6 @@ class Tabuleiro : public kit::Fechamento {
 
  protected:
   std::array<std::string, 3> cartas{"1", "2", "3"};
-  bool maiusculas = false;  // the typed answer and the expected one are both upper-cased
 
  private:
   plat::Seq avanca();
@@ -77,10 +76,7 @@ class Tabuleiro : public kit::Fechamento {
   kit::Trava contou_;
 };
 
-class CHA_ORVI4_4_5 : public Tabuleiro {
- public:
-  CHA_ORVI4_4_5() { maiusculas = true; }
-};
+class CHA_ORVI4_4_5 : public Tabuleiro {};
 class CHA_ORVI4_6_7 : public Tabuleiro {};
 class Cha_orvi4_2_part7 : public Tabuleiro {
  public:

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "activities/kit/instrucao.h"
 #include "activities/orvik4/aparencia.h"
 #include "engine/conteudo_tela.h"
 #include "platform/ui/ui_build.h"
@@ -18,10 +19,12 @@ std::string figura(const std::string& nome) { return "Imagens/orvik4/" + nome; }
 
 // The screen object with its background and title, hidden; its audio source.
 template <class T>
-T* tela(GameObject* pai, const std::string& nome, const std::string& titulo) {
+T* tela(GameObject* pai, const std::string& nome, const std::string& instrucao) {
   GameObject* t = plat::ui::node(pai, nome, {0, 0, 1920, 1080});
   plat::ui::image(t, nome + "Fundo", {0, 0, 1920, 1080}, "Imagens/orvik45/fundo");
-  plat::ui::text(t, nome + "Titulo", {0, 470, 1400, 80}, titulo, 40)->raycastTarget = false;
+  plat::Text* titulo = plat::ui::text(t, nome + "Titulo", {0, 470, 1400, 80}, "", 40);
+  titulo->raycastTarget = false;
+  kit::instrucao(titulo, instrucao);  // the table's, in the app's language
   T* c = t->add<T>();
   c->JogoAtual = t;
   c->Orelha = t->add<plat::AudioSource>();
@@ -68,7 +71,7 @@ GameObject* noTrilho(GameObject* pai, const std::string& nome, float x, plat::Ve
 }  // namespace
 
 Orvi4_1_part5* telaOrvi4_1_part5(GameObject* pai, const std::string& nome) {
-  auto* c = tela<Orvi4_1_part5>(pai, nome, "What is it? Write its name.");
+  auto* c = tela<Orvi4_1_part5>(pai, nome, "name_picture");
   GameObject* t = &c->go();
   for (const char* n : {"notebook", "eraser", "ruler", "pencil", "pencil_case", "pen"}) {
     c->ImagensRodada.push_back(figura(n));
@@ -91,7 +94,7 @@ Orvi4_1_part5* telaOrvi4_1_part5(GameObject* pai, const std::string& nome) {
 }
 
 Orvi4_5_part5* telaOrvi4_5_part5(GameObject* pai, const std::string& nome) {
-  auto* c = tela<Orvi4_5_part5>(pai, nome, "How many bubbles are there? Write the number.");
+  auto* c = tela<Orvi4_5_part5>(pai, nome, "count_bubbles");
   GameObject* t = &c->go();
   c->Sons = {som("acerto"), som("erro")};
   for (int i = 0; i < Orvi4_5_part5::kBolhas; ++i) {
@@ -110,7 +113,7 @@ Orvi4_5_part5* telaOrvi4_5_part5(GameObject* pai, const std::string& nome) {
 }
 
 Orvi4_1_part6* telaOrvi4_1_part6(GameObject* pai, const std::string& nome) {
-  auto* c = tela<Orvi4_1_part6>(pai, nome, "Throw the dice. Write the number.");
+  auto* c = tela<Orvi4_1_part6>(pai, nome, "dice_number");
   GameObject* t = &c->go();
   c->Sons = {som("acerto"), som("erro")};
   for (int i = 0; i < 4; ++i) c->Maos.push_back(figura("mao" + std::to_string(i)));
@@ -139,7 +142,7 @@ Orvi4_1_part6* telaOrvi4_1_part6(GameObject* pai, const std::string& nome) {
 }
 
 Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
-  auto* c = tela<Orvi4_3_part5>(pai, nome, "Listen. Open the backpack and answer.");
+  auto* c = tela<Orvi4_3_part5>(pai, nome, "listen_backpack");
   GameObject* t = &c->go();
   c->Sons = {som("acerto"), som("erro")};
   for (int r = 0; r < Orvi4_3_part5::kLinhas; ++r) c->Sons.push_back(som("mochila" + std::to_string(r)));
@@ -181,7 +184,7 @@ Orvi4_3_part5* telaOrvi4_3_part5(GameObject* pai, const std::string& nome) {
 }
 
 Orvi4_3_part6* telaOrvi4_3_part6(GameObject* pai, const std::string& nome) {
-  auto* c = tela<Orvi4_3_part6>(pai, nome, "Empty the jar. How many are there?");
+  auto* c = tela<Orvi4_3_part6>(pai, nome, "count_jar");
   GameObject* t = &c->go();
   c->Sons = {som("acerto"), som("erro")};
   for (int i = 0; i < 4; ++i) c->Potes.push_back(figura("pote" + std::to_string(i)));
@@ -208,7 +211,7 @@ Orvi4_3_part6* telaOrvi4_3_part6(GameObject* pai, const std::string& nome) {
 }
 
 Orvi4_5_part6* telaOrvi4_5_part6(GameObject* pai, const std::string& nome) {
-  auto* c = tela<Orvi4_5_part6>(pai, nome, "Listen. Build the sentence.");
+  auto* c = tela<Orvi4_5_part6>(pai, nome, "listen_sentence");
   GameObject* t = &c->go();
   for (int i = 0; i < Orvi4_5_part6::kFrases; ++i) c->Sons.push_back(som("frase" + std::to_string(i)));
   c->Sons.push_back(som("acerto"));

@@ -205,12 +205,14 @@ TEST(PinturaTresAcertos, ThreeRightsOrThreeWrongsCountOnceAndHandOverTwoSecondsL
     std::unique_ptr<Desafio> x(pintura());
     auto* p = x->d.find("Tela")->get<orvik23::CHA_Orvi2_4_9>();
     EXPECT_FALSE(x->d.tap("Parte0")) << "the picture is covered until a colour is chosen";
-    ASSERT_TRUE(x->d.tap("Cor2"));
+    // A right part is one of the model's in its own colour (parts 0, 2, 4 in pots 0, 1, 2).
     const std::vector<std::string> partes = ganha ? std::vector<std::string>{"Parte0", "Parte2", "Parte4"}
                                                   : std::vector<std::string>{"Parte1", "Parte3", "Parte5"};
-    for (const std::string& parte : partes) {
+    for (size_t i = 0; i < partes.size(); ++i) {
+      const std::string& parte = partes[i];
+      ASSERT_TRUE(x->d.tap("Cor" + std::to_string(i)));
       ASSERT_TRUE(x->d.tap(parte));
-      EXPECT_FLOAT_EQ(cor(*x, parte).b, p->coresTinta[2].b);
+      EXPECT_FLOAT_EQ(cor(*x, parte).b, p->coresTinta[i].b);
       EXPECT_FALSE(x->d.tap("Parte" + std::string(ganha ? "1" : "0"))) << "blocked while the sound plays";
       if (parte != partes.back()) x->app.advance(0.55);
     }
@@ -240,7 +242,7 @@ TEST(PinturaTresAcertos, NoColourAndOutOfRangeIdsPaintNothing) {
   p->imgClicada(17);
   p->acertouErrou(1);
   EXPECT_TRUE(plat::logContains("no element 17"));
-  EXPECT_EQ(p->acerto, 2);
+  EXPECT_EQ(p->acerto, 1) << "a part tapped with no paint is not a right one";
 }
 
 // ---------------------------------------------------------------- CHA_Orvi3_1_2

@@ -2,6 +2,7 @@
 // seven screens by taps, typing and drags to the score panel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +20,9 @@
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui_build.h"
 #include "platform/store/assets.h"
+#include "platform/front/frame_check.h"
+#include "engine/conteudo.h"
+#include "engine/conteudo_tela.h"
 
 namespace {
 
@@ -248,6 +252,84 @@ TEST(Desafio5_1, EightScreensCountedToTheScore) {
   }
 }
 
+// The dice screen of challenge 1, reached by play: its title is the table's, in the app's
+// language, and says what it takes; the number in figures is taken as well as in words.
+TEST(Desafio5_1, TheDiceTitleSaysWhatItTakesAndFiguresAreTaken) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Desafio5 x(1);
+  x.letrasRefeitas(0);
+  x.passaA("Game1_2");
+  x.baloes(true);
+  x.passaA("Orvi4_1_part2");
+  x.arrasta("that", "Zona1");
+  x.passaA("Orvi4_1_part3");
+  x.arrasta("computer", "Zona1");
+  x.passaA("ORVI4_1_part4");
+  x.arrasta("don't", "Zona1");
+  x.passaA("Orvi4_1_part5");
+  EXPECT_EQ(x.d.text("Orvi4_1_part5Titulo"), engine::textoDaInstrucao("name_picture"));
+  x.objetos(true);
+  x.passaA("Orvi4_1_part6");
+  const std::string titulo = x.d.text("Orvi4_1_part6Titulo");
+  EXPECT_EQ(titulo, engine::textoDaInstrucao("dice_number"));
+  EXPECT_EQ(titulo, engine::conteudo().instrucao("dice_number", "pt")) << "the app's language";
+  EXPECT_NE(titulo.find("algarismos"), std::string::npos) << "it says figures are taken: " << titulo;
+  plat::GameObject* t = x.d.find("Orvi4_1_part6Titulo");
+  ASSERT_NE(t, nullptr);
+  const plat::testkit::Drawn f = plat::testkit::draw();
+  ASSERT_TRUE(f.ok());
+  EXPECT_GE(plat::testkit::contrast(f, t->worldRect()), 3.0) << "the title is drawn, readable";
+  auto* dados = x.tela<orvik4::Orvi4_1_part6>("Orvi4_1_part6");
+  ASSERT_NE(dados, nullptr);
+  for (int r = 0; r < 3; ++r) {
+    x.toca("BotaoMao");
+    x.app.advance(1.1);
+    const auto i = static_cast<size_t>(dados->OrdemDados[static_cast<size_t>(dados->Rodada)]);
+    x.digita("Resposta", dados->RespostasEmAlgarismos[i], "Check");
+    x.app.advance(1.4);
+    EXPECT_EQ(dados->AcertosRodada, r + 1) << dados->RespostasEmAlgarismos[i] << " for " << dados->RespostasCertas[i];
+  }
+  x.passaA("Orvi4_1_part7");
+}
+
+// The balloons of challenge 1: the balloon dropped right goes from the screen, string and all,
+// as its sentence shows; the next round has its three balloons again, each drawn.
+TEST(Desafio5_1, AWonBalloonGoesStringAndAll) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Desafio5 x(1);
+  x.letrasRefeitas(0);
+  x.passaA("Game1_2");
+  auto* t = x.tela<orvik4::Cha_orvi4_2>("Game1_2");
+  ASSERT_NE(t, nullptr);
+  int certo = 0;
+  for (int k = 0; k < 3; ++k)
+    if (t->audioSeq[static_cast<size_t>(k)] == t->respostas[0]) certo = k;
+  const std::string balao = "Game1_2/" + std::to_string(certo + 1);
+  plat::GameObject* b = x.d.find(balao);
+  ASSERT_NE(b, nullptr);
+  plat::GameObject* fita = b->findChild("Fita");
+  ASSERT_NE(fita, nullptr);
+  const plat::Rect rb = b->worldRect(), rf = fita->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  ASSERT_TRUE(x.d.drag(balao, "Game1_2/Alvo"));
+  x.app.runFrames(3);
+  EXPECT_FALSE(b->activeInHierarchy()) << "the balloon goes";
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  ASSERT_TRUE(depois.ok());
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, rb, 0.2)) << plat::testkit::describe(antes, depois, rb);
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, rf, 0.2)) << "and its string: " << plat::testkit::describe(antes, depois, rf);
+  ASSERT_TRUE(x.app.runUntil([&] { return t->rodadaAtual == 1; }, 5));
+  x.app.runFrames(2);
+  const plat::testkit::Drawn proxima = plat::testkit::draw();
+  for (int k = 1; k <= 3; ++k) {
+    plat::GameObject* o = x.d.find("Game1_2/" + std::to_string(k));
+    ASSERT_NE(o, nullptr) << k;
+    EXPECT_TRUE(o->activeInHierarchy()) << k;
+    // A flat balloon: few colours, but more than a fill or an outlined box.
+    EXPECT_TRUE(plat::testkit::showsPicture(proxima, o->worldRect(), 4)) << "balloon " << k << " drawn";
+  }
+}
+
 // Challenge 3 up to its closer: the letters lost, part 2 won, part 3 lost, parts 4 to 6 won.
 void ateOFechador3(Desafio5& x) {
   for (int p = 0; p < 4; ++p)
@@ -335,6 +417,45 @@ TEST(Desafio5_3, EachDropIsJudgedWhereItEnds) {
     ASSERT_TRUE(x.app.runUntil(livre, 10));
   }
   x.placar("57%", 7);
+}
+
+// "Describe your picture" shows the picture it speaks of; a word placed right stands in its
+// sentence only: the piece's own label goes with it.
+TEST(Desafio5_5, ThePictureToDescribeAndThePlacedWordOnlyInItsSentence) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
+  Desafio5 x(5);
+  for (const char* l : {"U", "M", "A", "N", "J", "A", "P", "N", "F", "A", "S", "I", "G"}) {
+    x.toca(std::string("Bt") + l);
+    x.app.advance(1.6);
+  }
+  x.passaA("Orvi4_5_part2");
+  plat::GameObject* tela = x.d.find("Orvi4_5_part2");
+  ASSERT_NE(tela, nullptr);
+  auto mostrados = [&](const std::string& texto) {
+    int n = 0;
+    tela->visit([&](plat::GameObject& o) {
+      if (auto* t = o.get<plat::Text>(); t && t->isActiveAndEnabled() && t->text.find(texto) != std::string::npos) ++n;
+    }, false);
+    return n;
+  };
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  ASSERT_TRUE(antes.ok());
+  for (const char* n : {"Orvi4_5_part2/Desenho/Casaco", "Orvi4_5_part2/Desenho/Cachorro"}) {
+    plat::GameObject* o = x.d.find(n);
+    ASSERT_NE(o, nullptr) << n;
+    EXPECT_TRUE(plat::testkit::showsPicture(antes, o->worldRect())) << n;
+  }
+  plat::GameObject* peca = x.d.find("Orvi4_5_part2/Describe");
+  ASSERT_NE(peca, nullptr);
+  const plat::Rect r = peca->worldRect();
+  EXPECT_EQ(mostrados("Describe"), 1);
+  x.arrasta("Describe", "Zona1");
+  EXPECT_EQ(x.d.text("Resposta1"), "Describe your picture.");
+  EXPECT_EQ(mostrados("Describe"), 1) << "once: in the sentence";
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, r)) << "the piece is gone from where it was: "
+                                                            << plat::testkit::describe(antes, depois, r);
 }
 
 TEST(Desafio5_5, SixScreensWonAndTheBubblesLostGive86) {

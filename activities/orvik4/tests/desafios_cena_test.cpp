@@ -2,6 +2,8 @@
 // the screens in order of play, and challenge 4 played to its score panel.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +15,20 @@
 #include "activities/orvik4/frases.h"
 #include "activities/orvik4/ordem.h"
 #include "engine/conteudo.h"
+#include "engine/conteudo_tela.h"
 #include "activities/orvik4/pares.h"
 #include "activities/orvik4/tests/support/cadeia.h"
 #include "platform/core/log.h"
+#include "platform/front/frame_check.h"
+#include "platform/text/text.h"
 
 namespace {
+
+const bool g_env = [] {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
 
 struct Cadeia {
   std::string cena;
@@ -192,7 +203,7 @@ struct Jogo {
 
 // Challenge 2: a sentence won, two lost (three wrong words each), "TWENTY" and the six rows won,
 // the hands lost (three wrong checks), the board lost (three wrong cards).
-void jogaDesafio2(Jogo& j) {
+void ateAsMaos2(Jogo& j) {
   j.tela = "Game2_part1";
   j.arrasta("Peca1", "Lacuna", 2.2);
   j.placar(1, 0);
@@ -216,11 +227,19 @@ void jogaDesafio2(Jogo& j) {
   j.x.app.advance(0.6);
   j.placar(3, 2);
   j.tela = "Game2_part6";
+}
+
+void ateOTabuleiro2(Jogo& j) {
+  ateAsMaos2(j);
   j.toca("maoEsq", 0.1);
   j.escreve("campoEsq", "dog");  // the first round is APPLE
   for (int k = 0; k < 3; ++k) j.toca("btCheck", 1.4);
   j.x.app.advance(0.6);
   j.placar(3, 3);
+}
+
+void jogaDesafio2(Jogo& j) {
+  ateOTabuleiro2(j);
   fx::Jogador jogador{j.x.app, j.x.d, {"carta1", "carta2", "carta3"}};
   jogador.rola();
   for (int k = 0; k < 3; ++k) {
@@ -249,7 +268,7 @@ void ateOsPares(Jogo& j) {
 
 // Challenge 6: the first four screens, the six pairs and "ORANGE", and three sound pairs won, then
 // the ten board rounds.
-void jogaDesafio6(Jogo& j) {
+void ateOTabuleiro6(Jogo& j) {
   ateOsPares(j);
   for (int i = 0; i < 6; ++i) {
     j.toca("pares/btAudio" + std::to_string(i), 1.0);
@@ -264,6 +283,10 @@ void jogaDesafio6(Jogo& j) {
     j.toca("pares/figura" + std::to_string(i), i == 2 ? 1.2 : 2.1);
   }
   j.placar(5, 1);
+}
+
+void jogaDesafio6(Jogo& j) {
+  ateOTabuleiro6(j);
   fx::Jogador jogador{j.x.app, j.x.d};
   for (int r = 0; r < 10; ++r) jogador.rodada();
   j.x.app.advance(1.0);
@@ -295,6 +318,159 @@ TEST(Desafios5, ChallengesTwoAndSixToTheirScorePanels) {
     ASSERT_TRUE(x.d.tap("BtnVoltar")) << "the panel covers the board";
     x.app.runFrames(3);
     EXPECT_EQ(x.app.eng().sceneByName(k.cena), nullptr);
+  }
+}
+
+// The boards of chains 2 and 6 write their answers in capitals, and the app's keyboard types small
+// letters: "fries" typed is the right answer to FRIES, and its round's mark is drawn.
+TEST(Desafios5, TheBoardsTakeAnswersTypedInSmallLetters) {
+  struct Partida {
+    std::string cena;
+    plat::SceneBuilder montador;
+    std::function<void(Jogo&)> ateOTabuleiro;
+    std::array<std::string, 3> cartas;
+  };
+  for (const Partida& k : {Partida{"CHALLENGE_5_2", &orvik4::buildDesafio5_2, &ateOTabuleiro2, {"carta1", "carta2", "carta3"}},
+                           Partida{"CHALLENGE_5_6", &orvik4::buildDesafio5_6, &ateOTabuleiro6, {"1", "2", "3"}}}) {
+    SCOPED_TRACE(k.cena);
+    (void)g_env;
+    fx::Cena x(k.montador, 7, k.cena);
+    plat::prefs().setString("CenaChamada", k.cena);
+    Jogo j{x, ""};
+    k.ateOTabuleiro(j);
+    fx::Jogador jogador{x.app, x.d, k.cartas};
+    for (int r = 0; r < 3; ++r) {
+      jogador.rola();
+      jogador.cartaCerta();
+      const std::string esperado = jogador.esperado();
+      ASSERT_EQ(esperado, plat::text::upper(esperado)) << "the answers are in capitals";
+      plat::GameObject* tabuleiro = x.d.find("CanvasDesafio/Game2_part7");
+      ASSERT_NE(tabuleiro, nullptr);
+      plat::GameObject* marca = tabuleiro->findChild("completo" + std::to_string(r));
+      ASSERT_NE(marca, nullptr);
+      const plat::testkit::Drawn antes = plat::testkit::draw();
+      jogador.digita(plat::text::lower(esperado));
+      x.app.runFrames(3);
+      const plat::testkit::Drawn depois = plat::testkit::draw();
+      ASSERT_TRUE(antes.ok());
+      EXPECT_TRUE(plat::testkit::changed(antes, depois, marca->worldRect()))
+          << "\"" << plat::text::lower(esperado) << "\" taken: " << plat::testkit::describe(antes, depois, marca->worldRect());
+      x.app.advance(3.1);
+    }
+  }
+}
+
+// A right drop on the first screens of chains 4 and 6 shows the placed piece's sentence from the
+// table, drawn; the ordering screen's buttons read in the app's language.
+TEST(Desafios5, ARightDropShowsItsSentenceAndTheOrderingButtonsAreTheAppsWords) {
+  (void)g_env;
+  struct Partida {
+    std::string cena;
+    plat::SceneBuilder montador;
+    int numero;
+    std::string classe;
+  };
+  for (const Partida& k : {Partida{"CHALLENGE_5_4", &orvik4::buildDesafio5_4, 4, "CHA_ORVI4_4_1"},
+                           Partida{"CHALLENGE_5_6", &orvik4::buildDesafio5_6, 6, "CHA_ORVI4_6_1"}}) {
+    SCOPED_TRACE(k.cena);
+    fx::Cena x(k.montador, 7, k.cena);
+    plat::prefs().setString("CenaChamada", k.cena);
+    Jogo j{x, "Game2_part1"};
+    const engine::AtividadeConteudo& a = engine::conteudo().atividade(5, k.numero, k.classe);
+    ASSERT_GE(a.frases.size(), 1u);
+    const plat::testkit::Drawn antes = plat::testkit::draw();
+    j.arrasta("Pecas/1", "Zonas/1", 0.3);
+    plat::GameObject* resposta = x.d.find("CanvasDesafio/Game2_part1/textoResposta");
+    ASSERT_NE(resposta, nullptr) << "the answer shows";
+    EXPECT_EQ(resposta->get<plat::Text>()->text, a.frases[0].texto);
+    const plat::testkit::Drawn depois = plat::testkit::draw();
+    ASSERT_TRUE(depois.ok());
+    EXPECT_TRUE(plat::testkit::changed(antes, depois, resposta->worldRect()))
+        << plat::testkit::describe(antes, depois, resposta->worldRect());
+  }
+  fx::Cena x(&orvik4::buildDesafio5_6, 7, "CHALLENGE_5_6");
+  plat::prefs().setString("CenaChamada", "CHALLENGE_5_6");
+  Jogo j{x, "Game2_part1"};
+  j.arrasta("Pecas/1", "Zonas/1", 2.2);
+  j.tela = "Game2_part2";
+  for (int k = 0; k < 3; ++k) j.arrasta("Pecas/1", "Zonas/2", 1.4);
+  j.tela = "Game2_part3";
+  j.arrasta("Pecas/2", "Zonas/2", 2.2);
+  ASSERT_TRUE(x.d.visible("CanvasDesafio/Game2_part4/btClear"));
+  for (const auto& [botao, chave] : {std::pair{"btClear", "clear"}, std::pair{"btCheck", "check"}}) {
+    const std::string texto = x.d.text("CanvasDesafio/Game2_part4/" + std::string(botao));
+    EXPECT_EQ(texto, engine::conteudo().rotulo(chave, engine::linguaDoApp())) << botao;
+  }
+}
+
+// The hands of challenge 2 are pictures alone: "It's a" shows once, beside the field of the hand
+// chosen, readable, and nowhere else.
+TEST(Desafios5, TheHandsWordsShowOnceBesideTheChosenField) {
+  (void)g_env;
+  fx::Cena x(&orvik4::buildDesafio5_2, 7, "CHALLENGE_5_2");
+  plat::prefs().setString("CenaChamada", "CHALLENGE_5_2");
+  Jogo j{x, ""};
+  ateAsMaos2(j);
+  auto mostrados = [&](const std::string& texto) {
+    int n = 0;
+    x.d.find("CanvasDesafio/Game2_part6")->visit([&](plat::GameObject& o) {
+      if (auto* t = o.get<plat::Text>(); t && t->isActiveAndEnabled() && t->text == texto) ++n;
+    }, false);
+    return n;
+  };
+  EXPECT_EQ(mostrados("It's a"), 0) << "no words under the hands";
+  plat::GameObject* fixo = x.d.find("CanvasDesafio/Game2_part6")->findChild("fixoEsq");
+  ASSERT_NE(fixo, nullptr);
+  const plat::Rect r = fixo->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  j.toca("maoEsq", 0.3);
+  EXPECT_EQ(mostrados("It's a"), 1);
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  ASSERT_TRUE(depois.ok());
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, r)) << "drawn beside the field: " << plat::testkit::describe(antes, depois, r);
+}
+
+// The board of challenge 6: the die rolls where it lies, then lies still; the card picked stands
+// out from the other two.
+TEST(Desafios5, TheDieRollsAndThePickedCardStandsOut) {
+  (void)g_env;
+  fx::Cena x(&orvik4::buildDesafio5_6, 7, "CHALLENGE_5_6");
+  plat::prefs().setString("CenaChamada", "CHALLENGE_5_6");
+  Jogo j{x, ""};
+  ateOTabuleiro6(j);
+  fx::Jogador jogador{x.app, x.d};
+  const std::array<const char*, 3> nomes{"dadoVermelho", "dadoAzul", "dadoAmarelo"};
+  const int i = jogador.dado();
+  ASSERT_GE(i, 0);
+  plat::GameObject* dado = x.d.find(nomes[static_cast<size_t>(i)]);
+  ASSERT_NE(dado, nullptr);
+  const plat::Rect rd = dado->worldRect();
+  const plat::testkit::Drawn parado = plat::testkit::draw();
+  jogador.rola();
+  x.app.advance(0.2);
+  const plat::testkit::Drawn rolando = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(parado, rolando, rd)) << "the die turns: " << plat::testkit::describe(parado, rolando, rd);
+  x.app.advance(1.0);
+  const plat::testkit::Drawn assentado = plat::testkit::draw();
+  x.app.advance(0.3);
+  EXPECT_FALSE(plat::testkit::changed(assentado, plat::testkit::draw(), rd)) << "then it lies still";
+  std::array<plat::Rect, 3> rc;
+  for (size_t k = 0; k < 3; ++k) rc[k] = x.d.find(jogador.cartas[k])->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  jogador.cartaCerta();
+  x.app.runFrames(3);
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  // Locked, the other two wait greyed; the picked one keeps its colour, larger: its middle is
+  // drawn as before, and it reaches over its old top.
+  for (size_t k = 0; k < 3; ++k) {
+    const plat::Rect r = rc[k];
+    const plat::Rect meio{r.x + r.w * 0.35f, r.y + r.h * 0.35f, r.w * 0.3f, r.h * 0.3f};
+    const plat::Rect fora{r.x + r.w * 0.3f, r.y + r.h, r.w * 0.4f, r.h * 0.05f};  // just over its top
+    const bool escolhida = static_cast<int>(k) == i;
+    EXPECT_EQ(plat::testkit::changed(antes, depois, meio, 0.3), !escolhida)
+        << "card " << k << ": " << plat::testkit::describe(antes, depois, meio);
+    EXPECT_EQ(plat::testkit::changed(antes, depois, fora), escolhida)
+        << "card " << k << ": " << plat::testkit::describe(antes, depois, fora);
   }
 }
 

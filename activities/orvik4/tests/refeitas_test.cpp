@@ -262,7 +262,8 @@ TEST_F(Baloes, ARoundShowsItsPictureAndAWinShowsItsSentenceAndHidesTheBalloon) {
   c->app.runFrames(2);
   EXPECT_TRUE(c->d.visible("Game1_2Espera"));
   EXPECT_TRUE(c->d.visible("Frase0"));
-  EXPECT_FALSE(c->d.visible("Balao" + b));
+  EXPECT_FALSE(c->d.visible(b)) << "the balloon goes, string and all";
+  EXPECT_FALSE(c->d.visible(b + "/Fita"));
   c->app.advance(1.0);
   EXPECT_EQ(t()->rodadaAtual, 1);
   EXPECT_TRUE(c->d.visible("Imagem1"));

@@ -242,12 +242,14 @@ TEST_F(Tabuleiro, DieCardsAndCheckOfARound) {
 
 TEST_F(Tabuleiro, TypedAnswersByBoard) {
   plat::testkit::StepCheck::Off off;  // a fixture chain and dice board of bare test screens (buttons labelled with their names), not a shipped screen
+  // Every board takes the answer whatever its letter case (the keyboard types small letters),
+  // and nothing more or less than it.
   struct Linha {
     const char* digitado;
-    bool c4, outros;
+    bool certo;
   };
-  for (Linha l : {Linha{"dog", true, false}, Linha{"Dog", true, false}, Linha{"DOG", true, true},
-                  Linha{"DOG ", false, false}, Linha{" DOG", false, false}, Linha{"", false, false}}) {
+  for (Linha l : {Linha{"dog", true}, Linha{"Dog", true}, Linha{"DOG", true}, Linha{"DOG ", false},
+                  Linha{" DOG", false}, Linha{"", false}}) {
     for (Qual q : {Qual::C4, Qual::C6, Qual::C2}) {
       SCOPED_TRACE(std::string("\"") + l.digitado + "\" on board " + std::to_string(static_cast<int>(q)));
       Partida x;
@@ -257,7 +259,7 @@ TEST_F(Tabuleiro, TypedAnswersByBoard) {
       x.j.rola();
       x.j.cartaCerta();
       x.j.digita(l.digitado);
-      const bool certo = q == Qual::C4 ? l.c4 : l.outros;
+      const bool certo = l.certo;
       EXPECT_EQ(x.d.find("Tabuleiro")->findChild("completo0")->activeSelf(), certo);
       EXPECT_EQ(x.board()->rodadas, certo ? 1 : 0);
       EXPECT_EQ(x.board()->erros, certo ? 0 : 1);
