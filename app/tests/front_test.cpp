@@ -1,23 +1,27 @@
 // The app on the front end: a `shot` of the login screen shows the panel and its title where the
-// model has them, fades and switched-off buttons draw as a person would see them; the sample
-// activity in a window plays the question's clip through the audio device (SDL's disk driver).
+// model has them, fades and switched-off buttons draw as a person would see them, the opening's cloud
+// bank rises with a round edge; the sample activity in a window plays the question's clip through
+// the audio device (SDL's disk driver).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/runner.h"
 #include "app/window.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/front/frame_check.h"
 #include "platform/front/front.h"
 #include "platform/front/sound.h"
 #include "platform/front/window.h"
@@ -144,6 +148,44 @@ TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
   int errors = 0;
   for (std::string l; std::getline(lines, l);) errors += l.rfind("error:", 0) == 0;
   EXPECT_EQ(errors, 3) << bad.str();
+}
+
+// Two seconds into the opening the cloud bank rises over the lower part of the screen: its top is
+// the round edge of its clouds, not a straight white band drawn across the sky.
+TEST_F(FrontApp, TheOpeningsCloudBankRisesWithARoundEdgeNotAStraightBand) {
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "Abertura";
+  o.probe = "https://127.0.0.1:9/";
+  app::Runner r(o);
+  std::ostringstream out;
+  r.command("wait 2", out);
+  const plat::testkit::Drawn f = plat::testkit::draw(960, 540);
+  ASSERT_TRUE(f.ok());
+  auto white = [&f](int x, int y) {
+    const uint32_t c = f.pixels.at(x, y);
+    return (c >> 24) >= 245 && ((c >> 16) & 0xff) >= 245 && ((c >> 8) & 0xff) >= 245;
+  };
+  // Each column's top of the white that reaches the bottom edge, in the lower half (0: the white
+  // goes on above it, into the clouds over the bank; the height: the bottom is not white).
+  const int half = f.pixels.h / 2;
+  std::vector<int> top;
+  for (int x = 0; x < f.pixels.w; ++x) {
+    int y = f.pixels.h;
+    while (y > half && white(x, y - 1)) --y;
+    top.push_back(y == half ? 0 : y);
+  }
+  int bank = 0, run = 1, longest = 1;
+  for (size_t x = 0; x < top.size(); ++x) {
+    bank += top[x] < f.pixels.h;
+    run = x > 0 && top[x] == top[x - 1] ? run + 1 : 1;
+    if (top[x] > 0 && top[x] < f.pixels.h) longest = std::max(longest, run);
+  }
+  EXPECT_EQ(bank, f.pixels.w) << "the cloud bank does not cover the bottom of every column";
+  // A cloud's round top is level for a few pixels; a band's edge for the width of a gap.
+  std::string tops;
+  for (size_t x = 0; x < top.size(); x += 16) tops += " " + std::to_string(top[x]);
+  EXPECT_LT(longest, 40) << "a straight edge " << longest << " px long; the top every 16 px:" << tops;
 }
 
 // How many frames of interleaved audio (`channels` per frame) are louder than `floor`. The device

@@ -107,6 +107,10 @@ def _cloudpic(p, emoji):
             x = w * (k + 0.5) / n
             y = h * (0.55 + 0.12 * ((k * 7) % 3 - 1))
             inner += cloud(x - w / n * 0.45, y, w / n / 175)
+        # The bank's top is a row of puffs that overlap, one more than the width holds, so that its
+        # solid lower part never shows a straight edge between the clouds above it.
+        for k in range(n + 1):
+            inner += cloud(w * (k - 0.5) / n + w / n * 0.05, h * 0.66, w / n / 175)
         inner += _rrect(0, h * 0.62, w, h * 0.38, 0, CLOUD)
     return svg(w, h, inner)
 
