@@ -429,13 +429,15 @@ void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
   // Sprites are drawn under the UI: the scene objects that take taps come first.
   auto items = m.driver->sceneColliders();
   for (auto& it : m.driver->screen()) items.push_back(std::move(it));
-  // -t: what a tap can reach, without what lies under a panel, a veil or a later screen.
+  // -t: what a tap can reach, without what lies under a panel, a veil or a later screen, or what
+  // its view has scrolled away.
   // A label inside a covered control goes with it.
   if (reachable) {
     std::set<const plat::GameObject*> covered;
     for (const auto& it : items)
       if (!it.coveredBy.empty()) covered.insert(it.object);
     auto under = [&covered](const plat::ScreenItem& it) {
+      if (it.outOfView) return true;  // scrolled away: a tap there meets what lies outside its view
       for (const plat::GameObject* o = it.object; o; o = o->parent())
         if (covered.count(o)) return true;
       return false;
@@ -678,7 +680,7 @@ const std::vector<Command>& commands() {
        "whose picture the app does not have (as the layout check sees them), [out of view] on what a "
        "scroll view has scrolled away; -r adds each rectangle "
        "[x y w h] in a shot's pixels (from the top left, y down); -t lists only what a tap reaches "
-       "(nothing marked covered, nor what lies inside it)",
+       "(nothing marked covered or out of view, nor what lies inside it)",
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
        "it was loaded alone, [added] when on top of the others", &cmdScenes},
