@@ -153,7 +153,8 @@ const std::vector<Option>& options() {
        [](RunnerOptions& o, const std::string&, std::string&) { return o.vault = true, true; }},
       {"--window", nullptr,
        "show the app in a resizable window on the wall clock (mouse, touch, keys, sound, microphone); "
-       "commands still come from --script or standard input",
+       "commands still come from --script or standard input; on a display the window stays until it is "
+       "closed, whatever standard input does",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.window = o.realtime = true, true; }},
       {"--developer-domain", "DOMAIN",
        "mail domain of the developer's accounts: only they see the testers' shortcuts (F1 ends an "
