@@ -412,11 +412,9 @@ std::vector<ScreenItem> Driver::screen() const {
   // What takes no tap is covered when a panel or veil that takes taps, at least half opaque, is
   // drawn over the whole of what shows of it on the screen (the report over the menu): a tap there
   // meets the panel, and the eye its face.
-  std::vector<size_t> catchers;  // places in the draw order of such graphics
-  for (size_t i = 0; i < frame.order().size(); ++i) {
-    const Graphic* g = frame.order()[i];
-    if (g->raycastTarget && g->isActiveAndEnabled() && g->visibleAlpha() >= 0.5f) catchers.push_back(i);
-  }
+  auto catches = [](const Graphic* g) {
+    return g->raycastTarget && g->isActiveAndEnabled() && g->visibleAlpha() >= 0.5f;
+  };
   const float sw = static_cast<float>(Input::screenWidth()), sh = static_cast<float>(Input::screenHeight());
   for (size_t k = 0; k < out.size(); ++k) {
     ScreenItem& it = out[k];
@@ -424,11 +422,12 @@ std::vector<ScreenItem> Driver::screen() const {
     const float x0 = std::max(it.rect.x, 0.0f), y0 = std::max(it.rect.y, 0.0f);
     const float x1 = std::min(it.rect.x + it.rect.w, sw), y1 = std::min(it.rect.y + it.rect.h, sh);
     if (x1 <= x0 || y1 <= y0) continue;  // off the screen
-    // The topmost such panel names it.
-    const auto first = std::upper_bound(catchers.begin(), catchers.end(), drawnAt[k]);
-    for (auto c = catchers.end(); c != first;) {
-      const GameObject* over = frame.order()[*--c]->gameObject();
-      if (over == it.object || over->isChildOf(it.object) || it.object->isChildOf(over)) continue;
+    // Such a panel holds the centre of what shows: the graphics there, the topmost first, name it.
+    const std::vector<size_t> here = frame.at({(x0 + x1) / 2, (y0 + y1) / 2});
+    for (auto c = here.rbegin(); c != here.rend() && *c > drawnAt[k]; ++c) {
+      const Graphic* g = frame.order()[*c];
+      const GameObject* over = g->gameObject();
+      if (!catches(g) || over == it.object || over->isChildOf(it.object) || it.object->isChildOf(over)) continue;
       const Rect r = over->worldRect();
       if (r.x <= x0 + 1 && r.y <= y0 + 1 && r.x + r.w >= x1 - 1 && r.y + r.h >= y1 - 1) {
         it.coveredBy = over->path();

@@ -193,7 +193,8 @@ TEST(DriverScreen, WhatAPanelLiesOverWhollyIsCoveredAndWhatADialogLeavesShowingI
   EXPECT_EQ(coveredBy("Nota"), "Canvas/Dialogo");
   relatorio->setActive(true);
   app.runFrames(1);
-  for (const char* name : {"Fundo", "Titulo", "Nota", "Dialogo"}) EXPECT_EQ(coveredBy(name), "Canvas/Relatorio") << name;
+  for (const char* name : {"Fundo", "Titulo", "Nota", "Dialogo"})
+    EXPECT_EQ(coveredBy(name), "Canvas/Relatorio") << name;
   Registry::clear();
 }
 
