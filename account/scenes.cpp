@@ -7,6 +7,7 @@
 #include "account/menu_login.h"
 #include "account/scenes_cadastro.h"
 #include "account/sincroniza_banco.h"
+#include "engine/conteudo_tela.h"
 #include "engine/dlgs.h"
 #include "engine/figuras.h"
 #include "engine/kvy_tween.h"
@@ -83,6 +84,8 @@ void buildMenu(plat::Scene& s) {
   dialogo(senha->go().findChild("Placeholder"), {"Senha", "Password", "Contraseña"});
   // From the keyboard: Tab goes from one field to the other, Enter in the user name goes on to the
   // password, and Enter in the password signs in as "Entrar" does.
+  // The user names and passwords hold ".", "-" and the like: the keyboard offers those keys here.
+  for (plat::InputField* f : {email, senha}) f->go().add<engine::TeclasDeConta>();
   email->tabTo = &senha->go();
   senha->tabTo = &email->go();
   email->onSubmit.add([s = senha->handle<plat::InputField>()](const std::string&) {
@@ -217,7 +220,10 @@ void buildLoginAntigo(plat::Scene& s) {
   figura::veste(fundo, figura::kCeuNuvens);
   auto* usuario = ui::inputField(canvas, "txtLogUser", {0, 120, 560, 70}, "Usuário");
   auto* senha = ui::inputField(canvas, "txtLogPassword", {0, 20, 560, 70}, "Senha", plat::ContentType::Password);
-  for (plat::InputField* f : {usuario, senha}) figura::veste(f->go().get<plat::Image>(), figura::kCampo);
+  for (plat::InputField* f : {usuario, senha}) {
+    figura::veste(f->go().get<plat::Image>(), figura::kCampo);
+    f->go().add<engine::TeclasDeConta>();
+  }
   auto* botao = figura::botaoRotulado(canvas, "btLogin", {0, -90, 300, 80}, "sign_in", figura::kBotaoVerde);
   auto* alerta = ui::text(canvas, "Alerta", {0, -190, 680, 50}, "", 26);
   alerta->color = {0.62f, 0.04f, 0.04f, 1};
@@ -248,9 +254,11 @@ void buildSincronia(plat::Scene& s) {
   figura::veste(ceu, figura::kCeu);
   GameObject* espera = &ceu->go();
   enfeite(espera, "Carregando", {0, 60, 200, 200}, "Imagens/Loading/carregando");
-  auto* texto = ui::text(canvas, "textoWait", {0, -120, 1200, 80}, "Sincronizando...", 40);
+  // Written once, in the app's language: the download empties it when it ends, and nothing writes
+  // it again.
+  auto* texto = ui::text(canvas, "textoWait", {0, -120, 1200, 80},
+                         engine::conteudo().rotulo("synchronizing", engine::linguaDoApp()), 40);
   texto->raycastTarget = false;
-  dialogo(&texto->go(), {"Sincronizando...", "Synchronizing...", "Sincronizando..."});
 
   // The adventure intro: switched on when the download ends in the adventure mode.
   GameObject* video = s.create("video");

@@ -117,6 +117,8 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   auto* email = campo(p2, "eMailCadastro", {350, 100, 640, 64}, {"E-mail", "E-mail", "Correo electrónico"},
                       plat::ContentType::EmailAddress);
   email->characterLimit = kEmailMax;
+  // User name, passwords and e-mail: the keyboard offers ".", "@", "-" and "_" on them.
+  for (plat::InputField* f : {nome, senha, confirma, email}) f->go().add<engine::TeclasDeConta>();
   for (size_t i = 0; i < 5; ++i) a->alertasCadastro[i] = alerta(p2, alertas[i], {lugarAlerta[i].x, lugarAlerta[i].y, 640, 30});
   codigo->onEndEdit.add([h](const std::string&) {
     if (h) h->saiuInpuCodigo();
@@ -137,6 +139,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   auto* emailCodigo = campo(telaCodigo, "emailRecuperaCodigo", {0, 80, 640, 64}, {"E-mail", "E-mail", "Correo electrónico"},
                             plat::ContentType::EmailAddress);
   emailCodigo->characterLimit = kEmailMax;
+  emailCodigo->go().add<engine::TeclasDeConta>();
   plat::Text* alertaCodigo = alerta(telaCodigo, "AlertaEnviaCodigo", {0, 0, 900, 40});
   aoTocar(botao(telaCodigo, "btnEnviaCodigo", {200, -100, 300, 80}, {"Enviar", "Send", "Enviar"}), h,
           [](AcoesMenu& m) { m.clickEnviaCodigo(""); });
@@ -298,6 +301,7 @@ void buildPaineisCadastro(GameObject* canvas, AnimacaoMenu* anim, AcoesMenu* a) 
   a->inputEmailRecuperaSenha = campo(rec, "inputEmailRecuperaSenha", {0, 120, 640, 64},
                                      {"E-mail", "E-mail", "Correo electrónico"}, plat::ContentType::EmailAddress);
   a->inputEmailRecuperaSenha->characterLimit = kEmailMax;
+  a->inputEmailRecuperaSenha->go().add<engine::TeclasDeConta>();
   plat::Text* alertaRec = alerta(rec, "AlertaRecuperaSenha", {0, 40, 1000, 40});
   a->AlertaRecuperaSenha = &alertaRec->go();
   aoTocar(botao(rec, "btnEnviarSenha", {200, -80, 300, 80}, {"Enviar", "Send", "Enviar"}), h,

@@ -189,7 +189,7 @@ void montaTopo(Comuns& c, bool comChecar) {
   estrela->raycastTarget = false;
   estrela->gameObject()->setActive(false);
   plat::Image* fimAnim = plat::ui::panel(canvas, "AnimacaoFinal", {1, 1, 1, 0.9f});
-  plat::ui::text(fimAnim->gameObject(), "Text", {0, 0, 1200, 200}, "Well done!", 72)->raycastTarget = false;
+  rotulo(plat::ui::text(fimAnim->gameObject(), "Text", {0, 0, 1200, 200}, "", 72), "congratulations")->raycastTarget = false;
   fimAnim->gameObject()->setActive(false);
   plat::Image* espera = plat::ui::panel(canvas, "PnlEspera", {0, 0, 0, 0.2f});
   espera->gameObject()->setActive(false);
@@ -279,7 +279,8 @@ VarPadraoObj* montaCompletar(plat::Scene& s) {
   InputCtrl::LigarBotaoResposta(modelo->gameObject(), input);
   input->btnItemRef = modelo->gameObject();
 
-  plat::InputField* campo = plat::ui::inputField(c.canvas, "CampoResposta", {0, -120, 600, 90}, "Type the word");
+  plat::InputField* campo = plat::ui::inputField(c.canvas, "CampoResposta", {0, -120, 600, 90}, "");
+  if (plat::GameObject* dica = campo->go().findChild("Placeholder")) rotulo(dica->get<plat::Text>(), "type_word");
   campo->go().get<plat::Image>()->sprite = "InputNormal";
   campo->onValueChanged.add([h = input->handle<InputCtrl>()](const std::string&) {
     if (h) h->BtnSelecionouPergInput();

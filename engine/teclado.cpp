@@ -206,6 +206,11 @@ void TecladoFuncoes::Start() {
   AdicionaTeclas(true);
 }
 
+void TecladoFuncoes::Update() {
+  const bool daConta = Teclado::Texto && Teclado::Texto->go().get<TeclasDeConta>() != nullptr;
+  if (Simbolos && Simbolos->activeSelf() != daConta) Simbolos->setActive(daConta);
+}
+
 void TecladoFuncoes::ClicouTecla(GameObject* mim) {
   if (!mim) return;
   plat::Text* t = mim->getInChildren<plat::Text>(true);
@@ -467,8 +472,8 @@ void buildTemplateTeclado(GameObject& raiz) {
   // A key: its label (what ClicouTecla reads) and, where the typeface has no glyph for the label,
   // the face shown in its place (a letter it has, or a small picture): the label stays, unseen.
   auto tecla = [&](const std::string& nome, plat::Rect r, const std::string& rotulo, const std::string& face = "",
-                   const std::string& figura = "Imagens/teclado/tecla") {
-    plat::Button* b = ui::button(painel, nome, r, rotulo, figura);
+                   const std::string& figura = "Imagens/teclado/tecla", GameObject* pai = nullptr) {
+    plat::Button* b = ui::button(pai ? pai : painel, nome, r, rotulo, figura);
     plat::Text* t = b->go().getInChildren<plat::Text>(true);
     if (t) {
       t->color = {0.1f, 0.12f, 0.16f, 1};
@@ -502,9 +507,23 @@ void buildTemplateTeclado(GameObject& raiz) {
   // mark, the close key a cross.
   tecla("TeclaEspaco", {0, -150, 500, 50}, "└┘", "Imagens/teclado/espaco", "Imagens/teclado/teclaLarga");
   tecla("TeclaFecha", {620, 135, 110, 66}, "►", "×");
+  // At the ends of the rows, for the fields of an account (user names, e-mails, passwords): shown
+  // only while such a field is the target.
+  GameObject* simbolos = ui::node(painel, "Simbolos", {0, 0, 1400, 370});
+  struct Simbolo {
+    const char* nome;
+    const char* rotulo;
+    int linha, coluna;
+  };
+  for (const Simbolo& k : {Simbolo{"TeclaArroba", "@", 1, 10}, Simbolo{"TeclaSublinhado", "_", 2, 9},
+                           Simbolo{"TeclaPonto", ".", 3, 7}, Simbolo{"TeclaHifen", "-", 3, 8}})
+    tecla(k.nome, {-495.0f + 20 * k.linha + 110 * k.coluna, 135.0f - 75 * k.linha, 100, 66}, k.rotulo, "",
+          "Imagens/teclado/tecla", simbolos);
+  simbolos->setActive(false);
   painel->setActive(false);
   f->Tecladinho = &mini->go();
   f->Tecladao = painel;
+  f->Simbolos = simbolos;
 }
 
 TecladoKVY* poeTeclado(plat::Scene& s) {

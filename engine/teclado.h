@@ -80,8 +80,11 @@ class TecladoFuncoes : public plat::Component {
                                           "g", "h", "j", "k", "l", "z", "x", "c", "v", "b", "n", "m"};
   plat::Obj Tecladinho;
   plat::Obj Tecladao;
+  // The keys ".", "@", "-" and "_", shown while the target is a field of an account (TeclasDeConta).
+  plat::Obj Simbolos;
 
   void Start() override;
+  void Update() override;
   void ClicouTecla(plat::GameObject* mim);
   void ClicouKey();
   void ClicouFundao();
@@ -116,6 +119,11 @@ class PulaInput : public plat::Component {
   plat::Obj go_;
   int PosicaoBox = 0;
 };
+
+// Marks a field that takes a user name, an e-mail address or a password: while the keyboard types
+// into it, it offers the keys ".", "@", "-" and "_" as well. Other fields (a dictation's) keep the
+// letters and digits alone.
+class TeclasDeConta : public plat::Component {};
 
 // The date mask: eight digits typed in a row become dd/mm/yyyy.
 class MaskedInput : public plat::Component {
@@ -153,7 +161,9 @@ TecladoKVY* poeTeclado(plat::Scene& s);
 // The keyboard template "Teclado": the collapsed key "Tecladinho", the full panel "Tecladao" with
 // the keys "t0".."t35" and the function keys "►", "↑", "└┘", "←" (objects "TeclaFecha",
 // "TeclaShift", "TeclaEspaco", "TeclaApaga"; the close key shows "×", which the app's typeface
-// draws, and the space key a drawn space mark, their labels kept unseen); the panel moves by dragging and keeps its place.
+// draws, and the space key a drawn space mark, their labels kept unseen), and at the ends of the rows
+// the group "Simbolos" of the keys "TeclaPonto", "TeclaArroba", "TeclaHifen" and "TeclaSublinhado"
+// for the fields of an account; the panel moves by dragging and keeps its place.
 void buildTemplateTeclado(plat::GameObject& raiz);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "navigation/estatico.h"
 #include "navigation/personagem.h"
 #include "navigation/principal_adventure.h"
+#include "engine/conteudo_tela.h"
 #include "engine/figuras.h"
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
@@ -267,7 +268,7 @@ void buildFase(plat::Scene& s, int livro, int n) {
 
   GameObject* loading = ui::canvas(s, "Canvas - Loading", 40);
   ui::panel(loading, "FundoLoading", {0, 0, 0, 0.8f});
-  plat::Text* txtLoading = ui::text(loading, "TxtLoading", {0, 0, 600, 80}, "Loading...", 44);
+  plat::Text* txtLoading = engine::rotulo(ui::text(loading, "TxtLoading", {0, 0, 600, 80}, "", 44), "loading");
   txtLoading->raycastTarget = false;
   txtLoading->color = plat::Color::white();  // light on the dark veil
 }

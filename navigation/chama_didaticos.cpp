@@ -90,8 +90,17 @@ plat::Seq ChamaDidaticos::devChama() {
   }
   p.setString("CenaChamada", cena);
   plat::engine().loadScene(cena, plat::LoadMode::Additive);
+  // The character is solid again once the lesson, and the reward scene that may follow it, are gone
+  // (it waits on the character, which outlives this panel).
+  if (ColisorPersona) ColisorPersona->start(religaAoVoltar(ColisorPersona));
   co_await plat::wait(1.5);
   fechaPainel();
+}
+
+plat::Seq ChamaDidaticos::religaAoVoltar(plat::Comp<plat::BoxCollider2D> colisor) {
+  co_await plat::nextFrame();  // the lesson is loaded at the end of the frame that asked for it
+  while (cenasCarregadas() > 1) co_await plat::nextFrame();
+  if (colisor) colisor->setEnabled(true);
 }
 
 void ChamaDidaticos::Volta() {

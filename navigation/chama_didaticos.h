@@ -50,6 +50,8 @@ class ChamaDidaticos : public plat::Component {
   void Volta();
   plat::Seq devChama();
   plat::Seq desab();
+  // Switches the character's collider on again once the map is the only scene left.
+  static plat::Seq religaAoVoltar(plat::Comp<plat::BoxCollider2D> colisor);
 
  private:
   void fechaPainel();

@@ -247,8 +247,15 @@ std::vector<ChamaDidaticos::titulosChaDic> titulosDeExemplo() {
   return livros;
 }
 
-// The launcher panel: title, play and back, the closing tween, the title refresher.
+// The layer of the map's own screen pieces (its back button, the closing panel).
+constexpr int kCamadaMapa = 5;
+
+// The launcher panel: title, play and back, the closing tween, the title refresher. It dims the map
+// in a layer above the map's own pieces: while it is open only its own buttons take a tap.
 void painelLancador(GameObject* painel, GameObject* personagem) {
+  auto* camada = painel->add<plat::Canvas>();
+  camada->overrideSorting = true;
+  camada->sortingOrder = kCamadaMapa + 1;
   auto* caixaPainel = plat::ui::image(painel, "CaixaDidatico", {0, 0, 1000, 560}, "Imagens/Grendo/painel");
   caixaPainel->raycastTarget = false;
   plat::Text* titulo = plat::ui::text(&caixaPainel->go(), "TituloDidatico", {0, 150, 900, 120}, "", 48);
@@ -439,7 +446,7 @@ GameObject* buildMapaGrendo(plat::Scene& s, GameObject* didaticosTela) {
                 plat::AudioClip::load("Sons/acerto3"), plat::AudioClip::load("Sons/acerto4")};
 
   // The map's own screen pieces: back to the menu, and the panel shown at the end.
-  GameObject* canvas = plat::ui::canvas(s, "CanvasAdventure", 5);
+  GameObject* canvas = plat::ui::canvas(s, "CanvasAdventure", kCamadaMapa);
   canvas->setParent(raiz, false);
   GameObject* fim = &plat::ui::panel(canvas, "PainelFim", {0, 0, 0, 0.5f})->go();
   plat::Text* parabens = plat::ui::text(fim, "TxtFim", {0, 0, 1200, 160}, "Parabéns!", 72);

@@ -204,6 +204,14 @@ void player::carregaPastas() {
     novoItem(ultimaPeca(p));
     plat::log("pasta " + pastaLivro() + "/" + p);
   }
+  avisaSeVazia();
+}
+
+void player::avisaSeVazia() {
+  bool vazia = true;
+  if (ListaScroll)
+    for (plat::GameObject* c : ListaScroll->children()) vazia = vazia && !c->activeSelf();
+  ativa(TxtSemAudio, vazia);
 }
 
 void player::CarregaAudios(std::string pastaa) {
@@ -226,6 +234,7 @@ void player::CarregaAudios(std::string pastaa) {
     ListaDeAudios.push_back(nome);
     plat::log("audio " + pastaLivro() + "/" + pastaa + "/" + f);
   }
+  avisaSeVazia();
 }
 
 void player::AbrePlayer(std::string aud) {

@@ -45,6 +45,8 @@ class player : public plat::Component {
   plat::Obj ItemListaPlayer;
   plat::Obj PainelToca;
   plat::Obj ListaScroll;
+  // Shown in place of the list while it has no entry: the book has no audio (in the app's language).
+  plat::Obj TxtSemAudio;
   plat::Comp<SliderAudio> SliderTempo;
   int32_t onde = 0;
   std::string pastaAtualSo;
@@ -88,6 +90,7 @@ class player : public plat::Component {
   void AcabouDeTocar();
   void limpaLista();
   void novoItem(const std::string& texto);
+  void avisaSeVazia();
   void imagem(const char* objeto, const std::string& sprite);
   std::string pastaLivro() const;  // "modulo" + book id, relative to the private folder
   std::string pastaAtual_;

@@ -3,6 +3,7 @@
 #include "navigation/abertura.h"
 #include "navigation/player.h"
 #include "navigation/video.h"
+#include "engine/conteudo_tela.h"
 #include "engine/figuras.h"
 #include "platform/media/audio.h"
 #include "platform/media/media.h"
@@ -93,6 +94,9 @@ void buildPlayer(plat::Scene& s) {
   layout->spacing = 10;
   layout->childForceExpandHeight = false;
   scroll->content = lista;
+  // A book without module audio on the service: its list stays empty, and this says why.
+  plat::Text* semAudio = engine::rotulo(texto(pastas, "TxtSemAudio", {0, 0, 1400, 120}, "", 48), "no_audio");
+  semAudio->go().setActive(false);
   plat::Button* modelo = figura::botao(pp, "ItemLista", {0, 0, 1100, 150}, " ", figura::kBotaoItem);
   modelo->go().add<ItemLista>();
   modelo->onClick.add([it = modelo->go().get<ItemLista>()->handle<ItemLista>(),
@@ -133,6 +137,7 @@ void buildPlayer(plat::Scene& s) {
   p->ItemListaPlayer = &modelo->go();
   p->PainelToca = toca;
   p->ListaScroll = lista;
+  p->TxtSemAudio = &semAudio->go();
   p->SliderTempo = st;
 }
 

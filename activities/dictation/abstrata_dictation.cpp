@@ -12,7 +12,9 @@
 
 namespace dictation {
 
-void AbstrataDictation::Awake() {
+void AbstrataDictation::Awake() { instrucaoDaRodada(); }
+
+void AbstrataDictation::instrucaoDaRodada() {
   if (!instrucao.empty()) kit::mostraInstrucao(go(), kit::chaveDaInstrucao(go(), instrucao));
 }
 

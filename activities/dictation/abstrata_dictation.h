@@ -65,6 +65,9 @@ class AbstrataDictation : public plat::Component {
   std::string instrucao = "listen_write";
 
   void Awake() override;
+  // Shows the instruction again once the round is dealt (letters in the boxes, pictures in their
+  // slots): a drag instruction then names what the screen really drags.
+  void instrucaoDaRodada();
 
   void colocaTexto(const std::array<plat::Obj, 3>& BoxInput);
   int32_t Check(const std::array<plat::Obj, 3>& BoxInput, int32_t rodada);

@@ -37,6 +37,7 @@ void Dic4_16::Start() {
   colocaTexto(Box);
   LiberaClick = true;
   ChamaCheck();
+  instrucaoDaRodada();
 }
 
 void Dic4_16::Update() {

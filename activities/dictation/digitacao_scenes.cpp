@@ -266,8 +266,13 @@ void buildOV3_1(plat::Scene& s, const JogoDitado& j) {
   // The tree the boy climbs, a step a right answer, from its foot to the hut at its top.
   figura(canvas, "Arvore", {-500, 40, 520, 900}, "Imagens/orvik45/arvore", true);
   tela->meninoParad = figura(canvas, "meninoParado", {-640, -330, 150, 200}, "Imagens/orvik45/menino", true);
-  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, -330, 150, 200}, "Imagens/orvik45/subindo", false);
-  tela->meninoCabana = figura(canvas, "meninoCabana", {-500, 350, 200, 200}, "Imagens/orvik45/cabana", false);
+  tela->meninoAnimado = figura(canvas, "meninoAnimado", {-500, -330, 150, 200}, "Imagens/orvik45/escalando", false);
+  // The win: the boy at the hut, at its door.
+  plat::GameObject* cabana = plat::ui::node(canvas, "meninoCabana", {-500, 350, 220, 220});
+  figura(cabana, "Cabana", {0, 0, 220, 220}, "Imagens/orvik45/cabana", true);
+  figura(cabana, "MeninoNaCabana", {10, -45, 100, 130}, "Imagens/orvik45/menino", true);
+  cabana->setActive(false);
+  tela->meninoCabana = cabana->handle();
   auto* anim = plat::ui::node(canvas, "Animacao", {0, 0, 1, 1})->add<gerAnim>();
   anim->meninoPara = 0;
   anim->meninoMove = 1;
@@ -481,6 +486,14 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
     if (h) h->testarAcerto();
   });
   tela->imgEspera = cobertura(canvas, "imgEspera");
+  // The end, where no page hosts the app: fireworks and our congratulations over the last item,
+  // the game's Back above them.
+  plat::GameObject* fim = kit::painelOculto(canvas, "PnlFim", "");
+  fim->get<plat::Image>()->color = {1, 1, 1, 0.94f};
+  kit::rotulo(fim->getInChildren<plat::Text>(true), "congratulations");
+  figura(fim, "Fogos", {0, -120, 360, 360}, "Imagens/orvik45/fogos", true);
+  tela->fimSemPagina = fim->handle();
+  if (plat::GameObject* sair = canvas->findChild("BtnSair")) sair->setSiblingIndex(static_cast<int>(canvas->children().size()) - 1);
 }
 
 [[gnu::section(".text.startup")]] void registerDigitacaoScenes() {

@@ -178,6 +178,7 @@ plat::Seq OV3_2::fechaJogo() {
   if (t > 0) co_await plat::wait(t);
   plat::log("OV3_2: game " + std::to_string(numJogo) + " over");
   plat::HostPage::call("FimJogo", numJogo);
+  if (!plat::HostPage::present() && fimSemPagina) fimSemPagina->setActive(true);
 }
 
 }  // namespace dictation

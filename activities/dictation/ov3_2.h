@@ -64,6 +64,9 @@ class OV3_2 : public plat::Component {
   plat::Vec2 posiAtv;
   plat::Comp<plat::AudioSource> tocador;
   std::vector<inputClass> inputs;
+  // What the child sees at the end when no page hosts the app (set in the scene): shown once the
+  // end has been told, in the page's place.
+  plat::Obj fimSemPagina;
 
   void Start() override;
   void Update() override;

@@ -141,7 +141,13 @@ void gv1_l6::ConfereAcerto(int posicaoAcerto, plat::GameObject* objFigura, plat:
   }
   start(tocarSom(audioAcerto, true, posicaoAcerto - 1));
   if (auto* peca = objFigura->get<DragAndDrop_l6>()) peca->setEnabled(false);
-  if (auto* raw = objFigura->get<plat::RawImage>()) raw->color = {0, 0, 0, 0};
+  if (auto* raw = objFigura->get<plat::RawImage>()) {
+    if (plat::GameObject* dentro = objCaixa->findChild("Dentro")) {  // the picture now stands in its box
+      if (auto* img = dentro->get<plat::Image>()) img->sprite = raw->texture;
+      dentro->setActive(true);
+    }
+    raw->color = {0, 0, 0, 0};
+  }
   if (auto* b = objCaixa->get<plat::Button>()) b->interactable = false;
   if (++acerto == quantPerg) start(termina());
 }

@@ -264,11 +264,33 @@ void drag_cha12::saiuDe(plat::Collider2D& alvo) {
   if (!numeroDoNome(go().name(), "imagemCG2", "drag_cha12") || !c.rodadaValida()) return;
   if (go().compareTag("tag" + std::to_string(c.rodadaAtual))) {
     podeArrastar = false;
+    if (auto* prato = alvo.go().get<PratoCheio>())
+      if (auto* img = go().get<plat::Image>()) prato->poe(img->sprite);
     c.acertouErrou(1, nomeObj);
   } else {
     c.acertouErrou(2, nomeObj);
     c.tocouErro();
   }
+}
+
+void PratoCheio::poe(const std::string& figura) {
+  if (jogo && jogo->rodadaAtual != rodada_) esvazia();
+  if (jogo) rodada_ = jogo->rodadaAtual;
+  plat::GameObject* lugar = go().findChild("NoPrato" + std::to_string(cheios_));
+  if (!lugar) return;
+  if (auto* img = lugar->get<plat::Image>()) img->sprite = figura;
+  lugar->setActive(true);
+  ++cheios_;
+}
+
+void PratoCheio::LateUpdate() {
+  if (cheios_ > 0 && jogo && jogo->rodadaAtual != rodada_) esvazia();
+}
+
+void PratoCheio::esvazia() {
+  for (plat::GameObject* c : go().children())
+    if (c->name().rfind("NoPrato", 0) == 0) c->setActive(false);
+  cheios_ = 0;
 }
 
 }  // namespace grendo

@@ -152,4 +152,18 @@ class drag_cha12 : public PecaOuve {
   void saiuDe(plat::Collider2D& alvo) override;
 };
 
+// cha12's plate: the foods of the round put on it stand on it (its children "NoPrato0", "NoPrato1"...)
+// until the game goes on to the next round.
+class PratoCheio : public plat::Component {
+ public:
+  plat::Comp<ArrastaOuve> jogo;
+  void poe(const std::string& figura);
+  void LateUpdate() override;
+
+ private:
+  int rodada_ = -1;
+  int cheios_ = 0;
+  void esvazia();
+};
+
 }  // namespace grendo

@@ -101,6 +101,11 @@ void Licao5::ConfirmaResposta(std::string _botao) {
   for (const Objetos& o : objetos)
     if (o.Imagem == sprite) letra = o.Menina ? "F" : o.Menino ? "M" : letra;
   const bool certo = pedido->Titulo == sprite;
+  if (plat::GameObject* m = (certo ? marcaCerto : marcaErrado).get()) {  // on the tapped object
+    m->setParent(b, false);
+    m->setAnchoredPosition({0, 0});
+    m->setActive(true);
+  }
   if (certo)
     start(Resultado(true, letra, _botao));
   else
@@ -110,6 +115,8 @@ void Licao5::ConfirmaResposta(std::string _botao) {
 plat::Seq Licao5::Resultado(bool _retorno, std::string _resposta, std::string _numero) {
   if (audio) audio->playOneShot(_retorno ? acCerto : acErrado, 1);
   co_await plat::wait((audio ? duracao(audio->clip) : 0) + 1);
+  for (plat::Obj* m : {&marcaCerto, &marcaErrado})
+    if (*m) (*m)->setActive(false);
   if (!_retorno) {
     respondendo_ = false;
     libera();

@@ -51,6 +51,9 @@ class Licao5 : public plat::Component {
   plat::Comp<plat::AudioSource> audio;
   plat::Obj goObjeto;
   plat::Obj goBau;
+  // The marks shown over the tapped object while its feedback sounds: right, wrong.
+  plat::Obj marcaCerto;
+  plat::Obj marcaErrado;
   plat::Comp<engine::IKVYTween> IKVYTween;
 
   void Start() override;

@@ -51,12 +51,12 @@ P* peca(GameObject* o, ArrastaOuve* jogo) {
 }
 
 // The start button, the waiting panel, the back button and the hidden game objects.
-GameObject* moldura(Quadro& q, ArrastaOuve* jogo) {
+GameObject* moldura(Quadro& q, ArrastaOuve* jogo, const ComoJogar& como) {
   GameObject* objetos = ui::node(q.canvas, "objetosJogo", {0, 0, 1920, 1080});
   objetos->setActive(false);
   jogo->objetosJogo = objetos;
   jogo->fundoEspera = &veu(q.canvas, "fundoEspera")->go();
-  plat::Button* comeca = cartaoInicio(q, "btStart", "Start");
+  plat::Button* comeca = cartaoInicio(q, "btStart", "Start", como);
   aoTocar(comeca, jogo, &ArrastaOuve::comeca);
   jogo->btStart = &comeca->go();
   aoTocar(botaoVoltar(q.canvas), jogo, &ArrastaOuve::BtnVoltar);
@@ -83,8 +83,10 @@ T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam, A... ar
   const std::string pasta = "Imagens/GV" + std::to_string(livro - 46) + "/l" + std::to_string(licao) + "/";
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
-  GameObject* objetos = moldura(q, jogo);
   const std::vector<std::string> figuras = figurasDaCena(s, livro, licao);
+  // a picture goes onto its sound button, or a sound button onto its picture
+  const std::string primeira = figuras.empty() ? "" : figuras.front();
+  GameObject* objetos = moldura(q, jogo, botoesArrastam ? ComoJogar{Gesto::Arrastar, {kSom}, primeira} : ComoJogar{Gesto::Arrastar, {primeira}, kSom});
   const int n = static_cast<int>(figuras.size());
   const float lado = std::min(180.0f, 1600.0f / static_cast<float>(std::max(n, 1)) - 30);  // 130 for ten
   for (int i = 0; i < n; ++i) {
@@ -117,8 +119,8 @@ void buildCha10(plat::Scene& s) {
   auto* jogo = q.controle->add<cha10>();
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
-  GameObject* objetos = moldura(q, jogo);
   const std::vector<std::string> figuras = figurasLicao(49, 10);
+  GameObject* objetos = moldura(q, jogo, {Gesto::Arrastar, {figuras.empty() ? "" : figuras.front()}, kSom});
   for (int i = 0; i < 5; ++i) {
     plat::Button* b = botaoDeSom(objetos, jogo, i, {coluna(i, 5), 250, 220, 220});
     gatilho(&b->go());
@@ -143,11 +145,17 @@ void buildCha12(plat::Scene& s) {
   jogo->acAcerto = plat::AudioClip::load("Sons/acerto1");
   jogo->acErro = plat::AudioClip::load("Sons/nao");
   jogo->quantAlimentRodada = {2, 2, 2, 1, 1, 2, 1, 2, 1};
-  GameObject* objetos = moldura(q, jogo);
+  GameObject* objetos = moldura(q, jogo, {Gesto::Arrastar, {"Imagens/GV3/l12/0"}, "Imagens/GV3/l12/prato"});
   GameObject* prato = ui::node(objetos, "prato", {-300, 250, 500, 300});
   prato->setLayer(kCamadaPecas);
   gatilho(prato);
   desenho(prato, "Imagens/GV3/l12/prato");
+  prato->add<PratoCheio>()->jogo = jogo->handle<ArrastaOuve>();
+  for (int k = 0; k < 2; ++k) {  // where a round's foods stand on it
+    plat::Image* noPrato = ui::image(prato, num("NoPrato", k), {k ? 90.0f : -90.0f, 10, 170, 170}, "");
+    noPrato->raycastTarget = false;
+    noPrato->go().setActive(false);
+  }
   GameObject* lixo = ui::node(objetos, "lixo", {400, 250, 300, 300});
   lixo->setLayer(kCamadaPecas + 1);
   gatilho(lixo);
@@ -157,8 +165,10 @@ void buildCha12(plat::Scene& s) {
   int id = 0;
   for (size_t r = 0; r < jogo->quantAlimentRodada.size(); ++r)
     for (int k = 0; k < jogo->quantAlimentRodada[r]; ++k, ++id) {
-      const float x = -840.0f + 120.0f * static_cast<float>(id);
-      GameObject* img = &ui::image(objetos, num("imagemCG2", id), {x, -300, 110, 110}, num("Imagens/GV3/l12/", id))->go();
+      // two rows of seven, each food big enough to take with a finger
+      const float x = -690.0f + 230.0f * static_cast<float>(id % 7);
+      const float y = id < 7 ? -110.0f : -340.0f;
+      GameObject* img = &ui::image(objetos, num("imagemCG2", id), {x, y, 190, 190}, num("Imagens/GV3/l12/", id))->go();
       img->setTag(num("tag", static_cast<int>(r)));
       img->setLayer(kCamadaPecas);
       peca<drag_cha12>(img, jogo);
@@ -198,7 +208,9 @@ void buildQuebraCabeca(plat::Scene& s, int livro, int licao, int pecas) {
     p->add<plat::BoxCollider2D>()->exitsWhenSwitchedOff = true;
     p->add<P>()->scriptPrincipal = jogo->template handle<QuebraCabeca>();
   }
-  GameObject* completa = &ui::image(quebra, "imgCompleta", {0, 150, 460, 150.0f * static_cast<float>(pecas / 3)}, pasta + "completa")->go();
+  // The finished picture lies on the slots' grid, each of its parts where its piece fitted.
+  const float linhas = static_cast<float>((pecas + 2) / 3);
+  GameObject* completa = &ui::image(quebra, "imgCompleta", {0, 300 - 75 * (linhas - 1), 440, 150 * (linhas - 1) + 140}, pasta + "completa")->go();
   completa->get<plat::Image>()->raycastTarget = false;
   completa->setActive(false);
   jogo->imgCompleta = completa;
@@ -297,7 +309,12 @@ void buildGv1L6(plat::Scene& s, int livro = 47, int licao = 6, int figurinha = 6
   const int n = static_cast<int>(jogo->listaImgs.size());
   jogo->quantPerg = n;
   for (int k = 1; k <= n; ++k) {
-    plat::Button* caixa = ui::button(q.canvas, num("caixa", k), {coluna(k - 1, n), 220, 250, 250}, "", "Imagens/GV1/l6/caixa");
+    // Its number and a loudspeaker drawn on it: a tap says the word it takes.
+    plat::Button* caixa = ui::button(q.canvas, num("caixa", k), {coluna(k - 1, n), 220, 250, 250}, "", num("Imagens/GV1/l6/caixa", k));
+    caixa->transition = plat::Transition::None;  // a filled box, its button off, is drawn as it is
+    plat::Image* dentro = ui::image(&caixa->go(), "Dentro", {0, 70, 170, 170}, "");  // where its picture will stand
+    dentro->raycastTarget = false;
+    dentro->go().setActive(false);
     caixa->go().setTag("colisor");
     gatilho(&caixa->go());
     caixa->onClick.add([h = jogo->handle<gv1_l6>(), k] {
@@ -314,7 +331,7 @@ void buildGv1L6(plat::Scene& s, int livro = 47, int licao = 6, int figurinha = 6
   GameObject* espera = &veu(q.canvas, "pnlEspera")->go();
   espera->setActive(false);
   jogo->pnlEspera = espera;
-  const ComoJogar como{Gesto::Arrastar, {jogo->listaImgs.empty() ? "" : jogo->listaImgs.front()}, "Imagens/GV1/l6/caixa"};
+  const ComoJogar como{Gesto::Arrastar, {jogo->listaImgs.empty() ? "" : jogo->listaImgs.front()}, "Imagens/GV1/l6/caixa1"};
   abertura(q, "PnlInicio", "BtnStart", como, [h = jogo->handle<gv1_l6>()](GameObject* p) {
     if (h) h->BtnStart(p);
   });
@@ -352,6 +369,12 @@ void buildLicao5(plat::Scene& s) {
     b->onClick.add([h = jogo->handle<Licao5>(), i] {
       if (h) h->ConfirmaResposta(std::to_string(i));
     });
+  }
+  for (const bool certo : {true, false}) {
+    plat::Image* m = ui::image(painel, certo ? "MarcaCerto" : "MarcaErrado", {0, 0, 260, 260}, certo ? "Imagens/Grendo/certo" : "Imagens/Grendo/errado");
+    m->raycastTarget = false;
+    m->go().setActive(false);
+    (certo ? jogo->marcaCerto : jogo->marcaErrado) = m->go().handle();
   }
   plat::Button* som = ui::button(q.canvas, "btnAudio", {0, 440, 160, 110}, "", kSom);
   aoTocar(som, jogo, &Licao5::EventoBtnAudio);

@@ -85,8 +85,13 @@ void voltar(GameObject* canvas, T* jogo) {
 
 // The opening card that starts the game with `comeca()`.
 template <class T>
-plat::Obj cartao(const Quadro& q, T* jogo) {
-  return aoTocar(cartaoInicio(q, "btStart", "Start"), jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
+plat::Obj cartao(const Quadro& q, T* jogo, const ComoJogar& como) {
+  return aoTocar(cartaoInicio(q, "btStart", "Start", como), jogo, [](T& j, GameObject*) { j.comeca(); })->go().handle();
+}
+
+// Hear a word and touch its picture: the first two of `figuras`.
+ComoJogar ouveToca(const std::vector<std::string>& figuras) {
+  return {Gesto::Tocar, {figuras.begin(), figuras.begin() + std::min<std::ptrdiff_t>(2, std::ssize(figuras))}, ""};
 }
 
 std::string pasta(int livro, int numero) {
@@ -121,7 +126,7 @@ T* ligaPontos(const Quadro& q, const std::vector<std::string>& figuras, const st
       const std::string figura = figuras[static_cast<size_t>(i)];
       plat::Button* f = botao(todas, "Figura" + linhaNome + std::to_string(i), {x, fila == 0 ? 300.0f : -300.0f, 260, 260}, "", jogo,
                               [id](T& j, GameObject*) { j.setaIdSom(id); }, figura);
-      plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 70, 70}, "", jogo,
+      plat::Button* d = botao(painel, "Ponto" + linhaNome + n, {x, fila == 0 ? 120.0f : -120.0f, 90, 90}, "", jogo,
                               [](T& j, GameObject* o) { j.ligaPonto(o); }, jogo->imagensPonto[0]);
       d->go().get<plat::Image>()->color = {0.15f, 0.3f, 0.75f, 1};
       (fila == 0 ? jogo->pontosCima : jogo->pontosBaixo).push_back(d->go().handle());
@@ -142,7 +147,7 @@ void ligaPontosDuasPartes(plat::Scene& s) {
   jogo->imagensParte2.assign(figuras.begin() + std::min<std::ptrdiff_t>(4, std::ssize(figuras)), figuras.end());
   GameObject* canvas = jogo->jogo->parent();
   jogo->fundoEspera = espera(canvas, "fundoEspera");
-  jogo->btStart = cartao(q, jogo);
+  jogo->btStart = cartao(q, jogo, ouveToca(figuras));
   voltar(canvas, jogo);
 }
 
@@ -171,7 +176,7 @@ void buildCha11(plat::Scene& s) {
   }
   botao(canvas, "BtnSom", {800, 440, 160, 160}, "", jogo, [](cha11& j, GameObject*) { j.tocarSom(); }, kSom);
   jogo->fundoEspera = espera(canvas, "fundoEspera");
-  jogo->btStart = cartao(q, jogo);
+  jogo->btStart = cartao(q, jogo, ouveToca(figurasLicao(49, 11)));
   voltar(canvas, jogo);
 }
 
@@ -246,7 +251,7 @@ void buildGame9(plat::Scene& s) {
     jogo->figuras.push_back(b->go().handle());
   }
   jogo->fundoEspera = oculto(espera(q.canvas, "fundoEspera"));
-  jogo->btStart = cartao(q, jogo);
+  jogo->btStart = cartao(q, jogo, {Gesto::Virar, {jogo->imagensFiguras.empty() ? "" : jogo->imagensFiguras.front()}, jogo->imagemPadrao});
   voltar(q.canvas, jogo);
 }
 
@@ -278,7 +283,7 @@ void buildComida(plat::Scene& s) {
                             [](ScriptPrincipalChaGame6_48& j, GameObject*) { j.tocaSom(); }, kSom);
   jogo->btTocaSom = som->go().handle();
   jogo->fundoEspera = espera(q.canvas, "fundoEspera");
-  jogo->btStart = cartao(q, jogo);
+  jogo->btStart = cartao(q, jogo, ouveToca(comidas));
   voltar(q.canvas, jogo);
 }
 
@@ -364,8 +369,13 @@ void buildLesson8(plat::Scene& s) {
     b->go().get<plat::Image>()->color = jogo->colors[static_cast<size_t>(i)];
     jogo->baldes2.push_back(b->go().handle());
   }
-  jogo->btStartfundo = &painelInicio(q, "btStartfundo")->go();
-  jogo->btStart = aoTocar(botaoInicio(q.canvas, "btStart", "Start"), jogo,
+  // The opening panel: a colour heard and its bucket touched (its pictures give way to the plain card
+  // when it comes back before the colouring page).
+  std::vector<std::string> latas;
+  for (size_t i = 0; i < std::min<size_t>(2, cores.size()); ++i) latas.push_back(p + "lata_" + cores[i].texto);
+  GameObject* fundoStart = &painelInicio(q, "btStartfundo", ouveToca(latas))->go();
+  jogo->btStartfundo = fundoStart;
+  jogo->btStart = aoTocar(botaoInicio(fundoStart, "btStart", "Start"), jogo,
                           [](scriptPrincipalLesson8& j, GameObject*) { j.comecaJogo(); })->go().handle();
   aoTocar(botaoVoltar(q.canvas), jogo, [](scriptPrincipalLesson8& j, GameObject*) { j.voltar(); });
 }

@@ -1,5 +1,6 @@
 #include "activities/grendo/final_comum.h"
 
+#include "activities/kit/instrucao.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -62,6 +63,12 @@ void revela(plat::GameObject* o) {
     raw->color = plat::Color::white();
   else if (auto* img = o->get<plat::Image>())
     img->color = plat::Color::white();
+}
+
+void trocaInstrucao(plat::GameObject* tela, const std::string& chave) {
+  if (!tela) return;
+  if (plat::GameObject* antiga = tela->findChild("Instrucao"); antiga && antiga->parent() == tela) plat::engine().destroy(antiga);
+  kit::mostraInstrucao(*tela, chave);
 }
 
 }  // namespace grendo

@@ -59,6 +59,9 @@ void voltaSemFigurinha();
 
 // Plays `clip` once at volume 1 on the audio source of `o` (a missing source or clip: one line).
 void tocaUmaVez(plat::GameObject& o, const plat::AudioClip& clip);
+// The screen's instruction becomes the one under `chave`, laid out anew for its own text (a game
+// whose second stage asks another thing).
+void trocaInstrucao(plat::GameObject* tela, const std::string& chave);
 // Shows a found picture untinted: its raw image's colour (else its image's) becomes opaque white.
 void revela(plat::GameObject* o);
 

@@ -115,11 +115,11 @@ class ScriptPrincipal_cha_48_Game12 : public LigaPontos {
   plat::Seq esperaSegundaParte();
 };
 
-// The same game with the Grendo 3 lesson-11 words in part 1; part 2 loads no clip of its own.
+// The same game with clips of its own: in part 1 the upper pictures' words, in part 2 the lower ones' ("B").
 class cha11_2 : public ScriptPrincipal_cha_48_Game12 {
  protected:
   std::string prefixoParte1() const override { return "Sons/cha_gv3_l11_"; }
-  std::string prefixoParte2() const override { return ""; }
+  std::string prefixoParte2() const override { return "Sons/cha_gv3_l11_B"; }  // each sound icon its own word
 };
 
 // Grendo 3, lesson 11: four rounds in fixed order, each asking for one pair.

@@ -1,5 +1,6 @@
 #include "activities/grendo/pintar.h"
 
+#include "activities/grendo/final_comum.h"
 #include "activities/grendo/toque.h"
 
 #include "activities/kit/marca.h"
@@ -52,6 +53,9 @@ void scriptPrincipalLesson8::comecaJogo() {
 void scriptPrincipalLesson8::poeStart() {
   mostra(btStart, true);
   mostra(btStartfundo, true);
+  if (plat::GameObject* fundo = btStartfundo.get(); fundo && parte == 2)  // the buckets' task is over
+    for (plat::GameObject* c : fundo->children())
+      if (c->name().rfind("Como", 0) == 0) c->setActive(false);
 }
 
 void scriptPrincipalLesson8::carregaBaldes() {
@@ -118,6 +122,7 @@ plat::Seq scriptPrincipalLesson8::esperaPoeStart() {
 void scriptPrincipalLesson8::colocaParte2() {
   mostra(parte2, true);
   mostra(canvas2, true);
+  if (canvas2) trocaInstrucao(canvas2->parent(), "paint_free");  // nothing to hear now: any colour, any part
 }
 
 void scriptPrincipalLesson8::setaCor(int id) {

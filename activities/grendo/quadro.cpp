@@ -45,10 +45,11 @@ Quadro quadroLicao(plat::Scene& s, int livro, int numero, ComSom som, const std:
 
 plat::Image* veu(plat::GameObject* pai, const std::string& nome) { return painel(pai, nome, kVeu); }
 
-plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJogar& como) {
-  plat::Image* img = painel(q.canvas, nome, kPainelInicio);
-  if (como.gesto == Gesto::Nenhum || como.figuras.empty()) return img;
-  // One row on the card's upper part, in the order the child does it.
+namespace {
+
+// What the child will do, as one row of pictures on a card at height `y`, in the order the child does it.
+void desenhaComo(plat::GameObject* cartao, const ComoJogar& como, float y) {
+  if (como.gesto == Gesto::Nenhum || como.figuras.empty()) return;
   struct Peca {
     std::string figura;
     float lado;
@@ -68,13 +69,13 @@ plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJo
     case Gesto::Nenhum:
       break;
   }
-  constexpr float kEspaco = 40, kY = 95;
+  constexpr float kEspaco = 40;
   float largura = -kEspaco;
   for (const Peca& p : linha) largura += p.lado + kEspaco;
   float x = -largura / 2;
   plat::GameObject* tocado = nullptr;  // what the hand is on
   for (size_t i = 0; i < linha.size(); ++i) {
-    plat::Image* f = plat::ui::image(&img->go(), "Como" + std::to_string(i), {x + linha[i].lado / 2, kY, linha[i].lado, linha[i].lado},
+    plat::Image* f = plat::ui::image(cartao, "Como" + std::to_string(i), {x + linha[i].lado / 2, y, linha[i].lado, linha[i].lado},
                                      linha[i].figura);
     f->raycastTarget = false;
     f->preserveAspect = true;
@@ -83,9 +84,16 @@ plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJo
   }
   if (tocado) {
     const plat::Vec2 c = tocado->anchoredPosition();
-    plat::ui::image(&img->go(), "ComoMao", {c.x + 45, c.y + 55, 100, 100}, kMao)  // pointing down on it
-       ->raycastTarget = false;
+    plat::ui::image(cartao, "ComoMao", {c.x + 45, c.y + 55, 100, 100}, kMao)  // pointing down on it
+        ->raycastTarget = false;
   }
+}
+
+}  // namespace
+
+plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJogar& como) {
+  plat::Image* img = painel(q.canvas, nome, kPainelInicio);
+  desenhaComo(&img->go(), como, 95);
   return img;
 }
 
@@ -94,7 +102,19 @@ plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const 
   return plat::ui::button(pai, nome, {0, abaixo ? -150.0f : 0.0f, abaixo ? 340.0f : 400.0f, abaixo ? 130.0f : 160.0f}, rotulo, kBotao);
 }
 
-plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo) {
+plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo, const ComoJogar& como) {
+  if (como.gesto != Gesto::Nenhum && !como.figuras.empty()) {
+    // What the child will do on the opening panel's card, the start button below it; the whole
+    // panel is the button (a tap on the card or on its button starts), and goes with it.
+    plat::Image* p = painelInicio(q, nome, como);
+    auto* b = p->go().add<plat::Button>();
+    b->targetGraphic = plat::Comp<plat::Graphic>(p);
+    b->transition = plat::Transition::None;
+    plat::Image* face = plat::ui::image(&p->go(), nome + "Face", {0, -150, 340, 130}, kBotao);  // the button's face, below
+    face->raycastTarget = false;
+    plat::ui::text(&face->go(), "Text", {0, 0, 340, 130}, rotulo)->raycastTarget = false;
+    return b;
+  }
   plat::Button* b = plat::ui::button(q.canvas, nome, {0, 0, 720, 440}, rotulo, kCartaoInicio);
   if (plat::Text* t = b->go().getInChildren<plat::Text>()) {  // the label on the face drawn in the middle
     plat::Transform& tf = t->go().tf();

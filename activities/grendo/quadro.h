@@ -52,8 +52,10 @@ plat::Image* painelInicio(const Quadro& q, const std::string& nome, const ComoJo
 // pictures when the panel shows what to do).
 plat::Button* botaoInicio(plat::GameObject* pai, const std::string& nome, const std::string& rotulo);
 // The opening card of a game with no panel, on the canvas: the card is itself the button, its face
-// drawn on it under its label, the lesson's instruction above.
-plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo);
+// drawn on it under its label, the lesson's instruction above. With `como`, the opening panel
+// showing what the child will do, the start button's face ("<nome>Face") below it: the whole panel
+// is the button.
+plat::Button* cartaoInicio(const Quadro& q, const std::string& nome, const std::string& rotulo, const ComoJogar& como = {});
 // A small light button (the back button's look) anywhere.
 plat::Button* botaoClaro(plat::GameObject* pai, const std::string& nome, plat::Rect r, const std::string& rotulo);
 // "Voltar" at the top left.

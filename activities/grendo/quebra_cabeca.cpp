@@ -1,22 +1,11 @@
 #include "activities/grendo/quebra_cabeca.h"
 
-#include "activities/kit/instrucao.h"
+#include "activities/grendo/final_comum.h"
 #include "engine/randomizar.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace grendo {
-
-namespace {
-
-// The screen's instruction becomes the one under `chave`, laid out anew for its own text.
-void trocaInstrucao(plat::GameObject* tela, const std::string& chave) {
-  if (!tela) return;
-  if (plat::GameObject* antiga = tela->findChild("Instrucao"); antiga && antiga->parent() == tela) plat::engine().destroy(antiga);
-  kit::mostraInstrucao(*tela, chave);
-}
-
-}  // namespace
 
 void QuebraCabeca::Start() {
   engine::Randomizar::randomizaNumero(rodadas);

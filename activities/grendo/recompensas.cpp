@@ -1,5 +1,7 @@
 #include "activities/grendo/recompensas.h"
 
+#include <algorithm>
+
 #include "navigation/mapa_grendo.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -61,6 +63,26 @@ plat::Seq chamaAnimacao::fecha() {
     plat::engine().loadScene("DICTATION_49_" + std::to_string(navigation::inteiroGuardado("GG_gv3")) + "B",
                              plat::LoadMode::Additive);
   plat::engine().unloadScene(kCenaGarra);
+}
+
+void TrajetoGarra::LateUpdate() {
+  auto* anima = go().get<plat::Animator>();
+  if (!anima || anima->currentState().empty()) return;
+  const float t = std::clamp(anima->normalizedTime(), 0.0f, 1.0f) * duracao;
+  auto entre = [](float a, float b, float de, float ate, float t) {
+    const float k = std::clamp((t - de) / (ate - de), 0.0f, 1.0f);
+    return a + (b - a) * k * k * (3 - 2 * k);  // eased in and out
+  };
+  constexpr float kAlto = 420, kBaixo = 40, kMeio = 250;  // the claw's heights: its rest, over the toys, carrying
+  float y = t < kDesce ? entre(kAlto, kBaixo, 0, kDesce, t) : entre(kBaixo, kMeio, kDesce + 0.2f, kSobe, t);
+  float escala = 1;
+  if (t > kSobe) {
+    y = entre(kMeio, 120, kSobe, kFrente, t);
+    escala = entre(1, 1.35f, kSobe, kFrente, t);
+  }
+  go().setAnchoredPosition({0, y});
+  go().setLocalScale({escala, escala, 1});
+  if (figura) figura->setActive(t >= kDesce);
 }
 
 // ------------------------------------------------------------------ bonus scenes and frames

@@ -40,6 +40,17 @@ class chamaAnimacao : public plat::Component, public plat::AnimationEventTarget 
   plat::Seq fecha();
 };
 
+// The claw's path along its animation (the animation of the scene, drawn by the claw's object): down
+// into the machine over the toys, up again with the sticker it took, then to the front, where the
+// sticker is shown big. `figura` (the picture it holds) shows from the grab on.
+class TrajetoGarra : public plat::Component {
+ public:
+  static constexpr float kDesce = 1.6f, kSobe = 3.2f, kFrente = 4.6f;  // seconds into the animation
+  float duracao = 5;  // the animation's length
+  plat::Obj figura;
+  void LateUpdate() override;
+};
+
 class SaiDoBonnus : public plat::Component {
  public:
   void sai() { saiMesmo(); }

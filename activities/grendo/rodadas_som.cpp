@@ -41,8 +41,9 @@ void RodadasSom::clicouBotoes(int numResp) {
     const size_t n = static_cast<size_t>(palavra);
     if (regras_.some) {
       if (n < itensSumir.size() && itensSumir[n]) itensSumir[n]->setActive(false);
-    } else if (n < itensResposta.size()) {
+    } else if (n < itensResposta.size() && itensResposta[n]) {
       revela(itensResposta[n].get());
+      if (plat::GameObject* marca = itensResposta[n]->findChild("Achado")) marca->setActive(true);
     }
     start(responde("acerto"));
   } else {

@@ -25,7 +25,8 @@ namespace grendo {
 
 class RodadasSom : public plat::Component {
  public:
-  std::vector<plat::Obj> itensResposta;  // lit up when found (cha6, cha7); entry n answers word n
+  // Lit up when found (cha6, cha7; a child "Achado", the found mark, is shown); entry n answers word n.
+  std::vector<plat::Obj> itensResposta;
   std::vector<plat::Obj> itensSumir;     // hidden when found (ScriptPrincipal_cha_Game9)
   plat::Obj imgEspera;
   plat::Obj janStart;
@@ -84,7 +85,8 @@ class ScriptPrincipal_cha_Game9 : public RodadasSom {
  public:
   ScriptPrincipal_cha_Game9() : RodadasSom({47, 9, 9, "Sons/fun_gv1_l9_", "", true}) {}
 };
-// Any other lesson: `palavras` words whose clips are `clipsPalavras`, a found answer lit up (as cha6)
+// Any other lesson: `palavras` words whose clips are `clipsPalavras`, a found answer ringed (drawn as
+// it is throughout, so that a colour is its colour)
 // or hidden (`some`, as lesson 9 of Grendo 1), sticker `figurinha` of book `livro`.
 class RodadasLicao : public RodadasSom {
  public:

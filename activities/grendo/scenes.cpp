@@ -82,6 +82,7 @@ void buildAlbum(plat::Scene& s, int livro) {
     const float x = -750.0f + 300.0f * static_cast<float>(i % 6), y = 250.0f - 330.0f * static_cast<float>(i / 6);
     plat::Button* b = ui::button(canvas, numerado("Figurinha", n), {x, y, 220, 260}, "", numerado(pasta + "figurinha", n));
     b->interactable = false;
+    b->transition = plat::Transition::None;  // a collected sticker, its button off, is drawn as it is
     b->onClick.add([h = album->handle<AlbumFigurinhas>()] {
       if (h) h->ClicouImg();
     });
@@ -111,6 +112,7 @@ void buildGarra(plat::Scene& s) {
   auto* anima = garra->add<plat::Animator>();
   anima->addState("garra", 5, false);
   anima->addEvent("garra", 5, "chamaBonus");
+  garra->add<TrajetoGarra>()->figura = figura->handle();
 }
 
 // ------------------------------------------------------------------ listen-and-pick rounds
@@ -150,7 +152,10 @@ void ouveEscolhe(plat::Scene& s, int livro, int numero, const std::vector<size_t
     jogo->btSom = oculto(&som->go());
   }
   jogo->fundoEspera = &veu(l.canvas, "fundoEspera")->go();
-  plat::Button* comeca = cartaoInicio(l, "btStart", "Start");
+  ComoJogar como{Gesto::Tocar, {}, ""};  // a word heard, its picture touched
+  for (const engine::ItemConteudo& p : palavrasDaCena(s, livro, numero))
+    if (como.figuras.size() < 2) como.figuras.push_back(p.figura);
+  plat::Button* comeca = cartaoInicio(l, "btStart", "Start", como);
   comeca->onClick.add([h = jogo->template handle<T>()] {
     if (h) h->ComecaJogo();
   });
@@ -195,7 +200,10 @@ void rodadasSom(plat::Scene& s, int livro, int numero, A... args) {
     if (jogo->some()) {
       jogo->itensSumir.push_back(b->go().handle());
     } else {
-      b->go().template get<plat::Image>()->color = {0.6f, 0.6f, 0.6f, 1};  // dimmed until found
+      if constexpr (std::is_same_v<T, RodadasLicao>)  // drawn as it is (a colour its colour), ringed once found
+        oculto(&enfeite(&b->go(), "Achado", {0, 0, 270, 270}, "Imagens/Grendo/certo")->go());
+      else
+        b->go().template get<plat::Image>()->color = {0.6f, 0.6f, 0.6f, 1};  // dimmed until lit up
       jogo->itensResposta.push_back(b->go().handle());
     }
   }
@@ -270,7 +278,7 @@ void buildGv1L12(plat::Scene& s, int livro = 47, int numero = 12, int figurinha 
     t.ImagemCerta = palavras[k].figura;
     t.ImagemErrada = palavras[outra].figura;
     t.AudioAntes = plat::AudioClip::load(palavras[k].clip);
-    t.AudioDepois = plat::AudioClip::load(palavras[pares ? outra : k].clip);
+    t.AudioDepois = t.AudioAntes;  // the right picture's word again
     jogo->Turnos.push_back(t);
   }
   for (const char* nome : {"objPerg1", "objPerg2"}) {

@@ -7,7 +7,7 @@
 //
 //   OuveEscolhe  listen and pick among three pictures     "btStart", "Item0".."Item2"
 //   OuveQuatro   listen and pick among four pictures      "btStart", "Item0".."Item3", "btSom"
-//   Rodadas      shuffled sound rounds, a found one lit    "BtnStart", "Resposta<n>", "BtnSom"
+//   Rodadas      shuffled sound rounds, a found one ringed "BtnStart", "Resposta<n>", "BtnSom"
 //   RodadasSome  shuffled sound rounds, a found one hidden
 //   Turnos       two pictures a turn, one turn a word      "BtnOk", "objPerg1", "objPerg2"
 //   TurnosPares  two pictures a turn, the words two by two

@@ -80,12 +80,14 @@ bool arrastavel(const plat::GameObject& o) {
   return o.get<Peca>() || o.get<PecaColisor>() || o.get<engine::DragAndDrop>() || o.get<engine::DragAndDropUtil>();
 }
 
-// A drag piece shows a picture when it holds a word's picture, or no text at all.
+// A drag piece shows a picture when it holds a word's picture, or no text at all. A word box is a
+// word: its letter fields, or the row they are laid in while its letters are still to come.
 bool pecaDeFigura(const plat::GameObject& peca) {
-  bool figura = false, texto = false;
+  bool figura = false, texto = peca.get<plat::HorizontalLayoutGroup>() != nullptr;
   peca.visit([&](plat::GameObject& c) {
     if (auto* img = c.get<plat::Image>(); img && figurasDePalavras().count(img->sprite)) figura = true;
     if (auto* t = c.get<plat::Text>(); t && !t->text.empty()) texto = true;
+    if (c.get<plat::InputField>()) texto = true;
   });
   return figura || !texto;
 }

@@ -1,5 +1,6 @@
 #include "activities/orvik1/cadeia_baloes_cena.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,20 @@ constexpr int kLivro = 51;
 constexpr int kUnidade = 7;  // the chain's own unit of the table
 std::string figura(const std::string& nome) { return "Imagens/orvik1/" + nome; }
 // The lines of one of the chain's screens, from the table.
-std::string linha(const std::string& tela, int i) { return engine::frases(kLivro, kUnidade, tela)[i].texto; }
+const engine::ItemConteudo& item(const std::string& tela, int i) {
+  static std::map<std::string, engine::Palavras> tabela;
+  auto it = tabela.find(tela);
+  if (it == tabela.end()) it = tabela.emplace(tela, engine::frases(kLivro, kUnidade, tela)).first;
+  return it->second[i];
+}
+std::string linha(const std::string& tela, int i) { return item(tela, i).texto; }
+// The spoken line i of the screen's table entry.
+plat::AudioClip falaDaLinha(const std::string& tela, int i) { return som(item(tela, i).clip); }
+
+// The speaker on a target that says its line: the child hears what belongs there.
+plat::Button* ouvirLinha(GameObject* alvo, const std::string& nome, plat::Rect r) {
+  return plat::ui::button(alvo, nome, r, "", figura("ouvir"));
+}
 
 plat::Text* rotulo(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& texto, int tamanho = 32) {
   plat::Text* t = plat::ui::text(pai, nome, r, texto, tamanho);
@@ -100,6 +114,7 @@ GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, plat::Au
   // The two lines of the dialogue, each on a target of one tag; `cruzado`: the target tagged
   // "Resposta 1" holds the line Resposta2 and the other way round.
   plat::Text* linhas[2];
+  plat::Button* ouvir[2];
   for (int i = 0; i < 2; ++i) {
     const std::string k = std::to_string((cruzado ? 1 - i : i) + 1);
     plat::Image* alvo = plat::ui::image(t, "Fala" + std::to_string(n) + "_" + std::to_string(i + 1), {-350, 250.0f - 300.0f * i, 700, 160},
@@ -107,7 +122,9 @@ GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, plat::Au
     alvo->raycastTarget = false;
     alvo->go().setTag("Resposta " + std::to_string(i + 1));
     colisor(&alvo->go(), false);
-    linhas[cruzado ? 1 - i : i] = rotulo(&alvo->go(), "Resposta" + k, {0, 0, 660, 120}, "", 36);
+    linhas[cruzado ? 1 - i : i] = rotulo(&alvo->go(), "Resposta" + k, {50, 0, 560, 120}, "", 36);
+    // The balloon that belongs on this line carries the line's tag: its spoken line is the clue.
+    ouvir[i] = ouvirLinha(&alvo->go(), "Ouvir", {-300, 0, 90, 90});
   }
   for (int i = 0; i < 3; ++i) {
     const std::string k = std::to_string(i + 1);
@@ -116,12 +133,18 @@ GameObject* dialogo(GameObject* canvas, const std::string& nome, int n, plat::Au
     b->setLayer(kCamadaPecas);
     colisor(b, true);
     auto* db = b->add<T>();
-    db->Sons = {{}, {}, {}, acerto(), erro()};
+    db->Sons = {falaDaLinha(nome, 0), falaDaLinha(nome, 1), falaDaLinha(nome, 2), acerto(), erro()};
     db->Orelha = orelha;
     db->Resposta1 = linhas[0];
     db->Resposta2 = linhas[1];
     db->ScriptCenas = holder;
     db->dialogo = d;
+    // The third balloon belongs on no line and so stays on screen: the lines' speakers play
+    // through it.
+    if (i == 2)
+      for (int l = 0; l < 2; ++l) ouvir[l]->onClick.add([db = db->template handle<T>(), l] {
+        if (db) db->ChamaTocaSom(l);
+      });
   }
   plat::Button* prox = engine::figura::botaoRotulado(t, "BtnProximo" + std::to_string(n), {750, -450, 300, 110}, "next", figura("botao"));
   prox->go().setActive(false);
@@ -136,7 +159,8 @@ GameObject* perguntas(GameObject* canvas, const std::string& nome, const int (&a
                       Cenas_Challenge_Varnel* holder) {
   GameObject* t = tela(canvas, nome, "complete_dialogue", false);
   auto* player = t->add<Player>();
-  player->Sons = {{}, {}, {}, acerto(), erro()};
+  // The boxes' clues first: box k says the line of the balloon that bears its tag.
+  player->Sons = {falaDaLinha(nome, 0), falaDaLinha(nome, 1), falaDaLinha(nome, 2), acerto(), erro()};
   player->Orelha = orelha;
   plat::Text* linha1 = rotulo(t, "TextResposta1_" + nome, {0, 400, 1400, 70}, "", 44);
   plat::Text* linha2 = rotulo(t, "TextResposta2_" + nome, {0, 330, 1400, 70}, "", 44);
@@ -148,7 +172,8 @@ GameObject* perguntas(GameObject* canvas, const std::string& nome, const int (&a
     caixa->raycastTarget = false;
     caixa->go().setTag("colisorPergunta" + k);
     colisor(&caixa->go(), false);
-    rotulo(&caixa->go(), "Texto", {0, 0, 340, 80}, "?", 44);
+    // Beside the box, clear of a balloon dropped on it.
+    ouvirLinha(&caixa->go(), "Ouvir", {240, 0, 90, 90})->onClick.add([player, i] { player->ChamaTocaSons(i); });
   }
   Balloon* primeiro = nullptr;
   for (int i = 0; i < 3; ++i) {
@@ -210,7 +235,8 @@ GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
 // ---------------------------------------------------------------- trucks
 
 GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Jogo 5", "listen_drag", false);
+  // No word is spoken: the child reads the trucks' words and drags the pictures onto them.
+  GameObject* t = tela(canvas, "Jogo 5", "drag_picture", false);
   auto* j = t->add<ValidaJogo5>();
   GameObject* painel = plat::ui::node(t, "PainelCaminhoes", {-300, 200, 1500, 200});
   j->PainelCaminhoes = painel->handle();
@@ -253,7 +279,8 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
 // ---------------------------------------------------------------- boxes
 
 GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Game5", "listen_drag", false);
+  // The same: the labels are read, the pictures dragged into their boxes.
+  GameObject* t = tela(canvas, "Game5", "drag_picture", false);
   GameObject* fundo = plat::ui::node(t, "Background", {0, 0, 1920, 1080});
   auto* j = t->add<ValidaGame5>();
   for (const auto& w : j->Respostas) {
@@ -369,6 +396,59 @@ GameObject* borboletas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat:
   return t;
 }
 
+// ---------------------------------------------------------------- lines
+
+// The line game on `t`, its component on `dono` (the screen itself, or a node above it); `fim` is
+// what it shows when it ends. Each plate has a speaker that says its word.
+void ligar(GameObject* t, GameObject* dono, plat::AudioSource* orelha, GameObject* fim) {
+  auto* j = dono->add<ValidaJogo6>();
+  const engine::Palavras palavras = engine::palavras(kLivro, 5, "LIGAR_PALAVRAS_51");
+  for (int i = 0; i < 4; ++i) {
+    const std::string k = std::to_string(i);
+    const float y = 330.0f - 220.0f * i;
+    GameObject* placa = &plat::ui::image(t, "Placa" + k, {-600, y, 360, 120}, figura("placa"))->go();
+    placa->get<plat::Image>()->raycastTarget = false;
+    rotulo(placa, "Palavra", {40, 0, 260, 100}, "", 40);
+    // The line object at the plate's right edge, with no size: the line runs from there to the handle.
+    GameObject* linha = plat::ui::node(placa, "Linha" + k, {180, 0, 0, 0});
+    auto* l = linha->add<engine::UILineRenderer_Personal>();
+    l->LineThickness = 6;
+    l->Points = {{0, 0}, {0, 0}};
+    plat::Button* alca = plat::ui::button(linha, "Alca" + k, {0, 0, 60, 60}, "", figura("alca"));
+    alca->go().setLayer(kCamadaPecas);
+    colisor(&alca->go(), true);
+    auto* db = alca->go().add<DragBaloes6>();
+    db->ScriptValidaJogo6 = j;
+    j->FundoPerguntas.push_back(placa->handle());
+    j->PontosPergunta.push_back(linha->handle());
+
+    plat::Image* alvo = plat::ui::image(t, "Resposta" + k, {550, y, 200, 180}, figura("quadro"));
+    alvo->raycastTarget = false;
+    colisor(&alvo->go(), true);
+    // The picture itself is given by the game as it deals the words.
+    plat::Image* imagem = plat::ui::image(&alvo->go(), "Imagem" + k, {0, 0, 150, 150}, palavras[i].figura);
+    imagem->raycastTarget = false;
+  }
+  for (size_t i = 0; i < j->Palavras.size(); ++i) {
+    j->Palavras[i] = palavras[static_cast<int>(i)].texto;
+    j->Imagens.push_back(palavras[static_cast<int>(i)].figura);
+  }
+  // The plate's speaker says the word the plate shows once the game has dealt them.
+  for (int i = 0; i < 4; ++i) {
+    GameObject* placa = j->FundoPerguntas[static_cast<size_t>(i)].get();
+    plat::Button* ouvir = plat::ui::button(placa, "Ouvir", {-150, 0, 70, 70}, "", figura("ouvir"));
+    ouvir->onClick.add([orelha, palavras, texto = placa->getInChildren<plat::Text>(true)->handle<plat::Text>()] {
+      if (!orelha || !texto) return;
+      for (int w = 0; w < static_cast<int>(palavras.size()); ++w)
+        if (palavras[w].texto == texto->text) orelha->playOneShot(som(palavras[w].clip));
+    });
+  }
+  j->Sons = {acerto(), erro()};
+  j->Orelha = orelha;
+  j->Bloqueio = bloqueio(t, "Bloqueio6");
+  j->proximoJogo = fim->handle();
+}
+
 // Shows `proximo` and hides `atual` (the dialogues' way on).
 void segue(plat::Button* b, GameObject* atual, GameObject* proximo) {
   b->onClick.add([a = atual->handle(), p = proximo->handle()] {
@@ -397,17 +477,23 @@ void buildCadeiaBaloes(plat::Scene& s) {
   GameObject* g4 = perguntas<ValidaGame4, TocaSonsGame4>(canvas, "Game4", alturas4, orelha, holder);
   GameObject* numeros = teclado(canvas, orelha);
   GameObject* jogo5 = caminhoes(canvas, orelha);
+  // The line game comes after the trucks. Its component is on a node shown from the start, above
+  // its screen: it deals its words and sets the chain's counters to 0 as the chain opens, with the
+  // first dialogue, so the games before it still count.
+  GameObject* jogo6 = plat::ui::node(canvas, "Jogo6", {0, 0, 1920, 1080});
+  GameObject* linhas = tela(jogo6, "Jogo6Tela", "listen_match", false);
   GameObject* g5 = caixas(canvas, holder, orelha);
+  ligar(linhas, jogo6, orelha, g5);
   GameObject* g6 = letras(canvas, holder, orelha);
   GameObject* g7 = borboletas(canvas, holder, orelha);
 
-  segue(d1->getInChildren<plat::Button>(true), d1, d2);
-  segue(d2->getInChildren<plat::Button>(true), d2, d3);
-  segue(d3->getInChildren<plat::Button>(true), d3, g2);
+  segue(d1->get<DialogoBaloes>()->proximo->get<plat::Button>(), d1, d2);
+  segue(d2->get<DialogoBaloes>()->proximo->get<plat::Button>(), d2, d3);
+  segue(d3->get<DialogoBaloes>()->proximo->get<plat::Button>(), d3, g2);
   for (auto [g, prox] : {std::pair{g2, g3}, std::pair{g3, g4}, std::pair{g4, numeros}})
     for (auto* v : g->getAllInChildren<ValidaGame2>(true)) v->proxJogo = prox->handle();
   numeros->get<ValidaJogo4>()->proxJogo = jogo5->handle();
-  jogo5->get<ValidaJogo5>()->proxJogo = g5->handle();
+  jogo5->get<ValidaJogo5>()->proxJogo = linhas->handle();
   for (auto* p : g5->getAllInChildren<PositionObjects>(true)) p->proxJogo = g6->handle();
   g6->get<ValidaGame6>()->proxJogo = g7->handle();
 
@@ -426,46 +512,11 @@ void buildLigarPalavras(plat::Scene& s) {
   plat::AudioSource* orelha = fonte(controle);
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 20);
   GameObject* t = tela(canvas, "Jogo6", "listen_match", true);
-  auto* j = t->add<ValidaJogo6>();
-  const engine::Palavras palavras = engine::palavras(kLivro, 5, "LIGAR_PALAVRAS_51");
-  for (int i = 0; i < 4; ++i) {
-    const std::string k = std::to_string(i);
-    const float y = 330.0f - 220.0f * i;
-    GameObject* placa = &plat::ui::image(t, "Placa" + k, {-600, y, 360, 120}, figura("placa"))->go();
-    placa->get<plat::Image>()->raycastTarget = false;
-    rotulo(placa, "Palavra", {0, 0, 340, 100}, "", 40);
-    // The line object at the plate's right edge, with no size: the line runs from there to the handle.
-    GameObject* linha = plat::ui::node(placa, "Linha" + k, {180, 0, 0, 0});
-    auto* l = linha->add<engine::UILineRenderer_Personal>();
-    l->LineThickness = 6;
-    l->Points = {{0, 0}, {0, 0}};
-    plat::Button* alca = plat::ui::button(linha, "Alca" + k, {0, 0, 60, 60}, "", figura("alca"));
-    alca->go().setLayer(kCamadaPecas);
-    colisor(&alca->go(), true);
-    auto* db = alca->go().add<DragBaloes6>();
-    db->ScriptValidaJogo6 = j;
-    j->FundoPerguntas.push_back(placa->handle());
-    j->PontosPergunta.push_back(linha->handle());
-
-    plat::Image* alvo = plat::ui::image(t, "Resposta" + k, {550, y, 200, 180}, figura("quadro"));
-    alvo->raycastTarget = false;
-    colisor(&alvo->go(), true);
-    // The picture itself is given by the game as it deals the words.
-    plat::Image* imagem = plat::ui::image(&alvo->go(), "Imagem" + k, {0, 0, 150, 150}, palavras[i].figura);
-    imagem->raycastTarget = false;
-  }
-  for (size_t i = 0; i < j->Palavras.size(); ++i) {
-    j->Palavras[i] = palavras[static_cast<int>(i)].texto;
-    j->Imagens.push_back(palavras[static_cast<int>(i)].figura);
-  }
-  j->Sons = {acerto(), erro()};
-  j->Orelha = orelha;
-  j->Bloqueio = bloqueio(t, "Bloqueio6");
   GameObject* fim = &plat::ui::panel(canvas, "PnlFim", {1, 1, 1, 0.95f})->go();
   rotulo(fim, "TxtFim", {0, 100, 900, 120}, "Well done!", 64);
   engine::figura::botaoRotulado(fim, "BtnVoltar", {0, -200, 300, 110}, "back", figura("botao"))->onClick.add([] { kit::fechaCenaChamada(); });
   fim->setActive(false);
-  j->proximoJogo = fim->handle();
+  ligar(t, t, orelha, fim);
   camadas(*canvas);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/grava_didaticos.h"
 #include "engine/ui_line_renderer.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/tween.h"
 #include "platform/ui/ui_build.h"
 
 namespace orvik1 {
@@ -170,8 +173,11 @@ T* toque(Cadeia& c, const std::string& nome) {
     b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
     p->respostas.push_back(&b->go());
   }
-  // Without a question the word to find is written above the answers.
-  if (pedida < 0) plat::ui::text(t, "Palavra", {0, 230, 600, 90}, c.palavras[certa0].texto, 64)->raycastTarget = false;
+  // Without a question the word to find is written above the answers, and the title says to read it.
+  if (pedida < 0) {
+    plat::ui::text(t, "Palavra", {0, 230, 600, 90}, c.palavras[certa0].texto, 64)->raycastTarget = false;
+    if (GameObject* titulo = t->findChild(nome + "Titulo")) engine::escreveInstrucao(titulo->get<plat::Text>(), "read_touch");
+  }
   if (p->voltaFechaCena)
     engine::figura::botaoRotulado(t, "BtnVoltar", {-820, 470, 200, 90}, "back", figura("botao"))->onClick.add([p] { p->BtnVoltar(); });
   if (!p->caminhoPergunta.empty()) {
@@ -338,6 +344,72 @@ T* rodadas(Cadeia& c, const std::string& nome) {
   p->blockTela = bloqueio;
   fecha(c, p);
   return p;
+}
+
+// The trip of a character's moving copy, answered to the animation's start: from its place to the
+// picture of the round just won (at `ida` seconds), a pause, and back (at `volta` seconds more).
+class Trajeto : public plat::Component, public plat::AnimationEventTarget {
+ public:
+  plat::Comp<Rodadas> jogo;
+  plat::Obj copia;
+  bool aoQueijo = false;  // to the picture's cheese, not to the picture
+  float ida = 0.5f, pausa = 0, volta = 0.5f;
+
+  bool animationEvent(const std::string& function) override {
+    if (function != "comecoAnim" || !jogo || !copia) return false;
+    const size_t j = static_cast<size_t>(std::max(jogo->guardaIdSom - 1, 0));
+    const std::vector<plat::Obj>& alvos = aoQueijo ? jogo->queijo : jogo->imgResp;
+    if (j >= alvos.size() || !alvos[j]) return false;
+    plat::GameObject* c = copia.get();
+    const plat::Vec3 casa{0, 0, 0};
+    c->setLocalPosition(casa);
+    plat::tweenMove(c, alvos[j]->position(), ida).onComplete([o = copia, casa, this_ = handle<Trajeto>()] {
+      if (!o || !this_) return;
+      plat::tweenLocalMove(o.get(), casa, this_->volta).setDelay(this_->pausa);
+    });
+    return true;
+  }
+};
+
+// The character of an opener of chains 5 and 6 on `t` at `r`: the standing one and its moving copy
+// (hidden), and the animator that plays the character's move each time a round is won: the swap
+// component `Troca` answers its start and end, `Trajeto` moves the copy.
+template <class Troca>
+Troca* personagem(GameObject* t, Rodadas* jogo, plat::Rect r, const std::string& parado, const std::string& movendo,
+                  const std::string& estado, float duracao, const std::string& fim) {
+  GameObject* no = plat::ui::node(t, "Personagem", r);
+  auto* troca = no->add<Troca>();
+  auto* trajeto = no->add<Trajeto>();
+  auto* anim = no->add<plat::Animator>();
+  anim->addState("Parado", 1, true);
+  anim->addState(estado, duracao, false, "Parado");
+  auto visto = std::make_shared<int32_t>(0);
+  anim->addTransition("Parado", estado, [j = jogo->template handle<Rodadas>(), visto](plat::Animator&) {
+    if (!j || j->guardaIdSom <= *visto) return false;
+    *visto = j->guardaIdSom;
+    return true;
+  });
+  anim->addEvent(estado, 0, "comecoAnim");
+  anim->addEvent(estado, duracao - 0.05f, fim);
+  GameObject* original = sinal(no, "Original", {0, 0, r.w, r.h}, parado, true);
+  GameObject* copia = sinal(no, "Copia", {0, 0, r.w, r.h}, movendo);
+  trajeto->jogo = jogo;
+  trajeto->copia = copia->handle();
+  if constexpr (std::is_same_v<Troca, CHA_5_1_Anim>) {
+    troca->heroiMovendo = anim;
+    troca->jogoPrinc = static_cast<Game5_CHA_P1*>(jogo);
+    troca->heroiMove = 1;
+    troca->heroiPara = 0;
+    troca->heroiOriginal = original->handle();
+    troca->heroiFalso = copia->handle();
+    // The jet under the flying hero.
+    troca->jato = sinal(copia, "Jato", {0, -r.h / 2, r.w / 2, r.h / 3}, "jato", true)->handle();
+  } else {
+    troca->ratoMovendo = anim;
+    troca->ratoOriginal = original->handle();
+    troca->ratoFalso = copia->handle();
+  }
+  return troca;
 }
 
 // Six swap cards in a row; "M0".."M3" are marked with a star. The marked cards on the first four
@@ -569,6 +641,14 @@ plat::GameObject* pecaQueSegue(GameObject* pai, const std::string& nome, plat::R
   return &b->go();
 }
 
+// A drag screen with nothing to hear: its title names what moves, a word or a picture.
+void semPergunta(GameObject* t, const std::string& nome, GameObject* peca) {
+  const plat::Text* legenda = peca ? peca->getInChildren<plat::Text>(true) : nullptr;
+  const bool palavra = legenda && !legenda->text.empty();
+  if (GameObject* titulo = t->findChild(nome + "Titulo"))
+    engine::escreveInstrucao(titulo->get<plat::Text>(), palavra ? "drag_word" : "drag_picture");
+}
+
 // Target "1" above, pieces "1".."3" below.
 kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   const MembroArrastaAlvo* m = nullptr;
@@ -586,6 +666,7 @@ kit::ArrastaELiga* arraste(Cadeia& c, const std::string& classe) {
   GameObject* resp = &plat::ui::text(t, "Resposta", {0, 60, 300, 60}, c.palavras[primeira].texto, 40)->go();
   resp->setActive(false);
   p->textoResposta = resp;
+  semPergunta(t, std::string(m->objeto), p->botoesList.empty() ? nullptr : p->botoesList.front().get());
   fecha(c, p);
   return p;
 }
@@ -636,6 +717,8 @@ kit::VariosAlvos* variosAlvos(Cadeia& c, const std::string& classe) {
     plat::Button* ouvir = botaoOuvir(t, "Ouvir", {820, 430, 130, 130});
     ouvir->onClick.add([p] { p->ClickAudio(); });
     p->btnAudio = &ouvir->go();
+  } else {
+    semPergunta(t, std::string(m->objeto), p->imgList.empty() ? nullptr : p->imgList.front().get());
   }
   fecha(c, p);
   return p;
@@ -732,7 +815,15 @@ void buildDesafio51_4(plat::Scene& s) {
 // Chain 5 has nine parts: no part 8.
 void buildDesafio51_5(plat::Scene& s) {
   Cadeia c = comeca(s, 5);
-  rodadas<Game5_CHA_P1>(c, "Game5");
+  Game5_CHA_P1* heroi = rodadas<Game5_CHA_P1>(c, "Game5");
+  // The hero flies to each picture answered, over it as the blast comes.
+  auto* voo = personagem<CHA_5_1_Anim>(heroi->gameObject(), heroi, {830, -420, 150, 150}, "heroi", "heroi", "Voa", 1.3f,
+                                      "alternaHerois");
+  if (auto* t = voo->go().get<Trajeto>()) {
+    t->ida = 0.4f;
+    t->pausa = 0.5f;
+    t->volta = 0.3f;
+  }
   arraste(c, "Cha_orvi1_5_part2");
   arraste(c, "Cha_orvi1_5_part3");
   arraste(c, "Cha_orvi1_5_part4");
@@ -748,7 +839,16 @@ void buildDesafio51_5(plat::Scene& s) {
 // Places 6 to 9: the colour reveal, the memory cards, the fourteen drops, the card order.
 void buildDesafio51_6(plat::Scene& s) {
   Cadeia c = comeca(s, 6);
-  rodadas<Game6_pt1>(c, "Game6");
+  Game6_pt1* queijos = rodadas<Game6_pt1>(c, "Game6");
+  // The mouse runs to the cheese of each picture answered and eats it.
+  auto* rato = personagem<Game6_pt1_Anim>(queijos->gameObject(), queijos, {830, -420, 150, 150}, "rato", "rato_corre", "Corre", 2.3f,
+                                          "alternaRatos");
+  if (auto* t = rato->go().get<Trajeto>()) {
+    t->aoQueijo = true;
+    t->ida = 0.9f;
+    t->pausa = 0.4f;
+    t->volta = 0.8f;
+  }
   arraste(c, "Game6_pt2");
   arraste(c, "Game6_pt3");
   arraste(c, "Game6_pt4");

@@ -268,5 +268,23 @@ void Game6_pt1_Anim::alternaRatos() {
   kit::mostra(ratoOriginal, true);
   kit::mostra(ratoFalso, false);
 }
+bool CHA_5_1_Anim::animationEvent(const std::string& function) {
+  if (function == "comecoAnim")
+    comecoAnim();
+  else if (function == "alternaHerois")
+    alternaHerois();
+  else
+    return false;
+  return true;
+}
+bool Game6_pt1_Anim::animationEvent(const std::string& function) {
+  if (function == "comecoAnim")
+    comecoAnim();
+  else if (function == "alternaRatos")
+    alternaRatos();
+  else
+    return false;
+  return true;
+}
 
 }  // namespace orvik1

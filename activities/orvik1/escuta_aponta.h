@@ -120,8 +120,10 @@ class Cha_orvi1_3_part4 : public kit::Parte {
   void alvoProprio(bool recebe);
 };
 
-// The character swaps that the animations of challenges 5 and 6 call.
-class CHA_5_1_Anim : public plat::Component {
+// The character swaps that the animations of challenges 5 and 6 call: as the character's
+// animation starts, the moving copy takes the standing one's place; as it ends, the standing one
+// is back. The events of the animator on the same object call them by name.
+class CHA_5_1_Anim : public plat::Component, public plat::AnimationEventTarget {
  public:
   plat::Comp<plat::Animator> heroiMovendo;
   plat::Comp<Game5_CHA_P1> jogoPrinc;
@@ -133,14 +135,16 @@ class CHA_5_1_Anim : public plat::Component {
   plat::Obj texto;
   void comecoAnim();
   void alternaHerois();
+  bool animationEvent(const std::string& function) override;
 };
-class Game6_pt1_Anim : public plat::Component {
+class Game6_pt1_Anim : public plat::Component, public plat::AnimationEventTarget {
  public:
   plat::Comp<plat::Animator> ratoMovendo;
   plat::Obj ratoOriginal;
   plat::Obj ratoFalso;
   void comecoAnim();
   void alternaRatos();
+  bool animationEvent(const std::string& function) override;
 };
 
 }  // namespace orvik1

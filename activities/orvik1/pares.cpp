@@ -202,6 +202,8 @@ void Cha_orvi1_4_part5::TestaAcerto(int32_t id) {
   const int32_t ultimo = grupo1 ? guardaNum : guardaNum2;
   if (plat::GameObject* borda = kit::elemento(grupo1 ? bordaVermelha : bordaVermelha2, ultimo, quem + " bordas"))
     borda->setActive(false);
+  // The wrong pick takes taps again: its own pair is still to be made.
+  alvo(kit::elemento(grupo1 ? blockBtn : blockBtn2, ultimo, quem + " blockBtn"), true);
 }
 
 void Cha_orvi1_4_part5::TocaSom(const std::string& som) {

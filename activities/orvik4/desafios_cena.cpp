@@ -300,7 +300,11 @@ T* paresDeSom(GameObject* t, const engine::AtividadeConteudo& a) {
                         }
                       })->go();
     fig->get<plat::Image>()->sprite = palavra.figura;
-    plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>()->setEnabled(false);
+    // A found pair's picture is outlined, dashed, and shows through.
+    auto* traceja = plat::ui::node(fig, "traceja" + k, {0, 0, 170, 170})->add<plat::RawImage>();
+    traceja->texture = "Imagens/orvik4/tracejado";
+    traceja->raycastTarget = false;
+    traceja->setEnabled(false);
     // The mark of a found pair lies over its picture, which shows through it, and takes the taps
     // the picture would take: a pair is found once.
     GameObject* marca = &plat::ui::image(pares, "marca" + k, {x, -100, 170, 170}, "Imagens/orvik4/circulo")->go();

@@ -20,6 +20,7 @@
 #include "platform/front/frame_check.h"
 #include "platform/front/shot.h"
 #include "platform/media/audio.h"
+#include "platform/media/media.h"
 #include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -72,7 +73,10 @@ std::array<int, kClasses> Resultado::contagem() const {
 std::string Resultado::linha() const {
   std::ostringstream s;
   s << cena << ": " << caminhos << " paths (" << terminados << " ended), " << passos << " steps";
-  if (semJuizo > 0) s << ", " << semJuizo << " answers not named by its data (tried)";
+  if (julgadas == 0 && semJuizo > 0)
+    s << "; cannot judge: its data names none of its answers (" << semJuizo << " tried)";
+  else if (semJuizo > 0)
+    s << ", " << julgadas << " answers named by its data, " << semJuizo << " tried";
   s << "; " << falhas.size() << (falhas.size() == 1 ? " fault" : " faults");
   const auto n = contagem();
   for (int c = 0; c < kClasses; ++c) {
@@ -131,6 +135,7 @@ struct Palavras {
   std::map<std::string, std::string> porFigura;
   std::map<std::string, std::string> porClipe;
   std::set<std::string> todas;
+  std::map<std::string, std::string> escrita;  // how the table writes each word ("T-shirt")
   Palavras() {
     for (const auto& [chave, a] : engine::conteudo().atividades()) {
       (void)chave;
@@ -138,6 +143,7 @@ struct Palavras {
         const std::string w = normal(p.texto);
         if (w.empty()) continue;
         todas.insert(w);
+        escrita.emplace(w, p.texto);
         if (!p.figura.empty()) porFigura.emplace(p.figura, w);
         if (!p.clip.empty()) porClipe.emplace(p.clip, w);
       }
@@ -246,6 +252,14 @@ std::string palavraDe(const plat::GameObject* o) {
   if (auto* t = o->get<plat::Text>() ? o->get<plat::Text>() : o->getInChildren<plat::Text>())
     if (const std::string n = normal(t->text); p.todas.count(n)) return n;
   if (const std::string n = normal(o->name()); p.todas.count(n)) return n;
+  // A word laid out in letter boxes, one letter a box.
+  std::string letras;
+  o->visit([&](plat::GameObject& g) {
+    if (!g.activeInHierarchy()) return;
+    if (auto* t = g.get<plat::Text>(); t && t->enabled()) letras += t->text;
+    if (auto* f = g.get<plat::InputField>(); f && f->enabled()) letras += f->text();
+  }, false);
+  if (const std::string n = normal(letras); !n.empty() && p.todas.count(n)) return n;
   return "";
 }
 
@@ -387,7 +401,15 @@ bool algoSoa() {
   return soa;
 }
 
-bool algoSeMove() { return plat::engine().module<plat::Tweens>().activeCount() > 0; }
+// Tweens run, or a video plays.
+bool algoSeMove() {
+  if (plat::engine().module<plat::Tweens>().activeCount() > 0) return true;
+  bool video = false;
+  plat::engine().visitAll([&](plat::GameObject& g) {
+    if (auto* v = g.get<plat::VideoPlayer>(); v && g.activeInHierarchy() && v->isPlaying()) video = true;
+  });
+  return video;
+}
 
 struct Contadores {
   int acertos = 0, erros = 0;
@@ -565,6 +587,7 @@ class Partida {
 
   // ------------------------------------------------------------ choosing and acting
   bool age(const Oferta& of) {
+    ofertaVista_ = of;
     const std::string sig = assinatura(*d_);
     auto& feitas = tentadas_[sig];
     auto nova = [&](const std::string& chave) { return !feitas.count(chave); };
@@ -582,7 +605,7 @@ class Partida {
     // Typed answers: the word asked, as the app's keyboard types it (lower case).
     if (!of.campos.empty() && !pedido_.empty()) {
       for (const Alvo& c : of.campos)
-        if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? pedido_ : "zzzz", querCerto, feitas);
+        if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? escrito(pedido_) : "zzzz", querCerto, feitas);
     }
     if (campoCheio_)
       for (const Alvo& a : of.toques)
@@ -735,6 +758,8 @@ class Partida {
   }
 
   bool toca(const Alvo& a, std::set<std::string>& feitas, std::optional<bool> certo) {
+    if (certo) ++r_.julgadas;
+    if (a.papel == Papel::Resposta) como_ = "tap";
     feitas.insert("t:" + a.caminho);
     ++vezes_["t:" + a.caminho];
     plat::GameObject* o = a.o.get();
@@ -747,6 +772,8 @@ class Partida {
   }
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
+    if (certo) ++r_.julgadas;
+    como_ = "drag";
     feitas.insert("a:" + p.caminho + ">" + t.caminho);
     ++vezes_["a:" + p.caminho + ">" + t.caminho];
     plat::GameObject* po = p.o.get();
@@ -760,6 +787,8 @@ class Partida {
   }
 
   bool digita(const Alvo& c, const Oferta& of, const std::string& texto, bool certo, std::set<std::string>& feitas) {
+    if (!pedido_.empty()) ++r_.julgadas;
+    como_ = "type";
     feitas.insert("d:" + c.caminho);
     plat::GameObject* o = c.o.get();
     if (!o) return true;
@@ -767,6 +796,8 @@ class Partida {
     Antes an = antes();
     if (!d_->tapAt(d_->screenPoint(o))) return true;
     app_->runFrames(3);
+    // What an earlier try left in the field is erased first.
+    if (auto* f = o->get<plat::InputField>(); f && !f->text().empty()) d_->clear(c.caminho);
     // On the app's own keyboard where it is shown, else as a device keyboard types.
     bool teclado = !of.teclas.empty() || !oferta(*app_, *d_).teclas.empty();
     for (char ch : texto) {
@@ -787,16 +818,20 @@ class Partida {
     }
     campoCheio_ = true;
     d_->key("return");
-    return depois(an, {r}, c.caminho + " \"" + texto + "\"", "", certo, true);
+    return depois(an, {r}, c.caminho + " \"" + texto + "\"", certo ? texto : "", certo, true);
   }
 
   // What the action brought: its feedback, the clips it played, whether anything changed.
   bool depois(const Antes& an, std::vector<plat::Rect> onde, const std::string& oque, const std::string& palavra,
               std::optional<bool> certo, bool resposta) {
+    ultimaAcaoAudio_ = an.audio;
+    ultimaAcaoTempo_ = an.tempo;
     app_->advance(0.4);
     std::optional<plat::testkit::Drawn> quadro;
     if (an.quadro) quadro = desenho();
     app_->advance(1.1);
+    if (!como_.empty()) primeiraResposta(ofertaVista_, como_, an.tempo);
+    como_.clear();
     bool somCerto = false, somErrado = false;
     std::vector<std::string> clipes;
     const auto& log = plat::audioLog();
@@ -880,6 +915,14 @@ class Partida {
     return true;
   }
 
+  // The word as a child types it on the app's keyboard: as the table writes it, in lower case.
+  static std::string escrito(const std::string& palavra) {
+    auto e = palavras().escrita.find(palavra);
+    std::string s = e == palavras().escrita.end() ? palavra : e->second;
+    while (!s.empty() && (s.back() == '.' || s.back() == '!' || s.back() == '?')) s.pop_back();
+    return minusculas(s);
+  }
+
   // Takes the word a clip speaks as the one asked; false when it names none.
   bool ouviu(const std::string& clip) {
     const Palavras& p = palavras();
@@ -918,6 +961,10 @@ class Partida {
       palavrasVistas_.clear();
       acertadas_.clear();
       instrucoesVistas_.clear();
+      instrucoesDaTela_.clear();
+      // What it said as it came counts: from just after the action that brought it.
+      inicioDaTela_ = ultimaAcaoAudio_;
+      telaDesde_ = ultimaAcaoTempo_ + 0.6;
     }
     // The clips heard since the last answer give the prompt.
     const auto& log = plat::audioLog();
@@ -950,55 +997,73 @@ class Partida {
     marcas();
   }
 
+  // An instruction shown on the screen, judged against what the screen takes: the pieces as
+  // soon as they are offered, the rest when the child gives the screen's first answer.
+  struct Instrucao {
+    std::string texto, onde, n;
+    bool pecasVistas = false;
+    bool julgada = false;
+  };
+
   void instrucoes(const Oferta& of) {
-    // Read once the screen offers its answers (not under a start panel).
-    bool respostas = !of.pecas.empty() || !of.campos.empty();
-    for (const Alvo& a : of.toques) respostas = respostas || a.papel == Papel::Resposta;
-    if (!respostas) return;
     app_->eng().visitAll([&](plat::GameObject& g) {
       auto* tx = g.get<plat::Text>();
       if (!tx || !visivel(&g) || !tx->enabled() || tx->text.empty()) return;
       if (!engine::conteudo().ehInstrucao(tx->text)) return;
       if (!instrucoesVistas_.insert(tx->text).second) return;
-      const std::string n = normal(tx->text);
-      const std::string onde = caminhoDe(&g);
-      std::vector<const Alvo*> respostas;
-      for (const Alvo& a : of.toques)
-        if (a.papel == Papel::Resposta) respostas.push_back(&a);
-      bool escuta = false;
-      for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta;
-      const auto& log = plat::audioLog();
-      for (size_t i = inicioDoTurno_; i < log.size(); ++i)
-        if (!ehRetornoCerto(log[i].clip) && !ehRetornoErrado(log[i].clip)) escuta = true;
-      auto diz = [&](const std::string& oque) { falha(Classe::Instrucao, onde, "\"" + tx->text + "\" " + oque); };
-      if (contem(n, "arraste")) {
-        if (of.pecas.empty()) {
-          diz("but nothing on the screen can be dragged");
-        } else {
-          const size_t at = n.find("arraste");
-          const size_t fig = n.find("figura", at), pal = n.find("palavra", at);
-          const bool nomeiaFigura = fig != std::string::npos && (pal == std::string::npos || fig < pal);
-          const bool nomeiaPalavra = pal != std::string::npos && (fig == std::string::npos || pal < fig);
-          bool algumaFigura = false, algumaPalavra = false;
-          for (const Alvo& p : of.pecas) {
-            plat::GameObject* po = p.o.get();
-            if (!po) continue;
-            const bool letras = temLetras(po);
-            algumaPalavra = algumaPalavra || letras;
-            algumaFigura = algumaFigura || (temFigura(po) && !letras);
-          }
-          if (nomeiaFigura && !algumaFigura && algumaPalavra) diz("but the pieces that move are words");
-          if (nomeiaPalavra && !algumaPalavra && algumaFigura) diz("but the pieces that move are pictures");
-        }
+      instrucoesDaTela_.push_back({tx->text, caminhoDe(&g), normal(tx->text)});
+    });
+    for (Instrucao& in : instrucoesDaTela_) {
+      if (in.pecasVistas || of.pecas.empty() || !contem(in.n, "arraste")) continue;
+      in.pecasVistas = true;
+      const size_t at = in.n.find("arraste");
+      const size_t fig = in.n.find("figura", at), pal = in.n.find("palavra", at);
+      const bool nomeiaFigura = fig != std::string::npos && (pal == std::string::npos || fig < pal);
+      const bool nomeiaPalavra = pal != std::string::npos && (fig == std::string::npos || pal < fig);
+      bool algumaFigura = false, algumaPalavra = false;
+      for (const Alvo& p : of.pecas) {
+        plat::GameObject* po = p.o.get();
+        if (!po) continue;
+        const bool letras = temLetras(po);
+        algumaPalavra = algumaPalavra || letras;
+        algumaFigura = algumaFigura || (temFigura(po) && !letras);
       }
-      if ((contem(n, "toque") || contem(n, "clique")) && respostas.empty())
-        diz(of.pecas.empty() ? "but what the screen takes is typing" : "but what the screen takes is a drag");
-      if ((contem(n, "escreva") || contem(n, "digite")) && of.campos.empty()) {
+      if (nomeiaFigura && !algumaFigura && algumaPalavra) diz(in, "but the pieces that move are words");
+      if (nomeiaPalavra && !algumaPalavra && algumaFigura) diz(in, "but the pieces that move are pictures");
+    }
+  }
+
+  void diz(const Instrucao& in, const std::string& oque) {
+    falha(Classe::Instrucao, in.onde, "\"" + in.texto + "\" " + oque);
+  }
+
+  // The screen's first answer was given (`como`: "tap", "drag" or "type") at `quando`: what it
+  // said before, and as the answer was given (a sound button speaks), was heard.
+  void primeiraResposta(const Oferta& of, const std::string& como, double quando) {
+    bool ouviu = false;
+    const auto& log = plat::audioLog();
+    for (size_t i = inicioDaTela_; i < log.size(); ++i)
+      if ((log[i].kind == plat::AudioEvent::Play || log[i].kind == plat::AudioEvent::OneShot) &&
+          log[i].time >= telaDesde_ && log[i].time <= quando + 1.0 && !ehRetornoCerto(log[i].clip) &&
+          !ehRetornoErrado(log[i].clip))
+        ouviu = true;
+    bool escuta = false;
+    for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta;
+    const std::string& c = como;
+    for (Instrucao& in : instrucoesDaTela_) {
+      if (in.julgada) continue;
+      in.julgada = true;
+      const std::string& n = in.n;
+      if (contem(n, "arraste") && !in.pecasVistas && c != "drag") diz(in, "but nothing on the screen can be dragged");
+      if ((contem(n, "toque") || contem(n, "clique")) && c != "tap")
+        diz(in, "but what the screen takes is " + std::string(c == "drag" ? "a drag" : "typing"));
+      if ((contem(n, "escreva") || contem(n, "digite")) && of.campos.empty() && c != "type") {
         bool letras = false;
-        for (const Alvo* a : respostas)
-          if (auto* t = a->o.get() ? a->o.get()->getInChildren<plat::Text>() : nullptr; t && normal(t->text).size() == 1)
+        for (const Alvo& a : of.toques)
+          if (auto* t = a.o.get() ? a.o.get()->getInChildren<plat::Text>() : nullptr;
+              a.papel == Papel::Resposta && t && normal(t->text).size() == 1)
             letras = true;
-        if (!letras) diz("but no field on the screen takes letters");
+        if (!letras) diz(in, "but no field on the screen takes letters");
       }
       if (contem(n, "pinte")) {
         bool pinta = false;
@@ -1006,11 +1071,11 @@ class Partida {
           if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>()))
             pinta = true;
         });
-        if (!pinta) diz("but nothing on the screen is painted");
+        if (!pinta) diz(in, "but nothing on the screen is painted");
       }
-      if ((n.rfind("ouça", 0) == 0 || n.rfind("ouca", 0) == 0 || n.rfind("escute", 0) == 0) && !escuta)
-        diz("but no clip plays and no control plays one");
-    });
+      if ((n.rfind("ouça", 0) == 0 || n.rfind("ouca", 0) == 0 || n.rfind("escute", 0) == 0) && !ouviu && !escuta)
+        diz(in, "but no clip plays and no control plays one");
+    }
   }
 
   void figuras() {
@@ -1068,9 +1133,17 @@ class Partida {
     r_.falhas.push_back({c, caminho_, passo_, objeto, texto});
   }
   void layout(const std::string& f) {
-    // "layout check after tap ... (scene X): PATH: what" — one report per object and problem.
-    const size_t at = f.find("): ");
-    falha(Classe::Layout, "", at == std::string::npos ? f : f.substr(at + 3));
+    // "layout check after tap ... (scene X):" then a line "PATH: what" a problem.
+    std::istringstream linhas(f);
+    std::string l;
+    std::getline(linhas, l);
+    while (std::getline(linhas, l)) {
+      while (!l.empty() && l.front() == ' ') l.erase(l.begin());
+      if (l.empty()) continue;
+      const size_t at = l.find(": ");
+      if (at == std::string::npos) falha(Classe::Layout, "", l);
+      else falha(Classe::Layout, l.substr(0, at), l.substr(at + 2));
+    }
   }
 
   void aluno() {
@@ -1120,6 +1193,13 @@ class Partida {
   size_t inicioDoTurno_ = 0;
   size_t lidos_ = 0;
   std::set<std::string> instrucoesVistas_;
+  std::vector<Instrucao> instrucoesDaTela_;
+  size_t inicioDaTela_ = 0;  // the audio log's length when the screen came
+  double telaDesde_ = 0;     // and the time from which its clips count
+  size_t ultimaAcaoAudio_ = 0;
+  double ultimaAcaoTempo_ = -1;  // no action yet: what the first screen says from its start counts
+  Oferta ofertaVista_;
+  std::string como_;  // how the answer under way is given, "" for a control that is no answer
   std::map<const plat::GameObject*, std::pair<plat::Obj, std::string>> tinhaFigura_;
   std::map<const plat::GameObject*, std::pair<plat::Obj, int>> marcas_;
   std::set<const plat::GameObject*> velhas_;

@@ -66,11 +66,12 @@ struct Resultado {
   int caminhos = 0;
   int terminados = 0;      // paths that reached the screen's end
   int passos = 0;
-  int semJuizo = 0;        // steps whose answer the screen's data did not name
+  int semJuizo = 0;        // answers the screen's data did not name (tried one by one)
+  int julgadas = 0;        // answers given as its data names them, right or wrong
   std::vector<Falha> falhas;
   std::array<int, kClasses> contagem() const;
   // "CHALLENGE_51_1: 3 paths (3 ended), 41 steps; 0 faults" or with the faults' classes; a scene
-  // whose answers the data does not name says so.
+  // whose data names none of its answers says "cannot judge".
   std::string linha() const;
 };
 

@@ -131,6 +131,12 @@ void perdeOsBaloes(Jogo& j) {
     arrasta(j, figura, "Caminhao" + std::to_string(outro));
   }
   j.app.runFrames(2);
+  // The line game: handle 0 onto another word's picture, three times.
+  for (int i = 0; i < 3; ++i) {
+    arrasta(j, "Botao0", "Resposta1");
+    j.app.advance(1.1);
+  }
+  j.app.runFrames(2);
   for (int i = 0; i < 3; ++i) {
     plat::GameObject* caixas = j.d.find("Game5");
     ASSERT_NE(caixas, nullptr) << "the boxes are not shown";
@@ -209,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Fim{"CHALLENGE_52_3", 52, "BtnCha3", &ganhaO52_3, "89%",
                         "8", "1", {}, true},
                     Fim{"CHALLENGE_51_1", 51, "BtnCha1", &ganhaO51_1, "100%", "10", "0", orvik1::nomesDoPlacar51(), true},
-                    Fim{"CHALLENGE_51_7", 51, "BtnCha7", &perdeOsBaloes, "0%", "0", "11", orvik1::nomesDoPlacar51(), false}),
+                    Fim{"CHALLENGE_51_7", 51, "BtnCha7", &perdeOsBaloes, "0%", "0", "12", orvik1::nomesDoPlacar51(), false}),
     [](const testing::TestParamInfo<Fim>& i) {
       std::string s = i.param.cena;
       s.erase(std::remove(s.begin(), s.end(), '_'), s.end());

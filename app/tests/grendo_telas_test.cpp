@@ -22,6 +22,7 @@
 #include "activities/grendo/cenas_livro49.h"
 #include "activities/grendo/pintar.h"
 #include "app/registry.h"
+#include "app/tests/support/sessao_grendo.h"
 #include "app/tests/support/cor_nomeada.h"
 #include "engine/conteudo.h"
 #include "engine/dlgs.h"
@@ -40,51 +41,7 @@ namespace {
 
 namespace tk = plat::testkit;
 
-const bool g_env = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return true;
-}();
-
-// One scene opened as the map opens it, in an app of its own.
-struct Sessao {
-  Sessao() {
-    (void)g_env;
-    app::registerAll();
-  }
-  ~Sessao() { plat::Registry::clear(); }
-  Sessao(const Sessao&) = delete;
-  Sessao& operator=(const Sessao&) = delete;
-
-  void abre(const std::string& cena) {
-    plat::prefs().setString("CenaChamada", cena);
-    app.load(cena);
-    app.runFrames(3);
-  }
-  // Taps as soon as the object can be reached (a waiting veil or a clip may hold it a while).
-  bool tocaQuandoPuder(const std::string& nome, double limite = 15) {
-    return app.runUntil([&] { return static_cast<bool>(d.tap(nome)); }, limite);
-  }
-  plat::GameObject* acha(const std::string& nome) { return d.find(nome); }
-  // The frame with `o` and the frame without it.
-  std::pair<tk::Drawn, tk::Drawn> comESem(plat::GameObject* o) {
-    tk::Drawn com = tk::draw(1920, 1080);
-    o->setActive(false);
-    tk::Drawn sem = tk::draw(1920, 1080);
-    o->setActive(true);
-    return {com, sem};
-  }
-  // What the layout check finds wrong with the objects whose path holds `caminho`.
-  std::string problemasDe(const std::string& caminho) {
-    std::string s;
-    for (const auto& p : tk::LayoutCheck{}.run())
-      if (p.path.find(caminho) != std::string::npos) s += p.line() + "\n";
-    return s;
-  }
-
-  plat::TestApp app;
-  plat::Driver d{app};
-};
+using Sessao = testes::SessaoGrendo;
 
 const engine::ItemConteudo* palavraDaFigura(int livro, int unidade, const std::string& atividade, const std::string& figura) {
   for (const auto& p : engine::conteudo().atividade(livro, unidade, atividade).palavras)
@@ -271,12 +228,7 @@ TEST(TelaGrendo, Lesson8PaletteLiesOnItsBoardClearOfTheBackButton) {
 
 // ------------------------------------------------------------------ every Grendo screen
 
-std::vector<std::string> cenasGrendo() {
-  std::vector<std::string> out;
-  for (auto tabela : {grendo::entradasLivro47(), grendo::entradasLivro48(), grendo::entradasLivro49()})
-    for (const auto& e : tabela) out.push_back(e.cena);
-  return out;
-}
+using testes::cenasGrendo;
 
 int livroDaCena(const std::string& cena) {
   std::smatch m;
@@ -301,20 +253,23 @@ std::string bytesDe(const std::string& figura) {
 }
 
 // The opening panel a child meets first (the picture-book card, with its "OK" or "Start") shows what
-// the child will do with the game's own pictures, drawn on it (a picture, not a blank card). The
-// colouring lesson's panel comes back before its second stage, for another task: it stays plain.
+// the child will do with the game's own pictures, drawn on it (a picture, not a blank card); no game
+// opens on a plain card with only its start button. (The colouring lesson's panel comes back before
+// its second stage, for another task, without the first one's pictures.)
 TEST(TelaGrendo, OpeningPanelsShowWhatTheChildWillDoWithTheGamesOwnPictures) {
   int paineis = 0, comOk = 0;
   std::set<std::string> faltas;
   for (const std::string& cena : cenasGrendo()) {
-    if (cena == "CHALLENGE_47_8") continue;
     Sessao s;
     s.abre(cena);
     bool painel = false, ok = false;
     for (const auto& it : s.d.screen())
       if (it.kind == "Button" && it.text == "OK") ok = true;
     s.app.eng().visitAll([&](plat::GameObject& o) {
-      if (auto* i = o.get<plat::Image>(); i && o.activeInHierarchy() && i->sprite == "Imagens/Grendo/painel_inicio") painel = true;
+      auto* i = o.get<plat::Image>();
+      if (!i || !o.activeInHierarchy()) return;
+      if (i->sprite == "Imagens/Grendo/painel_inicio") painel = true;
+      if (i->sprite == "Imagens/Grendo/cartao_inicio") faltas.insert(cena + ": a plain card with only its start button");
     });
     comOk += ok;
     if (painel || ok) {

@@ -75,9 +75,9 @@ TEST(Instrucao, EachActivityScreenShowsItsInstructionAtTheTopInTheAppsLanguage) 
       {"CHALLENGE_51_1", 0, "Ouça e toque na figura"},
       {"CHALLENGE_51_1", 1, "Listen and touch the picture"},
       {"CHALLENGE_51_1", 2, "Escucha y toca el dibujo"},
-      {"DICTATION_51_1", 0, "Ouça e escreva a palavra"},
-      {"DICTATION_51_1", 1, "Listen and write the word"},
-      {"DICTATION_51_1", 2, "Escucha y escribe la palabra"},
+      {"DICTATION_51_1", 0, "Ouça e arraste a palavra até a figura"},  // the word boxes onto the pictures
+      {"DICTATION_51_1", 1, "Listen and drag the word to its picture"},
+      {"DICTATION_51_1", 2, "Escucha y arrastra la palabra a su dibujo"},
       {"CHALLENGE_47_2", 0, "Ouça e arraste a figura até o seu lugar"},  // pictures into frames
       {"CHALLENGE_47_2", 1, "Listen and drag the picture to its place"},
       {"CHALLENGE_47_2", 2, "Escucha y arrastra el dibujo a su lugar"},

@@ -29,6 +29,7 @@
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/front/shot.h"
+#include "platform/physics/physics.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -224,7 +225,11 @@ void contaNaPeca(plat::GameObject* o, std::map<std::string, int>& textos, std::m
   for (plat::GameObject* c : o->children()) contaNaPeca(c, textos, figuras);
 }
 
-bool ePeca(plat::GameObject* o) { return o->get<plat::Button>() || o->tag() == "colisor"; }
+// A piece or a target: what takes a tap, a drag or a drop (a button, anything with a collider,
+// whatever its tag).
+bool ePeca(plat::GameObject* o) {
+  return o->get<plat::Button>() || o->get<plat::Collider2D>() || o->tag() == "colisor";
+}
 
 void juntaPecas(plat::GameObject* o, std::vector<plat::GameObject*>& pecas) {
   if (ePeca(o)) {
@@ -241,7 +246,11 @@ TEST(Livro51Desenho, NoScreenOfTheChallengesShowsAWordOrAPictureTwice) {
                                                 "Imagens/orvik1/cartao", "Imagens/orvik1/alvo", "Imagens/orvik1/pincel",
                                                 "Imagens/orvik1/borda", "Imagens/orvik1/quadro", "Imagens/orvik1/jato",
                                                 "Imagens/orvik1/queijo", "Imagens/orvik1/queijo_comido",
-                                                "Imagens/orvik1/estrela", "Imagens/orvik1/tecla"};
+                                                "Imagens/orvik1/estrela", "Imagens/orvik1/tecla",
+                                                // the frames that carry the words: balloons, lines, boxes,
+                                                // trucks, handles
+                                                "Imagens/orvik1/balao", "Imagens/orvik1/fala", "Imagens/orvik1/caixa",
+                                                "Imagens/orvik1/caminhao", "Imagens/orvik1/alca"};
   for (int n = 1; n <= 7; ++n) {
     const std::string cena = "CHALLENGE_51_" + std::to_string(n);
     Cena c(cena);
@@ -249,6 +258,14 @@ TEST(Livro51Desenho, NoScreenOfTheChallengesShowsAWordOrAPictureTwice) {
     ASSERT_NE(canvas, nullptr) << cena;
     for (plat::GameObject* parte : canvas->children()) {
       if (n <= 6 && !parte->get<kit::Parte>()) continue;
+      if (n == 7) {
+        // Each game of the balloon chain deals its words as it first shows: shown, as its
+        // predecessor shows it (the line game's screen under the node that holds its game).
+        parte->setActive(true);
+        for (plat::GameObject* tela : parte->children())
+          if (tela->name() == parte->name() + "Tela") tela->setActive(true);
+        c.app.runFrames(2);
+      }
       std::vector<plat::GameObject*> pecas;
       for (plat::GameObject* filho : parte->children()) juntaPecas(filho, pecas);
       std::map<std::string, int> textos, figuras;

@@ -4,12 +4,14 @@
 // menu (its head-up display alone), of the stage and of the portal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/registry.h"
 #include "app/tests/support/aluna.h"
 #include "navigation/principal_adventure.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -157,6 +159,55 @@ TEST(MapaComAtividade, TheMenusHUDAloneShowsOverTheStageAndAWonDictationClosedBy
   EXPECT_TRUE(m.aVista("Leveltxt"));
   EXPECT_TRUE(m.aVista("BtnMensagens")) << "the HUD over the rebuilt stage";
   EXPECT_FALSE(m.d.visible("pnlCeu")) << "and nothing else of the menu";
+}
+
+// Back from a stone's activity (won and closed, or left at once) the character stands in front of
+// the stones: the other stone opens its activity at the first tap, with no walk first. Out of the
+// stones' zone a tap on a stone opens nothing and only logs why.
+TEST(MapaComAtividade, BackFromOneStonesDictationTheOtherStoneOpensAtTheFirstTap) {
+  for (const bool ganha : {true, false}) {
+    SCOPED_TRACE(ganha ? "won, then Back" : "left at once");
+    Mapa m;
+    m.entraNoMapa();
+    m.andaAtePedras();
+    ASSERT_TRUE(m.d.tap("PedraB"));
+    ASSERT_TRUE(m.app.runUntil([&] { return m.carregada("DICTATION_51_2"); }, 2.5));
+    m.app.advance(0.3);
+    if (ganha) {
+      m.ganhaDitadoDeArrastar();
+      ASSERT_TRUE(m.d.tap("BtnVoltar"));
+    } else {
+      ASSERT_TRUE(m.d.tap("BtnSair"));
+    }
+    ASSERT_TRUE(m.app.runUntil([&] { return !m.carregada("DICTATION_51_2") && m.carregada("adv1_1"); }, 2));
+    m.app.advance(6.5);  // the stage has faded in, and a new opening is no longer held back
+    plat::GameObject* urso = m.app.eng().find("Urso");
+    const float a = m.app.eng().find("PedraA")->position().x, b = m.app.eng().find("PedraB")->position().x;
+    EXPECT_GT(urso->position().x, std::min(a, b) - 1) << "in front of the stones";
+    EXPECT_LT(urso->position().x, std::max(a, b) + 1) << "in front of the stones";
+    EXPECT_TRUE(navigation::principalAdventure::liberaAtv) << "in the stones' zone";
+    if (!ganha) {
+      // Walked on out of the stones' zone, a tap on a stone opens nothing (the debug log says why).
+      Input::keyDown(Key::RightArrow);
+      const bool fora = m.app.runUntil([&] { return !navigation::principalAdventure::liberaAtv; }, 5);
+      Input::keyUp(Key::RightArrow);
+      ASSERT_TRUE(fora);
+      m.app.advance(0.5);
+      plat::clearLog();
+      ASSERT_TRUE(m.d.tap("PedraB"));
+      m.app.advance(2.5);
+      EXPECT_FALSE(m.carregada("DICTATION_51_2")) << m.cenas();
+      EXPECT_TRUE(plat::logContains("Personagem fora da área para chamar a atividade"));
+      Input::keyDown(Key::LeftArrow);
+      const bool voltou = m.app.runUntil([&] { return navigation::principalAdventure::liberaAtv; }, 5);
+      Input::keyUp(Key::LeftArrow);
+      ASSERT_TRUE(voltou);
+      m.app.advance(0.5);
+    }
+    auto o = m.d.tap("PedraA");
+    ASSERT_TRUE(o) << o.error;
+    EXPECT_TRUE(m.app.runUntil([&] { return m.carregada("DICTATION_51_1"); }, 2.5)) << m.cenas();
+  }
 }
 
 }  // namespace

@@ -152,6 +152,58 @@ TEST_F(EstradaDoMapa, TheCharacterWalksOverTheMarkersAndAMarkerTappedAfterTheWal
   EXPECT_EQ(plat::prefs().getString("CenaChamada"), "DICTATION_47_3");
 }
 
+// With the launcher open its dimmer covers the map, its back button too: only the panel's own
+// buttons take a tap. After a lesson played and left with its own back button the character is
+// solid again: a walk toward the far side of the unsolved log wall ends at the wall, and once the
+// stream is bridged a walk on scrolls the map to its second section.
+TEST_F(EstradaDoMapa, AfterALessonLeftWithItsBackButtonTheLogWallStopsTheCharacterUntilTheBridgeIsWhole) {
+  abreMapa();
+  GameObject* p = achado("Personagem");
+  const Rect voltarMapa = naTela("BtnVoltarMapa");
+  const tk::Drawn semPainel = tk::draw();
+  ASSERT_TRUE(d.tap("MarcadorCha1"));
+  app.advance(0.3);
+  const tk::Drawn comPainel = tk::draw();
+  EXPECT_TRUE(tk::changed(semPainel, comPainel, voltarMapa)) << "the map's back button is dimmed: "
+                                                             << tk::describe(semPainel, comPainel, voltarMapa);
+  EXPECT_FALSE(d.tap("BtnVoltarMapa")) << "the panel covers the map's back button";
+  EXPECT_TRUE(achado("DidaticosTela")->activeSelf());
+
+  ASSERT_TRUE(d.tap("BtnJogar"));
+  app.advance(1.7);
+  ASSERT_NE(app.eng().sceneByName("CHALLENGE_47_1"), nullptr);
+  ASSERT_TRUE(d.tap("BtnVoltar")) << "the lesson's own back button";
+  app.advance(0.5);
+  ASSERT_EQ(app.eng().sceneNames(), std::vector<std::string>{"menuLogado"});
+  app.advance(1.2);  // the menu looks again and gives the map its taps back
+
+  const float parede = achado("Obstaculo1")->localPosition().x;
+  ASSERT_LT(p->localPosition().x, parede);
+  tocaMapa({parede + 2.5f, -1});
+  app.advance(8);
+  EXPECT_LT(p->localPosition().x, parede - 0.4f) << "walked through the log wall to " << p->localPosition().x;
+  navigation::DetectaColisao* secao = p->get<navigation::DetectaColisao>();
+  EXPECT_EQ(secao->posAtual, 1) << "still in the first section";
+
+  // The stream bridged with the three planks, the way is open: a walk past the first section's
+  // limit scrolls the map to the second (the first tap after a delivery belongs to the delivery).
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(d.drag("Tabua1", "Riacho1")) << "plank " << i + 1;
+    app.advance(0.5);
+  }
+  app.advance(2);
+  ASSERT_FALSE(achado("Riacho1")->activeSelf()) << "the bridge is whole";
+  ASSERT_FALSE(achado("Obstaculo1")->get<plat::BoxCollider2D>()->enabled());
+  const Vec2 antes = achado("Mapa")->position().xy();
+  const Vec2 alem{achado("Limite_2")->localPosition().x + 1.5f, 2};
+  tocaMapa(alem);
+  app.advance(0.2);
+  tocaMapa(alem);
+  EXPECT_TRUE(app.runUntil([&] { return secao->posAtual == 2; }, 12)) << "at " << p->localPosition().x;
+  app.advance(2);
+  EXPECT_GT((achado("Mapa")->position().xy() - antes).length(), 1.0f) << "the map scrolled";
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the runner's tap on the map

@@ -66,7 +66,8 @@ TEST(RunnerSamples, ListenAndTypeToTheHut) {
     script += "type Campo" + std::to_string(i + 1) + " " + palavras[i] + "\nkey Return\nwait 0.7\n";
   script += "wait 3\nscreen\nprefs totalJogo\n";
   const std::string out = roda("DICTATION_4_11", script);
-  EXPECT_NE(out.find("Canvas/meninoCabana Image \"cabana\""), std::string::npos) << "the boy reached the hut\n" << out;
+  EXPECT_NE(out.find("Canvas/meninoCabana/Cabana Image \"cabana\""), std::string::npos) << "the hut\n" << out;
+  EXPECT_NE(out.find("Canvas/meninoCabana/MeninoNaCabana Image \"menino\""), std::string::npos) << "the boy at the hut\n" << out;
   EXPECT_NE(out.find("Canvas/painelScore/pcent Text \"100%\""), std::string::npos) << out;
   EXPECT_NE(out.find("totalJogo = 100"), std::string::npos) << out;
   EXPECT_EQ(out.find("error:"), std::string::npos) << out;

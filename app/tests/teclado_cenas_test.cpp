@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/registry.h"
@@ -19,6 +20,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
 #include "platform/ui/ui.h"
+#include "schoolsvc/inprocess.h"
 
 namespace {
 
@@ -212,4 +214,73 @@ TEST(TecladoNasCenas, ADictationsOpenLetterFieldTakesTypedLettersAndADeleteShows
   engine::Teclado::colocaTexto("a");  // the key a
   t->app.advance(0.2);
   EXPECT_EQ(aberto->text(), "A");
+}
+
+// The demo student signs in on the app's keyboard alone: her user name "bruno.lima" and her
+// password "orvik-bruno" need the keys "." and "-", which the keyboard shows on the fields of an
+// account (drawn, in glyphs the typeface has) and not on a dictation's fields.
+TEST(TecladoNasCenas, TheDemoStudentSignsInTypingHerNameAndPasswordOnTheAppsKeyboard) {
+  namespace tk = plat::testkit;
+  const std::string letras = "0123456789qwertyuiopasdfghjklzxcvbnm";  // the keys t0 to t35
+  const std::vector<std::pair<char, std::string>> simbolos{
+      {'.', "TeclaPonto"}, {'@', "TeclaArroba"}, {'-', "TeclaHifen"}, {'_', "TeclaSublinhado"}};
+  auto tecla = [&](char c) -> std::string {
+    if (const size_t i = letras.find(c); i != std::string::npos) return "t" + std::to_string(i);
+    for (const auto& [s, nome] : simbolos)
+      if (s == c) return nome;
+    return "";
+  };
+  {
+    Tela t("DICTATION_4_11", plat::RuntimePlatform::Android);
+    t.app.advance(1);
+    t.toca("Campo1");
+    t.toca("Tecladinho");
+    ASSERT_TRUE(t.d.visible("Tecladao"));
+    EXPECT_FALSE(t.d.visible("TeclaPonto")) << "a dictation's field keeps the letters and digits";
+  }
+  plat::Device::setPlatform(plat::RuntimePlatform::Android);
+  app::registerAll();
+  plat::TestApp app;
+  plat::Driver d{app};
+  schoolsvc::LocalService servico;  // after the app: it takes over the app's HTTP client
+  app.load("menu");
+  app.advance(6);
+  auto toca = [&](const std::string& nome) {
+    auto r = d.tap(nome);
+    ASSERT_TRUE(r) << nome << ": " << r.error;
+    app.advance(0.1);
+  };
+  auto digita = [&](const std::string& campo, const std::string& texto) {
+    toca(campo);
+    if (!d.visible("Tecladao")) toca("Tecladinho");
+    ASSERT_TRUE(d.visible("Tecladao"));
+    for (char c : texto) {
+      const std::string k = tecla(c);
+      ASSERT_FALSE(k.empty()) << c;
+      toca(k);
+    }
+    EXPECT_EQ(d.find(campo)->get<plat::InputField>()->text(), texto);
+  };
+  digita("TxtEmail", "bruno.lima");
+  const tk::Drawn aberto = tk::draw(1920, 1080);
+  ASSERT_TRUE(aberto.ok());
+  for (const auto& [s, nome] : simbolos) {
+    SCOPED_TRACE(nome);
+    ASSERT_TRUE(d.visible(nome));
+    EXPECT_TRUE(tk::shippedTypeface().lacks(std::string(1, s)).empty());
+    // Its mark is drawn on the key: the key without its label looks otherwise.
+    plat::GameObject* rotulo = d.find(nome)->getInChildren<plat::Text>(true)->gameObject();
+    rotulo->setActive(false);
+    const tk::Drawn semRotulo = tk::draw(1920, 1080);
+    rotulo->setActive(true);
+    const plat::Rect r = d.find(nome)->worldRect();
+    EXPECT_GT(tk::changedShare(aberto, semRotulo, r), 0.0) << tk::describe(aberto, semRotulo, r);
+    EXPECT_FALSE(d.find(nome)->worldRect().overlaps(d.find("TeclaApaga")->worldRect()));
+  }
+  digita("TxtSenha", "orvik-bruno");
+  toca("TeclaFecha");
+  toca("BtnEntrar");
+  ASSERT_TRUE(app.runUntil([&] { return app.eng().sceneByName("menuLogado") != nullptr; }, 10))
+      << "not signed in: " << d.text("Alerta");
+  EXPECT_EQ(plat::prefs().getString("CodAluno"), "1002");
 }

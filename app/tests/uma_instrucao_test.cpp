@@ -198,6 +198,10 @@ TEST(UmaInstrucao, EachScreenSaysWhatItAsks) {
       {"CHALLENGE_52_1", "Game1_part7", "Listen and drag the picture to its word"},  // pictures to words
       {"CHALLENGE_47_2", "", "Listen and drag the picture to its place"},  // pictures into frames
       {"CHALLENGE_5_2", "", "Listen and drag the word to its place"},               // into a sentence
+      {"DICTATION_51_4", "", "Listen and drag the word to its picture"},  // word boxes onto pictures
+      {"DICTATION_52_1", "", "Listen and drag the word to its picture"},
+      {"DICTATION_4_1", "", "Listen and drag the word to its picture"},
+      {"CHALLENGE_51_7", "Jogo 5", "Drag the picture to its word"},  // pictures onto the trucks' words
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.cena) + " " + c.parte);

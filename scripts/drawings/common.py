@@ -80,6 +80,14 @@ def _ring(p, emoji):
     return unit(w, h, '<circle cx="0.5" cy="0.5" r="0.43" fill="none" stroke="%s" stroke-width="0.07"/>' % colour)
 
 
+@draws("dashed")
+def _dashed(p, emoji):
+    w, h = p["width"], p["height"]
+    colour = p.get("colour", BLUE)
+    return unit(w, h, '<rect x="0.05" y="0.05" width="0.9" height="0.9" rx="0.1" fill="none" stroke="%s" '
+                      'stroke-width="0.05" stroke-dasharray="0.11 0.07" stroke-linecap="round"/>' % colour)
+
+
 @draws("bubble")
 def _bubble(p, emoji):
     w, h = p["width"], p["height"]

@@ -301,17 +301,28 @@ def _grendo_table(p, emoji):
 
 # ------------------------------------------------------------------ pictures made of parts
 
+def placed_thing(name, x, y, size, emoji):
+    """An emoji, or one of our family members ("person:mother"), filling the square at (x, y) of side size."""
+    if not name.startswith("person:"):
+        return emoji.placed(name, x, y, size)
+    body = re.sub(r"^<svg[^>]*>|</svg>$", "", DRAWINGS["grendo_person"]({"who": name[7:], "width": 256, "height": 256}, emoji))
+    return '<g transform="translate(%g %g) scale(%g)">%s</g>' % (x, y, size / 256, body)
+
+
 @draws("grendo_row")
 def _grendo_row(p, emoji):
-    """A scene of people or things side by side in a row (the parts a child touches, left to right)."""
+    """A scene of people or things side by side in a row (the parts a child touches, left to right); a
+    family member is named "person:" and who ("person:sister")."""
     w, h = p["width"], p["height"]
     names = p["row"]
     n = len(names)
     slot = w / n
     s = min(slot * 0.86, h * 0.62)
+    if all(name.startswith("person:") for name in names):  # people stand narrower than their square
+        s = min(slot * 1.15, h * 0.78)
     ground = ('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="0.8"/>' % (w / 2, h * 0.92, w * 0.52, h * 0.14, GRASS))
     back = rect(w * 0.01, h * 0.02, w * 0.98, h * 0.96, p.get("paper", PAPER), h * 0.06, 'stroke="%s" stroke-width="4"' % EDGE)
-    people = "".join(emoji.placed(name, slot * (k + 0.5) - s / 2, h * 0.84 - s, s) for k, name in enumerate(names))
+    people = "".join(placed_thing(name, slot * (k + 0.5) - s / 2, h * 0.84 - s, s, emoji) for k, name in enumerate(names))
     return svg(w, h, back + ground + people)
 
 
@@ -453,8 +464,8 @@ def _grendo_claw(p, emoji):
         s = h * 0.11
         out.append(emoji.placed(toys[k % len(toys)], w * 0.3 + (k % 5) * w * 0.08 + rnd.uniform(-8, 8),
                                 h * (0.58 - 0.08 * (k // 5)), s))
-    out.append(rect(w * 0.33, h * 0.76, w * 0.34, h * 0.12, "#5a3fb0", 18))
-    out.append(circle(w * 0.42, h * 0.82, h * 0.035, RED) + circle(w * 0.58, h * 0.82, h * 0.035, YELLOW))
+    out.append(rect(w * 0.33, h * 0.76, w * 0.34, h * 0.12, "#5a3fb0", 18))  # the prize door: nothing to press
+    out.append(rect(w * 0.43, h * 0.79, w * 0.14, h * 0.06, "#3e2a85", 10))
     return svg(w, h, "".join(out))
 
 

@@ -108,3 +108,13 @@ def _tree(p, emoji):
                                           (0.76, 0.24, 0.22, "#4fb548"), (0.18, 0.36, 0.1, "#4fb548"),
                                           (0.82, 0.49, 0.1, "#4fb548"), (0.2, 0.64, 0.09, "#4fb548")))
     return svg(w, h, trunk + bark + branches + leaves)
+
+
+@draws("l51_climber")
+def _climber(p, emoji):
+    """The boy climbing the tree on his rope: the climbing emoji without its rock face (its first
+    three shapes), since he climbs the tree the picture is drawn over."""
+    w, h = p["width"], p["height"]
+    shapes = re.findall(r"<path[^>]*/>", emoji.body("person-climbing"))
+    inner = "".join(shapes[3:])
+    return svg(w, h, '<g transform="scale(%g %g)">%s</g>' % (w / emoji.size, h / emoji.size, inner))

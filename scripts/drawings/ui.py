@@ -251,7 +251,9 @@ def _balloon(p, emoji):
 @draws("badge")
 def _badge(p, emoji):
     w, h = p["width"], p["height"]
-    return unit(w, h, '<circle cx="0.5" cy="0.5" r="0.45" fill="%s" stroke="%s" stroke-width="0.08"/>' % (RED, WHITE))
+    # A rounded square with a thin white rim: dark red all round its white number.
+    return unit(w, h, '<rect x="0.02" y="0.02" width="0.96" height="0.96" rx="0.16" fill="%s" stroke="%s" '
+                'stroke-width="0.03"/>' % (p.get("colour", RED), WHITE))
 
 
 @draws("tick")

@@ -71,6 +71,11 @@ wait 1.3
 drag OCTOPUS Caminhao0
 wait 1.3
 prefs errosCalc
+drag Botao0 Resposta1
+drag Botao0 Resposta1
+drag Botao0 Resposta1
+wait 0.5
+prefs errosCalc
 )";
 
 const char* const kDepoisDasCaixas = R"(tap A
@@ -161,11 +166,12 @@ TEST(BalloonChainEndToEnd, EveryGameLostEndsAtZeroPercent) {
     out += z("prefs acertosCalc\nscreen\n");
 
     const auto erros = e2e::linhas(out, "errosCalc = ");
-    ASSERT_EQ(erros.size(), 4u) << out;
+    ASSERT_EQ(erros.size(), 5u) << out;
     EXPECT_EQ(erros[0], "errosCalc = 6") << "three dialogues and three question-box games";
     EXPECT_EQ(erros[1], "errosCalc = 8") << "the keypad and the trucks";
-    EXPECT_EQ(erros[2], "errosCalc = 9") << "the boxes";
-    EXPECT_EQ(erros[3], "errosCalc = 11") << "the letters and the butterflies";
+    EXPECT_EQ(erros[2], "errosCalc = 9") << "the lines";
+    EXPECT_EQ(erros[3], "errosCalc = 10") << "the boxes";
+    EXPECT_EQ(erros[4], "errosCalc = 12") << "the letters and the butterflies";
     EXPECT_EQ(e2e::linhas(out, "acertosCalc = "), (std::vector<std::string>{"acertosCalc = 0"}));
     EXPECT_EQ(e2e::linhas(out, "totalJogo = "), (std::vector<std::string>{"totalJogo = 0"}));
     EXPECT_NE(out.find("TxtPorcentagem Text \"0%\""), std::string::npos) << out;

@@ -138,7 +138,8 @@ TEST_F(Licoes, Gv1L12WrongTapMarksAndDoesNotRepeatThenTheAlbumFollowsTheLastTurn
     app.advance(kPalavra + 0.5 + 0.05);
     if (t < 2) {
       EXPECT_FALSE(objeto(certa + "Acerto")->activeSelf());
-      EXPECT_EQ(tocados(antes), (std::vector<std::string>{"Sons/fun_gv1_l12_" + std::to_string(2 * t + 1), "Sons/acerto1",
+      // the right picture's word again (not its opposite's), the right sound, the next turn's word
+      EXPECT_EQ(tocados(antes), (std::vector<std::string>{"Sons/fun_gv1_l12_" + std::to_string(2 * t), "Sons/acerto1",
                                                           "Sons/fun_gv1_l12_" + std::to_string(2 * t + 2)}));
       app.advance(kPalavra);
     }

@@ -113,7 +113,8 @@ TEST_F(LigaPontos, TwoPartGameJoinsPairsLocksDotsAndChangesPart) {
   EXPECT_EQ(carregadas["GameScore2"], 1);
 }
 
-TEST_F(LigaPontos, Cha11_2ReplaysTheLastPartOneClipOrNothingInPartTwo) {
+// Every sound icon of part 2 says its own word, whatever part 1 played last.
+TEST_F(LigaPontos, Cha11_2SoundIconsOfPartTwoSayTheirOwnWords) {
   livro(49);
   for (bool tocouNaParte1 : {false, true}) {
     SCOPED_TRACE(tocouNaParte1);
@@ -129,8 +130,8 @@ TEST_F(LigaPontos, Cha11_2ReplaysTheLastPartOneClipOrNothingInPartTwo) {
     ASSERT_EQ(j.parte, 2);
     const size_t marca = plat::audioLog().size();
     ASSERT_TRUE(d.tap("FiguraCima0"));
-    EXPECT_EQ(tocados(marca), tocouNaParte1 ? std::vector<std::string>{"Sons/cha_gv3_l11_3"} : std::vector<std::string>{});
-    app.advance(kPalavra);
+    EXPECT_EQ(tocados(marca), std::vector<std::string>{"Sons/cha_gv3_l11_B1"});
+    app.advance(1.0);  // the pack's clip, a little longer than a word
     EXPECT_FALSE(j.estaTocando);
     parteInteira();
     app.advance(0.1);

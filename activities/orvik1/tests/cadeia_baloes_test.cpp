@@ -75,6 +75,16 @@ TEST_F(CadeiaCorrida, AllLostFromTheMenuEndsAtZeroAndFilesActivitySeven) {
   }
   EXPECT_EQ(pref("errosCalc"), ++perdidos);
   EXPECT_FALSE(d.visible("Jogo 5"));
+  ASSERT_TRUE(d.visible("Jogo6Tela")) << "the line game, at once";
+  EXPECT_EQ(pref("errosCalc"), perdidos) << "its counters were zeroed as the chain opened, not now";
+  // The lines: each handle on the picture of the next word.
+  for (int i = 0; i < 3; ++i) {
+    const std::string alca = obj("Jogo6Tela")->getInChildren<orvik1::DragBaloes6>()->go().name();
+    const int k = std::stoi(alca.substr(5));
+    arrasta(alca, "Resposta" + std::to_string((k + 1) % 4));
+  }
+  EXPECT_EQ(pref("errosCalc"), ++perdidos);
+  EXPECT_FALSE(d.visible("Jogo6Tela"));
   ASSERT_TRUE(d.visible("Game5")) << "at once";
   app.runFrames(2);
   // The boxes: a picture on a box whose label is another word.
@@ -103,7 +113,7 @@ TEST_F(CadeiaCorrida, AllLostFromTheMenuEndsAtZeroAndFilesActivitySeven) {
     app.advance(2.1);
   }
   EXPECT_EQ(pref("errosCalc"), ++perdidos);
-  EXPECT_EQ(perdidos, 11);
+  EXPECT_EQ(perdidos, 12);
   EXPECT_EQ(pref("acertosCalc"), 0);
   EXPECT_EQ(d.text("TxtPorcentagem"), "0%");
   EXPECT_TRUE(d.visible("PnlTenteNovamente"));

@@ -35,6 +35,8 @@ struct CadeiaCaminhoes : Cadeia {
     arrastaPor(w, {{t.x, t.y - 300}, t});
   }
   bool carga(int i) { return obj("Carga" + std::to_string(i))->get<plat::Image>()->enabled(); }
+  // The line game's screen, which the trucks hand over to.
+  plat::GameObject* linhas() { return obj("Canvas")->findChild("Jogo6/Jogo6Tela"); }
 };
 
 TEST_F(CadeiaCaminhoes, TheWordsRideThePanelAt100AndItComesBackPast1300) {
@@ -83,7 +85,7 @@ TEST_F(CadeiaCaminhoes, FiveRightWinAndThreeWrongLose) {
     app.advance(1.3);
   }
   EXPECT_EQ(pref("acertosCalc"), 1);
-  EXPECT_TRUE(d.visible("Game5"));
+  EXPECT_TRUE(linhas()->activeSelf()) << "the line game comes next";
   EXPECT_FALSE(obj("Canvas")->findChild("Jogo 5")->activeSelf());
 
   abre("Jogo 5");
@@ -94,7 +96,7 @@ TEST_F(CadeiaCaminhoes, FiveRightWinAndThreeWrongLose) {
   }
   EXPECT_EQ(pref("errosCalc"), 1);
   EXPECT_TRUE(obj("Canvas")->findChild("Jogo 5/Bloqueio5")->activeSelf()) << "the blocker stays";
-  EXPECT_TRUE(d.visible("Game5"));
+  EXPECT_TRUE(linhas()->activeSelf());
 }
 
 TEST_F(CadeiaCaminhoes, ATruckWithoutAnIndexTagIsIgnored) {

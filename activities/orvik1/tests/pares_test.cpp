@@ -266,13 +266,13 @@ TEST_F(Pares, TwoGroupPairsAreTestedAgainstThePendingFirstPick) {
   EXPECT_EQ(app.eng().find("Parte")->get<orvik1::Cha_orvi1_4_part5>()->erro, 0);
   app.advance(0.1);
   EXPECT_EQ(app.eng().find("Parte")->get<orvik1::Cha_orvi1_4_part5>()->erro, 1);  // after its clip
-  EXPECT_FALSE(d.tap("grupo2/3"));
   toca({"grupo2/2"});
   EXPECT_TRUE(ativo("borda12"));
   EXPECT_TRUE(ativo("borda22"));
   app.advance(1.05);
-  // Three more right pairs; the fourth plays the hit and the applause together.
-  for (int i : {0, 1, 4}) {
+  // Three more right pairs, one of them with the wrong pick (it takes taps again: its own pair is
+  // still to be made); the fourth plays the hit and the applause together.
+  for (int i : {0, 3, 4}) {
     toca({"grupo2/" + std::to_string(i), "grupo1/" + std::to_string(i)});
     if (i != 4) app.advance(1.05);
   }

@@ -1,0 +1,98 @@
+// Paths a child takes past a screen's opening, on the shipped scenes, read in the drawn frame: a
+// wrong pick first, a found pair's picture, the mark of a round answered right.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/registry.h"
+#include "app/tests/support/aluna.h"
+#include "platform/core/engine.h"
+#include "platform/front/frame_check.h"
+#include "platform/media/audio.h"
+#include "platform/testkit/driver.h"
+#include "platform/testkit/testkit.h"
+#include "platform/ui/ui.h"
+
+namespace {
+
+struct Caminhos : ::testing::Test {
+  plat::TestApp app;
+  plat::Driver d{app};
+
+  void TearDown() override { plat::Registry::clear(); }
+
+  // The scene with only the screen `tela` of its chain shown (as if the ones before were played).
+  void abre(const std::string& cena, int livro, const std::string& canvas, const std::string& tela) {
+    app::registerAll();
+    testes::alunaNoLivro(livro);
+    plat::prefs().setString("CenaChamada", cena);
+    app.load(cena);
+    app.runFrames(3);
+    for (plat::GameObject* t : app.eng().find(canvas)->children()) t->setActive(t->name() == tela);
+    app.runFrames(3);
+  }
+  plat::GameObject* obj(const std::string& nome) {
+    plat::GameObject* o = d.find(nome);
+    EXPECT_NE(o, nullptr) << nome;
+    return o;
+  }
+  void toca(const std::string& nome) {
+    auto r = d.tap(nome);
+    ASSERT_TRUE(r) << nome << ": " << r.error;
+    app.advance(0.1);
+  }
+};
+
+TEST_F(Caminhos, AfterAWrongPickOfTheTwoGroupPairsItsOwnPairIsStillMade) {
+  abre("CHALLENGE_51_4", 51, "Canvas", "Game4_part5");
+  // Group 1's 0 picked, then group 2's 1 (wrong): the pick of 1 takes taps again.
+  toca("Grupo1/0");
+  toca("Grupo2/1");
+  app.advance(1.0);
+  toca("Grupo2/0");  // pair 0
+  app.advance(2.5);
+  toca("Grupo1/1");
+  const plat::Rect onde = obj("Grupo2/1")->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  toca("Grupo2/1");  // pair 1, against the pick that was wrong before
+  app.advance(0.3);
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, onde)) << plat::testkit::describe(antes, depois, onde);
+  int certos = 0;
+  for (const plat::AudioEvent& e : plat::audioLog()) certos += e.clip.find("acerto") != std::string::npos;
+  EXPECT_EQ(certos, 2) << "both pairs counted right";
+}
+
+TEST_F(Caminhos, AFoundPairOfBook5sSoundsAndPicturesStillShowsItsPicture) {
+  abre("CHALLENGE_5_6", 5, "CanvasDesafio", "Game2_part5");
+  toca("btAudio0");
+  app.advance(2.0);
+  const plat::Rect figura = obj("figura0")->worldRect();
+  toca("figura0");
+  app.advance(0.5);
+  ASSERT_TRUE(obj("traceja0")->get<plat::RawImage>()->enabled()) << "the pair was not found";
+  const plat::testkit::Drawn f = plat::testkit::draw();
+  // The picture shows through its outline: many colours, not a white square.
+  EXPECT_TRUE(plat::testkit::showsPicture(f, figura, 12));
+}
+
+TEST_F(Caminhos, ARightAnswerOfBook4sAnimalRoundsLightsItsStarAndMarksTheAnswer) {
+  abre("CHALLENGE_4_4", 4, "Canvas", "CHA_3_4_6");
+  toca("som");
+  app.advance(3.0);
+  const plat::Rect estrela = obj("CHA_3_4_6/1")->worldRect();
+  const plat::Rect resposta = obj("principais/r0")->worldRect();
+  const plat::testkit::Drawn antes = plat::testkit::draw();
+  toca("principais/r0");  // round 0 asks the first animal
+  app.advance(0.5);
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, estrela)) << plat::testkit::describe(antes, depois, estrela);
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, resposta)) << plat::testkit::describe(antes, depois, resposta);
+  app.advance(1.5);
+  // The mark goes with its question; the star stays lit.
+  const plat::testkit::Drawn proxima = plat::testkit::draw();
+  EXPECT_FALSE(plat::testkit::changed(antes, proxima, resposta)) << plat::testkit::describe(antes, proxima, resposta);
+  EXPECT_TRUE(plat::testkit::changed(antes, proxima, estrela));
+}
+
+}  // namespace
