@@ -58,7 +58,7 @@ void AudioRecorder::Record() {
   } else if (RecTimeSelect) {
     RecTimeSelect->text = "TIME REQUIRED";
     TextColor = RecTimeSelect->color;
-    RecTimeSelect->color = plat::Color{1, 0, 0, 1};
+    RecTimeSelect->color = kCorAviso;
   }
   mostra(RecButtonBG, false);
   mostra(PlayButtonBG, true);

@@ -26,6 +26,8 @@ class AudioRecorder : public plat::Component {
   bool micRecording = false, Playing = false, Paused = false, recording = false, done = false;
   plat::Color TextColor;
   static int HEADER_SIZE;
+  // The red of the "TIME REQUIRED" warning: a light red, so that it reads on the panel's dark blue.
+  static constexpr plat::Color kCorAviso{1, 0.55f, 0.55f, 1};
 
   void Start() override;
   void Update() override;

@@ -454,7 +454,8 @@ void buildEscolheDidaticos(plat::Scene& s) {
   camera(s, true);
   // Above the main menu on which this scene is stacked, below the activities opened on top of it.
   GameObject* canvas = plat::ui::canvas(s, "Canvas", 10);
-  fundoDesenhado(canvas, "Fundo", figura::kCeuNuvens);
+  // The sky without its sun: the sun would stand where the challenges' heading and buttons are.
+  fundoDesenhado(canvas, "Fundo", "Imagens/Fundos/ceuNuvensSemSol");
   traduz(plat::ui::text(canvas, "TxtTitulo", {0, 470, 1200, 90}, "Escolha a atividade", 52),
          {"Escolha a atividade", "Choose an activity", "Elige la actividad"});
 

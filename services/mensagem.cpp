@@ -495,6 +495,8 @@ void Mensagem::AbreMensagemCompleta(int OndeEstou, int index) {
   ativa(painelResponder, true);
   ativa(txtResposta, false);
 
+  // Only this message's conversation shows: the parts of the one opened before (or sent from) go.
+  limpaConversa();
   const MensagemT& m = listaMensagens[static_cast<size_t>(index)];
   std::vector<std::string> partes;  // header and text of each part that has them
   for (size_t j = 0; j < m.mensagemEnviada.size(); ++j) {
@@ -574,10 +576,15 @@ void Mensagem::FechaPainelVeMensagem(int OndeEstou) {
   limpaCampo(txtMensagemDigitada);
   if (plat::Text* c = cabecalho(txtMensagemDigitada)) c->text.clear();
   limpaCampo(txtResposta);
+  limpaConversa();
+  LoadingTransicao(false);
+}
+
+void Mensagem::limpaConversa() {
   for (const Obj& o : ObjChat)
     if (o) plat::engine().destroy(o.get());
   ObjChat.clear();
-  LoadingTransicao(false);
+  conversaTudo.clear();
 }
 
 }  // namespace services

@@ -218,6 +218,8 @@ class Mensagem : public plat::Component {
   void alertaFalhaEnvio();
   mutable std::unordered_map<char32_t, CustoEnvio> custos_;
   int mensagemAberta_ = -1;  // the received message the reply answers
+  // Takes the parts of the conversation shown off the view.
+  void limpaConversa();
   void montaLista(int OndeEstou);
   void estiliza(size_t i, int estilo);
   void escondeLidas();

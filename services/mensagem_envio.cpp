@@ -117,6 +117,7 @@ void Mensagem::BtnEscreverMensagem(int OndeEstou) {
   ativa(painelLoading, false);
   if (btnEncaminharMsg) btnEncaminharMsg->interactable = false;
   if (plat::Text* c = cabecalho(txtMensagemDigitada)) c->text = textoCabecalho();
+  limpaConversa();
   limpaCaixa();
   LimitaTexto(false);
   LoadingTransicao(false);
@@ -411,6 +412,7 @@ void Mensagem::LimpaTextoMensagem() {
   ativa(painelResponder, false);
   ativa(painelVeMensagem, false);
   ativa(painelEscreverMsg, false);
+  limpaConversa();
   for (const plat::Comp<plat::Dropdown>& d : {Drop_Grupo, Drop_AlunoProfessor})
     if (d) {
       d->setValueWithoutNotify(0);

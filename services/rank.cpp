@@ -43,6 +43,8 @@ void retornaInfo::Start() {
   idEscola = p.getString("IdUnidade");
   idPais = p.getInt("idPais", 0);
   tipoUsuario = p.getString("tipoUsuario");
+  // The header reads in the app's language from the start, also when no ranking comes.
+  traduzir();
   if (tipoUsuario == "S" || tipoUsuario == "N")
     start(criaClasse());
   else

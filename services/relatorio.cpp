@@ -113,6 +113,13 @@ plat::Seq GraficosRelatorios::CarregaLivros() {
     DropDownLivros->addOptions(ListaNomeLivros);
     DropDownLivros->refreshShownValue();
   }
+  mostraConviteLivros();
+}
+
+void GraficosRelatorios::mostraConviteLivros() {
+  if (!conviteLivros) return;
+  const plat::Text* mostrado = DropDownLivros ? DropDownLivros->captionText.get() : nullptr;
+  conviteLivros->go().setActive(!mostrado || mostrado->text.empty());
 }
 
 void GraficosRelatorios::ChamaBuscaInformacoes() {

@@ -63,6 +63,8 @@ class GraficosRelatorios : public plat::Component {
   std::vector<LivroInfo> ListaLivros;
   std::vector<std::string> ListaNomeLivros{"New Orvik 1", "New Orvik 2", "Orvik 3", "Orvik 4"};
   plat::Comp<plat::Dropdown> DropDownLivros;
+  // The book chooser's prompt, shown while it shows its empty first entry (or nothing).
+  plat::Comp<plat::Text> conviteLivros;
   plat::Comp<plat::Button> btnGrafico;
 
   // --- charts ---
@@ -102,6 +104,8 @@ class GraficosRelatorios : public plat::Component {
   void AbreCalendario(int idData);
   void FechaCalendario(std::string dataSelecionada);
   void traduzirRelatorio();
+  // Shows the book chooser's prompt while its caption is empty.
+  void mostraConviteLivros();
   void InstanciaLinhasRelatorio();
 
   void ChamaCarregaDadosGrafico();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/conteudo_tela.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/ui/scroll_snap.h"
@@ -53,10 +54,21 @@ GameObject* oculto(GameObject* pai, const std::string& nome, Color cor) {
   return p;
 }
 
+// A writing field drawn as one: a pale blue box with a blue edge, on the white of the panels it
+// lies on, and its prompt in the app's language until something is typed.
+const Color kCampo{0.91f, 0.95f, 1, 1};
+const Color kBordaCampo{0.3f, 0.47f, 0.72f, 1};
+
 // An input field with the header label "Cabecalho" above its text.
-plat::InputField* campoComCabecalho(GameObject* pai, const std::string& nome, plat::Rect r) {
+plat::InputField* campoComCabecalho(GameObject* pai, const std::string& nome, plat::Rect r, const std::string& convite) {
   plat::InputField* f = ui::inputField(pai, nome, r, "...");
   f->lineType = plat::LineType::MultiLineNewline;
+  f->go().get<plat::Image>()->color = kCampo;
+  auto* borda = f->go().add<plat::Outline>();
+  borda->effectColor = kBordaCampo;
+  borda->effectDistance = {3, -3};
+  borda->useGraphicAlpha = false;
+  if (auto* aviso = dynamic_cast<plat::Text*>(f->placeholder.get())) engine::rotulo(aviso, convite);
   plat::Text* cab = ui::text(&f->go(), "Cabecalho", {0, r.h / 2 + 22, r.w, 40}, "", 22);
   cab->alignment = plat::TextAnchor::MiddleLeft;
   cab->raycastTarget = false;
@@ -170,7 +182,7 @@ void templateMensagens(GameObject& raiz) {
   trecho->go().setActive(false);
   m->botaoTrechoChat = &trecho->go();
   GameObject* responder = ui::node(ve, "painelResponder", {0, -290, 1000, 180});
-  m->txtResposta = comp(campoComCabecalho(responder, "txtResposta", {0, -20, 940, 110}));
+  m->txtResposta = comp(campoComCabecalho(responder, "txtResposta", {0, -20, 940, 110}, "write_reply"));
   m->painelResponder = responder;
   m->painelVeMensagem = ve;
   ve->setActive(false);
@@ -191,7 +203,7 @@ void templateMensagens(GameObject& raiz) {
   });
   m->Drop_Grupo = comp(grupo);
   m->Drop_AlunoProfessor = comp(aluno);
-  m->txtMensagemDigitada = comp(campoComCabecalho(escreve, "txtMensagemDigitada", {0, -40, 940, 440}));
+  m->txtMensagemDigitada = comp(campoComCabecalho(escreve, "txtMensagemDigitada", {0, -40, 940, 440}, "write_message"));
   m->painelEscreverMsg = escreve;
 
   // Send and Cancel, under the message view and the write panel.
@@ -402,9 +414,23 @@ void templateRelatorio(GameObject& raiz) {
   });
   g->camposParaTraduzir.insert(g->camposParaTraduzir.begin() + 7, comp(gerar->go().getInChildren<plat::Text>(true)));
   g->DropdownIdioma = comp(ui::dropdown(canvas, "DropdownIdioma", {420, 380, 300, 70}, {"Inglês", "Português", "Espanhol"}));
-  g->DropDownLivros = comp(ui::dropdown(canvas, "DropDownLivros", {760, 380, 300, 70}, {}));
+  // The book of the charts: its first entry is empty, and the chooser shows its prompt then, as the
+  // other choosers show theirs.
+  plat::Dropdown* livros = ui::dropdown(canvas, "DropDownLivros", {760, 380, 300, 70}, {});
+  g->DropDownLivros = comp(livros);
+  plat::Text* convite = ui::text(livros->gameObject(), "Convite", {0, 0, 280, 70}, "", 24);
+  convite->color = {0.35f, 0.35f, 0.35f, 1};
+  convite->raycastTarget = false;
+  g->conviteLivros = comp(engine::rotulo(convite, "choose_book"));
+  livros->onValueChanged.add([h = g->handle<GraficosRelatorios>()](int) {
+    if (h) h->mostraConviteLivros();
+  });
+  // The chart icon at the button's left end, its label in the rest of the face.
   plat::Button* grafico = ui::button(canvas, "btnGrafico", {845, 300, 190, 60}, "Gráficos");
-  ui::image(&grafico->go(), "Icone", {-110, 0, 50, 50}, "Imagens/Relatorio/grafico", Color::white())->raycastTarget = false;
+  plat::GameObject* rotuloGrafico = grafico->go().findChild("Text");
+  ui::image(&grafico->go(), "Icone", {-62, 0, 44, 44}, "Imagens/Relatorio/grafico", Color::white())->raycastTarget = false;
+  rotuloGrafico->setAnchoredPosition({22, 0});
+  rotuloGrafico->setSizeDelta({-54, 0});
   g->btnGrafico = comp(grafico);
 
   // The header row and the row templates: one child per column, each with a label; the seven
@@ -520,9 +546,10 @@ void templateRank(GameObject& raiz) {
                            "Selecione o Livro");
   // Column captions, then the rows.
   ui::text(canvas, "RotuloPosicao", {-600, 250, 200, 50}, "#", 26);
-  r->rotuloNome = comp(ui::text(canvas, "rotuloNome", {-250, 250, 500, 50}, "Nome", 26));
-  r->rotuloEscola = comp(ui::text(canvas, "rotuloEscola", {250, 250, 500, 50}, "Escola", 26));
-  ui::text(canvas, "RotuloPontos", {600, 250, 200, 50}, "Pontos", 26);
+  // The column captions in the app's language (the screen's English ones are the same words).
+  r->rotuloNome = comp(engine::rotulo(ui::text(canvas, "rotuloNome", {-250, 250, 500, 50}, "Nome", 26), "rank_name"));
+  r->rotuloEscola = comp(engine::rotulo(ui::text(canvas, "rotuloEscola", {250, 250, 500, 50}, "Escola", 26), "rank_school"));
+  engine::rotulo(ui::text(canvas, "RotuloPontos", {600, 250, 200, 50}, "Pontos", 26), "rank_points");
   GameObject* vista = ui::node(canvas, "RolagemRank", {0, -170, 1500, 760});
   auto* rolagem = vista->add<plat::ScrollRect>();
   rolagem->horizontal = false;

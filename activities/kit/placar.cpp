@@ -19,6 +19,10 @@ namespace {
 // The score block's ink: dark figures on the light card, over a dimmed screen.
 constexpr plat::Color kTinta{0.08f, 0.1f, 0.25f, 1};
 constexpr plat::Color kBotao{0.09f, 0.24f, 0.52f, 1};
+// The veil over the activity's screen: a deep slate that draws the dark inks (the screen's title,
+// its labels) towards it as it draws the light ones, so the whole screen reads dimmed, not only
+// its lights.
+constexpr plat::Color kVeu{0.12f, 0.15f, 0.27f, 0.78f};
 // Above every screen of an activity (their canvases sort at 30 at most).
 constexpr int kCamadaDoPlacar = 100;
 
@@ -54,6 +58,7 @@ Fechamento* placar(plat::GameObject* dono, const NomesDoPlacar& nomes) {
 // after its mark, and Back.
 void placarDe(Fechamento* fim, plat::GameObject* pai, const NomesDoPlacar& nomes) {
   plat::GameObject* score = painelOculto(pai, nomes.painel, "");
+  score->get<plat::Image>()->color = kVeu;
   auto* camada = score->add<plat::Canvas>();
   camada->overrideSorting = true;
   camada->sortingOrder = kCamadaDoPlacar;

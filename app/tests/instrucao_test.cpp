@@ -72,9 +72,9 @@ TEST(Instrucao, EachActivityScreenShowsItsInstructionAtTheTopInTheAppsLanguage) 
     const char* texto;
   };
   const Caso casos[] = {
-      {"CHALLENGE_51_1", 0, "Ouça e toque na figura"},
-      {"CHALLENGE_51_1", 1, "Listen and touch the picture"},
-      {"CHALLENGE_51_1", 2, "Escucha y toca el dibujo"},
+      {"CHALLENGE_51_1", 0, "Leia a palavra e toque na figura"},  // the word to find is written
+      {"CHALLENGE_51_1", 1, "Read the word and touch its picture"},
+      {"CHALLENGE_51_1", 2, "Lee la palabra y toca su dibujo"},
       {"DICTATION_51_1", 0, "Ouça e arraste a palavra até a figura"},  // the word boxes onto the pictures
       {"DICTATION_51_1", 1, "Listen and drag the word to its picture"},
       {"DICTATION_51_1", 2, "Escucha y arrastra la palabra a su dibujo"},

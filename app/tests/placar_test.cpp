@@ -153,4 +153,26 @@ TEST(Placar, OurWordsOnThePanelFollowTheLanguageTheChildChose) {
   EXPECT_EQ(f.fim->pcent->text, "90%");
 }
 
+// Under the panel the activity's screen reads dimmed as a whole: its title, dark ink on the light
+// sky, loses its contrast as the sky does, instead of standing out black on the veil.
+TEST(Placar, TheScreensTitleIsDimmedUnderTheVeilLikeTheRest) {
+  Final f("CHALLENGE_51_3", 0, true);
+  ASSERT_NE(f.fim, nullptr);
+  ASSERT_TRUE(f.fim->fechou());
+  plat::GameObject* titulo = nullptr;
+  f.app.eng().visitAll([&](plat::GameObject& o) {
+    const auto* t = o.get<plat::Text>();
+    if (!titulo && t && o.activeInHierarchy() && o.name().ends_with("Titulo") && !t->text.empty()) titulo = &o;
+  });
+  ASSERT_NE(titulo, nullptr);
+  const plat::Rect r = titulo->worldRect();
+  const plat::Rect letras{r.x + r.w * 0.3f, r.y + r.h * 0.25f, r.w * 0.4f, r.h * 0.5f};
+  const tk::Drawn depois = tk::draw();
+  ASSERT_TRUE(depois.ok());
+  EXPECT_GE(tk::contrast(f.antes, letras), 4.5) << "the title reads while the screen plays";
+  EXPECT_LE(tk::contrast(depois, letras), 2.0) << "the title stands out on the veil";
+  // The sky beside it is dimmed too: the veil covers the whole screen.
+  EXPECT_TRUE(tk::changed(f.antes, depois, {r.x, r.y - r.h, r.w, r.h * 0.8f}, 0.5));
+}
+
 }  // namespace

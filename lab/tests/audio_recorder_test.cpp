@@ -59,7 +59,7 @@ TEST(Gravador, RecordingNeedsATimeThenRecordsPlaysPausesAndStops) {
   plat::Color cor = t.d.find("RecTimeSelect")->get<plat::Text>()->color;
   ASSERT_TRUE(t.d.tap("BtnGravar"));
   EXPECT_EQ(t.d.text("RecTimeSelect"), "TIME REQUIRED");
-  EXPECT_EQ(t.d.find("RecTimeSelect")->get<plat::Text>()->color, (plat::Color{1, 0, 0, 1}));
+  EXPECT_EQ(t.d.find("RecTimeSelect")->get<plat::Text>()->color, AudioRecorder::kCorAviso);
   EXPECT_FALSE(plat::Microphone::isRecording(""));
 
   ASSERT_TRUE(t.d.tap("BtnTempo5S"));

@@ -327,6 +327,9 @@ class Reading {
       const Selectable* s = o->get<Selectable>();
       if (!s || !s->isActiveAndEnabled() || !s->isInteractable()) continue;
       if (!seen.insert(o).second) continue;
+      // A see-through sheet over the whole screen that takes the taps beside what lies on it (an
+      // open list's blocker): what covers it is meant to.
+      if (drawn_[i].alpha < 0.01f && coversScreen(i)) continue;
       const Vec2 at = drawn_[i].rect.center();
       if (!screen_.contains(at)) continue;
       if (const GameObject* m = maskOf(*o); m && !m->worldRect().contains(at)) continue;

@@ -623,6 +623,30 @@ void Dropdown::refreshShownValue() {
   }
 }
 
+namespace {
+// An option of the open list reads as the field shows its choice: the caption's typeface, size,
+// colour and alignment, in the place the caption takes inside the field.
+void itemComoLegenda(const Dropdown& d, Text& t, float escalaItem) {
+  const Text* c = d.captionText.get();
+  if (!c) return;
+  const float escala = escalaItem > 0 ? c->go().lossyScale().x / escalaItem : 1;
+  t.font = c->font;
+  t.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(c->fontSize) * escala)));
+  t.fontStyle = c->fontStyle;
+  t.alignment = c->alignment;
+  t.color = c->color;
+  if (c->go().parent() != &d.go()) return;
+  const Transform& f = c->go().tf();
+  Transform& l = t.go().tf();
+  l.anchorMin = f.anchorMin;
+  l.anchorMax = f.anchorMax;
+  l.pivot = f.pivot;
+  l.sizeDelta = {f.sizeDelta.x * escala, f.sizeDelta.y * escala};
+  const Vec2 p = c->go().anchoredPosition();
+  t.go().setAnchoredPosition({p.x * escala, p.y * escala});
+}
+}  // namespace
+
 void Dropdown::show() {
   if (isExpanded() || !isActiveAndEnabled() || !isInteractable()) return;
   GameObject* rootObj = nullptr;
@@ -669,7 +693,9 @@ void Dropdown::show() {
     GameObject* label = scene->createUI("Item Label", it, Rect{0, 0, 0, 0});
     label->tf().anchorMin = {0, 0};
     label->tf().anchorMax = {1, 1};
-    label->add<Text>()->text = options[i].text;
+    Text* t = label->add<Text>();
+    t->text = options[i].text;
+    itemComoLegenda(*this, *t, it->lossyScale().x);
   }
   list_ = list;
   blocker_ = blocker;

@@ -145,6 +145,39 @@ TEST_F(Rank, AStudentStartsNationalAndEachChoiceSendsItsCommand) {
   EXPECT_EQ(fundo(1), (plat::Color32{217, 0, 0, 255}));
 }
 
+// The header in each language: the choosers' prompts and labels as the screen's table gives them,
+// and the column captions, the points' too, in the same language.
+TEST_F(Rank, TheHeaderReadsInTheAppsLanguage) {
+  struct Caso {
+    int idioma;
+    std::vector<std::string> textos;  // labels 0..2, the three choosers' captions, name, school, points
+  };
+  const Caso casos[] = {
+      {0, {"Ranking nacional", "Selecione a Turma", "Selecione o Livro", "Ranking Nacional", "Selecione a Turma",
+           "Selecione o Livro", "Nome", "Escola", "Pontos"}},
+      {1, {"National Ranking", "Select the Class", "Select the Book", "National Ranking", "Select the Class",
+           "Select the Book", "Name", "School", "Points"}},
+      {2, {"Clasificación nacional", "Selecciona la clase", "Selecciona el libro", "Clasificación Nacional",
+           "Selecciona la clase", "Selecciona el libro", "Nombre", "Escuela", "Puntos"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    abre("601", "N", "Ana", c.idioma);
+    const std::vector<std::string> vistos = {
+        d.text("RotulodropPais"), d.text("RotulodropClasse"), d.text("RotulodropLivros"),
+        d.text("dropPais"),       d.text("dropClasse"),       d.text("dropLivros"),
+        d.text("rotuloNome"),     d.text("rotuloEscola"),     d.text("RotuloPontos")};
+    EXPECT_EQ(vistos, c.textos);
+  }
+  // Without a class list there is no ranking, and the header reads Spanish all the same.
+  servico_->service().failCommand("select_lista", schoolsvc::Failure::NoAnswer);
+  const size_t antes = pedidos("ranking").size();
+  abre("601", "N", "Ana", 2);
+  EXPECT_EQ(pedidos("ranking").size(), antes);
+  EXPECT_EQ(d.text("RotulodropPais"), "Clasificación nacional");
+  EXPECT_EQ(d.text("RotuloPontos"), "Puntos");
+}
+
 // Outside the class rankings the grey rows are 233: rows alternate white and grey from the first,
 // whoever is logged in, and only the user's own row is red.
 TEST_F(Rank, OutsideTheClassRankingsEveryOtherRowIsGrey233) {
