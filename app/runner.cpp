@@ -153,7 +153,8 @@ const std::vector<Option>& options() {
        [](RunnerOptions& o, const std::string&, std::string&) { return o.vault = true, true; }},
       {"--window", nullptr,
        "show the app in a resizable window on the wall clock (mouse, touch, keys, sound, microphone); "
-       "commands still come from --script or standard input",
+       "commands still come from --script or standard input; on a display the window stays until it is "
+       "closed, whatever standard input does",
        [](RunnerOptions& o, const std::string&, std::string&) { return o.window = o.realtime = true, true; }},
       {"--developer-domain", "DOMAIN",
        "mail domain of the developer's accounts: only they see the testers' shortcuts (F1 ends an "
@@ -429,13 +430,15 @@ void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
   // Sprites are drawn under the UI: the scene objects that take taps come first.
   auto items = m.driver->sceneColliders();
   for (auto& it : m.driver->screen()) items.push_back(std::move(it));
-  // -t: what a tap can reach, without what lies under a panel, a veil or a later screen.
+  // -t: what a tap can reach, without what lies under a panel, a veil or a later screen, or what
+  // its view has scrolled away.
   // A label inside a covered control goes with it.
   if (reachable) {
     std::set<const plat::GameObject*> covered;
     for (const auto& it : items)
       if (!it.coveredBy.empty()) covered.insert(it.object);
     auto under = [&covered](const plat::ScreenItem& it) {
+      if (it.outOfView) return true;  // scrolled away: a tap there meets what lies outside its view
       for (const plat::GameObject* o = it.object; o; o = o->parent())
         if (covered.count(o)) return true;
       return false;
@@ -668,21 +671,24 @@ void cmdQuit(Impl& m, const Line&, std::ostream&) { m.quit = true; }
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
-      {"screen", "[-r]",
+      {"screen", "[-r] [-t]",
        "what is shown, in draw order: scene objects that take taps (sprites with a collider, marked "
        "[collider]), then the UI: path, kind, \"text\" (a picture's name), [off] when not interactable, "
-       "[covered by PATH] when a tap cannot reach it (a text: the control it labels), [overflows] on a "
+       "[covered by PATH] when a tap cannot reach it (a text: the control it labels; what takes no tap: a "
+       "panel or veil that takes taps lies over the whole of it), [overflows] on a "
        "text cut or spilling past its box, [faint] on a text under 4.5:1 contrast with what is drawn "
        "behind it, [no glyph] on a text with a character the typeface lacks, [no picture] on an image "
        "whose picture the app does not have (as the layout check sees them), [out of view] on what a "
        "scroll view has scrolled away; -r adds each rectangle "
-       "[x y w h] in a shot's pixels (from the top left, y down)",
+       "[x y w h] in a shot's pixels (from the top left, y down); -t lists only what a tap reaches "
+       "(nothing marked covered or out of view, nor what lies inside it)",
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
        "it was loaded alone, [added] when on top of the others", &cmdScenes},
       {"tap", "NAME | X Y",
        "tap an object, or a point: pixels of a shot, from the top left, y down (as screen -r shows "
-       "rectangles)",
+       "rectangles); an object scrolled out of its view is not tapped: the error says which way it "
+       "lies and the drag that scrolls it in",
        &cmdTap},
       {"drag", "NAME NAME", "drag the first object onto the second (wherever the first stands now)", &cmdDrag},
       {"type", "NAME TEXT", "tap a field and type TEXT after what it holds, blanks as typed (clear NAME "
@@ -701,7 +707,9 @@ const std::vector<Command>& commands() {
       {"http", "[N]", "the last N requests (20 unless given), passwords masked", &cmdHttp},
       {"log", "[N]", "the last N lines of the debug log (20 unless given)", &cmdLog},
       {"help", "", "this list", &cmdHelp},
-      {"quit", "", "leave (so does the end of the input)", &cmdQuit},
+      {"quit", "",
+       "leave (so does the end of the input, but for a window on a display: it stays until it is closed)",
+       &cmdQuit},
   };
   return table;
 }

@@ -17,8 +17,11 @@ namespace app {
 
 namespace {
 
-// Command lines, read on a thread of their own so that the window lives while no line comes; the
-// end of the input (Ctrl-D at a terminal) ends the app as "quit" does, once every line before it ran.
+// Command lines, read on a thread of their own so that the window lives while no line comes. The
+// end of a script ends the app as "quit" does, once every line before it ran; so does the end of
+// standard input (Ctrl-D at a terminal) where the window shows nowhere a person could close it.
+// On a display the end of standard input (a launcher's /dev/null, `zelto --window &`) ends only
+// the reading of commands: the window stays until it is closed.
 struct Lines {
   std::mutex mu;
   std::deque<std::string> queue;
@@ -51,6 +54,13 @@ bool haveDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
+// The display the environment names, as a person would recognise it (":0", "wayland-0").
+std::string displayName() {
+  for (const char* n : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(n); v && *v) return v;
+  return "(none named)";
+}
+
 }  // namespace
 
 int runWindow(const RunnerOptions& opts) {
@@ -62,6 +72,10 @@ int runWindow(const RunnerOptions& opts) {
   std::unique_ptr<plat::front::Window> made;
   plat::front::quietly([&made] { made = std::make_unique<plat::front::Window>(plat::front::Window::Options{}); });
   plat::front::Window& win = *made;
+  if (win.noDisplay()) {
+    std::cerr << "zelto: cannot open display " << printable(displayName()) << "; running in the terminal" << std::endl;
+    return -1;
+  }
   if (!win.ok()) {
     std::cerr << "zelto: no window can be opened on this display; running in the terminal" << std::endl;
     return -1;
@@ -93,10 +107,15 @@ int runWindow(const RunnerOptions& opts) {
   });
   win.present(0);
   win.pump();
+  const bool staysOpen = opts.script.empty() && win.onDisplay();
+  bool ended = false;
   std::string line;
   while (!win.closed()) {
     const Lines::Next n = lines->next(line);
-    if (n == Lines::Next::End) break;
+    if (n == Lines::Next::End && !staysOpen) break;
+    if (n == Lines::Next::End && !ended && prompt)
+      std::cerr << "\nzelto: no more commands; the window stays until it is closed" << std::endl;
+    ended = ended || n == Lines::Next::End;
     if (n == Lines::Next::Line) {
       if (!runner.command(line, std::cout)) break;
       if (prompt) std::cerr << "> " << std::flush;
@@ -104,7 +123,7 @@ int runWindow(const RunnerOptions& opts) {
     }
     runner.step(0.02);
   }
-  if (prompt) std::cerr << "\n";
+  if (prompt && !ended) std::cerr << "\n";
   return 0;
 }
 

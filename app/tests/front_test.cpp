@@ -1,23 +1,27 @@
 // The app on the front end: a `shot` of the login screen shows the panel and its title where the
-// model has them, fades and switched-off buttons draw as a person would see them; the sample
-// activity in a window plays the question's clip through the audio device (SDL's disk driver).
+// model has them, fades and switched-off buttons draw as a person would see them, the opening's cloud
+// bank meets the sky with round clouds; the sample activity in a window plays the question's clip
+// through the audio device (SDL's disk driver).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "app/runner.h"
 #include "app/window.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
+#include "platform/front/frame_check.h"
 #include "platform/front/front.h"
 #include "platform/front/sound.h"
 #include "platform/front/window.h"
@@ -144,6 +148,61 @@ TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
   int errors = 0;
   for (std::string l; std::getline(lines, l);) errors += l.rfind("error:", 0) == 0;
   EXPECT_EQ(errors, 3) << bad.str();
+}
+
+// The opening's cloud bank comes down over the lower part of the screen (2 s in), then sweeps up
+// and away (4.5 s in): its edge over the sky is the round edge of its clouds, never a straight
+// white band drawn across the sky. At each moment, for each column, where the bank's white meets
+// the sky, scanning from a row inside the bank outward, over the lower half of the frame.
+TEST_F(FrontApp, TheOpeningsCloudBankMeetsTheSkyWithRoundCloudsNotAStraightBand) {
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "Abertura";
+  o.probe = "https://127.0.0.1:9/";
+  app::Runner r(o);
+  std::ostringstream out;
+  const struct Moment {
+    double at;     // seconds into the opening
+    int from;      // a row of the 540-row frame inside the bank (below the load bar's row at 4.5 s)
+    int step;      // the way out of the bank: -1 up (its top edge), +1 down (its bottom edge)
+    const char* edge;
+  } moments[] = {{2, 539, -1, "top"}, {4.5, 375, +1, "bottom"}};
+  double now = 0;
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(std::string("the bank's ") + m.edge + " edge, " + std::to_string(m.at) + " s in");
+    r.command("wait " + std::to_string(m.at - now), out);
+    now = m.at;
+    const plat::testkit::Drawn f = plat::testkit::draw(960, 540);
+    ASSERT_TRUE(f.ok());
+    auto white = [&f](int x, int y) {
+      const uint32_t c = f.pixels.at(x, y);
+      return (c >> 24) >= 245 && ((c >> 16) & 0xff) >= 245 && ((c >> 8) & 0xff) >= 245;
+    };
+    // Each column's last white row going out (-1: not white where the scan starts; the bound:
+    // white all the way, into the clouds beyond the bank).
+    const int bound = m.step < 0 ? f.pixels.h / 2 : 470;
+    std::vector<int> edge;
+    for (int x = 0; x < f.pixels.w; ++x) {
+      int y = m.from;
+      if (!white(x, y)) {
+        edge.push_back(-1);
+        continue;
+      }
+      while (y != bound && white(x, y + m.step)) y += m.step;
+      edge.push_back(y);
+    }
+    int inBank = 0, run = 1, longest = 1;
+    for (size_t x = 0; x < edge.size(); ++x) {
+      inBank += edge[x] >= 0;
+      run = x > 0 && edge[x] == edge[x - 1] ? run + 1 : 1;
+      if (edge[x] >= 0 && edge[x] != bound) longest = std::max(longest, run);
+    }
+    EXPECT_EQ(inBank, f.pixels.w) << "the bank does not reach across the frame at row " << m.from;
+    // A cloud's round edge is level for a few pixels; a band's edge for the width of a gap.
+    std::string rows;
+    for (size_t x = 0; x < edge.size(); x += 16) rows += " " + std::to_string(edge[x]);
+    EXPECT_LT(longest, 40) << "a straight edge " << longest << " px long; the edge every 16 px:" << rows;
+  }
 }
 
 // How many frames of interleaved audio (`channels` per frame) are louder than `floor`. The device

@@ -405,7 +405,7 @@ TEST_F(RunnerTest, UnknownNamesSuggestTheClosestAndEchoesAreEscaped) {
   EXPECT_TRUE(hasLine(out, "error: unknown key retrun; did you mean return? (help lists the key names)")) << out;
   EXPECT_TRUE(hasLine(out, "error: no object named Bt\\x01n\\xff")) << out;
   // help lists every command and the key names.
-  for (const char* c : {"  screen [-r]", "  tap NAME | X Y", "  type NAME TEXT", "  clear NAME", "  wait SECONDS",
+  for (const char* c : {"  screen [-r] [-t]", "  tap NAME | X Y", "  type NAME TEXT", "  clear NAME", "  wait SECONDS",
                         "  quit"})
     EXPECT_NE(out.find(c), std::string::npos) << c;
   EXPECT_NE(out.find(" return escape space "), std::string::npos) << out;

@@ -22,10 +22,30 @@ bool graphicsDevice() {
   }
   return false;
 }
+
+// SDL's video drivers that show nothing on a display: it takes them by itself when no display
+// server answers, and the tests ask for them.
+bool drawsNowhere(const char* driver) {
+  const std::string d = driver ? driver : "";
+  return d.empty() || d == "offscreen" || d == "dummy" || d == "evdev";
+}
 }  // namespace
 
 Window::Window(Options opts) : opts_(std::move(opts)) {
-  if (!initVideo()) return;
+  if (!initVideo()) {
+    noDisplay_ = true;
+    return;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  onDisplay_ = !drawsNowhere(driver);
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!onDisplay_ && !(asked && *asked)) {
+    log(std::string("front: no display answers; SDL fell back to its ") + (driver ? driver : "(none)") +
+        " video driver, which shows nothing");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    noDisplay_ = true;
+    return;
+  }
   win_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(opts_.width, 1),
                           std::max(opts_.height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!win_) {

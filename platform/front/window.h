@@ -37,6 +37,12 @@ class Window {
 
   // False when no window could be opened (no display): one log line says why.
   bool ok() const { return win_ != nullptr; }
+  // No window because the display could not be opened: SDL found only its off-screen or dummy
+  // driver, which it falls back to by itself, while SDL_VIDEODRIVER did not ask for one.
+  bool noDisplay() const { return noDisplay_; }
+  // The window shows on a display a person sees and can close (not SDL's off-screen or dummy
+  // driver, which the tests name in SDL_VIDEODRIVER).
+  bool onDisplay() const { return win_ != nullptr && onDisplay_; }
   bool closed() const { return closed_; }
   // Whether sound reaches a device (false: the app is silent, and the log says why).
   bool sound() const { return audio_ && audio_->ok(); }
@@ -63,6 +69,8 @@ class Window {
   std::unique_ptr<MicCapture> mic_;
   InputFeed input_;
   bool closed_ = false;
+  bool noDisplay_ = false;
+  bool onDisplay_ = false;
   int64_t frames_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/testkit/driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -50,6 +51,13 @@ bool takesTaps(GameObject& o) {
 }
 
 std::string whole(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
+
+// The nearest mask on the object or above it, other than its own graphic's.
+const GameObject* clipOf(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if ((p->get<Mask>() && p->get<Mask>()->enabled()) || (p->get<RectMask2D>() && p->get<RectMask2D>()->enabled())) return p;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -149,7 +157,40 @@ bool Driver::reaches(GameObject* o) const {
   return hit && (hit->isChildOf(o) || o->isChildOf(hit));
 }
 
+Driver::Outcome Driver::outOfView(GameObject* o, Vec2 at) const {
+  const GameObject* view = clipOf(*o);
+  if (!view || !o->tf().isRect) return {};
+  const Rect v = view->worldRect();
+  if (v.contains(at)) return {};
+  // Which way it lies, and the drag that brings it in: from the shown item nearest that side to
+  // the one nearest the other (the content follows the pointer). y runs up.
+  const bool across = at.y >= v.y && at.y <= v.y + v.h;
+  const char* side = across ? (at.x > v.x + v.w ? "right of" : "left of") : (at.y < v.y ? "below" : "above");
+  const char* way = across ? (at.x > v.x + v.w ? "to the left" : "to the right") : (at.y < v.y ? "upward" : "downward");
+  auto along = [&](const GameObject* g) {
+    const Vec2 c = g->worldRect().center();
+    return across ? (at.x > v.x + v.w ? -c.x : c.x) : (at.y < v.y ? c.y : -c.y);  // small: near o's side
+  };
+  std::string from, to;
+  float least = 0, most = 0;
+  view->visit([&](GameObject& g) {
+    if (&g == view || !g.tf().isRect || !g.activeInHierarchy() || !hasShownGraphic(g)) return;
+    const Rect r = g.worldRect();
+    if (r.w <= 0 || r.h <= 0 || !v.contains(r.center())) return;
+    // A name the runner's drag takes: one word that finds this object.
+    std::string name = g.name().find(' ') == std::string::npos && find(g.name()) == &g ? g.name() : g.path();
+    if (name.find(' ') != std::string::npos || find(name) != &g) return;
+    const float a = along(&g);
+    if (from.empty() || a < least) least = a, from = name;
+    if (to.empty() || a > most) most = a, to = name;
+  }, false);
+  std::string how = "scroll it in first: drag the content of " + view->path() + " " + way;
+  if (!from.empty() && from != to) how += " (drag " + from + " " + to + ")";
+  return {false, o->name() + " is out of view (" + side + " " + view->path() + "); " + how};
+}
+
 Driver::Outcome Driver::reachable(GameObject* o, Vec2 at) const {
+  if (Outcome r = outOfView(o, at); !r) return r;
   auto& es = eventSystem();
   GameObject* top = es.topmostAt(at);
   if (top) {
@@ -330,13 +371,6 @@ std::vector<std::string> Driver::names() const {
 
 namespace {
 
-// The nearest mask on the object or above it, other than its own graphic's.
-const GameObject* clipOf(const GameObject& o) {
-  for (const GameObject* p = o.parent(); p; p = p->parent())
-    if ((p->get<Mask>() && p->get<Mask>()->enabled()) || (p->get<RectMask2D>() && p->get<RectMask2D>()->enabled())) return p;
-  return nullptr;
-}
-
 bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) == 0; }
 
 }  // namespace
@@ -344,6 +378,7 @@ bool starts(const std::string& s, const char* head) { return s.rfind(head, 0) ==
 std::vector<ScreenItem> Driver::screen() const {
   const Camera::KeepMain sameCamera;  // one look-up of the main camera for the whole reading
   std::vector<ScreenItem> out;
+  std::vector<size_t> drawnAt;  // each item's place in the draw order
   std::vector<GameObject*> seen;
   const testkit::Frame frame;  // the draw order once, its graphics found by where they lie
   for (Graphic* g : frame.order()) {
@@ -372,6 +407,33 @@ std::vector<ScreenItem> Driver::screen() const {
       if (top && top != o && !top->isChildOf(o) && !o->isChildOf(top)) it.coveredBy = top->path();
     }
     out.push_back(std::move(it));
+    drawnAt.push_back(frame.indexOf(g));
+  }
+  // What takes no tap is covered when a panel or veil that takes taps, at least half opaque, is
+  // drawn over the whole of what shows of it on the screen (the report over the menu): a tap there
+  // meets the panel, and the eye its face.
+  auto catches = [](const Graphic* g) {
+    return g->raycastTarget && g->isActiveAndEnabled() && g->visibleAlpha() >= 0.5f;
+  };
+  const float sw = static_cast<float>(Input::screenWidth()), sh = static_cast<float>(Input::screenHeight());
+  for (size_t k = 0; k < out.size(); ++k) {
+    ScreenItem& it = out[k];
+    if (!it.coveredBy.empty() || takesTaps(*it.object)) continue;
+    const float x0 = std::max(it.rect.x, 0.0f), y0 = std::max(it.rect.y, 0.0f);
+    const float x1 = std::min(it.rect.x + it.rect.w, sw), y1 = std::min(it.rect.y + it.rect.h, sh);
+    if (x1 <= x0 || y1 <= y0) continue;  // off the screen
+    // Such a panel holds the centre of what shows: the graphics there, the topmost first, name it.
+    const std::vector<size_t> here = frame.at({(x0 + x1) / 2, (y0 + y1) / 2});
+    for (auto c = here.rbegin(); c != here.rend() && *c > drawnAt[k]; ++c) {
+      const Graphic* g = frame.order()[*c];
+      const GameObject* over = g->gameObject();
+      if (!catches(g) || over == it.object || over->isChildOf(it.object) || it.object->isChildOf(over)) continue;
+      const Rect r = over->worldRect();
+      if (r.x <= x0 + 1 && r.y <= y0 + 1 && r.x + r.w >= x1 - 1 && r.y + r.h >= y1 - 1) {
+        it.coveredBy = over->path();
+        break;
+      }
+    }
   }
   // What the layout check sees on this frame marks the same objects.
   testkit::LayoutCheck check;

@@ -93,6 +93,9 @@ class Driver {
 
  private:
   Outcome reachable(GameObject* o, Vec2 at) const;
+  // Not ok when `at`, o's point, lies outside the view that clips it: says which way it lies and
+  // how to drag the view's content to bring it in.
+  Outcome outOfView(GameObject* o, Vec2 at) const;
   // Whether a tap at the object's point would reach it (read only: no hit filter is asked).
   bool reaches(GameObject* o) const;
   // Runs one frame when a scene came in since the last one: the new objects' Start (where a screen

@@ -107,7 +107,12 @@ def _cloudpic(p, emoji):
             x = w * (k + 0.5) / n
             y = h * (0.55 + 0.12 * ((k * 7) % 3 - 1))
             inner += cloud(x - w / n * 0.45, y, w / n / 175)
-        inner += _rrect(0, h * 0.62, w, h * 0.38, 0, CLOUD)
+        # The bank's solid part is edged above and below by rows of puffs that overlap, one more
+        # than the width holds, so that it never shows a straight edge as it sweeps over the sky.
+        for y in (0.66, 0.86):
+            for k in range(n + 1):
+                inner += cloud(w * (k - 0.5) / n + w / n * 0.05, h * y, w / n / 175)
+        inner += _rrect(0, h * 0.62, w, h * 0.28, 0, CLOUD)
     return svg(w, h, inner)
 
 

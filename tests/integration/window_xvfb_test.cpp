@@ -153,3 +153,75 @@ TEST(WindowUnderXvfb, AWindowDestroyedFromOutsideEndsTheAppAsACloseDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+  std::ifstream f(p);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// Started as a desktop launcher or `zelto --window &` starts it, with standard input at its end: the
+// window stays, painted, until it is closed; the close ends the app, status 0.
+TEST(WindowUnderXvfb, AtTheEndOfItsInputTheWindowStaysUntilItIsClosed) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  fs::path dir = fs::temp_directory_path() / ("zelto-xvfb-fim-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
+  const std::string bin = ZELTO_BIN_DIR;
+  std::ofstream(dir / "inner.sh")
+      << "LSAN_OPTIONS=print_suppressions=0:suppressions='" << (dir / "lsan.supp").string() << "' SDL_AUDIODRIVER=dummy '"
+      << bin << "/zelto' --window --data '" << (dir / "app").string() << "' </dev/null >'" << (dir / "out.txt").string()
+      << "' 2>'" << (dir / "err.txt").string() << "' &\n"
+      << "app=$!\n"
+      << "until '" << bin << "/xdestroy' --find Zelto; do\n"
+      << "  kill -0 $app 2>/dev/null || { echo 'the app ended before its window showed'; exit 3; }\n"
+      << "  sleep 0.2\n"
+      << "done\n"
+      << "sleep 5\n"
+      << "kill -0 $app 2>/dev/null || { echo 'the window closed with the end of the input'; exit 4; }\n"
+      << "'" << bin << "/xshot' '" << (dir / "open.ppm").string() << "'\n"
+      << "'" << bin << "/xdestroy' --close Zelto || { echo 'no window to close'; kill $app; exit 5; }\n"
+      << "i=0\n"
+      << "while kill -0 $app 2>/dev/null && [ $i -lt 100 ]; do sleep 0.2; i=$((i + 1)); done\n"
+      << "kill -0 $app 2>/dev/null && { echo 'the app did not end when its window was closed'; kill $app; exit 6; }\n"
+      << "wait $app\n";
+  const std::string cmd = "timeout -k 10 120 xvfb-run -a -s '-screen 0 1280x720x24' bash '" +
+                          (dir / "inner.sh").string() + "' >'" + (dir / "xvfb.log").string() + "' 2>&1";
+  const int rc = std::system(cmd.c_str());
+  const std::string err = readAll(dir / "err.txt");
+  ASSERT_EQ(rc, 0) << readAll(dir / "xvfb.log") << err;
+  EXPECT_EQ(err.find("running in the terminal"), std::string::npos) << err;
+  // Painted 5 s after: the window's middle is not the bare screen's black.
+  Ppm shot;
+  ASSERT_TRUE(shot.read(dir / "open.ppm"));
+  int painted = 0, samples = 0;
+  for (int y = 200; y < 520; y += 20)
+    for (int x = 300; x < 980; x += 20, ++samples) painted += shot.sum(x, y) > 60;
+  EXPECT_GT(painted, samples * 9 / 10) << "the window's middle is black 5 s after the input ended";
+  fs::remove_all(dir);
+}
+
+// A display named but not there (no server at :359): the app says so, not SDL's silent
+// off-screen window, and answers its commands in the terminal.
+TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedIsSaidAndTheTerminalAnswers) {
+  if (fs::exists("/tmp/.X11-unix/X359")) GTEST_SKIP() << "a display :359 is there";
+  fs::path dir = fs::temp_directory_path() / ("zelto-nodisplay-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "lsan.supp") << "leak:libdbus-1.so\n";
+  const std::string cmd = "printf 'scenes\\nquit\\n' | env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:359 "
+                          "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=print_suppressions=0:suppressions='" +
+                          (dir / "lsan.supp").string() + "' timeout -k 5 60 '" + ZELTO_BIN_DIR +
+                          "/zelto' --window --data '" + (dir / "app").string() + "' >'" + (dir / "out.txt").string() +
+                          "' 2>'" + (dir / "err.txt").string() + "'";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  EXPECT_EQ(readAll(dir / "err.txt"), "zelto: cannot open display :359; running in the terminal\n");
+  EXPECT_EQ(readAll(dir / "out.txt"), "0 Abertura\n");
+  fs::remove_all(dir);
+}
+
+}  // namespace

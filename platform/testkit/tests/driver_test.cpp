@@ -1,6 +1,9 @@
 // The driver acting as a person: a drag piece carried over two drop targets and released.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "platform/testkit/driver.h"
 #include "platform/ui/events.h"
 #include "platform/physics/physics.h"
@@ -162,3 +165,76 @@ TEST(DriverFirstFrame, DragAndTapReachTheNamedPieceAfterTheScreenDealtItsPieces)
 }
 
 }  // namespace
+
+// What takes no tap (a background, a heading) reads as covered when a panel that takes taps lies
+// over the whole of what shows of it; a dialog that leaves part of it showing does not cover it.
+TEST(DriverScreen, WhatAPanelLiesOverWhollyIsCoveredAndWhatADialogLeavesShowingIsNot) {
+  TestApp app;
+  GameObject* relatorio = nullptr;
+  Registry::addScene("Menu", [&relatorio](Scene& s) {
+    auto* c = ui::canvas(s);
+    ui::image(c, "Fundo", {0, 0, 2000, 1200})->raycastTarget = false;  // wider than the screen
+    ui::text(c, "Titulo", {0, 450, 800, 80}, "Escolha o seu livro")->raycastTarget = false;
+    ui::text(c, "Nota", {0, 0, 300, 60}, "Leia")->raycastTarget = false;
+    ui::image(c, "Dialogo", {0, 0, 600, 400}, "", Color::white());
+    relatorio = &ui::panel(c, "Relatorio", Color::white())->go();
+    relatorio->setActive(false);
+  });
+  app.load("Menu");
+  app.runFrames(1);
+  Driver d(app);
+  auto coveredBy = [&d](const std::string& name) {
+    for (const ScreenItem& it : d.screen())
+      if (it.object == d.find(name)) return it.coveredBy;
+    return std::string("(not listed)");
+  };
+  EXPECT_EQ(coveredBy("Fundo"), "");
+  EXPECT_EQ(coveredBy("Titulo"), "");
+  EXPECT_EQ(coveredBy("Nota"), "Canvas/Dialogo");
+  relatorio->setActive(true);
+  app.runFrames(1);
+  for (const char* name : {"Fundo", "Titulo", "Nota", "Dialogo"})
+    EXPECT_EQ(coveredBy(name), "Canvas/Relatorio") << name;
+  Registry::clear();
+}
+
+// A tap on an object its view has scrolled away says so, which way it lies and the drag that
+// brings it in; the drags it names bring it in, and then the tap reaches it.
+TEST(DriverTap, AnObjectScrolledOutOfViewSaysHowToScrollItIn) {
+  TestApp app;
+  int clicks = 0;
+  Registry::addScene("Lista", [&clicks](Scene& s) {
+    auto* c = ui::canvas(s);
+    auto* vista = ui::image(c, "Vista", {0, 0, 400, 300}, "", Color::white());
+    vista->go().add<RectMask2D>();
+    auto* rolagem = vista->go().add<ScrollRect>();
+    rolagem->horizontal = false;
+    GameObject* content = ui::node(&vista->go(), "Content", {0, -250, 400, 800});  // its top on the view's
+    rolagem->content = content;
+    for (int i = 0; i < 8; ++i) {
+      Button* b = ui::button(content, "Item" + std::to_string(i + 1), {0, 350.0f - 100 * i, 380, 90}, "Item");
+      if (i == 7) b->onClick.add([&clicks] { ++clicks; });
+    }
+  });
+  app.load("Lista");
+  app.runFrames(2);
+  Driver d(app);
+  Driver::Outcome r = d.tap("Item8");
+  ASSERT_FALSE(r);
+  EXPECT_NE(r.error.find("Item8 is out of view (below Canvas/Vista)"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("drag the content of Canvas/Vista upward (drag Item3 Item1)"), std::string::npos) << r.error;
+  for (int tries = 0; tries < 8 && !r; ++tries) {
+    const size_t at = r.error.find("(drag ");
+    ASSERT_NE(at, std::string::npos) << r.error;
+    std::istringstream words(r.error.substr(at + 6));
+    std::string from, to;
+    words >> from >> to;
+    if (!to.empty() && to.back() == ')') to.pop_back();
+    ASSERT_TRUE(d.drag(from, to)) << r.error;
+    app.advance(1);
+    r = d.tap("Item8");
+  }
+  EXPECT_TRUE(r) << r.error;
+  EXPECT_EQ(clicks, 1);
+  Registry::clear();
+}
