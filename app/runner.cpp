@@ -400,7 +400,8 @@ namespace {
 
 using Impl = Runner::Impl;
 
-// One object a line: a text's own line breaks show as \n.
+// One object a line: a text's own line breaks show as \n, and every other control byte or byte that
+// is no UTF-8 as printable() shows it (a name from the service may hold anything).
 std::string oneLine(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -411,7 +412,7 @@ std::string oneLine(const std::string& s) {
     else
       out += c;
   }
-  return out;
+  return printable(out);
 }
 
 void cmdScreen(Impl& m, const Line& l, std::ostream& out) {
