@@ -439,15 +439,16 @@ std::string gravaDados(Db& db, const Req& r) {
 // One work record. A request that repeats a stored record of the same day exactly (a client that
 // sent it again because the first answer never reached it, or a connection that replayed it) is
 // answered as stored and adds no row.
-// A score as the app sends it: a whole percentage "0%" to "100%", or "-" for work without one (a
-// Lab visit).
-bool scoreValido(const std::string& score) {
+// A score as a client sends it: a whole percentage from 0 to 100, with or without its '%' ("75%",
+// "75"), or "-" for work without one (a Lab visit).
+bool scoreValido(std::string_view score) {
   if (score == "-") return true;
-  if (score.size() < 2 || score.size() > 4 || score.back() != '%') return false;
+  if (score.ends_with('%')) score.remove_suffix(1);
+  if (score.empty() || score.size() > 3) return false;
   int n = 0;
-  for (size_t i = 0; i + 1 < score.size(); ++i) {
-    if (score[i] < '0' || score[i] > '9') return false;
-    n = n * 10 + (score[i] - '0');
+  for (char c : score) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
   }
   return n <= 100;
 }

@@ -419,7 +419,7 @@ TEST_F(ServiceTest, AnExactRepeatOfAWorkRecordIsStoredOnce) {
   EXPECT_EQ(plat::text::split(payload("trabalhos_aluno", dia), '$').size() - 1, linhas + 1) << "another day";
 }
 
-// A work record keeps a whole percentage from 0 to 100 or "-" (Lab work); anything else is refused
+// A work record keeps a whole percentage from 0 to 100 ('%' or not) or "-" (Lab work); anything else is refused
 // and stores nothing. A history asked without two real dates is refused, never given whole.
 TEST_F(ServiceTest, WorkScoresOutsideAPercentageAndHistoriesWithoutRealDatesAreRefused) {
   plat::setFixedNow({2024, 5, 20, 10, 4, 11});
@@ -429,8 +429,8 @@ TEST_F(ServiceTest, WorkScoresOutsideAPercentageAndHistoriesWithoutRealDatesAreR
     bool guardado;
   };
   const Caso casos[] = {{"0%", true},    {"100%", true},   {"-", true},        {"75%", true},   {"999999%", false},
-                        {"101%", false}, {"-1%", false},   {"75", false},      {"%", false},    {"", false},
-                        {"7a%", false},  {"1000%", false}, {"75%%", false},    {"+5%", false}};
+                        {"101%", false}, {"-1%", false},   {"75", true},       {"%", false},    {"", false},
+                        {"7a%", false},  {"1000%", false}, {"75%%", false},    {"+5%", false},  {"101", false}};
   size_t linhas = 0;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.score);
