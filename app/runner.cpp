@@ -375,7 +375,7 @@ struct Runner::Impl {
     if (!prefs->setAside().empty())
       note("preferences were damaged and moved to " + prefs->setAside() + "; starting fresh");
     else if (!prefs->isOpen() && usable)
-      note("cannot open " + dataDir + "/prefs.db; preferences last only for this run");
+      note("cannot open " + dataDir + "/prefs.db; changes are kept while the app runs and saved once it can be written");
     if (!prefs->notice().empty()) note(prefs->notice());
     plat::setPrefs(prefs.get());
     // Set aside before the store opens: a Secret Service would take the vault's entries over.
