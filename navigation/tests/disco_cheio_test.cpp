@@ -46,6 +46,18 @@ std::string ditoNoAviso(plat::GameObject* a) {
   return dito;
 }
 
+// Ana signed in, offline (her records stay pending), on the activity menu with the notice watch.
+void entraOffline(fixture::Tela& t, plat::Prefs& prefs) {
+  prefs.setString("usuarioMikos", "ana.souza");
+  prefs.setInt("livroEscolhido", 52);
+  prefs.setString("CodAluno", "1001");
+  prefs.setInt("ZeltoMikosAdventure_idiomaSel", 1);
+  t.app.eng().module<plat::SaveWatch>();
+  t.app.net().setDefault(R{.noAnswer = true, .sticky = true});
+  t.abreMenu();
+  t.app.advance(1);
+}
+
 // A small tmpfs on `dir` in a mount namespace of this process's own; false when none can be had.
 bool montaTmpfs(const fs::path& dir) {
   if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
@@ -82,14 +94,7 @@ int completaEmDiscoCheio(const fs::path& dir) {
     arquivos.mkdir("Lab");
     plat::setPrefs(&prefs);
     plat::setFiles(&arquivos);
-    prefs.setString("usuarioMikos", "ana.souza");
-    prefs.setInt("livroEscolhido", 52);
-    prefs.setString("CodAluno", "1001");
-    prefs.setInt("ZeltoMikosAdventure_idiomaSel", 1);
-    t.app.eng().module<plat::SaveWatch>();
-    t.app.net().setDefault(R{.noAnswer = true, .sticky = true});  // offline: the record stays pending
-    t.abreMenu();
-    t.app.advance(1);
+    entraOffline(t, prefs);
     EXPECT_EQ(aviso(t), nullptr);
 
     enche(dir / "enchimento");
@@ -138,14 +143,7 @@ int comecaEmDiscoCheio(const fs::path& dir) {
     plat::FileStore arquivos((dir / "files").string());
     plat::setPrefs(&prefs);
     plat::setFiles(&arquivos);
-    prefs.setString("usuarioMikos", "ana.souza");
-    prefs.setInt("livroEscolhido", 52);
-    prefs.setString("CodAluno", "1001");
-    prefs.setInt("ZeltoMikosAdventure_idiomaSel", 1);
-    t.app.eng().module<plat::SaveWatch>();
-    t.app.net().setDefault(R{.noAnswer = true, .sticky = true});  // offline: the record stays pending
-    t.abreMenu();
-    t.app.advance(1);
+    entraOffline(t, prefs);
     plat::GameObject* a = aviso(t);
     if (!a) {
       ADD_FAILURE() << "the notice stands over the screen from the start";

@@ -61,6 +61,14 @@ class Corte : public TelaBase {
     ASSERT_EQ(plat::http().inFlight(), 0u);
     app.advance(segundos);
   }
+  // The screen opened for `u` over the real network.
+  void abreComo(const Usuario& u) {
+    plat::setFixedNow({2024, 3, 5, 9, 0, 0});
+    entra(u);
+    app.load("vazia");
+    tela = app.eng().instantiate(kTemplateMensagens);
+    assenta();
+  }
   void tocaReal(const std::string& nome) {
     auto r = d.tap(nome);
     ASSERT_TRUE(r) << nome << ": " << r.error;
@@ -88,11 +96,7 @@ class Corte : public TelaBase {
 };
 
 TEST_F(Corte, AMessageWhoseAnswerIsCutIsStoredOnceAndTheSenderIsTold) {
-  plat::setFixedNow({2024, 3, 5, 9, 0, 0});
-  entra(kOnze);
-  app.load("vazia");
-  tela = app.eng().instantiate(kTemplateMensagens);
-  assenta();
+  abreComo(kOnze);
   tocaReal("btnEscrever");
   ASSERT_TRUE(d.choose("Drop_Grupo", "6B"));
   assenta(0.2);
@@ -110,11 +114,7 @@ TEST_F(Corte, AMessageWhoseAnswerIsCutIsStoredOnceAndTheSenderIsTold) {
 }
 
 TEST_F(Corte, AReadMarkWhoseAnswerIsCutReachesTheServiceOnce) {
-  plat::setFixedNow({2024, 3, 5, 9, 0, 0});
-  entra(kAna);
-  app.load("vazia");
-  tela = app.eng().instantiate(kTemplateMensagens);
-  assenta();
+  abreComo(kAna);
   tocaReal("btnEntrada");
   const std::string antes = payload("comando=pega_mensagens_recebidas&codigo=501");
   ASSERT_NE(antes.find("|N*"), std::string::npos) << antes;
