@@ -2,13 +2,8 @@
 // The child is told on screen that the result could not be saved, the record is kept in memory and
 // written as soon as space returns, while the app runs; a recording is kept and written the same way.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +11,7 @@
 #include "platform/store/files.h"
 #include "platform/store/prefs.h"
 #include "platform/store/save_watch.h"
+#include "platform/store/tests/support/full_disk.h"
 #include "platform/ui/ui.h"
 #include "support/atividades.h"
 
@@ -24,19 +20,13 @@ using R = plat::ScriptedTransport::Reply;
 
 namespace {
 
-// Fills the file system of `dir` with one file until it takes no more.
-void enche(const fs::path& arquivo) {
-  std::ofstream f(arquivo, std::ios::binary);
-  const std::string bloco(4096, 'z');
-  while (f.write(bloco.data(), bloco.size())) f.flush();
-}
+using plat::testsupport::fillUp;
 
 plat::GameObject* aviso(fixture::Tela& t) {
   for (plat::GameObject* o : t.app.eng().persistentScene().roots())
     if (o->name() == plat::SaveWatch::kAviso && o->activeInHierarchy()) return o;
   return nullptr;
 }
-
 // The words of the notice.
 std::string ditoNoAviso(plat::GameObject* a) {
   std::string dito;
@@ -58,35 +48,9 @@ void entraOffline(fixture::Tela& t, plat::Prefs& prefs) {
   t.app.advance(1);
 }
 
-// A small tmpfs on `dir` in a mount namespace of this process's own; false when none can be had.
-bool montaTmpfs(const fs::path& dir) {
-  if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=384k,mode=0700") != 0) {
-    std::printf("cannot mount a tmpfs: %s\n", std::strerror(errno));
-    return false;
-  }
-  return true;
-}
-
-// Runs `corpo` on a fresh folder in a child (exit 77: no tmpfs can be mounted here, the test is
-// skipped).
-void noFilho(const std::string& nome, int (*corpo)(const fs::path&)) {
-  const fs::path dir = fs::temp_directory_path() / ("zelto-" + nome + "-" + std::to_string(getpid()));
-  fs::create_directories(dir);
-  pid_t filho = fork();
-  ASSERT_GE(filho, 0);
-  if (filho == 0) _exit(corpo(dir));
-  int status = 0;
-  waitpid(filho, &status, 0);
-  fs::remove_all(dir);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs a mount namespace)";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the child's output above";
-}
-
 // Runs in a child with a mount namespace of its own; exit 77: no tmpfs can be mounted here.
 int completaEmDiscoCheio(const fs::path& dir) {
-  if (!montaTmpfs(dir)) return 77;
+  if (!plat::testsupport::mountSmallTmpfs(dir, "384k")) return 77;
   {
     fixture::Tela t;
     plat::SqlitePrefs prefs((dir / "prefs.db").string());
@@ -97,7 +61,7 @@ int completaEmDiscoCheio(const fs::path& dir) {
     entraOffline(t, prefs);
     EXPECT_EQ(aviso(t), nullptr);
 
-    enche(dir / "enchimento");
+    fillUp(dir / "enchimento");
     t.abre("BtnCha1", "CHALLENGE_52_1");
     t.joga(80);
     EXPECT_TRUE(arquivos.write("Lab/gravacao.wav", std::string(64 * 1024, 'w'))) << "kept in memory";
@@ -134,8 +98,8 @@ int completaEmDiscoCheio(const fs::path& dir) {
 // The notice stands from the first change on; the completion is kept, written once space returns
 // while the app runs, and sent once when the network comes.
 int comecaEmDiscoCheio(const fs::path& dir) {
-  if (!montaTmpfs(dir)) return 77;
-  enche(dir / "enchimento");
+  if (!plat::testsupport::mountSmallTmpfs(dir, "384k")) return 77;
+  fillUp(dir / "enchimento");
   {
     fixture::Tela t;
     plat::SqlitePrefs prefs((dir / "prefs.db").string());
@@ -188,8 +152,12 @@ int comecaEmDiscoCheio(const fs::path& dir) {
 
 }  // namespace
 
-TEST(FullDisk, TheChildIsToldAndTheRecordIsWrittenOnceSpaceReturns) { noFilho("fulldisk", completaEmDiscoCheio); }
+fs::path pasta(const std::string& nome) { return fs::temp_directory_path() / ("zelto-" + nome + "-" + std::to_string(getpid())); }
+
+TEST(FullDisk, TheChildIsToldAndTheRecordIsWrittenOnceSpaceReturns) {
+  plat::testsupport::inChild(pasta("fulldisk"), completaEmDiscoCheio);
+}
 
 TEST(FullDisk, AnAppStartedOnAFullFolderTellsWritesOnceSpaceReturnsAndSendsOnce) {
-  noFilho("fullstart", comecaEmDiscoCheio);
+  plat::testsupport::inChild(pasta("fullstart"), comecaEmDiscoCheio);
 }
