@@ -27,6 +27,7 @@ plat::GameObject* aviso(fixture::Tela& t) {
     if (o->name() == plat::SaveWatch::kAviso && o->activeInHierarchy()) return o;
   return nullptr;
 }
+
 // The words of the notice.
 std::string ditoNoAviso(plat::GameObject* a) {
   std::string dito;
