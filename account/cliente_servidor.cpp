@@ -51,17 +51,82 @@ std::string ClienteServidor::enderecoComando(const std::string& comando, const P
   return url;
 }
 
+namespace {
+// Every command the app sends, each marked by what it does to the service's data. A command not in
+// the table counts as a write: a read sent on a connection of its own costs a handshake, a write
+// sent twice stores twice.
+struct TipoComando {
+  const char* nome;
+  bool grava;
+};
+constexpr TipoComando kComandos[] = {
+    // reads
+    {"login", false},
+    {"pega_avatar", false},
+    {"pega_rank", false},
+    {"existe", false},
+    {"veja_codigo", false},
+    {"select", false},
+    {"pegaDados", false},
+    {"trabalhos_aluno", false},
+    {"LivroAlunoRelatorio", false},
+    {"pega_dados_trabalho_aluno", false},
+    {"select_lista", false},
+    {"ranking_nacional", false},
+    {"ranking_nacional_livro", false},
+    {"ranking_escola", false},
+    {"ranking_escola_livro", false},
+    {"ranking_grupo", false},
+    {"ranking_grupo_livro", false},
+    {"pega_mensagens_recebidas", false},
+    {"pega_mensagens_enviadas", false},
+    {"pegagrupos_prof", false},
+    {"alunos_grupo", false},
+    {"pegaalunos", false},
+    {"pega_pasta", false},
+    {"pegaAudio", false},
+    // writes: they store, mark or send something
+    {"cadastra", true},
+    {"cadastra_avatar", true},
+    {"gravaDados", true},
+    {"trabalho_aluno", true},
+    {"mensagem_lida", true},
+    {"grava_mensagem", true},
+    {"gravaAudio", true},
+    {"envia_email", true},
+    {"cadastro_validaEmail", true},
+};
+
+// The decoded value of the "comando" parameter of a command address, "" without one.
+std::string comandoDoEndereco(const std::string& endereco) {
+  const size_t q = endereco.find('?');
+  if (q == std::string::npos) return "";
+  for (size_t at = q + 1; at < endereco.size();) {
+    size_t fim = endereco.find('&', at);
+    if (fim == std::string::npos) fim = endereco.size();
+    const std::string_view par(endereco.data() + at, fim - at);
+    if (par.starts_with("comando=")) return plat::percentDecode(par.substr(8));
+    at = fim + 1;
+  }
+  return "";
+}
+}  // namespace
+
 bool ClienteServidor::grava(const std::string& comando) {
-  static const char* const kGrava[] = {"cadastra",       "cadastra_avatar", "gravaDados",          "trabalho_aluno",
-                                       "mensagem_lida", "grava_mensagem",  "envia_email", "cadastro_validaEmail"};
-  return std::any_of(std::begin(kGrava), std::end(kGrava), [&](const char* c) { return comando == c; });
+  for (const TipoComando& c : kComandos)
+    if (comando == c.nome) return c.grava;
+  return true;
 }
 
 plat::HttpRequestPtr ClienteServidor::comando(const std::string& comando, const Parametros& params) {
+  return pedeEndereco(enderecoComando(comando, params));
+}
+
+plat::HttpRequestPtr ClienteServidor::pedeEndereco(const std::string& endereco) {
   auto req = std::make_shared<plat::HttpRequest>();
   req->method = "GET";
-  req->url = enderecoComando(comando, params);
-  req->write = grava(comando);
+  req->url = endereco;
+  req->write = grava(comandoDoEndereco(endereco));
   return plat::http().start(std::move(req));
 }
 

@@ -31,11 +31,14 @@ class ClienteServidor {
 
   // The address of a command, values encoded once.
   static std::string enderecoComando(const std::string& comando, const Parametros& params);
-  // True for a command that stores or sends something (gravaDados, trabalho_aluno, grava_mensagem …).
+  // True for a command that stores, marks or sends something (gravaDados, trabalho_aluno,
+  // grava_mensagem, mensagem_lida …), and for any command the app does not know as a read.
   static bool grava(const std::string& comando);
   // An HTTP GET of a command address; a command that stores something goes out as a write
   // (plat::HttpRequest::write): on a connection of its own, never sent again by the transport.
   static plat::HttpRequestPtr comando(const std::string& comando, const Parametros& params);
+  // The same for a command address already built: a write by the command it names.
+  static plat::HttpRequestPtr pedeEndereco(const std::string& endereco);
   // An HTTP GET of URL_LAB followed by a relative path (each path character encoded as needed).
   static plat::HttpRequestPtr arquivo(const std::string& caminho, bool binario = false);
   // A download of URL_LAB followed by a relative path into the file `destino` of the file store,

@@ -376,7 +376,7 @@ struct Runner::Impl {
     if (!prefs->setAside().empty())
       note("preferences were damaged and moved to " + prefs->setAside() + "; starting fresh");
     else if (!prefs->isOpen() && usable)
-      note("cannot open " + dataDir + "/prefs.db; preferences last only for this run");
+      note("cannot open " + dataDir + "/prefs.db; changes are kept while the app runs and saved once it can be written");
     if (!prefs->notice().empty()) note(prefs->notice());
     plat::setPrefs(prefs.get());
     // Set aside before the store opens: a Secret Service would take the vault's entries over.
@@ -401,7 +401,8 @@ namespace {
 
 using Impl = Runner::Impl;
 
-// One object a line: a text's own line breaks show as \n.
+// One object a line: a text's own line breaks show as \n, and every other control byte or byte that
+// is no UTF-8 as printable() shows it (a name from the service may hold anything).
 std::string oneLine(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -412,7 +413,7 @@ std::string oneLine(const std::string& s) {
     else
       out += c;
   }
-  return out;
+  return printable(out);
 }
 
 void cmdScreen(Impl& m, const Line& l, std::ostream& out) {

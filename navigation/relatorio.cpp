@@ -1,6 +1,7 @@
 #include "navigation/relatorio.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -107,22 +108,55 @@ account::Parametros trabalhoDe(const std::string& aluno, bool desafio, const std
           {"nivel", (desafio ? "Lessons " : "Lesson ") + nivel}};
 }
 
+// Days from the epoch to the calendar date of `t`.
+long diaDe(const plat::DateTime& t) {
+  using namespace std::chrono;
+  return static_cast<long>(sys_days{year{t.year} / t.month / t.day}.time_since_epoch().count());
+}
+
 // The days the service may have filed a record under: the service dates it by its own clock, which
 // may differ from the app's by a day or more, and the app's clock may have been set back since. From
-// two days before the earlier of the record's date and today to two days after the later.
-std::pair<std::string, std::string> diasDaConsulta(const std::string& data) {
+// two days before the earlier of the record's date and today to two days after the later; with
+// `desvio`, the days the service's clock is ahead of the device's, the same two dates moved by it
+// count as well.
+std::pair<plat::DateTime, plat::DateTime> diasDaConsulta(const std::string& data, long desvio) {
   const plat::DateTime hoje = plat::now();
   plat::DateTime de = hoje, ate = hoje;
   if (std::optional<plat::DateTime> d = plat::parseDate(data)) {
     de = std::min(de, *d);
     ate = std::max(ate, *d);
   }
-  return {plat::format(plat::addDays(de, -2), "dd/MM/yyyy"), plat::format(plat::addDays(ate, 2), "dd/MM/yyyy")};
+  const int mover = static_cast<int>(std::clamp(desvio, -36500L, 36500L));
+  return {plat::addDays(std::min(de, plat::addDays(de, mover)), -2), plat::addDays(std::max(ate, plat::addDays(ate, mover)), 2)};
+}
+
+// Whether the history the service gives for `de` to `ate` holds the record `esperado` (fields 1 to
+// 6 of a history record); nothing when it could not be read. `resposta` is the answer.
+plat::Seq consultaHistorico(std::string aluno, std::pair<plat::DateTime, plat::DateTime> dias,
+                            std::vector<std::string> esperado, std::optional<bool>* achou, plat::HttpResult* resposta) {
+  *achou = std::nullopt;
+  plat::HttpRequestPtr pedido = ClienteServidor::comando(
+      "trabalhos_aluno", {{"usuario", aluno},
+                          {"data1", plat::format(dias.first, "dd/MM/yyyy")},
+                          {"data2", plat::format(dias.second, "dd/MM/yyyy")}});
+  *resposta = co_await pedido;
+  const plat::HttpResult& r = *resposta;
+  registraDesfecho(pedido->url, r);
+  if (!r.error.empty() || !ClienteServidor::temResposta(r.body)) co_return;
+  const std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
+  bool visto = false;
+  for (const std::string& linha : plat::text::split(plat::text::replaceAll(payload, "*$", "\n"), '\n')) {
+    std::vector<std::string> f = plat::text::split(linha, '|');
+    if (f.size() >= 7 && std::equal(esperado.begin(), esperado.end(), f.begin() + 1)) visto = true;
+  }
+  *achou = visto;
 }
 
 // Whether the service's work history around the record's date holds this work record: a history
 // record "date|start|work|end|book|score|level" whose fields 1 to 6 are the values sent. Nothing
-// when the history could not be read.
+// when the history could not be read. The days asked are those of the device's clock; when the
+// record is not there and the service's answer says its clock is days away from the device's,
+// the days of the service's clock are asked as well, so a device clock set days off still finds it.
 plat::Seq procuraNoHistorico(account::Parametros trabalho, std::string data, std::optional<bool>* achou) {
   *achou = std::nullopt;
   auto valor = [&trabalho](const char* nome) {
@@ -130,21 +164,20 @@ plat::Seq procuraNoHistorico(account::Parametros trabalho, std::string data, std
       if (k == nome) return v;
     return std::string();
   };
-  const auto [de, ate] = diasDaConsulta(data);
-  plat::HttpRequestPtr pedido =
-      ClienteServidor::comando("trabalhos_aluno", {{"usuario", valor("id_aluno")}, {"data1", de}, {"data2", ate}});
-  plat::HttpResult r = co_await pedido;
-  registraDesfecho(pedido->url, r);
-  if (!r.error.empty() || !ClienteServidor::temResposta(r.body)) co_return;
-  const std::string payload = ClienteServidor::pegaRespostaServidor(r.body);
   const std::vector<std::string> esperado = {valor("hini"),  valor("trabalho"), valor("hfim"),
                                              valor("livro"), valor("score"),    valor("nivel")};
-  bool visto = false;
-  for (const std::string& linha : plat::text::split(plat::text::replaceAll(payload, "*$", "\n"), '\n')) {
-    std::vector<std::string> f = plat::text::split(linha, '|');
-    if (f.size() >= 7 && std::equal(esperado.begin(), esperado.end(), f.begin() + 1)) visto = true;
-  }
-  *achou = visto;
+  const auto dias = diasDaConsulta(data, 0);
+  plat::HttpResult r;
+  co_await consultaHistorico(valor("id_aluno"), dias, esperado, achou, &r);
+  if (!*achou || **achou) co_return;
+  const std::optional<plat::DateTime> dataServico = plat::parseHttpDate(r.date);
+  if (!dataServico) co_return;
+  const long desvio = diaDe(*dataServico) - diaDe(plat::now());
+  const auto outros = diasDaConsulta(data, desvio);
+  if (outros.first >= dias.first && outros.second <= dias.second) co_return;  // nothing new to ask
+  plat::log("relatorio: the service's clock is " + std::to_string(desvio) +
+            " days from this device's; its history is asked by its days too");
+  co_await consultaHistorico(valor("id_aluno"), outros, esperado, achou, &r);
 }
 
 // Whether the service holds the flag `texto` under `vlr` already (pegaDados); nothing when it could

@@ -16,7 +16,9 @@
 //    lost answer or an error page after the write all leave a record that is looked up before it
 //    is sent again: its flag with pegaDados, its work record in the student's work history around
 //    its date (trabalhos_aluno, two days either side of the record's date and of today, as the
-//    service files it by its own clock). Found there, the request is not sent again; when the
+//    service files it by its own clock; when that misses and the service's answer dates it days
+//    away from the device's clock, the same days by the service's clock). Found there, the
+//    request is not sent again; when the
 //    service cannot be read, the record waits for the next run. Nothing is ever resent blindly, and
 //    every write goes out on a connection of its own (a transport resends on a reused one);
 //  - when gravaDados fails its trabalho_aluno is not sent;

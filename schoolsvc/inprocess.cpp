@@ -53,6 +53,7 @@ void InProcessTransport::poll() {
         res.status = rep.status;
         res.body = std::move(rep.body);
         res.error = plat::statusError(rep.status);
+        res.date = std::move(rep.date);
       }
     }
     req->result = std::move(res);

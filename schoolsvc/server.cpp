@@ -201,12 +201,21 @@ bool uploadTooLarge(const httplib::Request& req) {
   }
 }
 
-// An upload refused with `status` and the payload "0"; the connection closes rather than read
+// A request (an upload …) refused with `status` and the payload "0"; the connection closes rather than read
 // whatever of the body follows.
 void refuseUpload(httplib::Response& res, int status) {
   res.status = status;
   res.set_header("Connection", "close");
   res.set_content(replyPage("0"), "text/html");
+}
+
+// Two Content-Length headers that disagree: which one frames the body is anyone's guess (a relay in
+// front may have taken the other), so nothing of the request is trusted.
+bool conflictingLengths(const httplib::Request& req) {
+  auto [first, end] = req.headers.equal_range("Content-Length");
+  for (auto it = first; it != end; ++it)
+    if (it->second != first->second) return true;
+  return false;
 }
 
 void answer(const httplib::Request& req, httplib::Response& res, const Reply& reply) {
@@ -218,6 +227,7 @@ void answer(const httplib::Request& req, httplib::Response& res, const Reply& re
     return;
   }
   res.status = reply.status;
+  if (!reply.date.empty()) res.set_header("Date", reply.date);
   res.set_content(reply.body, reply.contentType.empty() ? "text/html" : reply.contentType.c_str());
 }
 
@@ -262,6 +272,10 @@ int Server::start(int port, const std::string& certDir) {
   // path against a regular expression.
   http->set_pre_routing_handler([this, dl](const httplib::Request& req, httplib::Response& res) {
     dl->handling(req);
+    if (conflictingLengths(req)) {
+      refuseUpload(res, 400);
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (req.method != "GET") return httplib::Server::HandlerResponse::Unhandled;
     answer(req, res, service_.handle(toCall(req)));
     limitRanges(req, res);

@@ -167,6 +167,7 @@ std::string LoggedCall::param(std::string_view name) const {
 namespace detail {
 
 struct Req {
+  plat::DateTime now;  // the service's clock when the request came
   std::string method;
   std::string command;
   Params params;
@@ -204,7 +205,7 @@ const plat::Regex& configShape() {
 }
 constexpr size_t kSelectLimit = 1000;
 
-std::string todayIso() { return plat::format(plat::now(), "yyyy-MM-dd"); }
+std::string todayIso(const Req& r) { return plat::format(r.now, "yyyy-MM-dd"); }
 
 // The commands that store something: they run on the writer, one at a time. Every other command
 // runs on a read-only connection, where a write fails.
@@ -438,12 +439,30 @@ std::string gravaDados(Db& db, const Req& r) {
 // One work record. A request that repeats a stored record of the same day exactly (a client that
 // sent it again because the first answer never reached it, or a connection that replayed it) is
 // answered as stored and adds no row.
-std::string trabalhoAluno(Db& db, const Req& r) {
+// A score as a client sends it: a whole percentage from 0 to 100, with or without its '%' ("75%",
+// "75"), or "-" for work without one (a Lab visit).
+bool scoreValido(std::string_view score) {
+  if (score == "-") return true;
+  if (score.ends_with('%')) score.remove_suffix(1);
+  if (score.empty() || score.size() > 3) return false;
+  int n = 0;
+  for (char c : score) {
+    if (c < '0' || c > '9') return false;
+    n = n * 10 + (c - '0');
+  }
+  return n <= 100;
+}
+
+std::string trabalhoAluno(Db& db, const Req& r, int& status) {
   std::string aluno = r.get("id_aluno");
   if (aluno.empty()) return "0";
+  if (!scoreValido(r.get("score"))) {
+    status = 400;
+    return "0";
+  }
   std::string hini = r.get("hini");
-  if (hini.empty()) hini = plat::format(plat::now(), "HH:mm:ss");
-  const std::string campos[] = {aluno,          todayIso(),      hini,           r.get("trabalho"),
+  if (hini.empty()) hini = plat::format(r.now, "HH:mm:ss");
+  const std::string campos[] = {aluno,          todayIso(r),      hini,           r.get("trabalho"),
                                 r.get("hfim"), r.get("livro"), r.get("score"), r.get("nivel")};
   Transaction tx(db);
   Stmt q = db.prepare(
@@ -463,10 +482,14 @@ std::string trabalhoAluno(Db& db, const Req& r) {
 std::string record(std::initializer_list<std::string_view> fields);
 void appendRecord(std::string& out, std::initializer_list<std::string_view> fields);
 
-std::string trabalhosAluno(Db& db, const Req& r) {
-  std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
-  if (from.empty()) from = "0000-00-00";
-  if (to.empty()) to = "9999-99-99";
+// The history between two dates "dd/MM/yyyy", both days included. A missing or impossible date is
+// refused: the history is never given whole by mistake.
+std::string trabalhosAluno(Db& db, const Req& r, int& status) {
+  const std::string from = isoDate(r.get("data1")), to = isoDate(r.get("data2"));
+  if (from.empty() || to.empty()) {
+    status = 400;
+    return "0";
+  }
   Stmt q = db.prepare(
       "SELECT dia, hora, trabalho, saida, livro, score, nivel FROM works WHERE id_aluno = ? AND dia >= ? AND dia <= ? "
       "ORDER BY dia, hora, id");
@@ -726,7 +749,7 @@ std::string gravaMensagem(Db& db, const Req& r) {
   if (para.empty()) return "0";
   for (const std::string& p : para)
     if (!podeEscrever(db, *de, p)) return "0";
-  const std::string quando = plat::format(plat::now(), "dd/MM/yyyy HH:mm:ss");
+  const std::string quando = plat::format(r.now, "dd/MM/yyyy HH:mm:ss");
   Transaction tx(db);
   for (const std::string& p : para)
     db.prepare("INSERT INTO messages(quando, de, para, texto, lida) VALUES (?, ?, ?, ?, 'N')")
@@ -826,6 +849,10 @@ void Service::record(LoggedCall entry) {
   log_.push_back(std::move(entry));
 }
 
+void Service::setClockOffset(long long seconds) { clockOffset_ = seconds; }
+
+plat::DateTime Service::now() const { return plat::addSeconds(plat::now(), clockOffset_.load()); }
+
 Reply Service::handle(const Call& call) {
   std::string_view target = call.target;
   size_t q = target.find('?');
@@ -834,9 +861,11 @@ Reply Service::handle(const Call& call) {
 
   LoggedCall entry;
   entry.method = call.method;
+  const plat::DateTime agora = now();
   // The log and the failure table are held only for a moment: commands run side by side.
-  auto done = [this, &entry](Reply rep) {
+  auto done = [this, &entry, &agora](Reply rep) {
     entry.status = rep.status;
+    rep.date = plat::httpDate(agora);
     std::lock_guard<std::mutex> lock(mu_);
     record(std::move(entry));
     return rep;
@@ -861,6 +890,7 @@ Reply Service::handle(const Call& call) {
   }
 
   Req r;
+  r.now = agora;
   r.method = call.method;
   r.params = parseQuery(query);
   if (call.method == "POST") r.form = parseQuery(call.body);
@@ -892,8 +922,8 @@ Reply Service::handle(const Call& call) {
       else if (c == "cadastro_validaEmail") payload = validaEmail(db, r);
       else if (c == "pegaDados") payload = pegaDados(db, r);
       else if (c == "gravaDados") payload = gravaDados(db, r);
-      else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r);
-      else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r);
+      else if (c == "trabalho_aluno") payload = trabalhoAluno(db, r, status);
+      else if (c == "trabalhos_aluno") payload = trabalhosAluno(db, r, status);
       else if (c == "LivroAlunoRelatorio") payload = livroAlunoRelatorio(db, r);
       else if (c == "pega_dados_trabalho_aluno") payload = dadosTrabalhoAluno(db, r);
       else if (c == "select_lista") payload = selectLista(db, r);

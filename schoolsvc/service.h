@@ -3,6 +3,7 @@
 // /zeltoqesknew/ws/executa.aspx, file downloads under /zeltoqesknew/ and the recording upload. It
 // keeps its data in SQLite inside its data folder, seeded on first start from a seed folder.
 // Every entry point is thread-safe; the TLS server runs handlers on several threads.
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/localtime.h"
 
 namespace schoolsvc {
 
@@ -27,6 +30,7 @@ struct Reply {
   int status = 200;
   std::string body;
   std::string contentType;
+  std::string date = {};  // the service's clock when it answered, as an HTTP date (the Date header)
 };
 
 using Params = std::vector<std::pair<std::string, std::string>>;
@@ -88,6 +92,11 @@ class Service {
   void failCommand(const std::string& command, Failure f);
   static constexpr const char* kFiles = "#files";
 
+  // The service's clock: the process's local time moved on by `seconds` (a service whose clock
+  // differs from the device's). Work records and messages are dated by it, and every answer says it.
+  void setClockOffset(long long seconds);
+  plat::DateTime now() const;
+
   const std::string& dataDir() const { return dataDir_; }
   std::string filesDir() const;
 
@@ -104,6 +113,7 @@ class Service {
   mutable std::mutex mu_;  // guards the log and the failure table
   std::deque<LoggedCall> log_;  // the latest calls: the oldest leaves in constant time
   std::map<std::string, Failure> failures_;
+  std::atomic<long long> clockOffset_{0};
 };
 
 }  // namespace schoolsvc

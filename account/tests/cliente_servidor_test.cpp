@@ -1,6 +1,8 @@
 // The web-service client: addresses, payload extraction and failure classification.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "account/cliente_servidor.h"
 #include "platform/net/net.h"
 #include "platform/store/files.h"
@@ -125,6 +127,36 @@ TEST(ClienteServidorDownloads, WholeFileOrNothing) {
     EXPECT_EQ(app.files().listFiles("modulo51"), std::vector<std::string>{"faixa1.mp3"});
   }
   EXPECT_NE(app.net().log().back().url.find("/zeltoqesknew/sounds/modulo51/faixa%201.mp3"), std::string::npos);
+}
+
+// Every command that stores, marks or sends something goes out as a write (a connection of its own,
+// never sent again by the transport), whether built here or given as an address; reads do not; a
+// command the app does not know counts as a write.
+TEST(ClienteServidorWrites, EveryCommandThatChangesTheServiceIsAWrite) {
+  plat::TestApp app;
+  const char* const escritas[] = {"cadastra",      "cadastra_avatar", "gravaDados", "trabalho_aluno", "mensagem_lida",
+                                  "grava_mensagem", "gravaAudio",     "envia_email", "cadastro_validaEmail",
+                                  "comando_novo"};
+  const char* const leituras[] = {"login",        "pega_avatar",    "pega_rank",       "existe",
+                                  "veja_codigo",  "select",         "pegaDados",       "trabalhos_aluno",
+                                  "LivroAlunoRelatorio", "pega_dados_trabalho_aluno", "select_lista",
+                                  "ranking_nacional", "ranking_nacional_livro", "ranking_escola",
+                                  "ranking_escola_livro", "ranking_grupo", "ranking_grupo_livro",
+                                  "pega_mensagens_recebidas", "pega_mensagens_enviadas", "pegagrupos_prof",
+                                  "alunos_grupo", "pegaalunos", "pega_pasta", "pegaAudio"};
+  for (bool grava : {true, false})
+    for (const char* c : grava ? std::span<const char* const>(escritas) : std::span<const char* const>(leituras)) {
+      SCOPED_TRACE(c);
+      EXPECT_EQ(ClienteServidor::grava(c), grava);
+      EXPECT_EQ(ClienteServidor::comando(c, {{"codigo", "3"}})->write, grava);
+      // An address built elsewhere, the command anywhere in it and encoded or not.
+      const std::string endereco = ClienteServidor::enderecoComando(c, {{"data", "03/05/2024"}}) + "&mensagem=a%26b";
+      EXPECT_EQ(ClienteServidor::pedeEndereco(endereco)->write, grava);
+      EXPECT_EQ(ClienteServidor::pedeEndereco(ClienteServidor::URL_Executa() + "x=1&comando=" + c)->write, grava);
+    }
+  EXPECT_TRUE(ClienteServidor::pedeEndereco(ClienteServidor::URL_Executa() + "x=1")->write) << "no command: a write";
+  EXPECT_TRUE(ClienteServidor::pedeEndereco(ClienteServidor::URL_Executa() + "comando=grava%5Fmensagem")->write);
+  app.runFrames(2);
 }
 
 TEST(ClienteServidorTexts, NoInternetInThreeLanguages) {

@@ -76,6 +76,18 @@ class TlsTest : public ::testing::Test {
   std::unique_ptr<plat::HttpClient> client;
 };
 
+// Every answer of the service carries its clock (the Date header), a day away here from the
+// device's: the app reads it as the service's own date.
+TEST_F(TlsTest, AnswersSayTheServicesClock) {
+  service->setClockOffset(-86400);
+  plat::HttpResult r = login("ana.souza", "orvik-ana");
+  service->setClockOffset(0);
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  const std::optional<plat::DateTime> data = plat::parseHttpDate(r.date);
+  ASSERT_TRUE(data) << r.date;
+  EXPECT_EQ(plat::format(*data, "dd/MM/yyyy"), plat::format(plat::addDays(plat::now(), -1), "dd/MM/yyyy"));
+}
+
 TEST_F(TlsTest, FailureFormsThroughTheRealClient) {
   struct Case {
     const char* name;

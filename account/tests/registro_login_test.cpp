@@ -26,6 +26,13 @@ const Caso casos[] = {
      "1001*N*Ana Souza*3*ana.souza*1*02/04/2010*2*1*1*ana@example.com*#52|New Orvik 2#47|Grendo 1#5|Orvik 4",
      ResultadoLogin::Aceito, "1001", "N", "Ana Souza", "3", "1", "2", "ana@example.com", "52|47|5",
      "New Orvik 2|Grendo 1|Orvik 4"},
+    // Each Orvik book lets a student in on its own.
+    {"student with book 5 alone", "1006*N*Davi Rocha*3*davi*1*x*1*0*1*davi@example.com*#5|Orvik 4",
+     ResultadoLogin::Aceito, "1006", "N", "Davi Rocha", "3", "1", "1", "davi@example.com", "5", "Orvik 4"},
+    {"student with book 4 alone", "1007*N*Eva Reis*3*eva*1*x*2*0*1*eva@example.com*#4|Orvik 3#47|Grendo 1",
+     ResultadoLogin::Aceito, "1007", "N", "Eva Reis", "3", "1", "2", "eva@example.com", "4|47", "Orvik 3|Grendo 1"},
+    {"student with book 52 alone", "1008*N*Lia Dias*3*lia*1*x*2*0*1*lia@example.com*#52|New Orvik 2",
+     ResultadoLogin::Aceito, "1008", "N", "Lia Dias", "3", "1", "2", "lia@example.com", "52", "New Orvik 2"},
     {"student without an Orvik book", "1003*N*Clara Melo*4*clara*2*x*2*0*1*clara@example.com*#47|Grendo 1#48|Grendo 2",
      ResultadoLogin::SemLivroOrvik, "1003", "N", "Clara Melo", "4", "2", "2", "clara@example.com", "47|48",
      "Grendo 1|Grendo 2"},

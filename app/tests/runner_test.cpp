@@ -83,6 +83,10 @@ void buildFixture(plat::Scene& s) {
     if (h) h->playOneShot(plat::AudioClip::ofLength("Sons/sample/apple", 1));
   });
   plat::ui::text(canvas, "Duas", {700, 500, 300, 120}, "Duas\nlinhas", 30);
+  // A name as a service may send it: a NUL byte and a byte that is no UTF-8.
+  plat::ui::button(canvas, "BtnNomeCru", {0, 450, 100, 50}, "Cru")->onClick.add([] {
+    if (auto* t = plat::engine().find("Duas")) t->get<plat::Text>()->text = std::string("Z\xc3\xa9\0\xff\nfim", 9);
+  });
   auto* tarde = plat::ui::button(canvas, "BtnTarde", {-800, -500, 150, 60}, "Tarde");
   tarde->go().setActive(false);
   canvas->add<Revela>()->alvo = &tarde->go();
@@ -718,6 +722,8 @@ TEST_F(RunnerTest, ReachableScreenWaitForShownWordsAndWhatPlays) {
   EXPECT_NE(reach.find("Canvas/BtnMais Button \"Mais\""), std::string::npos) << reach;
   EXPECT_NE(all.find("Canvas/BtnCoberto Button \"Coberto\" [covered by Canvas/Tampa]"), std::string::npos) << all;
   EXPECT_NE(all.find("Canvas/Duas Text \"Duas\\nlinhas\""), std::string::npos) << all;
+  const std::string cru = run("tap BtnNomeCru\nscreen\n");
+  EXPECT_NE(cru.find("Canvas/Duas Text \"Zé\\x00\\xff\\nfim\""), std::string::npos) << app::printable(cru);
   EXPECT_EQ(run("screen -t -x\n"), "error: screen takes only -r (rectangles) and -t (only what a tap reaches)\n");
 
   EXPECT_EQ(run("tap BtnTarde\nwait-for BtnTarde 5\ntap BtnTarde\nwait-for Ninguem 0.5\nwait-for\n"),

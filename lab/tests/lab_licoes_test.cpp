@@ -595,6 +595,22 @@ TEST_F(Folhas, EntriesThatNameNoFieldAreSkippedWithALine) {
   EXPECT_EQ(linhas, 5) << "one line for each entry but the one it shows\n" << plat::text::join(plat::logLines(), "\n");
 }
 
+// The edges of the field list: the last field's number takes its entry; one past it and zero name
+// none, and reading them touches no field.
+TEST_F(Folhas, TheLastFieldTakesItsEntryAndTheNumbersBesideTheListNameNone) {
+  guarda(vlr, "A0%3Dantes|A4%3Ddepois|A3%3Dultimo");
+  plat::clearLog();
+  abreFolha();
+  ASSERT_EQ(objeto("dropdown3"), nullptr) << "three fields: A3 is the last";
+  EXPECT_EQ(legenda(2), "ultimo");
+  EXPECT_EQ(legenda(0), "choose");
+  EXPECT_EQ(legenda(1), "choose");
+  Nomes semCampo;
+  for (const std::string& l : plat::logLines())
+    if (l.find("names no field") != std::string::npos) semCampo.push_back(l.substr(l.find('"')));
+  EXPECT_EQ(semCampo, (Nomes{"\"A0=antes\" names no field", "\"A4=depois\" names no field"}));
+}
+
 // ---------------------------------------------------------------- true/false worksheet
 
 struct VerdadeiroFalso : Folhas {

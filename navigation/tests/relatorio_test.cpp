@@ -214,14 +214,14 @@ class RespostasPerdidas : public plat::HttpTransport {
   }
   bool perdendo = true;
 
- private:
+ protected:
   static plat::HttpResult semResposta(const char* erro) {
     plat::HttpResult r;
     r.error = erro;
     r.networkFailure = true;
     return r;
   }
-  void estraga(plat::HttpRequest& req) {
+  virtual void estraga(plat::HttpRequest& req) {
     plat::HttpResult& r = req.result;
     if (req.url.find("comando=trabalho_aluno&") != std::string::npos) {
       switch (historicos_++ % 4) {
@@ -236,6 +236,7 @@ class RespostasPerdidas : public plat::HttpTransport {
       r = semResposta("Empty reply from server");
     }
   }
+ private:
   schoolsvc::InProcessTransport dentro_;
   std::vector<plat::HttpRequestPtr> vivos_;
   int historicos_ = 0, consultas_ = 0, dados_ = 0;
@@ -281,6 +282,58 @@ TEST(ReportUpload, AnswersLostAfterTheServiceStoredThemLeaveOneRowPerCompletion)
   EXPECT_EQ(flags, static_cast<size_t>(kConclusoes)) << "a flag found stored is not sent again";
   EXPECT_TRUE(plat::logContains("is in the work history already"));
   EXPECT_TRUE(plat::logContains("could not be read"));
+}
+
+// The stand-in service in-process; the answer of the first history upload is lost after the service
+// stored it.
+class PerdeOPrimeiroTrabalho : public RespostasPerdidas {
+ public:
+  using RespostasPerdidas::RespostasPerdidas;
+
+ private:
+  void estraga(plat::HttpRequest& req) override {
+    if (perdeu_ || req.url.find("comando=trabalho_aluno&") == std::string::npos) return;
+    perdeu_ = true;
+    req.result = semResposta("Empty reply from server");
+  }
+  bool perdeu_ = false;
+};
+
+// A device clock days away from the service's: the record whose answer was lost is dated by the
+// device, filed by the service under its own day, and still found by the next run, not sent again.
+TEST(ReportUpload, ARecordPerhapsStoredIsFoundWhateverTheDevicesClockSays) {
+  for (int dias : {3, -3, 30, -30}) {
+    SCOPED_TRACE(std::to_string(dias) + " days");
+    Tela t;
+    schoolsvc::LocalService servico;
+    servico.service().setClockOffset(-dias * 86400LL);  // the device is `dias` ahead of the service
+    plat::HttpClient cliente{std::make_unique<PerdeOPrimeiroTrabalho>(servico.service())};
+    plat::setHttp(&cliente);
+    account::ClienteServidor::configuraSonda(account::ClienteServidor::URL_Executa());
+    plat::setFixedNow({2026, 3, 2, 10, 0, 0});
+    t.abreMenu();
+    t.abre("BtnCha2", "CHALLENGE_52_2");
+    plat::advanceFixed(100);
+    t.joga(80);
+    t.app.advance(0.5);
+    ASSERT_TRUE(t.d.tap("BtnVoltarAtv"));
+    ASSERT_TRUE(t.app.runUntil([] { return !navigation::relatorio::emAndamento(); }, 5));
+    ASSERT_TRUE(plat::text::endsWith(pref("521001CHALLENGE_Rel"), "|?")) << pref("521001CHALLENGE_Rel");
+
+    plat::advanceFixed(3600);
+    t.menu()->start(t.menu()->GravaRelatorioSemAdv());
+    ASSERT_TRUE(t.app.runUntil([] { return !navigation::relatorio::emAndamento(); }, 5));
+    EXPECT_EQ(pref("521001CHALLENGE_Rel"), "");
+    size_t envios = 0;
+    for (const auto& c : servico.service().requestLog()) envios += c.command == "trabalho_aluno";
+    EXPECT_EQ(envios, 1u) << "found in the history, not sent again";
+    EXPECT_TRUE(plat::logContains("is in the work history already"));
+    const std::string diaServico = plat::format(servico.service().now(), "dd/MM/yyyy");
+    const std::string dia = servico.payload("/zeltoqesknew/ws/executa.aspx?comando=trabalhos_aluno&usuario=1001&data1=" +
+                                            diaServico + "&data2=" + diaServico);
+    EXPECT_EQ(plat::text::split(dia, '$').size(), 2u) << "one row, on the service's day: " << dia;
+    plat::setHttp(nullptr);
+  }
 }
 
 TEST(ReportUpload, TwoCompletionsATenthApartSendEachRecordOnceInOrder) {

@@ -1,6 +1,9 @@
 #include "platform/net/http.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "platform/text/encoding.h"
@@ -12,6 +15,9 @@
 namespace plat {
 
 namespace {
+
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 std::string describe(const HttpRequest& r) { return r.method + " " + maskSecrets(r.url); }
 
@@ -260,6 +266,51 @@ std::string statusError(long status, std::string_view reason) {
   std::string e = std::to_string(status);
   if (!reason.empty()) e += " " + std::string(reason);
   return e;
+}
+
+std::optional<DateTime> parseHttpDate(std::string_view text) {
+  // "Sun, 06 Nov 1994 08:49:37 GMT": the one form a server sends now.
+  const std::string t(text);
+  char wday[4] = {}, month[4] = {}, zone[4] = {};
+  int day = 0, year = 0, hour = 0, minute = 0, second = 0;
+  if (std::sscanf(t.c_str(), "%3s, %d %3s %d %d:%d:%d %3s", wday, &day, month, &year, &hour, &minute, &second,
+                  zone) != 8 ||
+      std::strcmp(zone, "GMT") != 0)
+    return std::nullopt;
+  int m = 0;
+  while (m < 12 && std::strcmp(kMonths[m], month) != 0) ++m;
+  if (m == 12 || year < 1970 || day < 1 || day > daysInMonth(year, m + 1) || hour > 23 || minute > 59 || second > 60 ||
+      hour < 0 || minute < 0 || second < 0)
+    return std::nullopt;
+  std::tm utc{};
+  utc.tm_year = year - 1900;
+  utc.tm_mon = m;
+  utc.tm_mday = day;
+  utc.tm_hour = hour;
+  utc.tm_min = minute;
+  utc.tm_sec = second;
+  const std::time_t when = timegm(&utc);
+  std::tm local{};
+  if (!localtime_r(&when, &local)) return std::nullopt;
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::string httpDate(const DateTime& t) {
+  std::tm local{};
+  local.tm_year = t.year - 1900;
+  local.tm_mon = t.month - 1;
+  local.tm_mday = t.day;
+  local.tm_hour = t.hour;
+  local.tm_min = t.minute;
+  local.tm_sec = t.second;
+  local.tm_isdst = -1;
+  const std::time_t when = std::mktime(&local);
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char out[40];
+  std::snprintf(out, sizeof out, "%s, %02d %s %04d %02d:%02d:%02d GMT", kWeekdays[utc.tm_wday % 7], utc.tm_mday,
+                kMonths[utc.tm_mon % 12], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return out;
 }
 
 }  // namespace plat

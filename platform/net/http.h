@@ -11,9 +11,12 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/localtime.h"
 
 namespace plat {
 
@@ -23,6 +26,7 @@ struct HttpResult {
   bool networkFailure = false; // only when no answer arrived at all
   std::string body;            // reply body (also with an error status); empty when no answer came
   long status = 0;             // HTTP status, 0 when no answer
+  std::string date = {};       // the answer's Date header as sent (the server's clock), "" without one
 };
 
 struct HttpRequest {
@@ -116,6 +120,12 @@ std::string_view reasonPhrase(long status);
 // code and the reason phrase, "302 Found", "101 Switching Protocols", "400 Bad Request". `reason` is
 // the phrase the server sent; without one the standard phrase stands.
 std::string statusError(long status, std::string_view reason = {});
+
+// An HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT") to the local time of that moment; nothing for a
+// text in another form or a date that does not exist.
+std::optional<DateTime> parseHttpDate(std::string_view text);
+// The local time `t` as an HTTP date (in GMT).
+std::string httpDate(const DateTime& t);
 
 // True for the name of a parameter or form field that carries a password: "senha" or any name that
 // begins with it, in any case ("Senha", "senhaNova").

@@ -86,6 +86,7 @@ struct Transfer {
   std::string body;
   std::string postBody;
   std::string reason;  // reason phrase of the last status line
+  std::string date;    // Date header of the last header block
   char errbuf[CURL_ERROR_SIZE] = {};
 
   // Limits and their watch.
@@ -132,6 +133,7 @@ struct Transfer {
     if (line.substr(0, 5) == "HTTP/") {
       auto* t = static_cast<Transfer*>(self);
       t->reason.clear();
+      t->date.clear();
       size_t sp1 = line.find(' ');
       size_t sp2 = sp1 == line.npos ? line.npos : line.find(' ', sp1 + 1);
       if (sp2 != line.npos) {
@@ -139,6 +141,12 @@ struct Transfer {
         while (!r.empty() && (r.back() == '\r' || r.back() == '\n' || r.back() == ' ')) r.remove_suffix(1);
         t->reason.assign(r);
       }
+    } else if (line.size() > 5 && (line[0] == 'D' || line[0] == 'd') && (line[1] == 'a' || line[1] == 'A') &&
+               (line[2] == 't' || line[2] == 'T') && (line[3] == 'e' || line[3] == 'E') && line[4] == ':') {
+      std::string_view v = line.substr(5);
+      while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+      while (!v.empty() && (v.back() == '\r' || v.back() == '\n' || v.back() == ' ')) v.remove_suffix(1);
+      static_cast<Transfer*>(self)->date.assign(v);
     }
     return size * n;
   }
@@ -169,6 +177,7 @@ struct CurlTransport::Impl {
       r.status = status;
       r.body = std::move(t.body);
       r.error = statusError(status, t.reason);  // only a 2xx status is a success
+      r.date = std::move(t.date);
     } else {
       r.networkFailure = true;
       r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(lib->easyStrerror(code));

@@ -101,9 +101,11 @@ SqlitePrefs::SqlitePrefs(const std::string& path) {
     }
   }
   if (!ok) {
+    // A full or read-only folder: every change is kept in memory, and written once the file opens.
     log(std::string("prefs: cannot use ") + path + " (" + (db_ ? sqlite3_errmsg(db_) : "no handle") +
-        "), keeping values in memory only");
+        "), keeping changes in memory until it can be written");
     close();
+    path_ = path;
   } else if (existed && noTable_ && setAside_.empty()) {
     // A file of ours always has the table: whatever it held is gone, the saved login with it.
     notice_ = path + (empty ? " was empty" : " held no preferences") + "; starting with none (sign in again)";
@@ -197,7 +199,10 @@ bool run(sqlite3* db, sqlite3_stmt* st) {
 }  // namespace
 
 void SqlitePrefs::stored(const std::string& key, const Value&) {
-  if (!db_) return;
+  if (!db_) {
+    if (!path_.empty()) keep(key);
+    return;
+  }
   if (write(key)) {
     kept_.erase(key);
   } else {
@@ -227,13 +232,36 @@ bool SqlitePrefs::write(const std::string& key) {
 
 void SqlitePrefs::keep(const std::string& key) {
   if (kept_.empty() && !keptClear_)
-    log("prefs: cannot save " + key + " (" + sqlite3_errmsg(db_) +
+    log("prefs: cannot save " + key + " (" + (db_ ? sqlite3_errmsg(db_) : "the file could not be opened") +
         "); what could not be written is kept in memory and saved when space returns");
   kept_[key] = true;
 }
 
+bool SqlitePrefs::reopen() {
+  // The file's values where this run changed nothing; this run's values wherever it changed one.
+  auto memoria = cache_;
+  if (!open(path_)) {
+    close();
+    cache_ = std::move(memoria);
+    return false;
+  }
+  if (keptClear_) {
+    cache_ = std::move(memoria);
+  } else {
+    for (const auto& [key, unused] : kept_) {
+      auto it = memoria.find(key);
+      if (it == memoria.end()) cache_.erase(key);
+      else cache_[key] = it->second;
+    }
+  }
+  log("prefs: " + path_ + " can be written now");
+  path_.clear();
+  return true;
+}
+
 bool SqlitePrefs::saveKept() {
-  if (!db_ || (kept_.empty() && !keptClear_)) return kept_.empty() && !keptClear_;
+  if (kept_.empty() && !keptClear_) return true;
+  if (!db_ && (path_.empty() || !reopen())) return false;
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   bool ok = !keptClear_ || run(db_, clear_);
   if (keptClear_ && ok)
@@ -250,7 +278,10 @@ bool SqlitePrefs::saveKept() {
 }
 
 void SqlitePrefs::erased(const std::string& key) {
-  if (!db_) return;
+  if (!db_) {
+    if (!path_.empty()) keep(key);
+    return;
+  }
   if (write(key)) {
     kept_.erase(key);
   } else {
@@ -259,9 +290,16 @@ void SqlitePrefs::erased(const std::string& key) {
 }
 
 void SqlitePrefs::erasedAll() {
-  if (!db_) return;
   kept_.clear();
   keptClear_ = false;
+  if (!db_) {
+    if (!path_.empty()) {
+      keep("(all)");
+      kept_.clear();
+      keptClear_ = true;
+    }
+    return;
+  }
   if (!run(db_, clear_)) {
     keep("(all)");
     kept_.clear();

@@ -70,7 +70,9 @@ class MemoryPrefs : public Prefs {
 };
 
 // Backed by an SQLite file in WAL mode. A value survives a crash of the process once `set` returns
-// (not a power loss). When the file cannot be opened the store logs one line and keeps memory only.
+// (not a power loss). When the file cannot be opened (a full or read-only folder) the store logs one
+// line and keeps every change in memory, counted as kept (keptCount): saveKept() opens the file
+// once it can and writes them.
 class SqlitePrefs : public Prefs {
  public:
   explicit SqlitePrefs(const std::string& path);
@@ -104,12 +106,14 @@ class SqlitePrefs : public Prefs {
   bool keptClear_ = false;                      // an eraseAll not in the file yet
   std::string txKey_;                           // the key of the read-modify-write under way
   bool open(const std::string& path);
+  bool reopen();  // opens path_ at last, keeping this run's changes over the file's values
   void close();
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* clear_ = nullptr;
   sqlite3_stmt* one_ = nullptr;
+  std::string path_;  // the file that could not be opened at start, while it still cannot
   std::string setAside_;
   std::string notice_;
   bool noTable_ = false;     // the file had no preferences table

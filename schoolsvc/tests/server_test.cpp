@@ -314,6 +314,45 @@ TEST_F(ServerTest, CutOffUploadIsRefusedAndTheRecordingStays) {
   EXPECT_EQ(payloadOf(back->body), good);
 }
 
+// Two Content-Length headers that disagree frame no body anyone can trust: refused with 400 and the
+// connection closed, whatever the method; the same length twice is one length.
+TEST_F(ServerTest, TwoDifferentContentLengthsAreRefused) {
+  struct Caso {
+    const char* metodo;
+    std::string comando, cabecalhos, corpo;
+    int status;
+  };
+  const std::string audio = cmd("gravaAudio", "&nome=lab3_item1_1009");
+  const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+  const Caso casos[] = {
+      {"GET", cmd("pegaDados", "&vlr=x"), "Content-Length: 0\r\nContent-Length: 5\r\n", "", 400},
+      {"GET", cmd("pegaDados", "&vlr=x"), "Content-Length: 5\r\ncontent-length: 0\r\n", "abcde", 400},
+      {"POST", cmd("gravaAudio", "&nome=lab3_item1_1008"), form + "Content-Length: 13\r\nContent-Length: 3\r\n",
+       "imageData=abc", 400},
+      {"POST", audio, form + "Content-Length: 13\r\nContent-Length: 13\r\n", "imageData=abc", 200},
+      {"GET", cmd("pegaDados", "&vlr=x"), "Content-Length: 0\r\nContent-Length: 0\r\n", "", 200},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.metodo) + " " + c.cabecalhos);
+    testutil::RawTls t(port_, *certDir_ + "/ca.pem");
+    ASSERT_TRUE(t.ok());
+    t.send(std::string(c.metodo) + " " + c.comando + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + c.cabecalhos + "\r\n" + c.corpo);
+    t.shutdownWrite(true);
+    const std::string answer = t.readAll(5);
+    EXPECT_EQ(testutil::statusOf(answer), c.status) << answer.substr(0, 300);
+    if (c.status == 400) {
+      EXPECT_EQ(payloadOf(answer), "0");
+      EXPECT_NE(answer.find("Connection: close"), std::string::npos) << answer.substr(0, 300);
+    }
+  }
+  // The refused upload stored nothing; the one with one length twice did.
+  for (const auto& [nome, guardado] : {std::pair{"lab3_item1_1008", "0"}, std::pair{"lab3_item1_1009", "abc"}}) {
+    auto back = client()->Get(cmd("pegaAudio", std::string("&nome=") + nome));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(payloadOf(back->body), guardado) << nome;
+  }
+}
+
 // The executable: prints its address once ready, answers, and ends cleanly on SIGTERM.
 TEST(SchoolsvcProgram, ServesUntilTerminated) {
   std::string exe = std::string(ZELTO_BIN_DIR) + "/schoolsvc";

@@ -409,7 +409,7 @@ TEST_F(ServiceTest, AnExactRepeatOfAWorkRecordIsStoredOnce) {
     SCOPED_TRACE(campo);
     Params outro = registro;
     for (auto& [k, v] : outro)
-      if (k == campo) v += "9";
+      if (k == campo) v = k == "score" ? "76%" : v + "9";
     ASSERT_EQ(payload("trabalho_aluno", outro), "1");
     if (std::string(campo) != "id_aluno") ++linhas;
     EXPECT_EQ(plat::text::split(payload("trabalhos_aluno", dia), '$').size() - 1, linhas);
@@ -417,6 +417,45 @@ TEST_F(ServiceTest, AnExactRepeatOfAWorkRecordIsStoredOnce) {
   plat::setFixedNow({2024, 5, 21, 10, 4, 11});
   ASSERT_EQ(payload("trabalho_aluno", registro), "1");
   EXPECT_EQ(plat::text::split(payload("trabalhos_aluno", dia), '$').size() - 1, linhas + 1) << "another day";
+}
+
+// A work record keeps a whole percentage from 0 to 100 ('%' or not) or "-" (Lab work); anything else is refused
+// and stores nothing. A history asked without two real dates is refused, never given whole.
+TEST_F(ServiceTest, WorkScoresOutsideAPercentageAndHistoriesWithoutRealDatesAreRefused) {
+  plat::setFixedNow({2024, 5, 20, 10, 4, 11});
+  const Params dia{{"usuario", "1003"}, {"data1", "20/05/2024"}, {"data2", "20/05/2024"}};
+  struct Caso {
+    const char* score;
+    bool guardado;
+  };
+  const Caso casos[] = {{"0%", true},    {"100%", true},   {"-", true},        {"75%", true},   {"999999%", false},
+                        {"101%", false}, {"-1%", false},   {"75", true},       {"%", false},    {"", false},
+                        {"7a%", false},  {"1000%", false}, {"75%%", false},    {"+5%", false},  {"101", false}};
+  size_t linhas = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.score);
+    Reply r = call("trabalho_aluno", {{"id_aluno", "1003"}, {"trabalho", "Zelto Challenge"}, {"livro", "New Orvik 1"},
+                                      {"score", c.score}, {"hini", std::string("10:00:") + std::to_string(10 + linhas)},
+                                      {"hfim", "10:04:10"}, {"nivel", "Lessons 4-6"}});
+    EXPECT_EQ(payloadOf(r.body), c.guardado ? "1" : "0");
+    EXPECT_EQ(r.status, c.guardado ? 200 : 400);
+    linhas += c.guardado;
+    EXPECT_EQ(plat::text::split(payload("trabalhos_aluno", dia), '$').size() - 1, linhas);
+  }
+  const std::vector<Params> datas = {
+      {{"usuario", "1003"}, {"data1", "31/02/2024"}, {"data2", "20/05/2024"}},
+      {{"usuario", "1003"}, {"data1", "20/05/2024"}, {"data2", "x"}},
+      {{"usuario", "1003"}, {"data1", "20/05/2024"}},
+      {{"usuario", "1003"}, {"data2", "20/05/2024"}},
+      {{"usuario", "1003"}, {"data1", ""}, {"data2", ""}},
+      {{"usuario", "1003"}, {"data1", "2024-05-20"}, {"data2", "2024-05-20"}},
+  };
+  for (const Params& p : datas) {
+    SCOPED_TRACE(p.size() > 1 ? p[1].first + "=" + p[1].second : "no dates");
+    Reply r = call("trabalhos_aluno", p);
+    EXPECT_EQ(r.status, 400);
+    EXPECT_EQ(payloadOf(r.body), "0");
+  }
 }
 
 TEST_F(ServiceTest, LabWorkCountsForTheOrvikBookTheSeedMapGivesIt) {

@@ -89,6 +89,41 @@ TEST_F(SeqTest, FirstStepRunsInsideStartAndTinyWaitResumesNextFrame) {
   EXPECT_EQ(trace.steps.back(), "s:2");
 }
 
+// A component that starts a sequence from its Update, in its first frame: the sequence's waits
+// were asked inside that frame and resume no sooner than the next one.
+struct StartsInUpdate : Component {
+  Trace* trace = nullptr;
+  bool porTempo = true;  // wait(0), or nextFrame()
+  bool feito = false;
+  Seq passos() {
+    trace->steps.push_back("0");
+    if (porTempo) co_await wait(0.0);
+    else co_await nextFrame();
+    trace->steps.push_back("1");
+  }
+  void Update() override {
+    if (feito) return;
+    feito = true;
+    start(passos());
+  }
+};
+
+TEST_F(SeqTest, AWaitAskedDuringAnUpdateResumesInTheNextFrame) {
+  for (bool porTempo : {true, false}) {
+    SCOPED_TRACE(porTempo ? "wait(0)" : "nextFrame()");
+    trace.steps.clear();
+    eng.frame(20000);
+    auto* c = eng.find("b")->add<StartsInUpdate>();
+    c->trace = &trace;
+    c->porTempo = porTempo;
+    eng.frame(20000);  // the sequence starts in this frame's updates
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"0"}));
+    eng.frame(20000);
+    EXPECT_EQ(trace.steps, (std::vector<std::string>{"0", "1"}));
+    eng.destroy(c);
+  }
+}
+
 TEST_F(SeqTest, WaitResumesAtFirstFrameAtOrAfterDueTime) {
   eng.frame(20000);
   stepper->start(stepper->waits(0.05, 1));

@@ -11,6 +11,24 @@ namespace {
 
 using plat::ScriptedTransport;
 
+// A server's Date header read as the local time of that moment, and written back the same; any
+// other form is no date.
+TEST(HttpDate, ReadAndWrittenInGmt) {
+  for (const plat::DateTime& t : {plat::DateTime{2026, 3, 2, 10, 0, 0}, plat::DateTime{2024, 2, 29, 23, 59, 59},
+                                  plat::DateTime{2000, 1, 1, 0, 0, 0}}) {
+    const std::string texto = plat::httpDate(t);
+    EXPECT_EQ(texto.size(), 29u) << texto;
+    EXPECT_EQ(texto.substr(texto.size() - 4), " GMT");
+    EXPECT_EQ(plat::parseHttpDate(texto), t) << texto;
+  }
+  const auto noon = plat::parseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT");
+  ASSERT_TRUE(noon);
+  EXPECT_EQ(plat::httpDate(*noon), "Sun, 06 Nov 1994 08:49:37 GMT");
+  for (const char* ruim : {"", "yesterday", "Sun, 06 Nov 1994 08:49:37 CET", "Sun, 31 Feb 2024 08:49:37 GMT",
+                           "Sun, 06 Nob 1994 08:49:37 GMT", "Sun, 06 Nov 1994 25:49:37 GMT", "Sun, 06 Nov 1994 GMT"})
+    EXPECT_FALSE(plat::parseHttpDate(ruim)) << ruim;
+}
+
 TEST(MaskSecrets, HidesEveryPasswordValue) {
   struct Case {
     const char* in;

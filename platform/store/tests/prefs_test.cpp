@@ -142,6 +142,32 @@ TEST_F(SqlitePrefsFile, UnopenableFileKeepsWorkingInMemory) {
   EXPECT_EQ(p.getInt("x"), 3);
 }
 
+// A file that cannot be opened at start: every change counts as kept (the notice shows) and is
+// written once the file can be made; nothing is written twice or lost.
+TEST_F(SqlitePrefsFile, ChangesMadeBeforeTheFileCouldOpenAreWrittenOnceItCan) {
+  const fs::path pasta = dir / "later";
+  const std::string arquivo = (pasta / "p.db").string();
+  plat::SqlitePrefs p(arquivo);
+  ASSERT_FALSE(p.isOpen());
+  p.setInt("x", 3);
+  p.setString("gone", "soon");
+  p.erase("gone");
+  p.updateString("list", [](const std::string& s) { return s + "*a"; });
+  EXPECT_EQ(p.keptCount(), 3u);
+  EXPECT_FALSE(p.saveKept()) << "the folder is still missing";
+  fs::create_directories(pasta);
+  EXPECT_TRUE(p.saveKept());
+  EXPECT_TRUE(p.isOpen());
+  EXPECT_EQ(p.keptCount(), 0u);
+  p.setInt("y", 4);  // written at once from now on
+  EXPECT_EQ(p.keptCount(), 0u);
+  plat::SqlitePrefs again(arquivo);
+  EXPECT_EQ(again.getInt("x"), 3);
+  EXPECT_EQ(again.getInt("y"), 4);
+  EXPECT_EQ(again.getString("list"), "*a");
+  EXPECT_FALSE(again.has("gone"));
+}
+
 TEST_F(SqlitePrefsFile, DamagedFileIsPutAsideAndStoreStartsAfresh) {
   { std::ofstream(path, std::ios::binary) << std::string(4096, 'x'); }
   {
