@@ -199,9 +199,13 @@ unsigned mascara(const plat::GameObject* o) {
       }
       continue;
     }
+    // A control switched off takes no tap; another handler on its object still may.
+    if (auto* sel = dynamic_cast<const plat::Selectable*>(c.get())) {
+      if (sel->interactable) m |= plat::kPtrClick;
+      continue;
+    }
     m |= c->pointerMask();
   }
-  if (auto* b = o->get<plat::Selectable>(); b && b->enabled()) m |= plat::kPtrClick;
   return m;
 }
 
@@ -272,6 +276,17 @@ bool temFigura(const plat::GameObject* o) {
   return tem;
 }
 
+// Shows the picture of one of the table's words.
+bool temFiguraDePalavra(const plat::GameObject* o) {
+  bool tem = false;
+  o->visit([&](plat::GameObject& g) {
+    if (!g.activeInHierarchy()) return;
+    if (auto* im = g.get<plat::Image>(); im && im->enabled() && palavras().porFigura.count(im->sprite)) tem = true;
+    if (auto* ri = g.get<plat::RawImage>(); ri && ri->enabled() && palavras().porFigura.count(ri->texture)) tem = true;
+  }, false);
+  return tem;
+}
+
 bool temLetras(const plat::GameObject* o) {
   bool tem = false;
   o->visit([&](plat::GameObject& g) {
@@ -336,8 +351,6 @@ Oferta oferta(plat::TestApp& app, plat::Driver& d) {
       }
     }
     if (m & (plat::kPtrClick | plat::kPtrDown)) {
-      auto* sel = g.get<plat::Selectable>();
-      if (sel && !sel->interactable) return;
       if (quemToma(ordem, c, plat::kPtrClick | plat::kPtrDown) != &g) return;
       if (auto* f = g.get<plat::InputField>()) {
         (void)f;
@@ -371,6 +384,8 @@ Oferta oferta(plat::TestApp& app, plat::Driver& d) {
       of.destinos.push_back({g.handle(), caminhoDe(&g), w, Papel::Resposta});
     });
   }
+  // Cards that trade places: with nowhere else to drop, a piece goes onto another piece.
+  if (!of.pecas.empty() && of.destinos.empty()) of.destinos = of.pecas;
   return of;
 }
 
@@ -500,6 +515,7 @@ class Partida {
     const double inicio = agora();
     for (passo_ = 0; passo_ < o_.maxPassos && agora() - inicio < o_.limiteSegundos; ++passo_) {
       if (!assenta()) return;  // ended, frozen or a dead end: said
+      if (telaMostrada(*app_) != telaAtual_ && !esperaPergunta()) return;
       olhaTela();
       Oferta of = ofertaAgora();
       if (rastro()) {
@@ -529,6 +545,19 @@ class Partida {
       return false;
     }
     return true;
+  }
+
+  // A new screen may ask its question a moment after it shows: a child waits for it (3 s at
+  // most) before answering. False when the path is over.
+  bool esperaPergunta() {
+    const size_t antes = plat::audioLog().size();
+    for (double t = 0; t < 3; t += 0.1) {
+      const auto& log = plat::audioLog();
+      for (size_t i = antes; i < log.size(); ++i)
+        if (!ehRetornoCerto(log[i].clip) && !ehRetornoErrado(log[i].clip)) return assenta();
+      app_->advance(0.1);
+    }
+    return assenta();
   }
 
   // Nothing takes input: something may be coming (a hand-over, a clip, a panel). Waits for it;
@@ -681,7 +710,7 @@ class Partida {
       auto chave = [](const Alvo* p, const Alvo* t) { return "a:" + p->caminho + ">" + t->caminho; };
       for (const Alvo& p : of.pecas)
         for (const Alvo& t : of.destinos)
-          if (nova(chave(&p, &t)) && (!par.first || vezes_[chave(&p, &t)] < vezes_[chave(par.first, par.second)]))
+          if (p.caminho != t.caminho && nova(chave(&p, &t)) && (!par.first || vezes_[chave(&p, &t)] < vezes_[chave(par.first, par.second)]))
             par = {&p, &t};
       if (par.first) {
         ++r_.semJuizo;
@@ -1021,12 +1050,13 @@ class Partida {
       const bool nomeiaFigura = fig != std::string::npos && (pal == std::string::npos || fig < pal);
       const bool nomeiaPalavra = pal != std::string::npos && (fig == std::string::npos || pal < fig);
       bool algumaFigura = false, algumaPalavra = false;
+      // A picture of a word, captioned or not, is a picture; letters with no such picture, a word.
       for (const Alvo& p : of.pecas) {
         plat::GameObject* po = p.o.get();
         if (!po) continue;
-        const bool letras = temLetras(po);
-        algumaPalavra = algumaPalavra || letras;
-        algumaFigura = algumaFigura || (temFigura(po) && !letras);
+        const bool figura = temFiguraDePalavra(po);
+        algumaFigura = algumaFigura || figura || (temFigura(po) && !temLetras(po));
+        algumaPalavra = algumaPalavra || (!figura && temLetras(po));
       }
       if (nomeiaFigura && !algumaFigura && algumaPalavra) diz(in, "but the pieces that move are words");
       if (nomeiaPalavra && !algumaPalavra && algumaFigura) diz(in, "but the pieces that move are pictures");
