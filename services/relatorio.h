@@ -5,9 +5,12 @@
 //
 // Each generate request is numbered; a reply that a newer request superseded is dropped, so two
 // replies never mix.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account/cliente_servidor.h"
@@ -23,6 +26,62 @@ struct InfoLinhaRelatorio {
   std::string Data, Hora, Livro, Modalidade, Licao, Acertos, Saida;
 };
 
+// The report's records as the reply holds them: the reply's text itself, and where each record's
+// line lies in it (its seven fields split again when read). A history of 100,000 records costs
+// its reply's size and eight bytes a record, not seven strings a record.
+class ListaRegistros {
+ public:
+  size_t size() const { return registros_.size(); }
+  bool empty() const { return registros_.empty(); }
+  void clear();
+  // The records become those of `texto` (the payload of trabalhos_aluno), each with the reply's
+  // fields 0 date, 1 time, 2 mode, 3 exit, 4 book, 5 hits, 6 lesson. `aceita(book)` gives a
+  // record's mark (0 to 255, kept with it: tag()) or -1 to leave it out; a line of fewer than
+  // seven fields is skipped, told to `pula(its fields)`.
+  template <class Aceita, class Pula>
+  void read(std::string texto, const Aceita& aceita, const Pula& pula);
+  InfoLinhaRelatorio operator[](size_t i) const;
+  // Field k of record i in InfoLinhaRelatorio's order: Data, Hora, Livro, Modalidade, Licao,
+  // Acertos, Saida.
+  std::string_view campo(size_t i, int k) const;
+  int tag(size_t i) const { return registros_[i].marca; }
+  void reverse();
+
+ private:
+  struct Linha {
+    uint32_t de;
+    uint32_t tamanho : 24;
+    uint32_t marca : 8;
+  };
+  // The reply's fields 0 to 6 of a line (further ones left aside); how many there are, up to 7.
+  static size_t campos(std::string_view linha, std::string_view (&f)[7]);
+  std::string texto_;
+  std::vector<Linha> registros_;
+};
+
+template <class Aceita, class Pula>
+void ListaRegistros::read(std::string texto, const Aceita& aceita, const Pula& pula) {
+  registros_.clear();
+  texto_ = std::move(texto);
+  // Records end in "*$" (the last one's is dropped); a line break ends one too.
+  std::string_view t = texto_;
+  if (t.size() >= 2 && t.ends_with("*$")) t.remove_suffix(2);
+  registros_.reserve(t.size() / 32 + 1);  // room enough for short records; room never touched costs nothing
+  size_t marca = t.find("*$"), quebra = t.find('\n');
+  for (size_t pos = 0;;) {
+    if (marca != std::string_view::npos && marca < pos) marca = t.find("*$", pos);
+    if (quebra != std::string_view::npos && quebra < pos) quebra = t.find('\n', pos);
+    const size_t fim = std::min({marca, quebra, t.size()});
+    std::string_view f[7];
+    if (const size_t n = campos(t.substr(pos, fim - pos), f); n < 7) pula(n);
+    else if (const int m = aceita(f[4]); m >= 0)
+      registros_.push_back({static_cast<uint32_t>(pos), static_cast<uint32_t>(fim - pos) & 0xFFFFFFu,
+                            static_cast<uint32_t>(m) & 0xFFu});
+    if (fim == t.size()) break;
+    pos = fim + (fim == marca ? 2 : 1);
+  }
+}
+
 struct LivroInfo {
   std::string Nome, Codigo;
 };
@@ -34,7 +93,7 @@ struct NumeroLicoesLivro {
 };
 
 // 0 English, 1 Portuguese, 2 Spanish: the language of a book by its name, in the filter's order.
-int idiomaDoLivro(const std::string& nomeLivro);
+int idiomaDoLivro(std::string_view nomeLivro);
 
 class GraficosRelatorios : public plat::Component {
  public:
@@ -49,7 +108,7 @@ class GraficosRelatorios : public plat::Component {
   plat::Obj calendario;
   int idCampoDataIniFim = 0;
   // --- report rows ---
-  std::vector<InfoLinhaRelatorio> ListaInfo;
+  ListaRegistros ListaInfo;
   plat::Obj Content, PagRelatorioClonada, PrefabLinha, PrefabLinha2, NovaLinha;
   std::vector<plat::Comp<plat::Text>> TextsLinha;
   plat::Obj objHorizontalbtnPaginacao, btnPaginacaoConado, objHorizontalScrollSnap;
@@ -89,12 +148,18 @@ class GraficosRelatorios : public plat::Component {
   plat::Comp<plat::LayoutScaler> escalaGraficos, escalaCalendario;
 
   static constexpr size_t kLinhasPorPagina = 50;
+  // The pages made at a time around the page shown (with their buttons); only the page shown and
+  // its two neighbours hold rows, so a history of any length costs the same on screen.
+  static constexpr int kPaginasNaJanela = 9;
 
   // The layout rule: at exactly 4:3 the chart panel follows the width and the calendar the height;
   // on screens wider than 1.99:1 the calendar follows the height.
   void adaptaLayout();
 
   void Start() override;
+  // Fills the page shown at once and its neighbours one a frame; moves the window of pages along
+  // once the strip rests.
+  void Update() override;
 
   // --- handlers ---
   void ChamaBuscaInformacoes();
@@ -129,6 +194,20 @@ class GraficosRelatorios : public plat::Component {
   static plat::Seq pede(std::string comando, account::Parametros params,
                         std::shared_ptr<std::optional<std::string>> payload);
   plat::GameObject* novaPagina(int numero);
+  // The pages [primeira, primeira + quantas) and their buttons, in order, keeping the ones made.
+  void montaJanela(int primeira);
+  // Builds the rows of a page of the window (numbered from 1), once.
+  void preenchePagina(int numero);
+  void esvaziaPagina(plat::GameObject* pagina);
+  plat::GameObject* linhasDa(plat::GameObject* pagina) const;
+  struct PaginaFeita {
+    int numero;
+    plat::GameObject *pagina, *botao;
+    bool cheia;
+  };
+  std::vector<PaginaFeita> janela_;
+  std::vector<uint32_t> mostrados_;  // the records that pass the language filter, in order
+  int paginasTotal_ = 0;
   // The page indicator and the snapping of the page strip, on or off together.
   void paginacao(bool ligada);
   void zeraGrafico(int id);
