@@ -516,6 +516,10 @@ std::pair<double, double> residentMiB() { return {statusMiB("VmRSS:"), statusMiB
 // What of it is the process's own (heap, stacks), not pages of its program and libraries.
 double anonMiB() { return statusMiB("RssAnon:"); }
 
+// How long the service is left idle after a soak before its memory is read again: its kept-alive
+// connections close (1 s), then its connections and idle workers give their memory back (1 s).
+constexpr int kOciosoMs = 3000;
+
 // What one soak measured.
 struct SoakRun {
   size_t requests = 0, failures = 0, works = 0;
@@ -556,7 +560,7 @@ SoakRun soakOnce(double seconds) {
     // once it has been idle a while.
     std::tie(run.residente, run.pico) = residentMiB();
     run.anonCarga = anonMiB();
-    std::this_thread::sleep_for(std::chrono::milliseconds(schoolsvc::Connections::kIdleMs + 600));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kOciosoMs));
     run.ocioso = residentMiB().first;
     run.anonOcioso = anonMiB();
     server.stop();
@@ -627,7 +631,7 @@ void soak(zbench::Recorder& rec) {
     if (run.inicio > 0 && run.ocioso / run.inicio > piorVolta.first / piorVolta.second) piorVolta = {run.ocioso, run.inicio};
     std::printf("SERVICE memory of soak %d: resident %.1f MiB at its start, %.1f MiB after the load, %.1f MiB after "
                 "%.1f s idle; of it the process's own (heap, stacks) %.1f, %.1f and %.1f MiB\n",
-                k + 1, run.inicio, run.residente, run.ocioso, (schoolsvc::Connections::kIdleMs + 600) / 1000.0,
+                k + 1, run.inicio, run.residente, run.ocioso, kOciosoMs / 1000.0,
                 run.anonInicio, run.anonCarga, run.anonOcioso);
   }
   std::printf("FIGURE service memory and log after each %.0f s soak of growing writes and inbox reads, the largest of %d: "
