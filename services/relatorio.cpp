@@ -34,6 +34,18 @@ bool contem(std::string_view s, const char* p) { return s.find(p) != std::string
 void ListaRegistros::clear() {
   texto_ = std::string();
   registros_ = std::vector<Linha>();
+  lendo_ = false;
+}
+
+void ListaRegistros::begin(std::string texto) {
+  registros_.clear();
+  texto_ = std::move(texto);
+  const std::string_view t = texto_;
+  fim_ = t.size() >= 2 && t.ends_with("*$") ? t.size() - 2 : t.size();
+  marca_ = fim_ >= 2 ? t.rfind("*$", fim_ - 2) : std::string_view::npos;
+  quebra_ = fim_ >= 1 ? t.rfind('\n', fim_ - 1) : std::string_view::npos;
+  registros_.reserve(fim_ / 32 + 1);  // room enough for short records; room never touched costs nothing
+  lendo_ = true;
 }
 
 size_t ListaRegistros::campos(std::string_view linha, std::string_view (&f)[7]) {
@@ -59,8 +71,6 @@ InfoLinhaRelatorio ListaRegistros::operator[](size_t i) const {
   auto c = [&](int k) { return std::string(campo(i, k)); };
   return {c(0), c(1), c(2), c(3), c(4), c(5), c(6)};
 }
-
-void ListaRegistros::reverse() { std::reverse(registros_.begin(), registros_.end()); }
 
 int idiomaDoLivro(std::string_view n) {
   if (contem(n, "Portu")) return 1;
@@ -180,25 +190,46 @@ plat::Seq GraficosRelatorios::BuscaInfoRelatorio(int pedido) {
     ativa(Aviso, true);
     co_return;
   }
-  // The reply becomes the list's text; a record is kept when its book is one of the list's (for a
-  // student this holds the empty first entry), "Orvik 1" or "Orvik 2", marked with its book's
-  // language for the filter.
-  std::string ultimoLivro;  // books repeat: the last one's verdict is kept
-  int ultimo = -1;
-  bool algum = false;
-  ListaInfo.read(std::move(**payload), [&](std::string_view livro) {
-    if (!algum || livro != ultimoLivro) {
-      algum = true;
-      ultimoLivro = livro;
-      const bool aceito = std::find(ListaNomeLivros.begin(), ListaNomeLivros.end(), livro) != ListaNomeLivros.end() ||
-                          livro == "Orvik 1" || livro == "Orvik 2";
-      ultimo = aceito ? idiomaDoLivro(livro) : -1;
-    }
-    return ultimo;
-  }, [](size_t campos) { plat::log("trabalhos_aluno: record skipped, " + std::to_string(campos) + " fields"); });
+  // The reply becomes the list's text, read from its end (the latest record first): the first
+  // pages' worth at once, the rest over the next frames.
+  ListaInfo.begin(std::move(**payload));
   payload->reset();
-  ListaInfo.reverse();
+  ultimaMarca_ = -2;
+  mostrados_.clear();
+  vistos_ = 0;
+  ListaInfo.readBack(kLinhasDeUmaVez, [this](std::string_view l) { return marcaDoLivro(l); }, [](size_t campos) {
+    plat::log("trabalhos_aluno: record skipped, " + std::to_string(campos) + " fields");
+  });
   InstanciaLinhasRelatorio();
+}
+
+// A record is kept when its book is one of the list's (for a student this holds the empty first
+// entry), "Orvik 1" or "Orvik 2", marked with its book's language for the filter.
+int GraficosRelatorios::marcaDoLivro(std::string_view livro) {
+  if (ultimaMarca_ == -2 || livro != ultimoLivro_) {
+    ultimoLivro_ = livro;
+    const bool aceito = std::find(ListaNomeLivros.begin(), ListaNomeLivros.end(), livro) != ListaNomeLivros.end() ||
+                        livro == "Orvik 1" || livro == "Orvik 2";
+    ultimaMarca_ = aceito ? idiomaDoLivro(livro) : -1;
+  }
+  return ultimaMarca_;
+}
+
+void GraficosRelatorios::leMais(size_t linhas) {
+  if (linhas > 0 && ListaInfo.reading())
+    ListaInfo.readBack(linhas, [this](std::string_view l) { return marcaDoLivro(l); }, [](size_t campos) {
+      plat::log("trabalhos_aluno: record skipped, " + std::to_string(campos) + " fields");
+    });
+  for (; vistos_ < ListaInfo.size(); ++vistos_)  // each record is marked with its book's language
+    if (ListaInfo.tag(vistos_) == filtro_) mostrados_.push_back(static_cast<uint32_t>(vistos_));
+  // A new page follows every 50th row: exactly 50 rows leave an empty second page.
+  const int total = 1 + static_cast<int>(mostrados_.size() / kLinhasPorPagina);
+  if (total != paginasTotal_) {
+    paginasTotal_ = total;
+    if (!janela_.empty() && static_cast<int>(janela_.size()) < std::min(kPaginasNaJanela, paginasTotal_))
+      montaJanela(janela_.front().numero - 1);
+  }
+  if (!ListaInfo.reading()) ativa(Aviso, mostrados_.empty());
 }
 
 plat::GameObject* GraficosRelatorios::linhasDa(plat::GameObject* pag) const {
@@ -216,7 +247,7 @@ plat::GameObject* GraficosRelatorios::novaPagina(int numero) {
   btn->setActive(true);
   btn->setName("btnPagina " + std::to_string(numero));
   escreve(btn, std::to_string(numero));
-  janela_.push_back({numero, pag, btn, false});
+  janela_.push_back({numero, pag, btn, 0});
   return pag;
 }
 
@@ -248,13 +279,12 @@ void GraficosRelatorios::montaJanela(int primeira) {
 
 void GraficosRelatorios::preenchePagina(int numero) {
   auto feita = std::find_if(janela_.begin(), janela_.end(), [&](const PaginaFeita& p) { return p.numero == numero; });
-  if (feita == janela_.end() || feita->cheia) return;
-  feita->cheia = true;
+  if (feita == janela_.end()) return;
   plat::GameObject* linhas = linhasDa(feita->pagina);
   plat::Engine& eng = plat::engine();
   const size_t de = static_cast<size_t>(numero - 1) * kLinhasPorPagina;
   const size_t ate = std::min(mostrados_.size(), de + kLinhasPorPagina);
-  for (size_t m = de; m < ate; ++m) {
+  for (size_t m = de + feita->linhas; m < ate; ++m, ++feita->linhas) {
     const size_t i = mostrados_[m];
     plat::GameObject* linha = eng.instantiate((i % 2 == 0 ? PrefabLinha : PrefabLinha2).get(), linhas);
     linha->setActive(true);
@@ -281,16 +311,13 @@ void GraficosRelatorios::InstanciaLinhasRelatorio() {
   if (!Content || !PagRelatorioClonada || !objHorizontalbtnPaginacao || !btnPaginacaoConado) return;
   paginasTotal_ = 0;
   montaJanela(0);  // the pages of an earlier build go
-  const int filtro = DropdownIdioma ? DropdownIdioma->value() : 0;
+  filtro_ = DropdownIdioma ? DropdownIdioma->value() : 0;
   mostrados_.clear();
-  mostrados_.reserve(ListaInfo.size());
-  for (size_t i = 0; i < ListaInfo.size(); ++i)  // each record is marked with its book's language
-    if (ListaInfo.tag(i) == filtro) mostrados_.push_back(static_cast<uint32_t>(i));
-  // A new page follows every 50th row: exactly 50 rows leave an empty second page.
-  paginasTotal_ = 1 + static_cast<int>(mostrados_.size() / kLinhasPorPagina);
+  vistos_ = 0;
+  leMais(0);
   montaJanela(0);
   preenchePagina(1);
-  ativa(Aviso, mostrados_.empty());
+  ativa(Aviso, !ListaInfo.reading() && mostrados_.empty());
   paginacao(true);
   if (plat::ScrollSnap* s = objHorizontalScrollSnap ? objHorizontalScrollSnap->get<plat::ScrollSnap>() : nullptr)
     s->goToPage(0, false);
@@ -298,6 +325,7 @@ void GraficosRelatorios::InstanciaLinhasRelatorio() {
 }
 
 void GraficosRelatorios::Update() {
+  if (ListaInfo.reading()) leMais(kLinhasDeUmaVez);
   plat::ScrollSnap* s = objHorizontalScrollSnap ? objHorizontalScrollSnap->get<plat::ScrollSnap>() : nullptr;
   if (janela_.empty() || !s || !s->enabled()) return;
   const int indice = s->currentPage();
@@ -316,15 +344,17 @@ void GraficosRelatorios::Update() {
   // The neighbours, one a frame, so that a drag shows their rows; pages further away let theirs go.
   for (int vizinha : {atual + 1, atual - 1}) {
     auto p = std::find_if(janela_.begin(), janela_.end(), [&](const PaginaFeita& f) { return f.numero == vizinha; });
-    if (p != janela_.end() && !p->cheia) {
+    if (p == janela_.end()) continue;
+    const size_t de = static_cast<size_t>(vizinha - 1) * kLinhasPorPagina;
+    if (p->linhas < std::min(kLinhasPorPagina, mostrados_.size() - std::min(mostrados_.size(), de))) {
       preenchePagina(vizinha);
       break;
     }
   }
   for (PaginaFeita& p : janela_)
-    if (p.cheia && std::abs(p.numero - atual) > 1) {
+    if (p.linhas > 0 && std::abs(p.numero - atual) > 1) {
       esvaziaPagina(p.pagina);
-      p.cheia = false;
+      p.linhas = 0;
     }
 }
 

@@ -28,24 +28,28 @@ struct InfoLinhaRelatorio {
 
 // The report's records as the reply holds them: the reply's text itself, and where each record's
 // line lies in it (its seven fields split again when read). A history of 100,000 records costs
-// its reply's size and eight bytes a record, not seven strings a record.
+// its reply's size and eight bytes a record, not seven strings a record. The records are read from
+// the reply's end back, the latest first (the report's order), a share at a time: the first page
+// shows while the rest is read over the next frames.
 class ListaRegistros {
  public:
   size_t size() const { return registros_.size(); }
   bool empty() const { return registros_.empty(); }
   void clear();
-  // The records become those of `texto` (the payload of trabalhos_aluno), each with the reply's
-  // fields 0 date, 1 time, 2 mode, 3 exit, 4 book, 5 hits, 6 lesson. `aceita(book)` gives a
-  // record's mark (0 to 255, kept with it: tag()) or -1 to leave it out; a line of fewer than
-  // seven fields is skipped, told to `pula(its fields)`.
+  // The records to read become those of `texto` (the payload of trabalhos_aluno), each with the
+  // reply's fields 0 date, 1 time, 2 mode, 3 exit, 4 book, 5 hits, 6 lesson.
+  void begin(std::string texto);
+  // Reads up to `linhas` more lines, from the last one read back to the first. `aceita(book)`
+  // gives a record's mark (0 to 255, kept with it: tag()) or -1 to leave it out; a line of fewer
+  // than seven fields is skipped, told to `pula(its fields)`. False once every line is read.
   template <class Aceita, class Pula>
-  void read(std::string texto, const Aceita& aceita, const Pula& pula);
+  bool readBack(size_t linhas, const Aceita& aceita, const Pula& pula);
+  bool reading() const { return lendo_; }
   InfoLinhaRelatorio operator[](size_t i) const;
   // Field k of record i in InfoLinhaRelatorio's order: Data, Hora, Livro, Modalidade, Licao,
   // Acertos, Saida.
   std::string_view campo(size_t i, int k) const;
   int tag(size_t i) const { return registros_[i].marca; }
-  void reverse();
 
  private:
   struct Linha {
@@ -57,29 +61,30 @@ class ListaRegistros {
   static size_t campos(std::string_view linha, std::string_view (&f)[7]);
   std::string texto_;
   std::vector<Linha> registros_;
+  bool lendo_ = false;
+  size_t fim_ = 0;  // where the line to read next ends
+  size_t marca_ = std::string_view::npos, quebra_ = std::string_view::npos;  // the last "*$" and '\n' before it
 };
 
 template <class Aceita, class Pula>
-void ListaRegistros::read(std::string texto, const Aceita& aceita, const Pula& pula) {
-  registros_.clear();
-  texto_ = std::move(texto);
-  // Records end in "*$" (the last one's is dropped); a line break ends one too.
-  std::string_view t = texto_;
-  if (t.size() >= 2 && t.ends_with("*$")) t.remove_suffix(2);
-  registros_.reserve(t.size() / 32 + 1);  // room enough for short records; room never touched costs nothing
-  size_t marca = t.find("*$"), quebra = t.find('\n');
-  for (size_t pos = 0;;) {
-    if (marca != std::string_view::npos && marca < pos) marca = t.find("*$", pos);
-    if (quebra != std::string_view::npos && quebra < pos) quebra = t.find('\n', pos);
-    const size_t fim = std::min({marca, quebra, t.size()});
+bool ListaRegistros::readBack(size_t linhas, const Aceita& aceita, const Pula& pula) {
+  const std::string_view t = texto_;
+  constexpr size_t npos = std::string_view::npos;
+  for (; lendo_ && linhas > 0; --linhas) {
+    // Records end in "*$" (the last one's was dropped); a line break ends one too.
+    if (marca_ != npos && marca_ + 2 > fim_) marca_ = fim_ >= 2 ? t.rfind("*$", fim_ - 2) : npos;
+    if (quebra_ != npos && quebra_ + 1 > fim_) quebra_ = fim_ >= 1 ? t.rfind('\n', fim_ - 1) : npos;
+    const size_t depoisMarca = marca_ == npos ? 0 : marca_ + 2, depoisQuebra = quebra_ == npos ? 0 : quebra_ + 1;
+    const size_t de = std::max(depoisMarca, depoisQuebra);
     std::string_view f[7];
-    if (const size_t n = campos(t.substr(pos, fim - pos), f); n < 7) pula(n);
+    if (const size_t n = campos(t.substr(de, fim_ - de), f); n < 7) pula(n);
     else if (const int m = aceita(f[4]); m >= 0)
-      registros_.push_back({static_cast<uint32_t>(pos), static_cast<uint32_t>(fim - pos) & 0xFFFFFFu,
+      registros_.push_back({static_cast<uint32_t>(de), static_cast<uint32_t>(fim_ - de) & 0xFFFFFFu,
                             static_cast<uint32_t>(m) & 0xFFu});
-    if (fim == t.size()) break;
-    pos = fim + (fim == marca ? 2 : 1);
+    if (de == 0) lendo_ = false;
+    else fim_ = de - (de == depoisMarca && marca_ != npos ? 2 : 1);
   }
+  return lendo_;
 }
 
 struct LivroInfo {
@@ -200,14 +205,25 @@ class GraficosRelatorios : public plat::Component {
   void preenchePagina(int numero);
   void esvaziaPagina(plat::GameObject* pagina);
   plat::GameObject* linhasDa(plat::GameObject* pagina) const;
+  // Reads more of the reply's records (up to `linhas` lines), those that pass the filter
+  // added to the pages; the notice once all are read and none passes.
+  void leMais(size_t linhas);
+  // A record's mark for ListaRegistros: its book's language, or -1 for a book the report leaves out.
+  int marcaDoLivro(std::string_view livro);
   struct PaginaFeita {
     int numero;
     plat::GameObject *pagina, *botao;
-    bool cheia;
+    size_t linhas;  // rows made
   };
   std::vector<PaginaFeita> janela_;
   std::vector<uint32_t> mostrados_;  // the records that pass the language filter, in order
+  size_t vistos_ = 0;                // the records read that the filter has seen
+  int filtro_ = 0;
   int paginasTotal_ = 0;
+  std::string ultimoLivro_;  // books repeat: the last one's mark is kept
+  int ultimaMarca_ = -2;
+  // Lines read at once when a reply comes (enough for the first pages of most histories), then a frame.
+  static constexpr size_t kLinhasDeUmaVez = 5000;
   // The page indicator and the snapping of the page strip, on or off together.
   void paginacao(bool ligada);
   void zeraGrafico(int id);

@@ -1,6 +1,6 @@
 // The activity report on screen with a short and a long history, opened over the main menu as the
 // app opens it: the processor time from the generate tap to the frame that shows the first page's
-// rows with the page strip at rest (every frame drawn at 1280x720 with SDL's software renderer,
+// rows with the page strip at rest (the rest of the reply is read in the frames after; every frame drawn at 1280x720 with SDL's software renderer,
 // kept as a window keeps it), and the process's peak memory from the tap on, for 1,000 and for 100,000 records (7.5 MB, under the reply cap). Each
 // case runs in a process of its own (three times, the median kept), so that one case's memory is
 // not the other's. The reply comes as a network's would, in one body made for it, not copied from
@@ -142,6 +142,8 @@ Medida mede(int registros) {
   draw.reset();
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);
+  // The rest of the records are read in the frames after; then every one is there.
+  for (int i = 0; i < 1000 && g->ListaInfo.reading(); ++i) app.runFrames(1);
   if (g->ListaInfo.size() != static_cast<size_t>(registros)) m.linhas = 0;
   plat::setHttp(nullptr);
   return m;

@@ -75,7 +75,8 @@ class RelatorioLongo : public ::testing::Test {
   GraficosRelatorios& g() { return *app.eng().find("CanvasRelatorio")->get<GraficosRelatorios>(); }
 
   // Generates the report of `n` records three times: from the tap to the first page and its
-  // neighbour built with the strip laid out; then makes its pages again from the records read.
+  // neighbour built with the strip laid out (the rest of the records read in the frames after,
+  // until all are); then makes its pages again from the records read.
   Custo gera(int n) {
     app.net().reply("trabalhos_aluno", {}, {.body = plat::ScriptedTransport::page(historico(n)), .sticky = true});
     Custo c;
@@ -85,6 +86,7 @@ class RelatorioLongo : public ::testing::Test {
       EXPECT_TRUE(r) << r.error;
       app.runFrames(4);
       c.segundos = std::min(c.segundos, threadSeconds() - t0);
+      for (int i = 0; i < 1000 && g().ListaInfo.reading(); ++i) app.runFrames(1);
     }
     for (int k = 0; k < 5; ++k) {
       const double t0 = threadSeconds();
@@ -103,10 +105,10 @@ class RelatorioLongo : public ::testing::Test {
   plat::Driver d{app};
 };
 
-// A hundred times the records: the same objects on screen, the pages made in at most twice the
-// time, and the whole report (the reply read, which is the one part that grows with it) in far
-// less than a hundred times the time. (scripts/bench sets the whole report, drawn, beside its
-// target of twice the time.)
+// A hundred times the records: the same objects on screen, the pages made again in at most twice
+// the time, and the first page at rest in far less than a hundred times the time (the reply's
+// copies on its way in grow with it; the rest of it is read in the frames after). scripts/bench
+// sets the whole report, drawn, beside its target of twice the time.
 TEST_F(RelatorioLongo, AHundredTimesTheRecordsCostTheSameObjectsAndAtMostTwiceThePagesTime) {
   const Custo curto = gera(1000), longo = gera(100000);
   EXPECT_EQ(curto.registros, 1000u);
