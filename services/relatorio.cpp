@@ -43,7 +43,6 @@ void ListaRegistros::begin(std::string texto) {
   const std::string_view t = texto_;
   fim_ = t.size() >= 2 && t.ends_with("*$") ? t.size() - 2 : t.size();
   marca_ = fim_ >= 2 ? t.rfind("*$", fim_ - 2) : std::string_view::npos;
-  quebra_ = fim_ >= 1 ? t.rfind('\n', fim_ - 1) : std::string_view::npos;
   registros_.reserve(fim_ / 32 + 1);  // room enough for short records; room never touched costs nothing
   lendo_ = true;
 }

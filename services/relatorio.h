@@ -63,7 +63,7 @@ class ListaRegistros {
   std::vector<Linha> registros_;
   bool lendo_ = false;
   size_t fim_ = 0;  // where the line to read next ends
-  size_t marca_ = std::string_view::npos, quebra_ = std::string_view::npos;  // the last "*$" and '\n' before it
+  size_t marca_ = std::string_view::npos;  // the last "*$" before it
 };
 
 template <class Aceita, class Pula>
@@ -73,8 +73,10 @@ bool ListaRegistros::readBack(size_t linhas, const Aceita& aceita, const Pula& p
   for (; lendo_ && linhas > 0; --linhas) {
     // Records end in "*$" (the last one's was dropped); a line break ends one too.
     if (marca_ != npos && marca_ + 2 > fim_) marca_ = fim_ >= 2 ? t.rfind("*$", fim_ - 2) : npos;
-    if (quebra_ != npos && quebra_ + 1 > fim_) quebra_ = fim_ >= 1 ? t.rfind('\n', fim_ - 1) : npos;
-    const size_t depoisMarca = marca_ == npos ? 0 : marca_ + 2, depoisQuebra = quebra_ == npos ? 0 : quebra_ + 1;
+    const size_t depoisMarca = marca_ == npos ? 0 : marca_ + 2;
+    // A line break within the record's stretch (looked for there only).
+    const size_t quebra = t.substr(depoisMarca, fim_ - depoisMarca).rfind('\n');
+    const size_t depoisQuebra = quebra == npos ? 0 : depoisMarca + quebra + 1;
     const size_t de = std::max(depoisMarca, depoisQuebra);
     std::string_view f[7];
     if (const size_t n = campos(t.substr(de, fim_ - de), f); n < 7) pula(n);
@@ -82,7 +84,7 @@ bool ListaRegistros::readBack(size_t linhas, const Aceita& aceita, const Pula& p
       registros_.push_back({static_cast<uint32_t>(de), static_cast<uint32_t>(fim_ - de) & 0xFFFFFFu,
                             static_cast<uint32_t>(m) & 0xFFu});
     if (de == 0) lendo_ = false;
-    else fim_ = de - (de == depoisMarca && marca_ != npos ? 2 : 1);
+    else fim_ = de - (quebra == npos ? 2 : 1);
   }
   return lendo_;
 }

@@ -2,7 +2,7 @@
 // app opens it: the processor time from the generate tap to the frame that shows the first page's
 // rows with the page strip at rest (the rest of the reply is read in the frames after; every frame drawn at 1280x720 with SDL's software renderer,
 // kept as a window keeps it), and the process's peak memory from the tap on, for 1,000 and for 100,000 records (7.5 MB, under the reply cap). Each
-// case runs in a process of its own (three times, the median kept), so that one case's memory is
+// case runs in a process of its own (five times, the median kept), so that one case's memory is
 // not the other's. The reply comes as a network's would, in one body made for it, not copied from
 // a script's kept one.
 #include <sys/wait.h>
@@ -176,7 +176,7 @@ double mediana(std::vector<double> v) {
 }  // namespace
 
 int main() {
-  constexpr int kVezes = 3;
+  constexpr int kVezes = 5;
   constexpr double kAlvo = 2;
   const int casos[2] = {1000, 100000};
   double tempo[2], memoria[2];
