@@ -4,6 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -105,12 +108,14 @@ Db::Db(const std::string& path, Access access) {
   sqlite3_busy_timeout(db_, 5000);
   execFixed("PRAGMA journal_mode=WAL");
   execFixed("PRAGMA synchronous=NORMAL");
-  // A bounded page cache a connection (the service keeps up to 17 of them).
-  execFixed("PRAGMA cache_size=-2048");
+  // A bounded page cache a connection: 2 MiB for the writer, 1 MiB for each reader (up to 64 under
+  // load; a page not in it comes from the system's file cache).
   if (access == Access::ReadOnly) {
+    execFixed("PRAGMA cache_size=-1024");
     execFixed("PRAGMA query_only=ON");
     return;
   }
+  execFixed("PRAGMA cache_size=-2048");
   // The writer only writes: its commits never checkpoint (a checkpoint copies and syncs, which
   // would hold every writer waiting). Connections::checkpoints() does it beside it.
   execFixed(("PRAGMA journal_size_limit=" + std::to_string(kWalKeepBytes)).c_str());
@@ -221,12 +226,14 @@ CREATE VIEW rank_points(id_aluno, cha, dic) AS
         "SUM(CASE WHEN tipo = 'cha' THEN pontos ELSE 0 END), SUM(CASE WHEN tipo = 'dic' THEN pontos ELSE 0 END) "
         "FROM scores GROUP BY id_aluno");
   // What the commands look up in the tables that grow: work history by student (and its dates,
-  // in the order the history is listed), messages by sender and recipient, report points by
-  // student; and the small tables' other keys.
+  // in the order the history is listed), messages by sender and recipient (the inbox read from
+  // its index alone, in the order it is listed, however long it grows), report points by student;
+  // and the small tables' other keys.
   execFixed(R"sql(
 CREATE INDEX IF NOT EXISTS works_aluno ON works(id_aluno, dia, hora);
 CREATE INDEX IF NOT EXISTS messages_de ON messages(de, para);
-CREATE INDEX IF NOT EXISTS messages_para ON messages(para);
+DROP INDEX IF EXISTS messages_para;
+CREATE INDEX IF NOT EXISTS messages_caixa ON messages(para, id, quando, de, lida, texto);
 CREATE INDEX IF NOT EXISTS scores_aluno ON scores(id_aluno);
 CREATE INDEX IF NOT EXISTS group_members_aluno ON group_members(id_aluno);
 CREATE INDEX IF NOT EXISTS groups_professor ON groups_(professor);
@@ -250,6 +257,13 @@ void Db::markSeeded() { prepare("INSERT OR REPLACE INTO meta(k, v) VALUES ('seed
 
 // ---------- connections ----------
 
+namespace {
+long long nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
 Connections::Connections(std::string path)
     : path_(std::move(path)), writer_(std::make_unique<Db>(path_)), checkpointer_([this] { checkpoints(); }) {}
 
@@ -262,12 +276,13 @@ Connections::~Connections() {
   checkpointer_.join();
 }
 
-// Keeps the write-ahead log small, on a connection of its own beside the writer and the readers:
+// Keeps the write-ahead log bounded, on a connection of its own beside the writer and the readers:
 // every kCheckpointMs it copies what was committed into the database (a passive checkpoint, which
 // waits for no one); once the log holds kWalRestartPages pages and all of them are copied, it
 // starts the log again, giving the readers of the old log a few milliseconds to finish (writers
-// wait that long at most; half a second once the log is four times that long), and the file is
-// cut back to kWalKeepBytes. Under a steady stream of
+// wait that long and for the sync of the last pages copied; half a second once the log is four
+// times that long). Restarts are few (one every few seconds under a steady load of writes), so
+// that writers meet that wait seldom, never on every other checkpoint. Under a steady stream of
 // readers SQLite's own checkpoints would never start the log again.
 void Connections::checkpoints() {
   std::unique_ptr<Db> db;
@@ -279,6 +294,11 @@ void Connections::checkpoints() {
   sqlite3* h = db->handle();
   std::unique_lock<std::mutex> lock(stopMu_);
   while (!stopCv_.wait_for(lock, std::chrono::milliseconds(kCheckpointMs), [this] { return stop_; })) {
+    if (leased_.load() > 0 || nowMs() - lastUse_.load() < kIdleMs) released_ = false;
+    else if (!released_) {
+      released_ = true;
+      releaseMemory();
+    }
     int log = 0, copied = 0;
     if (sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) continue;
     if (log < Db::kWalRestartPages) continue;
@@ -288,23 +308,61 @@ void Connections::checkpoints() {
     // While it starts the log again no one may write. It holds the writer's turn meanwhile, so a
     // writer waits for it on that lock and goes on the moment it ends, instead of meeting SQLite's
     // busy lock and sleeping in steps of up to tens of milliseconds (with every writer queued behind).
+    // Under it, only what was committed since the passive copy is copied (with the database's
+    // sync, the one wait a writer meets); starting the log again is then a mark in its header:
+    // the file keeps its size (up to kWalKeepBytes) instead of being cut and grown again.
     std::lock_guard<std::mutex> turn(writeMu_);
     sqlite3_busy_timeout(h, urgente ? 500 : 5);
-    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     sqlite3_busy_timeout(h, 5000);
   }
 }
 
+// Idle: the readers beyond a few close, the others and the writer drop their page caches (their
+// prepared statements stay), and the heap's free pages go back to the system. A lease taken
+// meanwhile waits for the writer's turn at most while its cache is dropped.
+void Connections::releaseMemory() {
+  std::vector<std::unique_ptr<Db>> closing;
+  {
+    std::lock_guard<std::mutex> lock(mu_);
+    while (idle_.size() > kReadersKeptIdle) {
+      closing.push_back(std::move(idle_.front()));
+      idle_.erase(idle_.begin());
+      --open_;
+    }
+    for (auto& r : idle_) sqlite3_db_release_memory(r->handle());
+  }
+  freed_.notify_all();
+  closing.clear();
+  if (writeMu_.try_lock()) {
+    sqlite3_db_release_memory(writer_->handle());
+    writeMu_.unlock();
+  }
+  sqlite3_release_memory(1 << 30);
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+  releases_.fetch_add(1);
+}
+
+void Connections::touch() { lastUse_.store(nowMs()); }
+
 Connections::Lease::Lease(Connections* owner, Db* db, std::unique_ptr<Db> reader)
-    : owner_(owner), db_(db), reader_(std::move(reader)) {}
+    : owner_(owner), db_(db), reader_(std::move(reader)) {
+  owner_->leased_.fetch_add(1);
+  owner_->touch();
+}
 
 Connections::Lease::Lease(Lease&& other) noexcept
     : owner_(std::exchange(other.owner_, nullptr)), db_(other.db_), reader_(std::move(other.reader_)) {}
 
 Connections::Lease::~Lease() {
   if (!owner_) return;
+  owner_->touch();
+  Connections* owner = owner_;
   if (reader_) owner_->giveBack(std::move(reader_));
   else owner_->writeMu_.unlock();
+  owner->leased_.fetch_sub(1);
 }
 
 Connections::Lease Connections::write() {

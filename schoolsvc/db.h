@@ -1,6 +1,7 @@
 #pragma once
 // The service's storage: a thin layer over SQLite (every statement prepared, every value bound),
 // the schema, the first-start seeding from the seed folder, and the salted password hashes.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -69,10 +70,10 @@ class Db {
   long long lastInsertId() const;
   int changes() const;
 
-  // The write-ahead log is started again once it holds this many pages, all copied into the
-  // database (Connections); the file is then cut back to kWalKeepBytes.
-  static constexpr int kWalRestartPages = 1000;
-  static constexpr long long kWalKeepBytes = 4 << 20;
+  // The write-ahead log is started again once it holds this many pages (32 MiB), all copied into
+  // the database (Connections); a file grown past kWalKeepBytes is cut back to it.
+  static constexpr int kWalRestartPages = 8000;
+  static constexpr long long kWalKeepBytes = 40 << 20;
 
   // Creates the tables when missing; true when the database still has to be seeded.
   bool ensureSchema();
@@ -123,9 +124,23 @@ class Connections {
   Lease write();
   Lease read();
 
+  // After this long with no lease taken, the connections give their page caches back, the
+  // readers kept beyond kReadersKeptIdle close, and the heap returns its free pages to the system:
+  // a service that was busy goes back near the memory it started with.
+  static constexpr int kIdleMs = 1000;
+  static constexpr size_t kReadersKeptIdle = 2;
+  // How many times the connections have given their memory back, and the readers open (for tests).
+  int memoryReleases() const { return releases_.load(); }
+  size_t openReaders() {
+    std::lock_guard<std::mutex> lock(mu_);
+    return open_;
+  }
+
  private:
   void giveBack(std::unique_ptr<Db> reader);
   void checkpoints();
+  void touch();
+  void releaseMemory();
   static constexpr int kCheckpointMs = 200;
 
   const std::string path_;
@@ -138,6 +153,10 @@ class Connections {
   std::mutex stopMu_;
   std::condition_variable stopCv_;
   bool stop_ = false;
+  std::atomic<long long> lastUse_{0};  // steady clock, milliseconds: when a lease last began or ended
+  std::atomic<int> leased_{0};
+  std::atomic<int> releases_{0};
+  bool released_ = true;  // the memory was given back since the last lease (the checkpoint thread's)
   std::thread checkpointer_;  // last: it starts once the rest is made
 };
 

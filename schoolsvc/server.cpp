@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -125,8 +126,13 @@ namespace {
 
 // Workers made as connections need them, up to a cap, and kept for the next ones: a slow client
 // holds one worker, never the others' (a fixed pool lets a few dozen slow clients stall everyone).
+// A worker left without work for kIdleExit ends (a few stay), so that a pool grown by a busy
+// moment gives its threads' memory back once the service is idle.
 class GrowingPool : public httplib::TaskQueue {
  public:
+  static constexpr auto kIdleExit = std::chrono::seconds(1);
+  static constexpr size_t kKept = 2;
+
   explicit GrowingPool(size_t max) : max_(max) {}
   ~GrowingPool() override { shutdown(); }
   void enqueue(std::function<void()> fn) override {
@@ -148,6 +154,7 @@ class GrowingPool : public httplib::TaskQueue {
       stopping_ = true;
     }
     cv_.notify_all();
+    // No worker leaves the list once stopping is set.
     for (auto& t : threads_)
       if (t.joinable()) t.join();
     threads_.clear();
@@ -158,8 +165,18 @@ class GrowingPool : public httplib::TaskQueue {
     std::unique_lock<std::mutex> lock(mu_);
     while (true) {
       ++idle_;
-      cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      const bool due = cv_.wait_for(lock, kIdleExit, [this] { return stopping_ || !jobs_.empty(); });
       --idle_;
+      if (!due) {
+        if (threads_.size() <= kKept) continue;
+        // Idle too long: this worker leaves the list and ends; nothing of the pool is touched after.
+        const auto self = std::find_if(threads_.begin(), threads_.end(),
+                                       [](const std::thread& t) { return t.get_id() == std::this_thread::get_id(); });
+        if (self == threads_.end()) continue;
+        self->detach();
+        threads_.erase(self);
+        return;
+      }
       if (jobs_.empty()) return;  // stopping, and every job done
       auto fn = std::move(jobs_.front());
       jobs_.pop_front();

@@ -3,8 +3,9 @@
 //
 // Limits that keep one client from starving the others: a connection gets 5 s to send a request
 // line and its headers (counted from the TLS handshake, or from the end of the previous answer
-// plus the 1 s keep-alive wait), at most 100 requests, and its own worker from a pool that grows
-// with the connections (up to 1024). A body that ends before its Content-Length is refused (400,
+// plus the 1 s keep-alive wait), at most 10,000 requests (a small cap makes busy clients that
+// started together reconnect together, their TLS handshakes in one moment, again and again), and
+// its own worker from a pool that grows with the connections (up to 1024). A body that ends before its Content-Length is refused (400,
 // payload "0"), an upload past 64 MiB is refused with 413 before it is read, and a Range header
 // of more than one range is ignored (the whole file).
 #include <memory>
@@ -29,7 +30,7 @@ class Server {
 
   static constexpr int kHeaderSeconds = 5;
   static constexpr int kKeepAliveSeconds = 1;
-  static constexpr size_t kRequestsPerConnection = 100;
+  static constexpr size_t kRequestsPerConnection = 10000;
   static constexpr size_t kMaxWorkers = 1024;
   static constexpr size_t kMaxUpload = size_t{64} << 20;
 

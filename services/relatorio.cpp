@@ -27,11 +27,51 @@ plat::Text* rotulo(plat::GameObject* o) { return o ? o->getInChildren<plat::Text
 void escreve(plat::GameObject* o, const std::string& s) {
   if (plat::Text* t = rotulo(o)) t->text = s;
 }
-bool contem(const std::string& s, const char* p) { return s.find(p) != std::string::npos; }
+bool contem(std::string_view s, const char* p) { return s.find(p) != std::string::npos; }
 
 }  // namespace
 
-int idiomaDoLivro(const std::string& n) {
+void ListaRegistros::clear() {
+  texto_ = std::string();
+  registros_ = std::vector<Linha>();
+  lendo_ = false;
+}
+
+void ListaRegistros::begin(std::string texto) {
+  registros_.clear();
+  texto_ = std::move(texto);
+  const std::string_view t = texto_;
+  fim_ = t.size() >= 2 && t.ends_with("*$") ? t.size() - 2 : t.size();
+  marca_ = fim_ >= 2 ? t.rfind("*$", fim_ - 2) : std::string_view::npos;
+  registros_.reserve(fim_ / 32 + 1);  // room enough for short records; room never touched costs nothing
+  lendo_ = true;
+}
+
+size_t ListaRegistros::campos(std::string_view linha, std::string_view (&f)[7]) {
+  size_t n = 0;
+  for (size_t de = 0; n < 7;) {
+    const size_t barra = linha.find('|', de);
+    f[n++] = linha.substr(de, barra == std::string_view::npos ? std::string_view::npos : barra - de);
+    if (barra == std::string_view::npos) break;
+    de = barra + 1;
+  }
+  return n;
+}
+
+std::string_view ListaRegistros::campo(size_t i, int k) const {
+  static constexpr int kDaResposta[7] = {0, 1, 4, 2, 6, 5, 3};  // Data, Hora, Livro, Modalidade, Licao, Acertos, Saida
+  const Linha& l = registros_[i];
+  std::string_view f[7];
+  campos(std::string_view(texto_).substr(l.de, l.tamanho), f);
+  return f[kDaResposta[k]];
+}
+
+InfoLinhaRelatorio ListaRegistros::operator[](size_t i) const {
+  auto c = [&](int k) { return std::string(campo(i, k)); };
+  return {c(0), c(1), c(2), c(3), c(4), c(5), c(6)};
+}
+
+int idiomaDoLivro(std::string_view n) {
   if (contem(n, "Portu")) return 1;
   if (contem(n, "Espa") || contem(n, "Chiq") || contem(n, "ctate ")) return 2;
   return 0;
@@ -125,6 +165,9 @@ void GraficosRelatorios::mostraConviteLivros() {
 void GraficosRelatorios::ChamaBuscaInformacoes() {
   ListaInfo.clear();
   TextsLinha.clear();
+  mostrados_.clear();
+  janela_.clear();
+  paginasTotal_ = 0;
   paginacao(false);
   plat::Engine& eng = plat::engine();
   for (plat::GameObject* pai : {Content.get(), objHorizontalbtnPaginacao.get()})
@@ -153,20 +196,52 @@ plat::Seq GraficosRelatorios::BuscaInfoRelatorio(int pedido) {
     ativa(Aviso, true);
     co_return;
   }
-  std::string texto = **payload;
-  if (texto.size() >= 2 && texto.ends_with("*$")) texto.resize(texto.size() - 2);
-  for (const std::string& linha : plat::text::split(plat::text::replaceAll(texto, "*$", "\n"), '\n')) {
-    const auto f = plat::text::split(linha, '|');
-    if (f.size() < 7) {
-      plat::log("trabalhos_aluno: record skipped, " + std::to_string(f.size()) + " fields");
-      continue;
-    }
-    const bool aceito = std::find(ListaNomeLivros.begin(), ListaNomeLivros.end(), f[4]) != ListaNomeLivros.end() ||
-                        f[4] == "Orvik 1" || f[4] == "Orvik 2";
-    if (aceito) ListaInfo.push_back({f[0], f[1], f[4], f[2], f[6], f[5], f[3]});
-  }
-  std::reverse(ListaInfo.begin(), ListaInfo.end());
+  // The reply becomes the list's text, read from its end (the latest record first): the first
+  // pages' worth at once, the rest over the next frames.
+  ListaInfo.begin(std::move(**payload));
+  payload->reset();
+  ultimaMarca_ = -2;
+  mostrados_.clear();
+  vistos_ = 0;
+  ListaInfo.readBack(kLinhasDeUmaVez, [this](std::string_view l) { return marcaDoLivro(l); }, [](size_t campos) {
+    plat::log("trabalhos_aluno: record skipped, " + std::to_string(campos) + " fields");
+  });
   InstanciaLinhasRelatorio();
+}
+
+// A record is kept when its book is one of the list's (for a student this holds the empty first
+// entry), "Orvik 1" or "Orvik 2", marked with its book's language for the filter.
+int GraficosRelatorios::marcaDoLivro(std::string_view livro) {
+  if (ultimaMarca_ == -2 || livro != ultimoLivro_) {
+    ultimoLivro_ = livro;
+    const bool aceito = std::find(ListaNomeLivros.begin(), ListaNomeLivros.end(), livro) != ListaNomeLivros.end() ||
+                        livro == "Orvik 1" || livro == "Orvik 2";
+    ultimaMarca_ = aceito ? idiomaDoLivro(livro) : -1;
+  }
+  return ultimaMarca_;
+}
+
+void GraficosRelatorios::leMais(size_t linhas) {
+  if (linhas > 0 && ListaInfo.reading())
+    ListaInfo.readBack(linhas, [this](std::string_view l) { return marcaDoLivro(l); }, [](size_t campos) {
+      plat::log("trabalhos_aluno: record skipped, " + std::to_string(campos) + " fields");
+    });
+  for (; vistos_ < ListaInfo.size(); ++vistos_)  // each record is marked with its book's language
+    if (ListaInfo.tag(vistos_) == filtro_) mostrados_.push_back(static_cast<uint32_t>(vistos_));
+  // A new page follows every 50th row: exactly 50 rows leave an empty second page.
+  const int total = 1 + static_cast<int>(mostrados_.size() / kLinhasPorPagina);
+  if (total != paginasTotal_) {
+    paginasTotal_ = total;
+    if (!janela_.empty() && static_cast<int>(janela_.size()) < std::min(kPaginasNaJanela, paginasTotal_))
+      montaJanela(janela_.front().numero - 1);
+  }
+  if (!ListaInfo.reading()) ativa(Aviso, mostrados_.empty());
+}
+
+plat::GameObject* GraficosRelatorios::linhasDa(plat::GameObject* pag) const {
+  plat::GameObject* linhas = pag;
+  for (int i = 0; i < 3 && linhas->childCount() > 0; ++i) linhas = linhas->child(0);
+  return linhas;
 }
 
 plat::GameObject* GraficosRelatorios::novaPagina(int numero) {
@@ -178,43 +253,115 @@ plat::GameObject* GraficosRelatorios::novaPagina(int numero) {
   btn->setActive(true);
   btn->setName("btnPagina " + std::to_string(numero));
   escreve(btn, std::to_string(numero));
-  plat::GameObject* linhas = pag;
-  for (int i = 0; i < 3 && linhas->childCount() > 0; ++i) linhas = linhas->child(0);
-  return linhas;
+  janela_.push_back({numero, pag, btn, 0});
+  return pag;
 }
 
-void GraficosRelatorios::InstanciaLinhasRelatorio() {
-  if (!Content || !PagRelatorioClonada || !objHorizontalbtnPaginacao || !btnPaginacaoConado) return;
-  int paginas = 1;
-  plat::GameObject* linhas = novaPagina(paginas);
-  size_t naPagina = 0, feitas = 0;
-  const int filtro = DropdownIdioma ? DropdownIdioma->value() : 0;
+void GraficosRelatorios::montaJanela(int primeira) {
+  const int quantas = std::min(kPaginasNaJanela, paginasTotal_);
+  primeira = std::clamp(primeira, 0, paginasTotal_ - quantas);
+  std::vector<PaginaFeita> antes = std::move(janela_);
+  janela_.clear();
+  for (int k = 0; k < quantas; ++k) {
+    const int numero = primeira + k + 1;
+    auto feita = std::find_if(antes.begin(), antes.end(), [&](const PaginaFeita& p) { return p.numero == numero; });
+    if (feita == antes.end()) {
+      novaPagina(numero);
+    } else {
+      janela_.push_back(*feita);
+      feita->pagina = nullptr;
+    }
+    janela_.back().pagina->setSiblingIndex(k);
+    janela_.back().botao->setSiblingIndex(k);
+  }
   plat::Engine& eng = plat::engine();
-  for (size_t i = 0; i < ListaInfo.size(); ++i) {
-    const InfoLinhaRelatorio& r = ListaInfo[i];
-    if (idiomaDoLivro(r.Livro) != filtro) continue;
+  for (const PaginaFeita& p : antes)
+    if (p.pagina)
+      for (plat::GameObject* o : {p.pagina, p.botao}) {
+        o->setParent(nullptr, false);
+        eng.destroy(o);
+      }
+}
+
+void GraficosRelatorios::preenchePagina(int numero) {
+  auto feita = std::find_if(janela_.begin(), janela_.end(), [&](const PaginaFeita& p) { return p.numero == numero; });
+  if (feita == janela_.end()) return;
+  plat::GameObject* linhas = linhasDa(feita->pagina);
+  plat::Engine& eng = plat::engine();
+  const size_t de = static_cast<size_t>(numero - 1) * kLinhasPorPagina;
+  const size_t ate = std::min(mostrados_.size(), de + kLinhasPorPagina);
+  for (size_t m = de + feita->linhas; m < ate; ++m, ++feita->linhas) {
+    const size_t i = mostrados_[m];
     plat::GameObject* linha = eng.instantiate((i % 2 == 0 ? PrefabLinha : PrefabLinha2).get(), linhas);
     linha->setActive(true);
     NovaLinha = plat::Obj(linha);
     TextsLinha.clear();
-    const std::string campos[] = {r.Data, r.Hora, r.Livro, r.Modalidade, r.Licao, r.Acertos, r.Saida};
-    size_t k = 0;
+    int k = 0;
     for (plat::GameObject* c : linha->children())
       if (plat::Text* t = rotulo(c); t && k < 7) {
-        t->text = campos[k++];
+        t->text = std::string(ListaInfo.campo(i, k++));
         TextsLinha.emplace_back(t);
       }
-    ++feitas;
-    if (++naPagina == kLinhasPorPagina) {
-      naPagina = 0;
-      linhas = novaPagina(++paginas);
-    }
   }
-  ativa(Aviso, feitas == 0);
+}
+
+void GraficosRelatorios::esvaziaPagina(plat::GameObject* pagina) {
+  plat::Engine& eng = plat::engine();
+  for (plat::GameObject* l : linhasDa(pagina)->children()) {
+    l->setParent(nullptr, false);
+    eng.destroy(l);
+  }
+}
+
+void GraficosRelatorios::InstanciaLinhasRelatorio() {
+  if (!Content || !PagRelatorioClonada || !objHorizontalbtnPaginacao || !btnPaginacaoConado) return;
+  paginasTotal_ = 0;
+  montaJanela(0);  // the pages of an earlier build go
+  filtro_ = DropdownIdioma ? DropdownIdioma->value() : 0;
+  mostrados_.clear();
+  vistos_ = 0;
+  leMais(0);
+  montaJanela(0);
+  preenchePagina(1);
+  ativa(Aviso, !ListaInfo.reading() && mostrados_.empty());
   paginacao(true);
   if (plat::ScrollSnap* s = objHorizontalScrollSnap ? objHorizontalScrollSnap->get<plat::ScrollSnap>() : nullptr)
     s->goToPage(0, false);
   if (ScrollRectPaginacao) ScrollRectPaginacao->setHorizontalNormalizedPosition(0);
+}
+
+void GraficosRelatorios::Update() {
+  if (ListaInfo.reading()) leMais(kLinhasDeUmaVez);
+  plat::ScrollSnap* s = objHorizontalScrollSnap ? objHorizontalScrollSnap->get<plat::ScrollSnap>() : nullptr;
+  if (janela_.empty() || !s || !s->enabled()) return;
+  const int indice = s->currentPage();
+  if (indice < 0 || indice >= static_cast<int>(janela_.size())) return;
+  const int atual = janela_[static_cast<size_t>(indice)].numero;
+  preenchePagina(atual);  // a page is never shown empty when it has rows
+  // At rest, the page shown goes to the middle of the window (the buttons with it).
+  const bool arrastando = ScrollRectPaginacao && ScrollRectPaginacao->dragging();
+  if (!s->gliding() && !arrastando && paginasTotal_ > kPaginasNaJanela) {
+    const int primeira = std::clamp(atual - 1 - kPaginasNaJanela / 2, 0, paginasTotal_ - kPaginasNaJanela);
+    if (primeira != janela_.front().numero - 1) {
+      montaJanela(primeira);
+      s->goToPage(atual - 1 - primeira, false);
+    }
+  }
+  // The neighbours, one a frame, so that a drag shows their rows; pages further away let theirs go.
+  for (int vizinha : {atual + 1, atual - 1}) {
+    auto p = std::find_if(janela_.begin(), janela_.end(), [&](const PaginaFeita& f) { return f.numero == vizinha; });
+    if (p == janela_.end()) continue;
+    const size_t de = static_cast<size_t>(vizinha - 1) * kLinhasPorPagina;
+    if (p->linhas < std::min(kLinhasPorPagina, mostrados_.size() - std::min(mostrados_.size(), de))) {
+      preenchePagina(vizinha);
+      break;
+    }
+  }
+  for (PaginaFeita& p : janela_)
+    if (p.linhas > 0 && std::abs(p.numero - atual) > 1) {
+      esvaziaPagina(p.pagina);
+      p.linhas = 0;
+    }
 }
 
 void GraficosRelatorios::paginacao(bool ligada) {

@@ -5,16 +5,19 @@
 // commands while the work history and the messages grow, the 99th percentile at the end of each
 // beside the one at its start. The figures set beside their limits are measured in rounds of one
 // of each, side by side, so that both meet the same load of a busy machine; each prints the median
-// of its rounds (the spread with it).
+// of its rounds (the spread with it). The service's memory at the start of each soak, after it and
+// once idle. ZELTO_SOAK_ONLY=1 runs the soaks alone (with --benchmark_filter=NONE, nothing else).
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <tuple>
 #include <utility>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <chrono>
 #include <fstream>
@@ -501,10 +504,28 @@ double p99(std::vector<double> v) {
   return v[at];
 }
 
+// A line of the process's status, in MiB ("VmRSS:", "VmHWM:", "RssAnon:").
+double statusMiB(const char* campo) {
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind(campo, 0) == 0) return std::atof(linha.c_str() + std::strlen(campo)) / 1024;
+  return 0;
+}
+// The process's resident memory and its peak, in MiB.
+std::pair<double, double> residentMiB() { return {statusMiB("VmRSS:"), statusMiB("VmHWM:")}; }
+// What of it is the process's own (heap, stacks), not pages of its program and libraries.
+double anonMiB() { return statusMiB("RssAnon:"); }
+
+// How long the service is left idle after a soak before its memory is read again: its kept-alive
+// connections close (1 s), then its connections and idle workers give their memory back (1 s).
+constexpr int kOciosoMs = 3000;
+
 // What one soak measured.
 struct SoakRun {
   size_t requests = 0, failures = 0, works = 0;
   double wal = 0, banco = 0, residente = 0, pico = 0;  // MiB
+  double inicio = 0, ocioso = 0;  // MiB resident: the service started, and idle after the load
+  double anonInicio = 0, anonCarga = 0, anonOcioso = 0;  // the same of the process's own memory
   std::vector<std::vector<double>> tenths = std::vector<std::vector<double>>(10);  // round trips
   std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;  // first, last tenth
 };
@@ -523,6 +544,8 @@ SoakRun soakOnce(double seconds) {
     schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
     schoolsvc::Server server(service);
     const int port = server.start(0, (dir / "cert").string());
+    run.inicio = residentMiB().first;
+    run.anonInicio = anonMiB();
     constexpr int kClients = 16;
     std::vector<std::vector<Sample>> samples(kClients);
     std::vector<size_t> failed(kClients, 0);
@@ -533,16 +556,17 @@ SoakRun soakOnce(double seconds) {
       clients.emplace_back(soakClient, port, (dir / "cert" / "ca.pem").string(), 1000u + static_cast<unsigned>(i), begin,
                            end, std::ref(samples[static_cast<size_t>(i)]), std::ref(failed[static_cast<size_t>(i)]));
     for (auto& t : clients) t.join();
+    // The process's resident memory with the service still open (its clients have ended), then
+    // once it has been idle a while.
+    std::tie(run.residente, run.pico) = residentMiB();
+    run.anonCarga = anonMiB();
+    std::this_thread::sleep_for(std::chrono::milliseconds(kOciosoMs));
+    run.ocioso = residentMiB().first;
+    run.anonOcioso = anonMiB();
     server.stop();
     std::error_code ec;
     run.wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
     run.banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
-    // The process's resident memory with the service still open (its clients have ended).
-    std::ifstream status("/proc/self/status");
-    for (std::string linha; std::getline(status, linha);) {
-      if (linha.rfind("VmRSS:", 0) == 0) run.residente = std::atof(linha.c_str() + 6) / 1024;
-      if (linha.rfind("VmHWM:", 0) == 0) run.pico = std::atof(linha.c_str() + 6) / 1024;
-    }
     for (int i = 0; i < kClients; ++i) {
       run.failures += failed[static_cast<size_t>(i)];
       for (const Sample& x : samples[static_cast<size_t>(i)]) {
@@ -568,6 +592,9 @@ SoakRun soakOnce(double seconds) {
 // 99th percentile of the round trips (wall time, what a client waits) in the first and in the last
 // tenth of each, their medians over the soaks with the spread, and the ratio of each soak, taken
 // within it. The service's memory and log are the largest any soak left.
+// Once idle the service keeps little beyond its start: the pages of its program and libraries
+// that the load ran through, and the stacks of its workers.
+constexpr double kMemoriaOciosa = 2;
 void soak(zbench::Recorder& rec) {
   constexpr int kSoakRuns = 3;
   const char* env = std::getenv("ZELTO_SOAK_SECONDS");
@@ -575,6 +602,7 @@ void soak(zbench::Recorder& rec) {
   if (seconds <= 0) return;
   std::vector<double> first, last, ratios;
   SoakRun most;
+  std::pair<double, double> piorVolta{0, 1};  // resident idle beside start, the soak with the largest ratio
   size_t failures = 0;
   for (int k = 0; k < kSoakRuns; ++k) {
     const SoakRun run = soakOnce(seconds);
@@ -600,11 +628,20 @@ void soak(zbench::Recorder& rec) {
     most.banco = std::max(most.banco, run.banco);
     most.residente = std::max(most.residente, run.residente);
     most.pico = std::max(most.pico, run.pico);
+    if (run.inicio > 0 && run.ocioso / run.inicio > piorVolta.first / piorVolta.second) piorVolta = {run.ocioso, run.inicio};
+    std::printf("SERVICE memory of soak %d: resident %.1f MiB at its start, %.1f MiB after the load, %.1f MiB after "
+                "%.1f s idle; of it the process's own (heap, stacks) %.1f, %.1f and %.1f MiB\n",
+                k + 1, run.inicio, run.residente, run.ocioso, kOciosoMs / 1000.0,
+                run.anonInicio, run.anonCarga, run.anonOcioso);
   }
   std::printf("FIGURE service memory and log after each %.0f s soak of growing writes and inbox reads, the largest of %d: "
               "resident %.1f MiB (peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f "
               "MiB database\n",
               seconds, kSoakRuns, most.residente, most.pico, most.wal, most.banco);
+  std::printf("FIGURE service memory once idle after a soak beside its start, the largest of %d: resident %.1f MiB "
+              "beside %.1f MiB: %.2fx (target <= %.2gx)%s\n",
+              kSoakRuns, piorVolta.first, piorVolta.second, piorVolta.first / piorVolta.second, kMemoriaOciosa,
+              piorVolta.first <= kMemoriaOciosa * piorVolta.second ? "" : " MISSED");
   if (failures || ratios.size() != static_cast<size_t>(kSoakRuns)) {
     std::printf("SOAK %zu requests failed\n", failures);
     benchFailed = true;
@@ -628,9 +665,13 @@ int main(int argc, char** argv) {
                       {"soak p99 in its last tenth, as the history grows (median of 3)", "soak/last", "its first tenth",
                        "soak/first", false, 1.5}},
                      [](zbench::Recorder& rec) {
-                       httpBesideBare(rec, 32);
-                       httpBesideBare(rec, 1);
-                       rankingBesideBareRead(rec);
+                       // ZELTO_SOAK_ONLY=1: the soak's figures alone (a short run while working on them).
+                       const char* only = std::getenv("ZELTO_SOAK_ONLY");
+                       if (!only || std::string(only) != "1") {
+                         httpBesideBare(rec, 32);
+                         httpBesideBare(rec, 1);
+                         rankingBesideBareRead(rec);
+                       }
                        soak(rec);
                      });
   return rc != 0 ? rc : benchFailed ? 1 : 0;

@@ -198,6 +198,48 @@ TEST(ServiceSchema, TheLogStaysSmallWhileReadersComeAndGo) {
   fs::remove_all(dir);
 }
 
+// A service that was busy gives its memory back once idle: the readers beyond a few close, and it
+// happens once an idle spell, not while leases come and go; the next callers are served as before.
+TEST(ServiceSchema, IdleConnectionsGiveTheirMemoryBack) {
+  const std::string dir = testutil::tempDir("idle");
+  { Service seeded(dir, testutil::seedDir()); }
+  Connections c(dir + "/schoolsvc.db");
+  auto ocupa = [&](int leitores) {
+    std::vector<Connections::Lease> v;
+    for (int i = 0; i < leitores; ++i) {
+      v.push_back(c.read());
+      Stmt q = v.back()->prepare("SELECT COUNT(*) FROM accounts");
+      ASSERT_TRUE(q.step());
+    }
+  };
+  ocupa(8);
+  EXPECT_EQ(c.openReaders(), 8u);
+  // Busy: a lease every few milliseconds for longer than the idle spell gives nothing back.
+  const auto ate = std::chrono::steady_clock::now() + std::chrono::milliseconds(Connections::kIdleMs + 300);
+  while (std::chrono::steady_clock::now() < ate) {
+    c.write();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(c.memoryReleases(), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(Connections::kIdleMs + 500));
+  EXPECT_EQ(c.memoryReleases(), 1);
+  EXPECT_EQ(c.openReaders(), Connections::kReadersKeptIdle);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(c.memoryReleases(), 1) << "once an idle spell";
+  ocupa(4);
+  {
+    Connections::Lease w = c.write();
+    w->prepare("INSERT INTO config(campo, valor) VALUES ('depois', '1')").run();
+  }
+  {
+    Connections::Lease r = c.read();
+    Stmt q = r->prepare("SELECT valor FROM config WHERE campo = 'depois'");
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.text(0), "1");
+  }
+  fs::remove_all(dir);
+}
+
 // What the commands look up in the tables that grow with use is found through an index, never by
 // reading the whole table.
 TEST(ServiceSchema, LookupsOfTheGrowingTablesUseAnIndex) {

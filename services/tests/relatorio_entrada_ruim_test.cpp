@@ -131,6 +131,12 @@ TEST_F(EntradaRuim, ReportRecordsUnderSevenFieldsAreSkippedWithOneLineEachTheRes
       {"six fields: the lesson is missing", "01/09/2025|10:00:00|Zelto Dictation|10:05:00|New Orvik 2|80%*$", {}, 1},
       {"a lone separator", "|*$", {}, 1},
       {"fields past the seventh are ignored", registro("01/09/2025", "Lesson 1") + "|x|y*$", {"01/09/2025"}, 0},
+      {"a line break ends a record too",
+       registro("01/09/2025", "Lesson 1") + "\n" + registro("02/09/2025", "Lesson 2") + "*$" + registro("03/09/2025", "Lesson 3") + "*$",
+       {"03/09/2025", "02/09/2025", "01/09/2025"}, 0},
+      {"no marker after the last record", registro("01/09/2025", "Lesson 1") + "*$" + registro("02/09/2025", "Lesson 2"),
+       {"02/09/2025", "01/09/2025"}, 0},
+      {"an empty record at the end, before the last marker", registro("01/09/2025", "Lesson 1") + "*$*$", {"01/09/2025"}, 1},
   };
   abreRelatorio();
   for (const Caso& c : casos) {

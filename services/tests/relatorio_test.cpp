@@ -1,7 +1,9 @@
 // The activity report and its calendar, driven as a person would against the stand-in service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -161,7 +163,6 @@ TEST_F(Relatorio, AStudentsReportComesInPagesOfFiftyLatestFirstAndKeepsOnlyOrvik
   EXPECT_EQ(t[0].param("data2"), "15/09/2025");
   EXPECT_EQ(linhas(1).size(), 50u);
   EXPECT_EQ(linhas(2).size(), 50u);
-  EXPECT_EQ(linhas(3).size(), 20u);
   EXPECT_EQ(botoesPagina(), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_FALSE(d.visible("Texto 4"));
   // The reply is by date and time: its last record is the latest, 09/09 at the highest minute.
@@ -171,6 +172,11 @@ TEST_F(Relatorio, AStudentsReportComesInPagesOfFiftyLatestFirstAndKeepsOnlyOrvik
   EXPECT_EQ(primeira[3], "Zelto Dictation");
   EXPECT_EQ(primeira[4], "Lesson 1");
   EXPECT_EQ(primeira[6], "10:30:00");
+  // The last page's rows are there once a person turns to it.
+  toca("btnProximo");
+  toca("btnProximo");
+  EXPECT_EQ(linhas(3).size(), 20u);
+  EXPECT_EQ(linhas(2).size(), 50u);
   // A second generate rebuilds from scratch.
   toca("btnGerarRelatorio");
   EXPECT_EQ(botoesPagina(), (std::vector<std::string>{"1", "2", "3"}));
@@ -208,6 +214,72 @@ TEST_F(Relatorio, ThePagesBarScrollsItsRowsDownToTheLast) {
     app.advance(0.2);
   }
   EXPECT_TRUE(seVe(0)) << "and back up to the first";
+}
+
+// A long history: pages made around the one shown, rows only on it and its neighbours, and every
+// record met once, in order, as a person pages through with the buttons, a swipe and the arrows.
+TEST_F(Relatorio, ALongHistoryPagesThroughEveryRecordWithRowsOnlyAroundThePageShown) {
+  constexpr int kRegistros = 1234;  // 25 pages, the last of 34 rows
+  std::vector<Registro> r;
+  for (int i = 0; i < kRegistros; ++i) {
+    char data[16];
+    std::snprintf(data, sizeof data, "%02d/09/2025", 1 + i / 60 % 14);
+    r.push_back({data, "New Orvik 1"});
+    r.back().score = std::to_string(i);
+  }
+  abre(r);
+  toca("btnGerarRelatorio");
+  plat::GameObject* content = d.find("ScrollRectPaginacao/Content");
+  auto linhasFeitas = [&] {
+    size_t n = 0;
+    for (plat::GameObject* p : content->children()) n += p->child(0)->child(0)->child(0)->childCount();
+    return n;
+  };
+  const float esquerda = d.find("ScrollRectPaginacao")->worldRect().x;
+  auto mostrada = [&] {
+    for (plat::GameObject* p : content->children())
+      if (std::abs(p->worldRect().x - esquerda) < 0.5f) return std::stoi(p->name().substr(7));
+    return 0;
+  };
+  EXPECT_EQ(botoesPagina(), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  std::vector<std::string> vistos;
+  std::vector<size_t> porPagina;
+  for (int pagina = 1; pagina <= 25; ++pagina) {
+    ASSERT_EQ(mostrada(), pagina);
+    EXPECT_LE(linhasFeitas(), 150u) << "page " << pagina;
+    for (const auto& l : linhas(pagina)) vistos.push_back(l[5]);
+    porPagina.push_back(linhas(pagina).size());
+    if (pagina == 25) break;
+    if (pagina % 3 == 1) {
+      toca("btnProximo");
+    } else if (pagina % 3 == 2) {
+      toca("btnPagina " + std::to_string(pagina + 1));
+    } else {
+      const plat::Vec2 centro = d.screenPoint(d.find("ScrollRectPaginacao"));
+      ASSERT_TRUE(d.dragTo("ScrollRectPaginacao", centro + plat::Vec2{-200, 0}));
+      app.advance(0.5);
+    }
+    // The page shown keeps its button in the middle of the nine, but near the ends.
+    const std::vector<std::string> botoes = botoesPagina();
+    ASSERT_EQ(botoes.size(), 9u);
+    const int primeiro = std::clamp(pagina + 1 - 4, 1, 25 - 8);
+    EXPECT_EQ(botoes.front(), std::to_string(primeiro)) << "page " << pagina + 1;
+  }
+  EXPECT_EQ(porPagina.front(), 50u);
+  EXPECT_EQ(porPagina.back(), 34u);
+  // Every record once, in the report's order (latest first).
+  ASSERT_EQ(vistos.size(), static_cast<size_t>(kRegistros));
+  std::vector<std::string> ordem;
+  for (size_t i = 0; i < g().ListaInfo.size(); ++i) ordem.push_back(g().ListaInfo[i].Acertos);
+  EXPECT_EQ(vistos, ordem);
+  std::vector<std::string> todos = vistos;
+  std::sort(todos.begin(), todos.end());
+  EXPECT_EQ(std::unique(todos.begin(), todos.end()), todos.end()) << "a record shown twice";
+  // And back to the first page by the buttons and the back arrow.
+  for (int i = 0; i < 12 && mostrada() > 1; ++i) toca("btnPagina " + botoesPagina().front());
+  EXPECT_EQ(mostrada(), 1);
+  EXPECT_EQ(linhas(1).size(), 50u);
+  EXPECT_EQ(linhas(1)[0][5], vistos[0]);
 }
 
 TEST_F(Relatorio, ThePageStripSnapsToAPageAndTheIndicatorMarksItsButton) {
