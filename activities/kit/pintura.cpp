@@ -31,6 +31,7 @@ void Pintura::acertouErrou(int32_t oque) {
   const bool certo = oque == 1;
   if (certo && acerto + 1 == acertosPrecisos) ganhou = true;
   if (!certo && erro + 1 == 3) ganhou = false;
+  acabouDeErrar = !certo;
   contaResposta(certo);
   TocaSom(certo ? "certo" : "errado");
 }
@@ -40,7 +41,10 @@ void RegiaoPintura::Start() {
 }
 
 void RegiaoPintura::OnPointerClick(plat::PointerEvent&) {
-  if (auto* b = gameObject()->get<plat::Button>()) b->interactable = false;
+  // The button (before this component) has judged the tap: a wrong colour leaves the region open.
+  const bool errou = script && script->acabouDeErrar;
+  if (script) script->acabouDeErrar = false;
+  if (auto* b = gameObject()->get<plat::Button>(); b && !errou) b->interactable = false;
   plat::log("pintarCha: region " + std::to_string(id));
   if (script) script->pintar(renderizador.get());
 }

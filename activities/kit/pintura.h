@@ -24,6 +24,7 @@ class Pintura : public Parte {
   plat::Obj bloqueiaClick;
   bool ganhou = false;
   int32_t corTinta = 0;
+  bool acabouDeErrar = false;  // the tap under way was judged wrong (its region stays open)
 
   Pintura();
   void setaCor(int32_t id);
@@ -32,7 +33,8 @@ class Pintura : public Parte {
 };
 
 // A paintable region (an image with a button): a press released over it (a click of the UI event
-// system, which takes the presses on screen pieces) turns its button off and has the part paint it.
+// system, which takes the presses on screen pieces) has the part paint it; a region painted right
+// turns its button off, one painted wrong keeps it, to be painted again in its colour.
 class RegiaoPintura : public plat::Component {
  public:
   int32_t id = 0;

@@ -249,7 +249,7 @@ T* memoria(Cadeia& c, const std::string& nome) {
 // the picture before painting "Antes" over the painted one.
 // The empty frame "Antes" becomes the first colour's card "Depois"; the brushes are the unit's colours.
 kit::PinturaPincel* pincel(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome, instrucao::pinta);
+  GameObject* t = tela(c, nome, "read_paint");  // the colour to paint is written in the frame
   auto* p = t->add<Cha_orvi1_2_part6>();
   const int primeira = c.primeira();
   p->imgDps = &plat::ui::image(t, "Depois", {0, 170, 300, 300}, c.palavras[primeira].figura)->go();
@@ -441,7 +441,7 @@ Game6_pt11* ordem(Cadeia& c, const std::string& nome) {
 // The pots' words and pictures are the table's activity of this screen; the regions are the unit's
 // pictures, tinted as they are painted.
 Game5_part7* pintura(Cadeia& c, const std::string& nome) {
-  GameObject* t = tela(c, nome, instrucao::pinta);
+  GameObject* t = tela(c, nome, "read_paint");  // each region's colour is written under it
   auto* p = t->add<Game5_part7>();
   p->coresTinta = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.3f, 0.9f, 1}};
   const engine::Palavras tintas = engine::palavras(kLivro, c.unidade, nome);

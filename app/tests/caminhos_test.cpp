@@ -63,6 +63,28 @@ TEST_F(Caminhos, AfterAWrongPickOfTheTwoGroupPairsItsOwnPairIsStillMade) {
   EXPECT_EQ(certos, 2) << "both pairs counted right";
 }
 
+TEST_F(Caminhos, ARegionOfBook51sPaintingPaintedTheWrongColourIsPaintedAgainAndCounts) {
+  abre("CHALLENGE_51_5", 51, "Canvas", "Game5_part7");
+  // Region 0 wants the first pot's colour (written under it); the second pot first.
+  toca("Tinta1");
+  toca("Regiao0");
+  app.advance(1.5);
+  const plat::Rect regiao = obj("Regiao0")->worldRect();
+  const plat::testkit::Drawn errada = plat::testkit::draw();
+  toca("Tinta0");
+  toca("Regiao0");
+  app.advance(0.5);
+  const plat::testkit::Drawn certa = plat::testkit::draw();
+  EXPECT_TRUE(plat::testkit::changed(errada, certa, regiao)) << plat::testkit::describe(errada, certa, regiao);
+  int certos = 0, errados = 0;
+  for (const plat::AudioEvent& e : plat::audioLog()) {
+    certos += e.clip.find("acerto") != std::string::npos;
+    errados += e.clip.find("erro") != std::string::npos;
+  }
+  EXPECT_EQ(errados, 1);
+  EXPECT_EQ(certos, 1) << "the region painted again in its colour counts";
+}
+
 TEST_F(Caminhos, AFoundPairOfBook5sSoundsAndPicturesStillShowsItsPicture) {
   abre("CHALLENGE_5_6", 5, "CanvasDesafio", "Game2_part5");
   toca("btAudio0");
