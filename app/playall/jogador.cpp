@@ -347,6 +347,9 @@ Oferta oferta(plat::TestApp& app, plat::Driver& d) {
       if (quemToma(ordem, c, plat::kPtrBeginDrag | plat::kPtrDrag) == &g) {
         pecas.insert(&g);
         of.pecas.push_back({g.handle(), caminhoDe(&g), palavraDe(&g), Papel::Resposta});
+        // A piece that also takes a tap may say its word: a child taps it to hear it.
+        if ((m & plat::kPtrClick) && quemToma(ordem, c, plat::kPtrClick | plat::kPtrDown) == &g)
+          of.toques.push_back({g.handle(), caminhoDe(&g), "", Papel::Escuta});
         return;
       }
     }
