@@ -73,8 +73,8 @@ const engine::AtividadeConteudo& atividadeDe(const JogoDitado& j) {
 
 std::string instrucaoDe(Familia f) {
   switch (f) {
-    case Familia::ArrastaOuvindo:
-      return "listen_drag";
+    case Familia::ArrastaOuvindo:  // the pictures go onto the sound buttons
+      return "listen_drag_picture_sound";
     case Familia::ParesChute:
     case Familia::ParesLaco:
       return "listen_match";
