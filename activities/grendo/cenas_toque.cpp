@@ -156,7 +156,8 @@ void buildCha11(plat::Scene& s) {
   const auto& palavras = palavrasLicao(49, 11);
   const std::vector<int> lugar = {2, 0, 3, 1};
   const Quadro q = quadroLicao(s, 49, 11, ComSom::Sim);
-  auto* jogo = ligaPontos<cha11>(q, figurasLicao(49, 11), lugar, 4);
+  // Each picture says its own word: the first four words, clips 0 to 3.
+  auto* jogo = ligaPontos<cha11>(q, figurasLicao(49, 11), lugar, 0);
   GameObject* painel = jogo->jogo.get();
   GameObject* canvas = painel->parent();
   const std::string p = pasta(49, 11);

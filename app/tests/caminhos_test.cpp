@@ -6,6 +6,7 @@
 
 #include "app/registry.h"
 #include "app/tests/support/aluna.h"
+#include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/media/audio.h"
@@ -83,6 +84,33 @@ TEST_F(Caminhos, ARegionOfBook51sPaintingPaintedTheWrongColourIsPaintedAgainAndC
   }
   EXPECT_EQ(errados, 1);
   EXPECT_EQ(certos, 1) << "the region painted again in its colour counts";
+}
+
+TEST_F(Caminhos, EachPictureOfGrendo3sWeatherDotsSaysItsOwnWord) {
+  app::registerAll();
+  testes::alunaNoLivro(49);
+  app.load("CHALLENGE_49_11");
+  app.runFrames(3);
+  toca("btStart");
+  app.advance(3);
+  for (int i = 0; i < 4; ++i) {
+    const std::string nome = "FiguraCima" + std::to_string(i);
+    plat::GameObject* f = d.find(nome);
+    ASSERT_NE(f, nullptr) << nome;
+    const std::string figura = f->get<plat::Image>()->sprite;
+    const size_t antes = plat::audioLog().size();
+    toca(nome);
+    app.advance(2.5);
+    std::string clipe;
+    for (size_t k = antes; k < plat::audioLog().size(); ++k)
+      if (plat::audioLog()[k].clip.find("fun_gv3_l11_") != std::string::npos) clipe = plat::audioLog()[k].clip;
+    // The table's word whose picture this is has this clip.
+    std::string esperado;
+    for (const auto& [chave, a] : engine::conteudo().atividades())
+      for (const auto& p : a.palavras)
+        if (p.figura == figura && p.clip.find("fun_gv3_l11_") != std::string::npos) esperado = p.clip;
+    EXPECT_EQ(clipe, esperado) << nome << " shows " << figura;
+  }
 }
 
 TEST_F(Caminhos, AFoundPairOfBook5sSoundsAndPicturesStillShowsItsPicture) {
