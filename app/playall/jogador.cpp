@@ -914,7 +914,9 @@ class Partida {
     }
     // A tapped picture speaks its own word: the first clip it starts, unless the answer was
     // wrong (then the clip is the screen's "Oops"), or a question.
-    if (!palavra.empty() && !disseErrado)
+    // (After a right answer the next clip may be the next question: only a tap that is no
+    // answer, one that speaks, is held to its word.)
+    if (!palavra.empty() && !disseErrado && !disseCerto)
       if (const std::string cl = primeiroClipe(an.audio, an.tempo); !cl.empty()) {
         const std::string texto = engine::conteudo().textoDoClip(cl);
         const std::string txt = normal(texto);
