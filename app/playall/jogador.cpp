@@ -518,7 +518,9 @@ class Partida {
     const double inicio = agora();
     for (passo_ = 0; passo_ < o_.maxPassos && agora() - inicio < o_.limiteSegundos; ++passo_) {
       if (!assenta()) return;  // ended, frozen or a dead end: said
-      if (telaMostrada(*app_) != telaAtual_ && !esperaPergunta()) return;
+      // A new screen, or a new round after a right answer, may ask a moment later.
+      if ((telaMostrada(*app_) != telaAtual_ || novaRodada_) && !esperaPergunta()) return;
+      novaRodada_ = false;
       olhaTela();
       Oferta of = ofertaAgora();
       if (rastro()) {
@@ -888,7 +890,7 @@ class Partida {
     }
     if (disseCerto || disseErrado) {
       // A wrong answer leaves the question as it was; a right one ends it.
-      if (disseCerto) acertadas_.insert(pedido_), pedido_.clear(), fonte_.clear();
+      if (disseCerto) acertadas_.insert(pedido_), pedido_.clear(), fonte_.clear(), novaRodada_ = true;
       campoCheio_ = false;
       tentadas_.clear();  // after an answer the same screen may ask anew
       registraMarcas();
@@ -1215,6 +1217,7 @@ class Partida {
   std::set<std::string> acertadas_;                       // this turn's words answered right
   std::map<std::string, std::set<std::string>> palavrasVistas_;  // the same, for the pairs rule
   std::string pedido_;  // the word asked now, "" when none is known
+  bool novaRodada_ = false;  // a right answer was given: the next question may come a moment later
   std::string fonte_;    // the control whose clip asked it (a card turned: its pair is elsewhere)
   std::map<std::string, std::string> falou_;  // controls with no word of their own, by the word they spoke
   bool campoCheio_ = false;
