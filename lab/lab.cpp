@@ -596,6 +596,8 @@ void Lab::TocaSomGenerico(std::string nome) {
 }
 
 plat::Seq Lab::loadImagemLab(std::string url, plat::Obj imagem) {
+  // A raw image with no picture yet would show as a white box: it shows once its picture came.
+  if (auto* raw = imagem ? imagem->get<plat::RawImage>() : nullptr; raw && raw->texture.empty()) raw->setEnabled(false);
   plat::HttpResult r = co_await plat::http().get(url, true);
   if (!r.error.empty()) {
     plat::log(r.error);
@@ -609,7 +611,10 @@ plat::Seq Lab::loadImagemLab(std::string url, plat::Obj imagem) {
     co_return;
   }
   GameObject* o = imagem.get();
-  if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) raw->texture = recebida;
+  if (auto* raw = o ? o->get<plat::RawImage>() : nullptr) {
+    raw->texture = recebida;
+    raw->setEnabled(true);
+  }
 }
 
 std::optional<plat::Vec2> Lab::tamanhoImagem(const std::string& url) {

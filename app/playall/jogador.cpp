@@ -1121,7 +1121,13 @@ class Partida {
       const plat::Rect r = g.worldRect();
       if (r.w < 24 || r.h < 24) return;
       const plat::Obj h = g.handle();
-      if (auto* ri = g.get<plat::RawImage>(); ri && ri->enabled() && ri->visibleAlpha() > 0.5f && ri->texture.empty()) {
+      // A raw image with no picture and nothing drawn on it (a card holds its word or picture
+      // as children) is a flat fill.
+      bool comConteudo = false;
+      for (plat::GameObject* f : g.children())
+        if (f->activeInHierarchy() && f->getInChildren<plat::Graphic>()) comConteudo = true;
+      if (auto* ri = g.get<plat::RawImage>(); ri && ri->enabled() && ri->visibleAlpha() > 0.5f && ri->texture.empty() &&
+                                              !comConteudo) {
         if (chapados_.insert(caminhoDe(&g)).second)
           falha(Classe::FundoChapado, caminhoDe(&g), "a raw image with no picture is drawn as a flat fill");
       }
