@@ -993,6 +993,8 @@ class Partida {
     // A new screen of a chain: what the last one offered is gone with it.
     if (const std::string tm = telaMostrada(*app_); tm != telaAtual_) {
       telaAtual_ = tm;
+      pedido_.clear();  // a new screen asks anew
+      fonte_.clear();
       vistos_.clear();
       palavrasVistas_.clear();
       acertadas_.clear();
