@@ -230,13 +230,13 @@ bool nomeTem(const plat::GameObject* o, std::initializer_list<const char*> parte
 }
 
 // What a control does to the game, read from its name as a child reads its label.
-enum class Papel { Resposta, Saida, Avanco, Escuta };
+enum class Papel { Resposta, Saida, Avanco, Escuta, Confere };
 Papel papelDe(const plat::GameObject* o) {
   if (nomeTem(o, {"voltar", "back", "sair", "fechar", "close", "home", "exit", "menu", "logout"})) return Papel::Saida;
   if (nomeTem(o, {"som", "audio", "ouvir", "listen", "speaker", "repetir", "falar", "sound", "play", "escuta"}))
     return Papel::Escuta;
-  if (nomeTem(o, {"comecar", "começar", "start", "iniciar", "jogar", "continuar", "proximo", "próximo", "next",
-                  "check", "conferir", "checar", "confirmar", "pronto", "enviar", "ok"}))
+  if (nomeTem(o, {"check", "conferir", "checar", "confirmar", "pronto", "enviar", "verificar"})) return Papel::Confere;
+  if (nomeTem(o, {"comecar", "começar", "start", "iniciar", "jogar", "continuar", "proximo", "próximo", "next", "ok"}))
     return Papel::Avanco;
   return Papel::Resposta;
 }
@@ -582,6 +582,14 @@ class Partida {
       parado = vivo ? 0 : parado + 0.25;
       if (!ofertaAgora().vazia()) return true;
       if (parado > 5) {
+        // Only a way out is left (an end panel with Back): the child leaves by it.
+        for (const Alvo& a : ofertaAgora().toques)
+          if (a.papel == Papel::Saida && a.o) {
+            d_->tapAt(d_->screenPoint(a.o.get()));
+            app_->advance(1.0);
+            if (terminou()) ++r_.terminados;
+            return false;
+          }
         falha(Classe::Parada, "", "for 5 s nothing moves, sounds or takes a tap, and the screen has not ended");
         return false;
       }
@@ -641,9 +649,11 @@ class Partida {
       for (const Alvo& c : of.campos)
         if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? escrito(pedido_) : "zzzz", querCerto, feitas);
     }
-    if (campoCheio_)
+    // Check once something was typed or chosen.
+    if (campoCheio_ || escolheu_)
       for (const Alvo& a : of.toques)
-        if (a.papel == Papel::Avanco && nova("t:" + a.caminho)) return toca(a, feitas, std::nullopt);
+        if ((a.papel == Papel::Confere || (campoCheio_ && a.papel == Papel::Avanco)) && nova("t:" + a.caminho))
+          return toca(a, feitas, std::nullopt);
 
     // Taps judged by the word asked.
     std::vector<const Alvo*> certos, errados;
@@ -728,7 +738,7 @@ class Partida {
         return digita(c, of, "zzzz", false, feitas);
       }
     for (const Alvo& a : of.toques)
-      if ((a.papel == Papel::Avanco || a.papel == Papel::Escuta) && nova("t:" + a.caminho))
+      if ((a.papel == Papel::Avanco || a.papel == Papel::Escuta || a.papel == Papel::Confere) && nova("t:" + a.caminho))
         return toca(a, feitas, std::nullopt);
     // Keys: a walking map moves its character with the arrows and jumps with space.
     for (const char* k : {"rightarrow", "leftarrow", "space", "uparrow"})
@@ -832,6 +842,25 @@ class Partida {
     app_->runFrames(3);
     // What an earlier try left in the field is erased first.
     if (auto* f = o->get<plat::InputField>(); f && !f->text().empty()) d_->clear(c.caminho);
+    // Boxes of one letter each: a letter a box, in their order, the blanks left out.
+    if (auto* f = o->get<plat::InputField>(); f && f->characterLimit == 1 && o->parent()) {
+      std::vector<plat::GameObject*> caixas;
+      for (plat::GameObject* irmao : o->parent()->children())
+        if (auto* fi = irmao->get<plat::InputField>(); fi && fi->characterLimit == 1 && irmao->activeInHierarchy())
+          caixas.push_back(irmao);
+      size_t k = 0;
+      for (char ch : texto) {
+        if (ch == ' ' || ch == '-') continue;
+        if (k >= caixas.size()) break;
+        plat::GameObject* caixa = caixas[k++];
+        d_->tapAt(d_->screenPoint(caixa));
+        if (auto* fc = caixa->get<plat::InputField>(); fc && !fc->text().empty()) d_->clear(caminhoDe(caixa));
+        d_->type(caminhoDe(caixa), std::string(1, ch));
+      }
+      campoCheio_ = true;
+      d_->key("return");
+      return depois(an, {r}, c.caminho + " \"" + texto + "\"", certo ? texto : "", certo, true);
+    }
     // On the app's own keyboard where it is shown, else as a device keyboard types.
     bool teclado = !of.teclas.empty() || !oferta(*app_, *d_).teclas.empty();
     for (char ch : texto) {
@@ -892,6 +921,7 @@ class Partida {
       // A wrong answer leaves the question as it was; a right one ends it.
       if (disseCerto) acertadas_.insert(pedido_), pedido_.clear(), fonte_.clear(), novaRodada_ = true;
       campoCheio_ = false;
+      escolheu_ = false;
       tentadas_.clear();  // after an answer the same screen may ask anew
       registraMarcas();
       app_->advance(disseCerto ? 1.0 : 0.3);  // the hand-over to the next turn
@@ -904,6 +934,7 @@ class Partida {
       if (palavra.empty() && oque.find(" onto ") == std::string::npos)
         if (auto w = palavras().porClipe.find(cl); w != palavras().porClipe.end()) falou_[oque] = w->second;
     }
+    if (resposta && !disseCerto && !disseErrado && oque.find(" onto ") == std::string::npos) escolheu_ = true;
     // A picture tapped with no answer said and no word spoken is the first of a pair: its pair
     // is asked next.
     // (Only where two of the offered answers show the same word: a screen of pairs.)
@@ -947,7 +978,6 @@ class Partida {
         falha(Classe::RetornoMudo, oque,
               std::string(disseCerto ? "a right" : "a wrong") + " answer, and nothing changes where it was given");
     }
-    (void)resposta;
     return true;
   }
 
@@ -1229,6 +1259,7 @@ class Partida {
   std::string fonte_;    // the control whose clip asked it (a card turned: its pair is elsewhere)
   std::map<std::string, std::string> falou_;  // controls with no word of their own, by the word they spoke
   bool campoCheio_ = false;
+  bool escolheu_ = false;  // an answer was picked and nothing said of it yet (a check may follow)
   std::map<std::string, std::set<std::string>> tentadas_;
   std::map<std::string, int> vezes_;  // actions taken this turn, by action
   std::set<std::string> denovo_;      // screen states whose controls were all tried twice
