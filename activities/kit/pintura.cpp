@@ -31,7 +31,7 @@ void Pintura::acertouErrou(int32_t oque) {
   const bool certo = oque == 1;
   if (certo && acerto + 1 == acertosPrecisos) ganhou = true;
   if (!certo && erro + 1 == 3) ganhou = false;
-  acabouDeErrar = !certo;
+  acabouDeErrar = !certo && corTinta != kSemTinta;  // a colour was put on the wrong region
   contaResposta(certo);
   TocaSom(certo ? "certo" : "errado");
 }

@@ -252,6 +252,10 @@ Elo toque(Cadeia& c, std::string_view classe) {
     p->txtGuardado = &plat::ui::text(t, "txtGuardado", {0, 250, 700, 60}, "Well done!", 40)->go();
     p->txtGuardado->setActive(false);
   }
+  // A screen that says nothing asks in writing: its title says to read.
+  if (!t->findChild("audio") && !t->findChild("instrucao") && !t->findChild("VozDaPergunta") &&
+      instrucaoDe(classe) == "listen_touch")
+    if (GameObject* tt = t->findChild(std::string(classe) + "Titulo")) engine::escreveInstrucao(tt->get<plat::Text>(), "read_touch");
   return eloDaParte(p);
 }
 
