@@ -459,6 +459,9 @@ void buildOV3_2(plat::Scene& s, const JogoDitado& j) {
       // A dark rim round the letter: a wrong one turns pure red, which alone is too faint on the
       // light field.
       if (f->textComponent) {
+        // The letter fills its box, in its middle.
+        f->textComponent->fontSize = 64;
+        f->textComponent->alignment = plat::TextAnchor::MiddleCenter;
         plat::Outline* rim = f->textComponent->go().add<plat::Outline>();
         rim->effectColor = plat::Color::black();
         rim->effectDistance = {2, -2};

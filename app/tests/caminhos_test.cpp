@@ -113,6 +113,31 @@ TEST_F(Caminhos, EachPictureOfGrendo3sWeatherDotsSaysItsOwnWord) {
   }
 }
 
+TEST_F(Caminhos, AWrongLetterOfTheOneLetterBoxesIsDrawnLargeAndRed) {
+  app::registerAll();
+  testes::alunaNoLivro(51);
+  app.load("DICTATION_51_11");
+  app.advance(2);
+  std::string caixa;
+  for (int i = 1; i <= 8 && caixa.empty(); ++i)
+    if (d.visible("Campo" + std::to_string(i) + "_1")) caixa = "Campo" + std::to_string(i) + "_1";
+  ASSERT_FALSE(caixa.empty());
+  const plat::Rect r = obj(caixa)->worldRect();
+  ASSERT_TRUE(d.type(caixa, "q"));  // no word of the game starts with q
+  ASSERT_TRUE(d.key("return"));
+  app.advance(0.4);
+  const plat::testkit::Drawn f = plat::testkit::draw(1920, 1080);
+  // Red ink over a fair share of the box: the letter is large, and red for wrong.
+  int vermelhos = 0, todos = 0;
+  for (float y = r.y; y < r.y + r.h; y += 2)
+    for (float x = r.x; x < r.x + r.w; x += 2, ++todos) {
+      const uint32_t p = f.at({x, y});
+      const int rr = (p >> 24) & 255, gg = (p >> 16) & 255, bb = (p >> 8) & 255;
+      vermelhos += rr > 150 && gg < 90 && bb < 90;
+    }
+  EXPECT_GT(vermelhos, todos / 20) << vermelhos << " red of " << todos;
+}
+
 TEST_F(Caminhos, AFoundPairOfBook5sSoundsAndPicturesStillShowsItsPicture) {
   abre("CHALLENGE_5_6", 5, "CanvasDesafio", "Game2_part5");
   toca("btAudio0");
