@@ -200,6 +200,14 @@ float coluna(int i, int n, float largura = 1500) {
 // ------------------------------------------------------------------------------------------------
 // Tap-the-picture screens: "imagemCerta" (also tagged "certo") between two wrong pictures.
 
+// A tap screen that says nothing asks in writing: its title says to read.
+void leSeNadaSoa(GameObject* t, std::string_view classe) {
+  if (t->findChild("audio") || t->findChild("instrucao") || t->findChild("VozDaPergunta") ||
+      instrucaoDe(classe) != "listen_touch")
+    return;
+  if (GameObject* tt = t->findChild(std::string(classe) + "Titulo")) engine::escreveInstrucao(tt->get<plat::Text>(), "read_touch");
+}
+
 template <class T>
 Elo toque(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
@@ -252,10 +260,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
     p->txtGuardado = &plat::ui::text(t, "txtGuardado", {0, 250, 700, 60}, "Well done!", 40)->go();
     p->txtGuardado->setActive(false);
   }
-  // A screen that says nothing asks in writing: its title says to read.
-  if (!t->findChild("audio") && !t->findChild("instrucao") && !t->findChild("VozDaPergunta") &&
-      instrucaoDe(classe) == "listen_touch")
-    if (GameObject* tt = t->findChild(std::string(classe) + "Titulo")) engine::escreveInstrucao(tt->get<plat::Text>(), "read_touch");
+  leSeNadaSoa(t, classe);
   return eloDaParte(p);
 }
 
@@ -595,6 +600,7 @@ Elo rodadas(Cadeia& c, std::string_view classe) {
   r->tocador = fonte(&r->go());
   r->acAcerto = som("Sons/sample/acerto");
   r->acErro = som("Sons/sample/erro");
+  leSeNadaSoa(&r->go(), classe);
   Elo e{&r->go(), [r](GameObject* g) { r->sucessor() = g; }, {}, {}};
   if (auto* f = dynamic_cast<CHA_3_1_3*>(r))
     e.fecha = [f](kit::Fechamento* k) { f->fechamento = k->handle<kit::Fechamento>(); };
