@@ -647,7 +647,7 @@ class Partida {
     // Typed answers: the word asked, as the app's keyboard types it (lower case).
     if (!of.campos.empty() && !pedido_.empty()) {
       for (const Alvo& c : of.campos)
-        if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? escrito(pedido_) : "zzzz", querCerto, feitas);
+        if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? escrito(pedido_) : errada(), querCerto, feitas);
     }
     // Check once something was typed or chosen.
     if (campoCheio_ || escolheu_)
@@ -735,7 +735,7 @@ class Partida {
     for (const Alvo& c : of.campos)
       if (nova("d:" + c.caminho)) {
         ++r_.semJuizo;
-        return digita(c, of, "zzzz", false, feitas);
+        return digita(c, of, errada(), false, feitas);
       }
     for (const Alvo& a : of.toques)
       if ((a.papel == Papel::Avanco || a.papel == Papel::Escuta || a.papel == Papel::Confere) && nova("t:" + a.caminho))
@@ -979,6 +979,12 @@ class Partida {
               std::string(disseCerto ? "a right" : "a wrong") + " answer, and nothing changes where it was given");
     }
     return true;
+  }
+
+  // A wrong word, another at each try (a try that repeats the last one shows nothing new).
+  std::string errada() const {
+    static const char* const kErradas[] = {"zzzz", "qqqq", "xxxx", "wwww", "kkkk", "jjjj"};
+    return kErradas[static_cast<size_t>(errosDados_) % 6];
   }
 
   // The word as a child types it on the app's keyboard: as the table writes it, in lower case.
