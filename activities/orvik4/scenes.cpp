@@ -53,7 +53,9 @@ std::vector<Cena> cenas() {
 }  // namespace
 
 [[gnu::section(".text.startup")]] void registerScenes() {
-  for (Cena& c : cenas()) plat::Registry::addScene(std::move(c.linha), std::move(c.monta));
+  for (Cena& c : cenas())
+    if (!plat::Registry::scene(c.linha.name))  // a scene registered before keeps its own builder
+      plat::Registry::addScene(std::move(c.linha), std::move(c.monta));
 }
 
 }  // namespace orvik4
