@@ -36,7 +36,6 @@ class Scene {
   Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
   const std::string& name() const { return name_; }
   int handle() const { return handle_; }
-  bool isLoaded() const { return loaded_; }
   // Creates a root object of this scene (a child when `parent` is given).
   GameObject* create(const std::string& name, GameObject* parent = nullptr);
   GameObject* createUI(const std::string& name, GameObject* parent, Rect r);

@@ -136,7 +136,6 @@ class Rigidbody2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  BodyType bodyType() const { return bodyType_; }
   void setBodyType(BodyType t);
   Vec2 velocity() const;
   void setVelocity(Vec2 v);

@@ -73,8 +73,6 @@ class VertexHelper {
  public:
   void clear();
   int currentVertCount() const { return static_cast<int>(verts_.size()); }
-  void addVert(const UIVertex& v) { verts_.push_back(v); }
-  void addVert(Vec3 pos, Color32 c, Vec2 uv) { verts_.push_back({pos, c, uv}); }
   void addTriangle(int a, int b, int c);
   // Corners in order; triangles 0-1-2 and 2-3-0.
   void addUIVertexQuad(const std::array<UIVertex, 4>& quad);
@@ -308,8 +306,6 @@ class Selectable : public Component {
   // Its own flag and every canvas group above allow it.
   bool isInteractable() const;
   Graphic* ownGraphic() const;
-  bool isHighlighted() const { return hovered_; }
-  bool isPressed() const { return pressed_; }
   // Makes this object the event system's selected object.
   void select();
   // Called by the event system when selection moves to / away from this object.
