@@ -110,7 +110,6 @@ class AcoesMenu : public plat::Component {
   bool seLivroCadastrado(std::string resposta);
   void SalvarLogin(std::string resposta, std::string usuario, std::string senha);
   // A login started and not yet ended (refused, failed, or left for the main menu).
-  bool logando() const { return logando_; }
 
   // The login messages in the language index given (0 Portuguese, 1 English, other Spanish).
   static std::string msgRecusado(int idioma);

@@ -466,6 +466,20 @@ void cmdScenes(Impl& m, const Line& l, std::ostream& out) {
   }
 }
 
+// A registered scene's row: what it is and where its code is, so that a name leads to its file.
+void cmdScene(Impl& m, const Line& l, std::ostream& out) {
+  if (l.args.size() != 1) return m.error(out, "scene takes one scene's name (zelto --help lists them)");
+  const plat::SceneRow* r = plat::Registry::row(l.args[0]);
+  if (!r)
+    return m.error(out, "no scene named " + l.args[0] + didYouMean(l.args[0], plat::Registry::sceneNames()) +
+                            " (zelto --help lists the scenes)");
+  out << "scene " << printable(r->name) << "\n";
+  out << "family " << (r->family.empty() ? "(a scene of its own)" : printable(r->family)) << "\n";
+  out << "screens " << (r->screens.empty() ? "(one)" : printable(plat::text::join(r->screens, ", "))) << "\n";
+  out << "content " << (r->content.empty() ? "(none)" : printable(r->content)) << "\n";
+  out << "source " << printable(r->source) << "\n";
+}
+
 // tap X Y takes a shot's pixels (from the top left, y down), as `screen -r` gives rectangles.
 void cmdTap(Impl& m, const Line& l, std::ostream& out) {
   double x, y;
@@ -686,6 +700,10 @@ const std::vector<Command>& commands() {
        &cmdScreen},
       {"scenes", "[-m]", "loaded scenes: position (0 is the first loaded) and name; -m adds [alone] when "
        "it was loaded alone, [added] when on top of the others", &cmdScenes},
+      {"scene", "NAME",
+       "a registered scene's row: its family, its screens in order, the content table's activity it "
+       "reads (book/unit/activity) and the file where its code is",
+       &cmdScene},
       {"tap", "NAME | X Y",
        "tap an object, or a point: pixels of a shot, from the top left, y down (as screen -r shows "
        "rectangles); an object scrolled out of its view is not tapped: the error says which way it "
@@ -783,6 +801,7 @@ std::string usage() {
   s << commandHelp();
   s << "\nscenes --scene can open:";
   for (const auto& n : plat::Registry::sceneNames()) s << " " << n;
+  s << "\n(the command scene NAME prints a scene's row: its family, its screens and the file of its code)";
   s << "\n\ndata: the --data folder (./" << kDefaultData
     << " unless given) holds prefs.db (preferences), secrets/ (the saved\n"
        "password, encrypted, unless a desktop Secret Service keeps it) and files/. Delete the folder to\n"

@@ -115,7 +115,6 @@ class BaseCtrl : public plat::Component {
   // The current entry, or null when NumQuestao is past the entries in play.
   const Entrada* entradaAtual() const;
   int32_t turno() const { return turno_; }
-  int32_t turnosTerminados() const { return turnosTerminados_; }
   bool fimIniciado() const { return fimIniciado_; }
   // An answer or a check is being played out.
   bool ocupado() const { return ocupado_; }
@@ -190,7 +189,6 @@ class BaseCtrlTrigger : public plat::Component {
   void DispararTrigger();
   // Answer object of a listen-and-click activity: hands the tap to BaseCtrl.
   void DispararTriggerResp();
-  const plat::AudioClip& audioLembrado() const { return audio; }
 
   // Adds the relay (an EventTrigger) and this component to a slot; its click calls DispararTrigger
   // on a "Pergunta" object and DispararTriggerResp on a "Resposta" object.

@@ -57,9 +57,6 @@ class Extra_Cronometro : public plat::Component {
   bool pausaAutomatica() const;
   plat::Seq Correndo();
 
-  int32_t restante() const { return tempoCorrido; }
-  bool acabouContagem() const { return acabou; }
-
  private:
   void mostra(int32_t v);
   int32_t tempoCorrido = 0;
@@ -102,7 +99,6 @@ class escalaParaTela : public plat::Component {
   bool bInitialised = false;  // not used
   void Start() override { escalaTela(); }
   void escalaTela();
-  float escalaX() const { return xScale; }
   float escalaY() const { return yScale; }
 
  private:

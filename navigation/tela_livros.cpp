@@ -110,17 +110,6 @@ plat::Seq AnimacaoTelaLivros::AnimarLivros() {
   }
 }
 
-plat::Seq AnimacaoTelaLivros::MoverNuvens() {
-  for (const Obj& n : ListaNuvens) {
-    if (!n) continue;
-    Vec3 p = n->localPosition();
-    p.x -= 2;
-    if (p.x < -900) p.x = 1000;
-    n->setLocalPosition(p);
-  }
-  co_await plat::wait(0.1);
-}
-
 // ------------------------------------------------------------------ the book list
 
 plat::Seq AnimacaoTelaLivros::ListaLivros() {

@@ -70,7 +70,6 @@ class AnimacaoTelaLivros : public plat::Component {
   plat::Seq AnimacaoSelecao(int id);
   plat::Seq FechaMenu();
   // The cloud drift step (the screen does not start it).
-  plat::Seq MoverNuvens();
 };
 
 }  // namespace navigation

@@ -94,8 +94,6 @@ std::vector<unsigned char> Stmt::blob(int col) const {
   return p ? std::vector<unsigned char>(p, p + n) : std::vector<unsigned char>();
 }
 
-bool Stmt::isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
-
 // ---------- database ----------
 
 Db::Db(const std::string& path, Access access) {
@@ -146,7 +144,6 @@ void Db::execFixed(const char* sql) {
   }
 }
 
-long long Db::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Db::changes() const { return sqlite3_changes(db_); }
 
 bool Db::ensureSchema() {

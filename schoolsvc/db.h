@@ -44,7 +44,6 @@ class Stmt {
   std::string_view view(int col) const;
   long long integer(int col) const;
   std::vector<unsigned char> blob(int col) const;
-  bool isNull(int col) const;
 
  private:
   Db& db_;
@@ -67,7 +66,6 @@ class Db {
   sqlite3* handle() const { return db_; }
   // Only for fixed texts of this program (schema, pragmas, transactions); never request text.
   void execFixed(const char* sql);
-  long long lastInsertId() const;
   int changes() const;
 
   // The write-ahead log is started again once it holds this many pages (32 MiB), all copied into

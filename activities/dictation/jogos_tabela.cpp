@@ -92,10 +92,44 @@ std::string instrucaoDe(Familia f) {
   return "listen_write";
 }
 
+namespace {
+// Each family by name, its screen's class and the file that holds the screen.
+struct DadosFamilia {
+  Familia familia;
+  const char* nome;
+  const char* tela;
+  const char* fonte;
+};
+constexpr DadosFamilia kFamilias[] = {
+    {Familia::ArrastaOuvindo, "ArrastaOuvindo", "ov_1_1", "activities/dictation/ov_1_1.cpp"},
+    {Familia::ParesChute, "ParesChute", "OV_1_2", "activities/dictation/ov_1_2.cpp"},
+    {Familia::ParesLaco, "ParesLaco", "OV_2_2", "activities/dictation/ov_1_2.cpp"},
+    {Familia::Digita, "Digita", "OV3_1", "activities/dictation/ov3_1.cpp"},
+    {Familia::UmaLetraPorCampo, "UmaLetraPorCampo", "OV3_2", "activities/dictation/ov3_2.cpp"},
+    {Familia::Corrida, "Corrida", "OV4_1", "activities/dictation/ov4_1.cpp"},
+    {Familia::CorridaSemRelatorio, "CorridaSemRelatorio", "OV4_3", "activities/dictation/ov4_1.cpp"},
+    {Familia::LetrasRefeito, "LetrasRefeito", "OV4_2Refeito", "activities/dictation/ov4_2.cpp"},
+    {Familia::LetrasAntigo, "LetrasAntigo", "OV4_2", "activities/dictation/ov4_2.cpp"},
+    {Familia::BotoesDeLetras, "BotoesDeLetras", "OV4_Dict", "activities/dictation/ov4_dict.cpp"},
+};
+}  // namespace
+
+plat::SceneRow linhaDe(const JogoDitado& j) {
+  plat::SceneRow l{.name = j.cena()};
+  for (const DadosFamilia& f : kFamilias)
+    if (f.familia == j.familia) {
+      l.family = std::string("dictation ") + f.nome;
+      l.screens = {f.tela};
+      l.source = f.fonte;
+    }
+  l.content = std::to_string(j.livro) + "/" + std::to_string(j.unidade) + "/" + (j.atividade.empty() ? j.cena() : j.atividade);
+  return l;
+}
+
 [[gnu::section(".text.startup")]] void registraFamilias(std::initializer_list<Familia> familias, MontaJogo monta) {
   for (const JogoDitado& j : jogosDitado())
     for (Familia f : familias)
-      if (j.familia == f) plat::Registry::addScene(j.cena(), [monta, j](plat::Scene& s) { monta(s, j); });
+      if (j.familia == f) plat::Registry::addScene(linhaDe(j), [monta, j](plat::Scene& s) { monta(s, j); });
 }
 
 }  // namespace dictation

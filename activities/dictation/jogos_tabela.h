@@ -45,6 +45,9 @@ const engine::AtividadeConteudo& atividadeDe(const JogoDitado& j);
 // The key of the instruction texts of a family's screen: what the child does there.
 std::string instrucaoDe(Familia f);
 
+// What a reader sees of a row (`zelto` prints it with `scene NAME`): its family, its screen, the
+// content table's activity and the file of the family's screen.
+plat::SceneRow linhaDe(const JogoDitado& j);
 // Registers every row of the families given, each scene built by `monta` with its row.
 using MontaJogo = void (*)(plat::Scene& s, const JogoDitado& j);
 void registraFamilias(std::initializer_list<Familia> familias, MontaJogo monta);

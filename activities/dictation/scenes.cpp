@@ -111,7 +111,7 @@ void buildDictation(plat::Scene& s, const Ditado& ditado) {
 }
 
 [[gnu::section(".text.startup")]] void registerScenes() {
-  for (const Ditado& d : tabelaDeDitados()) plat::Registry::addScene(d.cena(), [d](plat::Scene& s) { buildDictation(s, d); });
+  for (const Ditado& d : tabelaDeDitados()) plat::Registry::addScene(linhaDe(d), [d](plat::Scene& s) { buildDictation(s, d); });
 }
 
 }  // namespace dictation

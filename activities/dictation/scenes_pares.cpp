@@ -100,9 +100,6 @@ void monta(plat::Scene& s, const JogoDitado& j) {
 
 }  // namespace
 
-void buildParesChute(plat::Scene& s) { monta<OV_1_2>(s, jogoDitado("DICTATION_51_12")); }
-void buildParesLaco(plat::Scene& s) { monta<OV_2_2>(s, jogoDitado("DICTATION_51_13")); }
-
 [[gnu::section(".text.startup")]] void registerScenesPares() {
   registraFamilias({Familia::ParesChute}, &monta<OV_1_2>);
   registraFamilias({Familia::ParesLaco}, &monta<OV_2_2>);

@@ -5,9 +5,6 @@
 
 namespace dictation {
 
-// "DICTATION_51_12" and "DICTATION_51_13".
-void buildParesChute(plat::Scene& s);
-void buildParesLaco(plat::Scene& s);
 // Registers every pair row of the table.
 void registerScenesPares();
 

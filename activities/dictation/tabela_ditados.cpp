@@ -25,4 +25,22 @@ namespace dictation {
   return tabela;
 }
 
+plat::SceneRow linhaDe(const Ditado& d) {
+  struct Tela {
+    TelaDitado tela;
+    const char* nome;
+  };
+  static const Tela telas[] = {
+      {&telaDe<Dic4_2>, "Dic4_2"},   {&telaDe<Dic4_4>, "Dic4_4"},   {&telaDe<Dic4_6>, "Dic4_6"},
+      {&telaDe<Dic4_8>, "Dic4_8"},   {&telaDe<Dic4_10>, "Dic4_10"}, {&telaDe<Dic4_12>, "Dic4_12"},
+      {&telaDe<Dic4_14>, "Dic4_14"}, {&telaDe<Dic4_16>, "Dic4_16"}, {&telaDe<Dic4_18>, "Dic4_18"},
+  };
+  plat::SceneRow l{.name = d.cena(), .family = "dictation Dic4"};
+  for (const Tela& t : telas)
+    if (t.tela == d.tela) l.screens = {t.nome};
+  l.content = std::to_string(d.livro) + "/" + std::to_string(d.unidade()) + "/" + d.cena();
+  l.source = "activities/dictation/dic4.cpp";
+  return l;
+}
+
 }  // namespace dictation

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/dictation/dic4.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 
 namespace dictation {
@@ -29,5 +30,8 @@ struct Ditado {
 
 // Every dictation scene, book by book.
 const std::vector<Ditado>& tabelaDeDitados();
+// What a reader sees of a row (`zelto` prints it with `scene NAME`): its screen's class, the content
+// table's activity and the file of the dictation screens.
+plat::SceneRow linhaDe(const Ditado& d);
 
 }  // namespace dictation

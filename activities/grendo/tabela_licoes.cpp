@@ -1,6 +1,7 @@
 #include "activities/grendo/tabela_licoes.h"
 
 #include "activities/grendo/cenas_arrastar.h"
+#include "activities/grendo/cenas_toque.h"
 #include "activities/grendo/scenes.h"
 #include "engine/grava_didaticos.h"
 #include "platform/core/log.h"
@@ -68,8 +69,80 @@ void constroiEntrada(plat::Scene& s, int livro, const EntradaLivro& e) {
   if (e.bonus) controle->add<NomeiaBonus>()->cena = e.cena;
 }
 
+namespace {
+
+// The families by name, the class of their game and the file that holds it.
+struct DadosFamilia {
+  FamiliaLicao familia;
+  const char* nome;
+  const char* jogo;
+  const char* fonte;
+};
+constexpr DadosFamilia kFamilias[] = {
+    {F::OuveEscolhe, "OuveEscolhe", "OuveEscolheLicao", "activities/grendo/ouve_escolhe.cpp"},
+    {F::OuveQuatro, "OuveQuatro", "OuveEscolheLicao", "activities/grendo/ouve_escolhe.cpp"},
+    {F::Rodadas, "Rodadas", "RodadasLicao", "activities/grendo/rodadas_som.cpp"},
+    {F::RodadasSome, "RodadasSome", "RodadasLicao", "activities/grendo/rodadas_som.cpp"},
+    {F::Turnos, "Turnos", "gv1_l12", "activities/grendo/gv1_l12.cpp"},
+    {F::TurnosPares, "TurnosPares", "gv1_l12", "activities/grendo/gv1_l12.cpp"},
+    {F::Caixas, "Caixas", "gv1_l6", "activities/grendo/arrastar_lugar.cpp"},
+    {F::ArrastaOuve, "ArrastaOuve", "ArrastaOuveLicao", "activities/grendo/arrastar_som.cpp"},
+};
+
+// The games made for their lesson: the builder's name (the row's family names it) and its file.
+struct DadosPropria {
+  void (*propria)(plat::Scene&);
+  const char* nome;
+  const char* fonte;
+};
+const DadosPropria kProprias[] = {
+    {&cenaGame1, "cenaGame1", "activities/grendo/scenes.cpp"},
+    {&cenaGv1L12, "cenaGv1L12", "activities/grendo/scenes.cpp"},
+    {&cenaGame9, "cenaGame9", "activities/grendo/scenes.cpp"},
+    {&cenaG7, "cenaG7", "activities/grendo/scenes.cpp"},
+    {&cenaCha5, "cenaCha5", "activities/grendo/scenes.cpp"},
+    {&cenaCha6, "cenaCha6", "activities/grendo/scenes.cpp"},
+    {&cenaCha7, "cenaCha7", "activities/grendo/scenes.cpp"},
+    {&cenaCha9, "cenaCha9", "activities/grendo/scenes.cpp"},
+    {&cenaGv1L2, "cenaGv1L2", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaLicao5, "cenaLicao5", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaLesson3, "cenaLesson3", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaCha48Game2, "cenaCha48Game2", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaCha8, "cenaCha8", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaCha10, "cenaCha10", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaCha12, "cenaCha12", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaLesson11, "cenaLesson11", "activities/grendo/cenas_arrastar.cpp"},
+    {&cenaGame7, "cenaGame7", "activities/grendo/cenas_toque.cpp"},
+    {&cenaGame10, "cenaGame10", "activities/grendo/cenas_toque.cpp"},
+    {&cenaLesson8, "cenaLesson8", "activities/grendo/cenas_toque.cpp"},
+    {&cenaCha48Game12, "cenaCha48Game12", "activities/grendo/cenas_toque.cpp"},
+    {&cenaGame9Livro48, "cenaGame9Livro48", "activities/grendo/cenas_toque.cpp"},
+    {&cenaComida, "cenaComida", "activities/grendo/cenas_toque.cpp"},
+    {&cenaCha11, "cenaCha11", "activities/grendo/cenas_toque.cpp"},
+    {&cenaCha11Dois, "cenaCha11Dois", "activities/grendo/cenas_toque.cpp"},
+};
+
+}  // namespace
+
+plat::SceneRow linhaDe(int livro, const EntradaLivro& e) {
+  plat::SceneRow l{.name = e.cena, .family = "grendo "};
+  for (const DadosFamilia& f : kFamilias)
+    if (f.familia == e.familia) {
+      l.family += f.nome;
+      l.screens = {f.jogo};
+      l.source = f.fonte;
+    }
+  for (const DadosPropria& p : kProprias)
+    if (e.familia == F::Propria && p.propria == e.propria) {
+      l.family += std::string("Propria: ") + p.nome;
+      l.source = p.fonte;
+    }
+  l.content = std::to_string(livro) + "/" + std::to_string(e.licao) + "/" + e.cena;
+  return l;
+}
+
 [[gnu::section(".text.startup")]] void registraLivro(int livro, std::span<const EntradaLivro> entradas) {
-  for (const EntradaLivro& e : entradas) plat::Registry::addScene(e.cena, [livro, &e](plat::Scene& s) { constroiEntrada(s, livro, e); });
+  for (const EntradaLivro& e : entradas) plat::Registry::addScene(linhaDe(livro, e), [livro, &e](plat::Scene& s) { constroiEntrada(s, livro, e); });
 }
 
 const EntradaLivro* entradaDaCena(std::span<const EntradaLivro> entradas, const std::string& cena) {

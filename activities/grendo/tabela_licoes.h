@@ -37,6 +37,9 @@ struct EntradaLivro {
 int figurinhaDaLicao(int licao);
 // The start button a child presses first in a family's game (nullptr: the game's own, see its file).
 const char* botaoDeInicio(FamiliaLicao f);
+// What a reader sees of a row (`zelto` prints it with `scene NAME`): its family, its game's class,
+// the content table's activity it reads first and the file of its game.
+plat::SceneRow linhaDe(int livro, const EntradaLivro& e);
 // Builds a row's scene of book `livro`; registers every row of a book's table.
 void constroiEntrada(plat::Scene& s, int livro, const EntradaLivro& e);
 void registraLivro(int livro, std::span<const EntradaLivro> entradas);

@@ -520,9 +520,4 @@ void buildLigarPalavras(plat::Scene& s) {
   camadas(*canvas);
 }
 
-[[gnu::section(".text.startup")]] void registerCadeiaBaloes() {
-  plat::Registry::addScene("CHALLENGE_51_7", &buildCadeiaBaloes);
-  plat::Registry::addScene("LIGAR_PALAVRAS_51", &buildLigarPalavras);
-}
-
 }  // namespace orvik1

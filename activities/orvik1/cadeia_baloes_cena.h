@@ -19,6 +19,5 @@ inline constexpr int kCamadaPecas = 13;
 
 void buildCadeiaBaloes(plat::Scene& s);
 void buildLigarPalavras(plat::Scene& s);
-void registerCadeiaBaloes();
 
 }  // namespace orvik1

@@ -875,13 +875,4 @@ kit::NomesDoPlacar nomesDoPlacar51() {
   return n;
 }
 
-[[gnu::section(".text.startup")]] void registerDesafios51() {
-  plat::Registry::addScene("CHALLENGE_51_4", &buildDesafio51_4);
-  plat::Registry::addScene("CHALLENGE_51_5", &buildDesafio51_5);
-  plat::Registry::addScene("CHALLENGE_51_6", &buildDesafio51_6);
-  plat::Registry::addScene("CHALLENGE_51_3", &buildDesafio51_3);
-  plat::Registry::addScene("CHALLENGE_51_1", &buildDesafio51_1);
-  plat::Registry::addScene("CHALLENGE_51_2", &buildDesafio51_2);
-}
-
 }  // namespace orvik1

@@ -47,6 +47,5 @@ void buildDesafio51_3(plat::Scene& s);
 void buildDesafio51_4(plat::Scene& s);
 void buildDesafio51_5(plat::Scene& s);
 void buildDesafio51_6(plat::Scene& s);
-void registerDesafios51();
 
 }  // namespace orvik1

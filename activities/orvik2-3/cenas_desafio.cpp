@@ -38,37 +38,6 @@ using kit::comLegenda;
 using plat::GameObject;
 
 const char* const kPalavras[] = {"apple", "ball", "cat", "dog", "egg", "fish"};
-// The words and sentences of the chain being built: the unit's activity "CHALLENGE_<book>_<unit>"
-// of the content table, else its "challenge"; the sample words for a unit the table does not have
-// yet. Set while a chain is built and emptied after.
-engine::Palavras& palavrasDaCadeia() {
-  static engine::Palavras p;
-  return p;
-}
-engine::Palavras& frasesDaCadeia() {
-  static engine::Palavras p;
-  return p;
-}
-std::string amostra(int i) { return kPalavras[((i % 6) + 6) % 6]; }
-std::string palavra(int i) { return palavrasDaCadeia().empty() ? amostra(i) : palavrasDaCadeia()[i].texto; }
-plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
-plat::AudioClip somDe(int i) {
-  return som(palavrasDaCadeia().empty() ? "Sons/sample/" + amostra(i) : palavrasDaCadeia()[i].clip);
-}
-std::vector<plat::AudioClip> sons(int n) {
-  std::vector<plat::AudioClip> v;
-  for (int i = 0; i < n; ++i) v.push_back(somDe(i));
-  return v;
-}
-std::string figura(int i) {
-  return palavrasDaCadeia().empty() ? "Imagens/sample/" + amostra(i) : palavrasDaCadeia()[i].figura;
-}
-// The sentence that asks for word `i` ("Find the apple!"), from the table; made here for the samples.
-std::string pedido(int i) {
-  if (!palavrasDaCadeia().empty() && !frasesDaCadeia().empty()) return frasesDaCadeia()[i].texto;
-  return "Find the " + palavra(i) + "!";
-}
-
 // One screen of a chain as its builder leaves it: the object, how to give it its successor and,
 // for a closer, its closing step.
 struct Elo {
@@ -83,7 +52,32 @@ struct Cadeia {
   std::vector<Elo> elos;
   std::string_view ultima;  // the class of the last screen built
   std::string fundo;        // the screens' background picture ("" where the book has none yet)
+  // The words and sentences of the screen being built: its own activity in the content table
+  // (named after its class), else the unit's "CHALLENGE_<book>_<unit>", else its "challenge"; none
+  // (the sample words) for a unit the table does not have yet.
+  engine::Palavras palavras;
+  engine::Palavras frases;
 };
+
+std::string amostra(int i) { return kPalavras[((i % 6) + 6) % 6]; }
+std::string palavra(const Cadeia& c, int i) { return c.palavras.empty() ? amostra(i) : c.palavras[i].texto; }
+plat::AudioClip som(const std::string& nome) { return plat::AudioClip::load(nome); }
+plat::AudioClip somDe(const Cadeia& c, int i) {
+  return som(c.palavras.empty() ? "Sons/sample/" + amostra(i) : c.palavras[i].clip);
+}
+std::vector<plat::AudioClip> sons(const Cadeia& c, int n) {
+  std::vector<plat::AudioClip> v;
+  for (int i = 0; i < n; ++i) v.push_back(somDe(c, i));
+  return v;
+}
+std::string figura(const Cadeia& c, int i) {
+  return c.palavras.empty() ? "Imagens/sample/" + amostra(i) : c.palavras[i].figura;
+}
+// The sentence that asks for word `i` ("Find the apple!"), from the table; made here for the samples.
+std::string pedido(const Cadeia& c, int i) {
+  if (!c.palavras.empty() && !c.frases.empty()) return c.frases[i].texto;
+  return "Find the " + palavra(c, i) + "!";
+}
 
 using Construtor = std::function<Elo(Cadeia&, std::string_view)>;
 
@@ -158,8 +152,8 @@ plat::Text* legivel(plat::Text* t) {
 }
 
 // A picture button showing picture `k` of the chain with its word.
-plat::Button* imagem(GameObject* pai, const std::string& nome, plat::Rect r, int k) {
-  plat::Button* b = comLegenda(plat::ui::button(pai, nome, r, palavra(k), figura(k)));
+plat::Button* imagem(const Cadeia& c, GameObject* pai, const std::string& nome, plat::Rect r, int k) {
+  plat::Button* b = comLegenda(plat::ui::button(pai, nome, r, palavra(c, k), figura(c, k)));
   if (plat::Text* t = b->go().getInChildren<plat::Text>(true)) legivel(t);
   return b;
 }
@@ -186,8 +180,8 @@ GameObject* alvo(GameObject* pai, const std::string& nome, plat::Rect r, const s
 }
 
 // A drag piece: a picture button with a trigger and the piece class.
-GameObject* peca(GameObject* pai, const std::string& nome, plat::Rect r, int k, std::string_view classe) {
-  plat::Button* b = imagem(pai, nome, r, k);
+GameObject* peca(const Cadeia& c, GameObject* pai, const std::string& nome, plat::Rect r, int k, std::string_view classe) {
+  plat::Button* b = imagem(c, pai, nome, r, k);
   b->go().add<plat::BoxCollider2D>()->isTrigger = true;
   poePeca(b->go(), classe);
   return &b->go();
@@ -214,17 +208,17 @@ Elo toque(Cadeia& c, std::string_view classe) {
   T* p = t->add<T>();
   const std::string nomes[3] = {"imagemErrada1", "imagemCerta", "imagemErrada2"};
   for (int i = 0; i < 3; ++i) {
-    plat::Button* b = imagem(t, nomes[i], {-500.0f + 500.0f * static_cast<float>(i), -30, 300, 300}, i + 1);
+    plat::Button* b = imagem(c, t, nomes[i], {-500.0f + 500.0f * static_cast<float>(i), -30, 300, 300}, i + 1);
     if (i == 1) b->go().setTag("certo");
     b->onClick.add([p, r = b->go().handle()] { p->TestaAcerto(r.get()); });
     p->respostas.push_back(&b->go());
   }
   p->marca = oculto(t, "circulo", {0, -230, 120, 40}, "Imagens/sample/certo");
-  legivel(plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, pedido(2), 44))->raycastTarget = false;
+  legivel(plat::ui::text(t, "Enunciado", {0, 300, 900, 60}, pedido(c, 2), 44))->raycastTarget = false;
   // The question of screens 3 to 5 of unit 1 (played at start, replayed by "audio"), the
   // instruction of screens 8 to 10 of unit 2.
   if (classe == "CHA_Orvi2_3" || classe == "CHA_Orvi2_4" || classe == "CHA_Orvi2_5") {
-    p->perguntaAudio = somDe(2);
+    p->perguntaAudio = somDe(c, 2);
     comLegenda(engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([p] { p->ClickAudio(); });
   }
   if constexpr (std::is_base_of_v<FiguraPorNome, T>) {
@@ -237,7 +231,7 @@ Elo toque(Cadeia& c, std::string_view classe) {
   // from their loudspeaker.
   if (classe == "CHA_Orvi2_2_3" || classe == "CHA_Orvi2_4_8") {
     const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "VozDaPergunta", {0, 0, 0, 0}));
-    voz->clip = somDe(2);
+    voz->clip = somDe(c, 2);
     voz->playOnAwake = true;
     comLegenda(engine::figura::botaoRotulado(t, "audio", {760, 400, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([voz] {
       if (voz) kit::tocaUmaVez(voz.get(), voz->clip);
@@ -287,11 +281,11 @@ Elo arrastaLiga(Cadeia& c, std::string_view classe) {
   GameObject* alvos = plat::ui::node(t, "Alvos", {0, 0, 1920, 1080});
   for (int i = 1; i <= n; ++i) {
     const float x = coluna(i - 1, n, 1000);
-    alvo(alvos, std::to_string(i), {x, 250, 240, 150}, palavra(i - 1));
-    if (escolhida) p->respostas.push_back(emCores(t, "resposta" + std::to_string(i), {x, 250, 240, 150}, figura(i - 1)));
+    alvo(alvos, std::to_string(i), {x, 250, 240, 150}, palavra(c, i - 1));
+    if (escolhida) p->respostas.push_back(emCores(t, "resposta" + std::to_string(i), {x, 250, 240, 150}, figura(c, i - 1)));
   }
   for (int i = 1; i <= n + 1; ++i) {
-    GameObject* g = peca(t, std::to_string(i), {coluna(i - 1, n + 1, 1200), -250, 200, 150}, i - 1, m->peca);
+    GameObject* g = peca(c, t, std::to_string(i), {coluna(i - 1, n + 1, 1200), -250, 200, 150}, i - 1, m->peca);
     if (escolhida) {
       auto* e = g->add<EscolheResposta>();
       e->parte = p->handle<kit::ArrastaELiga>();
@@ -300,9 +294,9 @@ Elo arrastaLiga(Cadeia& c, std::string_view classe) {
     plat::Button* b = g->get<plat::Button>();
     b->onClick.add([p, h = g->handle()] { p->ClickAudio(h.get()); });
     p->botoesList.push_back(g);
-    p->perguntaAudios.push_back(somDe(i - 1));
+    p->perguntaAudios.push_back(somDe(c, i - 1));
   }
-  if (!escolhida) p->textoResposta = emCores(t, "textoResposta", {0, 250, 240, 150}, figura(0));
+  if (!escolhida) p->textoResposta = emCores(t, "textoResposta", {0, 250, 240, 150}, figura(c, 0));
   GameObject* bloco = bloqueio(t, "blockTela");
   p->blockTela = bloco;
   return eloDaParte(p);
@@ -333,10 +327,10 @@ Elo variosAlvos(Cadeia& c, std::string_view classe) {
     const std::string nome = std::to_string(i + 1);
     const int linha = i / porLinha;
     const float x = coluna(i % porLinha, porLinha, 1400);
-    alvo(alvos, nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, palavra(i));
-    GameObject* g = peca(t, nome, {x, -170.0f - 170.0f * static_cast<float>(linha), 170, 130}, i, pm->classe);
+    alvo(alvos, nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, palavra(c, i));
+    GameObject* g = peca(c, t, nome, {x, -170.0f - 170.0f * static_cast<float>(linha), 170, 130}, i, pm->classe);
     auto* j = static_cast<kit::PecaAutoJulgada*>(g->get<kit::PecaDesafio>());
-    j->imgResposta = emCores(t, "ativa" + nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, figura(i));
+    j->imgResposta = emCores(t, "ativa" + nome, {x, 330.0f - 170.0f * static_cast<float>(linha), 190, 130}, figura(c, i));
     p->imgList.push_back(g);
     if (auto* ids = t->get<IdsOrvi2_5_10>()) {  // the ids CHA_Orvi2_5_10's pictures pass
       g->add<CHA_Orvi2_5_10ID>()->idImagens = i;
@@ -366,13 +360,13 @@ Elo eloDaEscuta(EscutaEscolhe* e) {
 }
 
 // `n` answers in up to two rows under `pai`, each calling `responde(id, object)`.
-std::vector<GameObject*> respostas(GameObject* pai, int n, std::function<void(int32_t, GameObject*)> responde,
+std::vector<GameObject*> respostas(const Cadeia& c, GameObject* pai, int n, std::function<void(int32_t, GameObject*)> responde,
                                    float y = 80) {
   std::vector<GameObject*> v;
   const int porLinha = n <= 6 ? n : (n + 1) / 2;
   for (int i = 0; i < n; ++i) {
     const int linha = i / porLinha;
-    plat::Button* b = imagem(pai, "r" + std::to_string(i),
+    plat::Button* b = imagem(c, pai, "r" + std::to_string(i),
                              {coluna(i % porLinha, porLinha, 1500), y - 230.0f * static_cast<float>(linha), 190, 190}, i);
     b->onClick.add([responde, i, h = b->go().handle()] { responde(i, h.get()); });
     v.push_back(&b->go());
@@ -391,7 +385,7 @@ Elo animais(Cadeia& c, std::string_view classe) {
   auto* e = t->add<CHA_3_4_6>();
   GameObject* principais = plat::ui::node(t, "principais", {0, 0, 1920, 1080});
   e->principais = principais;
-  respostas(principais, 10, [e](int32_t id, GameObject* o) {
+  respostas(c, principais, 10, [e](int32_t id, GameObject* o) {
     const int32_t certos = e->acertos, errados = e->erros;
     e->setaId(id);
     e->testaAcerto();
@@ -400,8 +394,8 @@ Elo animais(Cadeia& c, std::string_view classe) {
     if (e->erros > errados) kit::marca(o, false, kit::kMarcaDeErro);
   });
   botaoSom(t, [e] { e->tocarAudio(); });
-  e->audioAnimais = sons(10);
-  e->audioAnimaisCerto = sons(10);
+  e->audioAnimais = sons(c, 10);
+  e->audioAnimaisCerto = sons(c, 10);
   e->palmas = som("Sons/CHALLEMGE_ORVI1/aplausos");
   e->erroFinal = som("Sons/sample/erro");
   // The rounds' track: a faint star a round, lit as its round is reached.
@@ -422,7 +416,7 @@ Elo lupa(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   auto* e = t->add<CHA_3_3_2>();
   const int n = 8;
-  std::vector<GameObject*> rs = respostas(t, n, [e](int32_t id, GameObject*) {
+  std::vector<GameObject*> rs = respostas(c, t, n, [e](int32_t id, GameObject*) {
     e->setaId(id);
     e->testaAcerto();
   });
@@ -430,13 +424,13 @@ Elo lupa(Cadeia& c, std::string_view classe) {
     const std::string k = std::to_string(i);
     e->imgs.push_back(rs[static_cast<size_t>(i)]);
     const plat::Vec3 pos = rs[static_cast<size_t>(i)]->localPosition();
-    e->imgsAmpliadas.push_back(emCores(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(i)));
+    e->imgsAmpliadas.push_back(emCores(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(c, i)));
     e->imgsQuebrada.push_back(oculto(t, "quebrada" + k, {pos.x, pos.y, 120, 120}, "Imagens/sample/errado"));
-    plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, palavra(i));
+    plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, palavra(c, i));
     b->onClick.add([e, i] { e->setaIdSom(i); });
     e->btsSom.push_back(&b->go());
   }
-  e->acExercicio = sons(n);
+  e->acExercicio = sons(c, n);
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 400, 800, 60}, "Tap a word", 40)->go();
   e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/orvik45/lupa")->go();
   e->lupa->get<plat::Image>()->raycastTarget = false;
@@ -448,7 +442,7 @@ Elo notas(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   auto* e = t->add<CHA_3_3_4>();
   GameObject* objs = plat::ui::node(t, "objs", {0, 0, 1920, 1080});
-  respostas(objs, 12, [e](int32_t id, GameObject*) {
+  respostas(c, objs, 12, [e](int32_t id, GameObject*) {
     e->setaId(id);
     e->testeAcerto();
   });
@@ -457,7 +451,7 @@ Elo notas(Cadeia& c, std::string_view classe) {
     plat::ui::image(objs, "e" + std::to_string(i), {x, 330, 60, 60}, "Imagens/sample/ponto")->raycastTarget = false;
     e->animaNotas.push_back(oculto(t, "nota" + std::to_string(i), {x, 330, 60, 60}, "Imagens/sample/estrela"));
   }
-  e->acExercicio = sons(12);
+  e->acExercicio = sons(c, 12);
   e->animaTudo = oculto(t, "animaTudo", {0, 0, 600, 300}, "Imagens/sample/estrela");
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 420, 800, 60}, "Listen!", 40)->go();
   botaoSom(t, [e] { e->tocaPergunta(); });
@@ -466,15 +460,15 @@ Elo notas(Cadeia& c, std::string_view classe) {
 
 // `acertou`, when given, is told of each right answer, with the answer's object.
 template <class T>
-void pinceisEPatos(GameObject* t, T* e, std::function<void(int32_t, GameObject*)> acertou = {}) {
-  respostas(t, 8, [e, acertou](int32_t id, GameObject* b) {
+void pinceisEPatos(const Cadeia& c, GameObject* t, T* e, std::function<void(int32_t, GameObject*)> acertou = {}) {
+  respostas(c, t, 8, [e, acertou](int32_t id, GameObject* b) {
     if constexpr (std::is_same_v<T, CHA_3_5_7>) e->setaErro(id % 3);
     const int32_t antes = e->acertos;
     e->setaId(id);
     e->testaAcerto();
     if (acertou && e->acertos > antes) acertou(id, b);
   });
-  e->audios = sons(8);
+  e->audios = sons(c, 8);
   fonte(plat::ui::node(t, "audio", {0, 0, 1, 1}));
   botaoSom(t, [e] { e->tocarPergunta(); });
   e->animaTexto = oculto(t, "animaTexto", {0, 330, 700, 80}, "Imagens/sample/estrela");
@@ -488,7 +482,7 @@ Elo pinceis(Cadeia& c, std::string_view classe) {
   static const plat::Color cores[8] = {{0.9f, 0.2f, 0.2f, 1},  {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1},
                                        {0.3f, 0.7f, 0.3f, 1},  {0.95f, 0.55f, 0.1f, 1}, {0.6f, 0.3f, 0.8f, 1},
                                        {0.55f, 0.35f, 0.2f, 1}, {0.95f, 0.45f, 0.7f, 1}};
-  pinceisEPatos(t, e, [](int32_t id, GameObject* b) {
+  pinceisEPatos(c, t, e, [](int32_t id, GameObject* b) {
     if (plat::Image* img = b ? b->get<plat::Image>() : nullptr; img && id >= 0 && id < 8) img->color = cores[id];
   });
   for (int i = 0; i < 8; ++i)
@@ -505,7 +499,7 @@ Elo pinceis(Cadeia& c, std::string_view classe) {
 Elo patos(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   auto* e = t->add<CHA_3_5_7>();
-  pinceisEPatos(t, e);
+  pinceisEPatos(c, t, e);
   for (int i = 0; i < 3; ++i) {
     const float x = -300.0f + 300.0f * static_cast<float>(i);
     e->patos.push_back(&plat::ui::image(t, "pato" + std::to_string(i), {x, 330, 110, 110}, "Imagens/orvik45/pato")->go());
@@ -519,14 +513,14 @@ Elo patos(Cadeia& c, std::string_view classe) {
 Elo rodadasDeImagens(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   auto* e = t->add<CHA_3_6_6>();
-  for (GameObject* r : respostas(t, 6, [e](int32_t id, GameObject*) {
+  for (GameObject* r : respostas(c, t, 6, [e](int32_t id, GameObject*) {
          e->setaId(id);
          e->testaAcerto();
        })) {
     e->respostas.push_back(r);
     e->imagensResp.push_back(r);
   }
-  for (int i = 0; i < 4; ++i) e->trocaImagens.push_back(emCores(t, "imagem" + std::to_string(i), {0, 350, 220, 180}, figura(i)));
+  for (int i = 0; i < 4; ++i) e->trocaImagens.push_back(emCores(t, "imagem" + std::to_string(i), {0, 350, 220, 180}, figura(c, i)));
   e->somRodada = som("Sons/sample/instrucao");
   Elo elo = eloDaEscuta(e);
   elo.fecha = [e](kit::Fechamento* f) { e->fechamento = f->handle<kit::Fechamento>(); };
@@ -536,11 +530,11 @@ Elo rodadasDeImagens(Cadeia& c, std::string_view classe) {
 Elo figurasDaRodada(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, "Game2_part2", classe);
   auto* e = t->add<CHA_Orvi3_1_2Principal>();
-  respostas(t, 12, [e](int32_t id, GameObject* b) {
+  respostas(c, t, 12, [e](int32_t id, GameObject* b) {
     e->setaIdObj(id);
     e->testaAcerto(b);
   });
-  e->acRodadas = sons(12);
+  e->acRodadas = sons(c, 12);
   botaoSom(t, [e] { e->tocaPerg(); });
   // The wandering stars over the screen.
   for (int i = 0; i < 2; ++i) {
@@ -568,7 +562,7 @@ Elo rodadas(Cadeia& c, std::string_view classe) {
     primeira.push_back(soma);
     soma += p;
   }
-  const engine::Palavras ps = palavrasDaCadeia(), fs = frasesDaCadeia();
+  const engine::Palavras ps = c.palavras, fs = c.frases;
   auto pergunta = [r, ps, fs, primeira](int32_t rodada, int32_t j) {
     if (rodada < 0 || static_cast<size_t>(rodada) >= r->exercicios.size() || !r->exercicios[static_cast<size_t>(rodada)]) return;
     GameObject* e = r->exercicios[static_cast<size_t>(rodada)].get();
@@ -668,7 +662,7 @@ Elo pintura(Cadeia& c, std::string_view classe) {
   if (!c.fundo.empty()) s->go().findChild(std::string(classe) + "Fundo")->get<plat::Image>()->sprite = c.fundo;
   for (size_t k = 0; k < s->objetos.size(); ++k)
     if (plat::Image* img = s->objetos[k] ? s->objetos[k]->get<plat::Image>() : nullptr) {
-      img->sprite = figura(static_cast<int>(k));
+      img->sprite = figura(c, static_cast<int>(k));
       img->color = {0.6f, 0.6f, 0.6f, 1};
       if (k % 2 == 0) {
         auto* v = s->objetos[k]->add<VoltaSeErrada>();
@@ -685,7 +679,7 @@ Elo pintura(Cadeia& c, std::string_view classe) {
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(2 * i);
     const float y = 200.0f - 200.0f * static_cast<float>(i);
-    plat::Image* m = plat::ui::image(modelo, "Modelo" + n, {0, y + 20, 130, 130}, figura(2 * i));
+    plat::Image* m = plat::ui::image(modelo, "Modelo" + n, {0, y + 20, 130, 130}, figura(c, 2 * i));
     m->raycastTarget = false;
     if (static_cast<size_t>(i) < s->coresTinta.size()) m->color = s->coresTinta[static_cast<size_t>(i)];
     plat::ui::text(modelo, "CorPedida" + n, {0, y - 65, 220, 34}, cores[i].texto, 28)->raycastTarget = false;
@@ -718,15 +712,15 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
   const plat::Comp<plat::AudioSource> voz = fonte(plat::ui::node(t, "Voz", {0, 0, 0, 0}));
   for (size_t k = 0; k < p->btsSom.size() && k < p->imgResposta.size(); ++k) {
     if (plat::Button* b = p->btsSom[k]->get<plat::Button>())
-      b->onClick.add([voz, clip = somDe(static_cast<int>(k))] { kit::tocaUmaVez(voz.get(), clip); });
+      b->onClick.add([voz, clip = somDe(c, static_cast<int>(k))] { kit::tocaUmaVez(voz.get(), clip); });
     if (plat::Image* img = p->imgResposta[k]->get<plat::Image>()) {
-      img->sprite = figura(static_cast<int>(k));
+      img->sprite = figura(c, static_cast<int>(k));
       // Where a right pair shows the coloured picture, the picture waits greyed.
       if (m->colorida == Colorida::ImgsColoridas || m->colorida == Colorida::RespostasColoridas)
         img->color = {0.55f, 0.55f, 0.55f, 1};
     }
     if (k < p->imgsColoridas.size() && p->imgsColoridas[k])
-      if (plat::Image* cor = p->imgsColoridas[k]->get<plat::Image>()) cor->sprite = figura(static_cast<int>(k));
+      if (plat::Image* cor = p->imgsColoridas[k]->get<plat::Image>()) cor->sprite = figura(c, static_cast<int>(k));
     // The picture alone: its word is what the child listens for.
     if (plat::Text* txt = p->imgResposta[k]->getInChildren<plat::Text>(true)) txt->text.clear();
   }
@@ -744,7 +738,7 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
 // Memory cards: top row "cima<k>" pairs with bottom row "baixo<k>".
 Elo memoria(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
-  kit::Memoria* m = montaMemoria(t, classe, sons(4));
+  kit::Memoria* m = montaMemoria(t, classe, sons(c, 4));
   // Top card k shows picture k, bottom card k its word.
   const size_t n = m->PreencheLista.size() / 2;
   for (size_t i = 0; i < m->PreencheLista.size(); ++i) {
@@ -752,9 +746,9 @@ Elo memoria(Cadeia& c, std::string_view classe) {
     GameObject* face = m->PreencheLista[i].Imagem.get();
     if (!face) continue;
     if (i < n) {
-      if (plat::Image* img = face->get<plat::Image>()) img->sprite = figura(k);
+      if (plat::Image* img = face->get<plat::Image>()) img->sprite = figura(c, k);
     } else {
-      plat::ui::text(face, "Palavra", {0, 0, 200, 60}, palavra(k), 40)->raycastTarget = false;
+      plat::ui::text(face, "Palavra", {0, 0, 200, 60}, palavra(c, k), 40)->raycastTarget = false;
     }
   }
   return eloDaParte(m);
@@ -765,8 +759,8 @@ Elo doisGrupos(Cadeia& c, std::string_view classe) {
   GameObject* t = tela(c, std::string(classe), classe);
   CHA_Orvi2_4_6* p = montaCHA_Orvi2_4_6(t);
   for (size_t k = 0; k < p->blockBtn.size() && k < p->blockBtn2.size(); ++k) {
-    plat::ui::text(p->blockBtn[k].get(), "Texto", {0, 0, 200, 60}, palavra(static_cast<int>(k)), 36)->raycastTarget = false;
-    plat::ui::image(p->blockBtn2[k].get(), "Figura", {0, 0, 180, 180}, figura(static_cast<int>(k)))->raycastTarget = false;
+    plat::ui::text(p->blockBtn[k].get(), "Texto", {0, 0, 200, 60}, palavra(c, static_cast<int>(k)), 36)->raycastTarget = false;
+    plat::ui::image(p->blockBtn2[k].get(), "Figura", {0, 0, 180, 180}, figura(c, static_cast<int>(k)))->raycastTarget = false;
   }
   return eloDaParte(p);
 }
@@ -865,25 +859,24 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
     if (x.livro == livro && x.numero == numero) u = &x;
   if (!u) return;
   engine::registraInicio(s, numero, engine::gravaDidaticos::CHALLENGE);
-  // The chain's words, for the builders below; let go of once the chain is built.
+  // The unit's words: each screen's builder reads its own, else these.
   std::string atividade = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
   if (!engine::conteudo().atividades().count({livro, numero, atividade})) atividade = "challenge";
   const bool temPalavras = engine::conteudo().atividades().count({livro, numero, atividade}) > 0;
-  palavrasDaCadeia() = temPalavras ? engine::palavras(livro, numero, atividade) : engine::Palavras();
-  frasesDaCadeia() = temPalavras ? engine::frases(livro, numero, atividade) : engine::Palavras();
+  const engine::Palavras daUnidade = temPalavras ? engine::palavras(livro, numero, atividade) : engine::Palavras();
+  const engine::Palavras frasesDaUnidade = temPalavras ? engine::frases(livro, numero, atividade) : engine::Palavras();
   Cadeia c;
   c.fundo = livro == 52 ? "Imagens/orvik2/fundo" : "Imagens/orvik45/fundo";
   c.canvas = plat::ui::canvas(s, "Canvas", 20);
   if (u->inicioDoKit) plat::ui::node(c.canvas, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();
-  const engine::Palavras daUnidade = palavrasDaCadeia(), frasesDaUnidade = frasesDaCadeia();
   for (std::string_view classe : u->telas) {
     // Each screen its own words: its activity in the table, named after its class; else the unit's.
     const std::string propria(classe);
     const bool temPropria = engine::conteudo().atividades().count({livro, numero, propria}) > 0;
     const engine::Palavras ps = temPropria ? engine::palavras(livro, numero, propria) : engine::Palavras();
     const engine::Palavras fs = temPropria ? engine::frases(livro, numero, propria) : engine::Palavras();
-    palavrasDaCadeia() = ps.empty() ? daUnidade : ps;
-    frasesDaCadeia() = ps.empty() ? frasesDaUnidade : fs;
+    c.palavras = ps.empty() ? daUnidade : ps;
+    c.frases = ps.empty() ? frasesDaUnidade : fs;
     const Construtor* f = construtor(classe);
     if (!f) {
       plat::log("CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero) + ": no screen \"" +
@@ -905,15 +898,22 @@ void buildDesafio(plat::Scene& s, int livro, int numero) {
   kit::camadaDaTela(*c.canvas);
   for (const Elo& e : c.elos)
     if (e.depois) e.depois();
-  palavrasDaCadeia() = engine::Palavras();  // the words serve the building only
-  frasesDaCadeia() = engine::Palavras();
+}
+
+plat::SceneRow linhaDe(int livro, int numero) {
+  const std::string nome = "CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero);
+  plat::SceneRow l{.name = nome, .family = "orvik23 challenge chain"};
+  for (const Unidade& u : unidades())
+    if (u.livro == livro && u.numero == numero) l.screens.assign(u.telas.begin(), u.telas.end());
+  l.content = std::to_string(livro) + "/" + std::to_string(numero) + "/" + nome;
+  l.source = "activities/orvik2-3/cenas_desafio.cpp";
+  return l;
 }
 
 [[gnu::section(".text.startup")]] void registerDesafios() {
   for (const Unidade& u : unidades()) {
     const int livro = u.livro, numero = u.numero;
-    plat::Registry::addScene("CHALLENGE_" + std::to_string(livro) + "_" + std::to_string(numero),
-                             [livro, numero](plat::Scene& s) { buildDesafio(s, livro, numero); });
+    plat::Registry::addScene(linhaDe(livro, numero), [livro, numero](plat::Scene& s) { buildDesafio(s, livro, numero); });
   }
 }
 

@@ -34,6 +34,9 @@
 namespace orvik23 {
 
 void buildDesafio(plat::Scene& s, int livro, int numero);
+// What a reader sees of a unit's row (`zelto` prints it with `scene NAME`): its screen classes in
+// chain order, the content table's activity and this file.
+plat::SceneRow linhaDe(int livro, int numero);
 void registerDesafios();
 
 }  // namespace orvik23

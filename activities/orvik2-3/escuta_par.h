@@ -139,7 +139,6 @@ class EscutaPar : public plat::Component {
   void perde();
   void entrega();
   void acabaJogo();
-  void estendeLinha();
   void naoInterativo(plat::GameObject* o);
   kit::Trava trava_;
 };

@@ -507,14 +507,4 @@ void montaDesafio(plat::Scene& s, int numero, const std::vector<TelaDaCadeia>& t
   engine::poeTeclado(s);
 }
 
-[[gnu::section(".text.startup")]] void registerDesafios5() {
-  const std::array<std::pair<int, std::vector<TelaDaCadeia> (*)()>, 3> desafios{
-      {{1, &cadeia5_1}, {3, &cadeia5_3}, {5, &cadeia5_5}}};
-  for (const auto& [n, cadeia] : desafios) {
-    const std::string nome = "CHALLENGE_5_" + std::to_string(n);
-    if (plat::Registry::scene(nome)) continue;  // a scene registered before keeps its own table
-    plat::Registry::addScene(nome, [n, cadeia](plat::Scene& s) { montaDesafio(s, n, cadeia()); });
-  }
-}
-
 }  // namespace orvik4

@@ -50,6 +50,5 @@ std::vector<TelaDaCadeia> cadeia5_5();
 void montaDesafio(plat::Scene& s, int numero, const std::vector<TelaDaCadeia>& telas);
 
 // Registers the three scenes; a name already registered keeps its builder.
-void registerDesafios5();
 
 }  // namespace orvik4

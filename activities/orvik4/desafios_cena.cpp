@@ -727,10 +727,4 @@ void buildDesafio5_2(plat::Scene& s) {
                     });
 }
 
-[[gnu::section(".text.startup")]] void registerDesafios() {
-  plat::Registry::addScene("CHALLENGE_5_2", &buildDesafio5_2);
-  plat::Registry::addScene("CHALLENGE_5_4", &buildDesafio5_4);
-  plat::Registry::addScene("CHALLENGE_5_6", &buildDesafio5_6);
-}
-
 }  // namespace orvik4

@@ -25,6 +25,5 @@ namespace orvik4 {
 void buildDesafio5_2(plat::Scene& s);
 void buildDesafio5_4(plat::Scene& s);
 void buildDesafio5_6(plat::Scene& s);
-void registerDesafios();
 
 }  // namespace orvik4

@@ -131,7 +131,6 @@ class Orvi4_3_part7 : public TelaFechadora {
   bool ValidaResposta(const std::string& Resposta, const std::string& Tipo);
   void FinalizaJogo(const std::string& Acao);
   // Whether a sentence is open (a prompt played and not completed yet).
-  bool fraseAberta() const { return fraseAberta_; }
 
  protected:
   void aoIniciar() override;

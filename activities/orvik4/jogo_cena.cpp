@@ -103,8 +103,4 @@ void buildJogoChain(plat::Scene& s) {
   monkey(c, j2);
 }
 
-[[gnu::section(".text.startup")]] void registerJogoScene() {
-  if (!plat::Registry::scene("SampleJogoOrvik4")) plat::Registry::addScene("SampleJogoOrvik4", &buildJogoChain);
-}
-
 }  // namespace orvik4

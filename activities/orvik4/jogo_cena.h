@@ -9,6 +9,5 @@
 namespace orvik4 {
 
 void buildJogoChain(plat::Scene& s);
-void registerJogoScene();
 
 }  // namespace orvik4

@@ -79,12 +79,6 @@ void Device::requestPermission(const std::string& name) {
   if (st().answerGrant) st().granted.insert(name);
 }
 void Device::setPermissionAnswer(bool grant) { st().answerGrant = grant; }
-void Device::setPermission(const std::string& name, bool granted) {
-  if (granted)
-    st().granted.insert(name);
-  else
-    st().granted.erase(name);
-}
 const std::vector<std::string>& Device::permissionRequests() { return st().requests; }
 
 DeviceInfo Device::info() {

@@ -44,7 +44,6 @@ class Device {
   static bool hasPermission(const std::string& name);
   static void requestPermission(const std::string& name);
   static void setPermissionAnswer(bool grant);
-  static void setPermission(const std::string& name, bool granted);
   static const std::vector<std::string>& permissionRequests();
   // Read from the system (a headless model has no graphics device) unless a test set them; the
   // device type follows the current platform.

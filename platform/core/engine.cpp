@@ -13,6 +13,7 @@ Engine* g_engine = nullptr;
 
 struct RegistryData {
   std::map<std::string, SceneBuilder> scenes;
+  std::map<std::string, SceneRow> rows;
   std::map<std::string, TemplateBuilder> templates;
 };
 RegistryData& reg() {
@@ -23,7 +24,29 @@ RegistryData& reg() {
 
 // ---------------------------------------------------------------- Registry
 
-void Registry::addScene(const std::string& name, SceneBuilder b) { reg().scenes[name] = std::move(b); }
+namespace {
+// A source file as the compiler was given it (absolute, or relative to the build folder), from the
+// source root.
+std::string fromSourceRoot(std::string file) {
+  const std::string root = std::string(ZELTO_SOURCE_DIR) + "/";
+  if (file.rfind(root, 0) == 0) return file.substr(root.size());
+  while (file.rfind("../", 0) == 0 || file.rfind("./", 0) == 0) file.erase(0, file.find('/') + 1);
+  return file;
+}
+}  // namespace
+
+void Registry::addScene(const std::string& name, SceneBuilder b, std::source_location where) {
+  addScene(SceneRow{.name = name, .source = fromSourceRoot(where.file_name())}, std::move(b));
+}
+void Registry::addScene(SceneRow row, SceneBuilder b) {
+  reg().scenes[row.name] = std::move(b);
+  const std::string name = row.name;
+  reg().rows[name] = std::move(row);
+}
+const SceneRow* Registry::row(const std::string& name) {
+  auto it = reg().rows.find(name);
+  return it == reg().rows.end() || !reg().scenes.count(name) ? nullptr : &it->second;
+}
 void Registry::addTemplate(const std::string& name, TemplateBuilder b) { reg().templates[name] = std::move(b); }
 const SceneBuilder* Registry::scene(const std::string& name) {
   auto it = reg().scenes.find(name);
@@ -45,6 +68,7 @@ std::vector<std::string> Registry::templateNames() {
 }
 void Registry::clear() {
   reg().scenes.clear();
+  reg().rows.clear();
   reg().templates.clear();
 }
 
@@ -523,16 +547,6 @@ void Engine::removeLoadListener(int id) {
 }
 
 Scene& Engine::persistentScene() { return *persistent_; }
-
-void Engine::dontDestroyOnLoad(GameObject* o) {
-  if (!o || o->destroyed()) return;
-  while (o->parent_) o = o->parent_;
-  if (o->scene_ == persistent_.get()) return;
-  auto owned = o->detach();
-  if (!owned) return;
-  owned->setSceneRecursive(persistent_.get());
-  persistent_->roots_.push_back(std::move(owned));
-}
 
 // ---------------------------------------------------------------- finds
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -35,7 +36,6 @@ class Scene {
   Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
   const std::string& name() const { return name_; }
   int handle() const { return handle_; }
-  bool isLoaded() const { return loaded_; }
   // Creates a root object of this scene (a child when `parent` is given).
   GameObject* create(const std::string& name, GameObject* parent = nullptr);
   GameObject* createUI(const std::string& name, GameObject* parent, Rect r);
@@ -55,9 +55,26 @@ class Scene {
 using SceneBuilder = std::function<void(Scene&)>;
 using TemplateBuilder = std::function<void(GameObject& root)>;
 
+// What a registered scene is, for a reader who has its name: the family whose table holds it
+// ("" for a scene of its own), its screens in the order they come, the content table's activity it
+// reads ("book/unit/activity"; "" when none) and the file where its code is, from the source root.
+struct SceneRow {
+  std::string name;
+  std::string family = {};
+  std::vector<std::string> screens = {};
+  std::string content = {};
+  std::string source = {};
+};
+
 // Scene and template builders, registered by name (the app registers them at start).
 struct Registry {
-  static void addScene(const std::string& name, SceneBuilder b);
+  // A scene of its own: its row names the file that registers it.
+  static void addScene(const std::string& name, SceneBuilder b,
+                       std::source_location where = std::source_location::current());
+  // A row of a family's table and the scene it builds.
+  static void addScene(SceneRow row, SceneBuilder b);
+  // The row of a registered scene (nullptr when none is registered by that name).
+  static const SceneRow* row(const std::string& name);
   static void addTemplate(const std::string& name, TemplateBuilder b);
   static const SceneBuilder* scene(const std::string& name);
   static const TemplateBuilder* templ(const std::string& name);
@@ -115,7 +132,6 @@ class Engine {
   void removeLoadListener(int id);
   // A scene that no load replaces (objects kept across loads).
   Scene& persistentScene();
-  void dontDestroyOnLoad(GameObject* o);
   // Builds a scene at once, without waiting for the end of the frame (tests and the runner's start).
   Scene* loadSceneNow(const std::string& name, LoadMode mode = LoadMode::Single);
 

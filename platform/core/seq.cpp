@@ -174,10 +174,6 @@ void Scheduler::suspendCurrent(std::coroutine_handle<> h, WaitSpec what) {
   }
 }
 
-void Scheduler::markCurrentFailed() {
-  if (g_current) g_current->failed = true;
-}
-
 size_t Scheduler::alive() const {
   size_t n = 0;
   for (auto& [id, t] : tasks_) n += t->dead ? 0 : 1;

@@ -148,7 +148,6 @@ class Scheduler {
   // Used by the awaitables.
   static SeqTask* current();
   void suspendCurrent(std::coroutine_handle<> h, WaitSpec what);
-  void markCurrentFailed();
 
  private:
   void resume(SeqTask* t);

@@ -290,18 +290,6 @@ void AudioSource::setTime(double seconds) {
   r.pos = std::clamp(secondsToMicros(seconds), Micros{0}, len);
 }
 
-int AudioSource::timeSamples() const {
-  const AudioClip& c = run_.v.playing ? run_.v.current : clip;
-  int f = c ? c.frequency() : 44100;
-  return static_cast<int>(run_.v.pos * f / 1000000);
-}
-
-void AudioSource::setTimeSamples(int samples) {
-  const AudioClip& c = run_.v.playing ? run_.v.current : clip;
-  int f = c ? c.frequency() : 44100;
-  setTime(static_cast<double>(samples) / f);
-}
-
 void AudioSource::playClipAtPoint(const AudioClip& c, Vec3 pos, float volume) {
   if (!c) {
     log("audio: playClipAtPoint without a clip");
@@ -381,7 +369,6 @@ std::vector<AudioSource::Sounding> AudioSource::sounding() const {
 // ---------------------------------------------------------------- listener and system
 
 float AudioListener::volume() { return statics().volume; }
-void AudioListener::setVolume(float v) { statics().volume = clamp01(v); }
 bool AudioListener::paused() { return statics().paused; }
 void AudioListener::setPaused(bool on) { statics().paused = on; }
 

@@ -138,8 +138,6 @@ class AudioSource : public Component {
   double time() const { return static_cast<double>(run_.v.pos) / 1e6; }
   // Seeks (clamped to the clip); also while paused or stopped, for the next play().
   void setTime(double seconds);
-  int timeSamples() const;
-  void setTimeSamples(int samples);
 
   // Plays a clip once from a temporary object "One shot audio" at `pos`, freed when the clip ends.
   static void playClipAtPoint(const AudioClip& c, Vec3 pos, float volume = 1);
@@ -186,7 +184,6 @@ class AudioSource : public Component {
 class AudioListener : public Component {
  public:
   static float volume();
-  static void setVolume(float v);
   static bool paused();
   static void setPaused(bool on);
 };

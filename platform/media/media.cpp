@@ -123,8 +123,6 @@ int Microphone::getPosition(const std::string& device) {
   return static_cast<int>(r.written % r.length);
 }
 
-void Microphone::getDeviceCaps(const std::string&, int& minFreq, int& maxFreq) { minFreq = maxFreq = 0; }
-
 void Microphone::advance(Micros now) {
   for (auto& [name, r] : statics().recordings) fill(r, now);
 }

@@ -44,7 +44,6 @@ class Microphone {
   // The next sample to be written in the clip of a running recording; 0 when not recording.
   static int getPosition(const std::string& device);
   // Frequencies the device supports; 0 and 0: any.
-  static void getDeviceCaps(const std::string& device, int& minFreq, int& maxFreq);
 
   // Internal: writes the samples due by `now` (the media module calls it).
   static void advance(Micros now);

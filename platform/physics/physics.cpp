@@ -734,12 +734,6 @@ Physics2D::~Physics2D() {
   for (auto& br : impl_->bodies) br->rb->link_.p = nullptr;
 }
 
-void Physics2D::setPixelsPerUnit(float ppu) {
-  if (ppu > 0) ppu_ = ppu;
-}
-Vec2 Physics2D::gravity() const { return vec(impl_->world.GetGravity()); }
-void Physics2D::setGravity(Vec2 g) { impl_->world.SetGravity(b2(g)); }
-
 void Physics2D::setLayerCollision(int a, int b, bool collide) {
   a &= 31;
   b &= 31;
@@ -1058,11 +1052,6 @@ float Rigidbody2D::angularVelocity() const {
   return angularVelocity_;
 }
 
-void Rigidbody2D::setAngularVelocity(float degPerSecond) {
-  angularVelocity_ = degPerSecond;
-  if (BodyRec* br = link_.p) br->body->SetAngularVelocity(degPerSecond * kDeg);
-}
-
 void Rigidbody2D::setGravityScale(float s) {
   gravityScale_ = s;
   if (BodyRec* br = link_.p) br->body->SetGravityScale(s);
@@ -1078,8 +1067,6 @@ void Rigidbody2D::setMass(float m) {
   mass_ = m;
   if (BodyRec* br = link_.p) br->impl->applyMass(*br);
 }
-
-void Rigidbody2D::setSimulated(bool on) { simulated_ = on; }  // applied at the next sync
 
 void Rigidbody2D::setConstraints(unsigned c) {
   constraints_ = c & kFreezeAll;

@@ -136,12 +136,10 @@ class Rigidbody2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  BodyType bodyType() const { return bodyType_; }
   void setBodyType(BodyType t);
   Vec2 velocity() const;
   void setVelocity(Vec2 v);
   float angularVelocity() const;  // degrees per second
-  void setAngularVelocity(float degPerSecond);
   float gravityScale() const { return gravityScale_; }
   void setGravityScale(float s);
   float mass() const { return mass_; }
@@ -152,7 +150,6 @@ class Rigidbody2D : public Component {
   void setLinearDrag(float d);
   // Off: the body and its colliders leave the simulation (contacts dropped without exit).
   bool simulated() const { return simulated_; }
-  void setSimulated(bool on);
   unsigned constraints() const { return constraints_; }
   void setConstraints(unsigned c);
   bool freezeRotation() const { return (constraints_ & kFreezeRotation) != 0; }
@@ -212,13 +209,9 @@ class Physics2D : public Module {
 
   // Screen pixels per physics unit for objects with rect transforms (default 100).
   float pixelsPerUnit() const { return ppu_; }
-  void setPixelsPerUnit(float ppu);
-  Vec2 gravity() const;
-  void setGravity(Vec2 g);  // default (0, -9.81)
 
   // Layer-pair switch, for triggers and collisions alike (layers 0..31).
   void setLayerCollision(int a, int b, bool collide);
-  void ignoreLayerCollision(int a, int b, bool ignore = true) { setLayerCollision(a, b, !ignore); }
   bool getIgnoreLayerCollision(int a, int b) const;
 
   // Queries in physics units; triggers included; results in registration order.

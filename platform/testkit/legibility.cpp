@@ -155,16 +155,6 @@ float contrastRatio(Color a, Color b) {
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-Color shownAt(Vec2 p, const Graphic* upTo) {
-  Color c = background();
-  for (Graphic* g : eventSystem().drawOrder()) {
-    if (g == upTo) break;
-    Layer l = layerOf(*g, p);
-    if (l.alpha > 0) c = over(c, l.colour, l.alpha);
-  }
-  return c;
-}
-
 Frame::Frame() : Frame(eventSystem().drawOrder()) {}
 
 Frame::Frame(std::vector<Graphic*> order)

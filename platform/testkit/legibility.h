@@ -36,9 +36,6 @@ float relativeLuminance(Color c);
 // Of two opaque colours, 1 (the same) to 21 (black on white).
 float contrastRatio(Color a, Color b);
 
-// The colour shown at screen point `p` by what is drawn before `upTo` (null: by everything).
-Color shownAt(Vec2 p, const Graphic* upTo = nullptr);
-
 // One frame's graphics in the event system's draw order, each with its rectangle on screen and
 // found by where it lies, for a reader that asks about many texts and points of a frame that does
 // not change meanwhile (the runner's `screen`, the layout check). Text widths measured while it

@@ -180,7 +180,6 @@ char g_separadorDecimal = '.';
 }
 
 void setDecimalSeparator(char c) { g_separadorDecimal = c; }
-char decimalSeparator() { return g_separadorDecimal; }
 
 std::string formatDecimal(double v, int decimals) {
   char buf[64];

@@ -49,7 +49,6 @@ std::optional<int> parseInt(std::string_view s);
 // The device's number format: the decimal separator that numbers shown to a person use ('.' unless
 // set, for example ',' for Portuguese).
 void setDecimalSeparator(char c);
-char decimalSeparator();
 // `v` rounded to `decimals` places, without trailing zeros ("50", "16.7"), in the device's format.
 std::string formatDecimal(double v, int decimals);
 

@@ -175,8 +175,6 @@ const Animator::State* Animator::findState(const std::string& name) const {
   return nullptr;
 }
 
-bool Animator::hasState(const std::string& name) const { return findState(name) != nullptr; }
-
 void Animator::addEvent(const std::string& state, float time, const std::string& function) {
   events_.push_back({state, time, function});
 }
@@ -259,7 +257,6 @@ int Animator::getInteger(const std::string& name) const {
   return it == params_.end() ? 0 : it->second.i;
 }
 void Animator::setTrigger(const std::string& name) { params_[name].b = true; }
-void Animator::resetTrigger(const std::string& name) { params_[name].b = false; }
 bool Animator::getTrigger(const std::string& name) const { return getBool(name); }
 bool Animator::consumeTrigger(const std::string& name) {
   auto it = params_.find(name);

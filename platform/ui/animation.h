@@ -112,12 +112,10 @@ class Animator : public Component {
   // Enters `state` at once at the given normalised time; false when the state is unknown.
   bool play(const std::string& state, float normalizedTime = 0);
   const std::string& currentState() const { return run_.v.state; }
-  bool isInState(const std::string& name) const { return run_.v.state == name; }
   // Time in the current state over its length: loops count in the whole part.
   float normalizedTime() const;
   // Every state entered, oldest first (tests read it).
   const std::vector<std::string>& history() const { return run_.v.history; }
-  bool hasState(const std::string& name) const;
   // An event `time` seconds into `state` (once per loop of a looping state): calls the method named
   // `function` on every component of this object that answers it (AnimationEventTarget), in
   // component order; when none does, one log line. Events follow the animator's speed, so a speed
@@ -131,11 +129,9 @@ class Animator : public Component {
   void setInteger(const std::string& name, int v);
   int getInteger(const std::string& name) const;
   void setTrigger(const std::string& name);
-  void resetTrigger(const std::string& name);
   bool getTrigger(const std::string& name) const;
   // True once for a set trigger, which it resets.
   bool consumeTrigger(const std::string& name);
-  bool hasParameter(const std::string& name) const { return params_.count(name) > 0; }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -217,8 +217,6 @@ GameObject* EventSystem::pressTargetAt(Vec2 screen) {
   return pointerHandlerUp(over, kPtrClick);
 }
 
-bool EventSystem::isPointerOverUI() { return topmostAt(Input::mousePosition()) != nullptr; }
-
 void EventSystem::setSelected(GameObject* o) {
   if (selecting_) {
     log("event system: selecting " + (o ? o->name() : std::string("nothing")) + " while already selecting");

@@ -112,7 +112,6 @@ class EventSystem : public Module {
   // topmost hit); null when nothing would take it.
   GameObject* pressTargetAt(Vec2 screen);
   // True when the pointer's last position is over a raycast target.
-  bool isPointerOverUI();
   const PointerEvent& pointer() const { return ev_; }
   bool pointerHeld() const { return held_; }
 

@@ -121,8 +121,6 @@ void Input::tapKey(Key k) {
 bool Input::getKey(Key k) { return st().held.count(k) > 0; }
 bool Input::getKeyDown(Key k) { return st().downEdge.count(k) > 0; }
 bool Input::getKeyUp(Key k) { return st().upEdge.count(k) > 0; }
-bool Input::anyKey() { return !st().held.empty() || st().pointerHeld; }
-bool Input::anyKeyDown() { return !st().downEdge.empty() || st().pointerDownEdge; }
 
 float Input::getAxis(const std::string& name) {
   float keys = 0;
@@ -149,18 +147,12 @@ bool Input::getButtonDown(const std::string& name) {
   auto keys = buttonKeys(name);
   return anyOf(keys, st().downEdge) || st().buttonsDown.count(name) > 0;
 }
-bool Input::getButtonUp(const std::string& name) {
-  auto keys = buttonKeys(name);
-  return anyOf(keys, st().upEdge) || st().buttonsUp.count(name) > 0;
-}
 void Input::buttonDown(const std::string& name) { queue({Key::None, name, true}); }
 void Input::buttonUp(const std::string& name) { queue({Key::None, name, false}); }
 
 Vec2 Input::mousePosition() { return st().pointer; }
-bool Input::getMouseButton(int button) { return button == 0 && st().pointerHeld; }
 bool Input::getMouseButtonDown(int button) { return button == 0 && st().pointerDownEdge; }
 bool Input::getMouseButtonUp(int button) { return button == 0 && st().pointerUpEdge; }
-int Input::touchCount() { return st().pointerHeld || st().pointerUpEdge ? 1 : 0; }
 void Input::takePointerUp() {
   if (st().pointerUpEdge) ++st().pointerUpsTaken;
 }
@@ -176,10 +168,6 @@ void Input::setScreenSize(int w, int h) {
 }
 bool Input::fullScreen() { return st().fullScreen; }
 void Input::setFullScreen(bool on) { st().fullScreen = on; }
-void Input::setResolution(int w, int h, bool full) {
-  setScreenSize(w, h);
-  st().fullScreen = full;
-}
 int Input::sleepTimeout() { return st().sleepTimeout; }
 void Input::setSleepTimeout(int v) { st().sleepTimeout = v; }
 

@@ -41,30 +41,24 @@ class Input {
   static bool getKey(Key k);
   static bool getKeyDown(Key k);
   static bool getKeyUp(Key k);
-  static bool anyKey();
-  static bool anyKeyDown();
 
   // --- virtual axes and buttons ---
   // "Horizontal": arrows left/right and A/D; "Vertical": arrows down/up and S/W; -1..1, no smoothing.
   // An on-screen stick adds its value through setAxis (kept until changed; 0 lets go); the sum is
   // clamped to -1..1. An unknown axis reads 0 and is logged once.
   static float getAxis(const std::string& name);
-  static float getAxisRaw(const std::string& name) { return getAxis(name); }
   static void setAxis(const std::string& name, float value);
   // "Jump" (Space) and "Boost" (left or right Shift); on-screen buttons press them by name.
   static bool getButton(const std::string& name);
   static bool getButtonDown(const std::string& name);
-  static bool getButtonUp(const std::string& name);
   static void buttonDown(const std::string& name);
   static void buttonUp(const std::string& name);
 
   // --- the primary pointer, as the event system applied it ---
   static Vec2 mousePosition();
-  static bool getMouseButton(int button);
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
   // 1 while the pointer is held and in the frame it is lifted, else 0.
-  static int touchCount();
   // A component that reads the release itself (no collider or UI element takes it) and acts on it
   // says so; the count of such releases lets a driver tell a tap a screen took from one nothing took.
   static void takePointerUp();
@@ -78,7 +72,6 @@ class Input {
   static void setScreenSize(int w, int h);
   static bool fullScreen();
   static void setFullScreen(bool on);
-  static void setResolution(int w, int h, bool full);
   static int sleepTimeout();  // -1 never sleeps, -2 the system setting (the default)
   static void setSleepTimeout(int v);
 

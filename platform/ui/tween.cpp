@@ -509,13 +509,7 @@ int Tweens::killTweensOf(const GameObject* o, bool complete) {
   return n;
 }
 
-void Tweens::killAll(bool complete) {
-  auto batch = list_;
-  for (auto& s : batch) Tween(s).kill(complete);
-}
-
 Ease Tweens::defaultEase() { return defaults().ease; }
-void Tweens::setDefaultEase(Ease e) { defaults().ease = e; }
 
 // ---------------------------------------------------------------- starters
 
@@ -558,12 +552,6 @@ Tween tweenRotate(GameObject* o, Vec3 euler, float seconds) {
       euler, seconds);
 }
 
-Tween tweenLocalRotate(GameObject* o, Vec3 euler, float seconds) {
-  return onObject<Vec3>(
-      o, "local rotation", [](GameObject* g) { return g->localEuler(); },
-      [](GameObject* g, Vec3 v) { g->setLocalEuler(v); }, euler, seconds);
-}
-
 Tween tweenFloat(Obj owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
   if (!get || !set) {
     log("tween: float without getter or setter");
@@ -571,15 +559,6 @@ Tween tweenFloat(Obj owner, std::function<float()> get, std::function<void(float
   }
   bool owned = static_cast<bool>(owner);
   return startValue<float>(owner, owned, std::move(get), std::move(set), to, seconds);
-}
-
-Tween tweenVec2(Obj owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds) {
-  if (!get || !set) {
-    log("tween: vector without getter or setter");
-    return {};
-  }
-  bool owned = static_cast<bool>(owner);
-  return startValue<Vec2>(owner, owned, std::move(get), std::move(set), to, seconds);
 }
 
 Tween tweenColor(Obj owner, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds) {
@@ -620,10 +599,6 @@ Tween path(GameObject* o, std::vector<Vec3> points, float seconds, PathType type
   return engine().module<Tweens>().add(makeState(Obj(o), true, std::move(track), seconds));
 }
 }  // namespace
-
-Tween tweenPath(GameObject* o, std::vector<Vec3> points, float seconds, PathType type) {
-  return path(o, std::move(points), seconds, type, false);
-}
 
 Tween tweenLocalPath(GameObject* o, std::vector<Vec3> points, float seconds, PathType type) {
   return path(o, std::move(points), seconds, type, true);

@@ -114,11 +114,9 @@ class Tweens : public Module {
   size_t activeCount() const;
   // Kills every tween whose target is `o` (or owner, for tweenFloat/tweenColor). Returns how many.
   int killTweensOf(const GameObject* o, bool complete = false);
-  void killAll(bool complete = false);
 
   // The ease of a tween that is given none (process-wide; OutQuad unless changed).
   static Ease defaultEase();
-  static void setDefaultEase(Ease e);
 
  private:
   std::vector<std::shared_ptr<detail::TweenState>> list_;
@@ -133,17 +131,14 @@ Tween tweenScale(GameObject* o, Vec3 to, float seconds);  // local scale
 // Rotation in the scene (degrees): z is the world z rotation, x and y the local angles. The angles
 // move straight from their present values to `euler` (no wrap to the shorter way).
 Tween tweenRotate(GameObject* o, Vec3 euler, float seconds);
-Tween tweenLocalRotate(GameObject* o, Vec3 euler, float seconds);
 // Any real property (alpha, fill amount, a slider...). `owner` is the object whose destruction
 // ends the tween; an empty owner never ends it early.
 Tween tweenFloat(Obj owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds);
-Tween tweenVec2(Obj owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds);
 Tween tweenColor(Obj owner, std::function<Color()> get, std::function<void(Color)> set, Color to, float seconds);
 // The alpha of a colour property; r, g and b are left as they are at every step.
 Tween tweenAlpha(Obj owner, std::function<Color()> get, std::function<void(Color)> set, float to, float seconds);
 // Through `points` from the present position (world, or local for tweenLocalPath), at an even
 // speed along the straight segments (Linear) or along a Catmull-Rom curve through every point.
-Tween tweenPath(GameObject* o, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
 Tween tweenLocalPath(GameObject* o, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
 // Waits seconds, then runs its callback (a timer on the tween clock).
 Tween tweenDelayedCall(float seconds, std::function<void()> fn);

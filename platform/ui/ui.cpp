@@ -68,13 +68,6 @@ bool Canvas::isRootCanvas() const {
   return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (GameObject* p = go().parent(); p; p = p->parent())
-    if (Canvas* c = enabledOn<Canvas>(*p)) root = c;
-  return root;
-}
-
 void Canvas::fitToScreen() {
   Transform& t = go().tf();
   t.isRect = true;
@@ -348,11 +341,6 @@ Graphic* Selectable::ownGraphic() const {
   return go().get<Graphic>();
 }
 
-bool Selectable::isSelected() const {
-  EventSystem* es = Engine::exists() ? engine().findModule<EventSystem>() : nullptr;
-  return es && es->selected() == gameObject();
-}
-
 void Selectable::select() { eventSystem().setSelected(gameObject()); }
 
 void Selectable::OnPointerDown(PointerEvent& e) {
@@ -454,15 +442,6 @@ std::vector<Toggle*> ToggleGroup::activeToggles() const {
   for (auto& h : toggles_)
     if (h && h->isOn()) out.push_back(h.get());
   return out;
-}
-
-void ToggleGroup::setAllTogglesOff(bool notify) {
-  bool old = allowSwitchOff;
-  allowSwitchOff = true;
-  auto copy = toggles_;
-  for (auto& h : copy)
-    if (Toggle* t = h.get()) notify ? t->setIsOn(false) : t->setIsOnWithoutNotify(false);
-  allowSwitchOff = old;
 }
 
 void ToggleGroup::ensureValidState() {
@@ -1006,8 +985,6 @@ void forceRebuildLayout(GameObject* root) {
 // ------------------------------------------------------------------ helpers
 
 Vec2 screenToLocalInRect(const GameObject& rect, Vec2 screen) { return rect.worldToLocal(screen); }
-
-bool rectContainsScreenPoint(const GameObject& rect, Vec2 screen) { return rect.worldRect().contains(screen); }
 
 std::string uiKind(const GameObject& o) {
   if (o.get<Button>()) return "Button";

@@ -73,9 +73,6 @@ class VertexHelper {
  public:
   void clear();
   int currentVertCount() const { return static_cast<int>(verts_.size()); }
-  int currentIndexCount() const { return static_cast<int>(indices_.size()); }
-  void addVert(const UIVertex& v) { verts_.push_back(v); }
-  void addVert(Vec3 pos, Color32 c, Vec2 uv) { verts_.push_back({pos, c, uv}); }
   void addTriangle(int a, int b, int c);
   // Corners in order; triangles 0-1-2 and 2-3-0.
   void addUIVertexQuad(const std::array<UIVertex, 4>& quad);
@@ -103,7 +100,6 @@ class Canvas : public Component {
   void OnEnable() override { fitToScreen(); }
   // No enabled Canvas above this one.
   bool isRootCanvas() const;
-  Canvas* rootCanvas();
   // A root screen-space canvas covers the screen: size = screen, pivot at the screen's centre.
   void fitToScreen();
 };
@@ -310,9 +306,6 @@ class Selectable : public Component {
   // Its own flag and every canvas group above allow it.
   bool isInteractable() const;
   Graphic* ownGraphic() const;
-  bool isSelected() const;
-  bool isHighlighted() const { return hovered_; }
-  bool isPressed() const { return pressed_; }
   // Makes this object the event system's selected object.
   void select();
   // Called by the event system when selection moves to / away from this object.
@@ -380,7 +373,6 @@ class ToggleGroup : public Component {
   void notifyToggleOn(Toggle* t, bool notify = true);
   bool anyTogglesOn() const;
   std::vector<Toggle*> activeToggles() const;
-  void setAllTogglesOff(bool notify = true);
   // With switching off not allowed: exactly one toggle on (the first one, when none or several are).
   void ensureValidState();
   void Start() override { ensureValidState(); }
@@ -523,7 +515,6 @@ class ScrollRect : public Component {
   // 0..1 per axis: 0 shows the content's left / bottom edge, 1 its right / top edge.
   Vec2 normalizedPosition() const;
   void setNormalizedPosition(Vec2 p);
-  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void setHorizontalNormalizedPosition(float v);
   void setVerticalNormalizedPosition(float v);
@@ -633,7 +624,6 @@ void forceRebuildLayout(GameObject* root);
 
 // A screen point in the rect's local space (origin at the pivot).
 Vec2 screenToLocalInRect(const GameObject& rect, Vec2 screen);
-bool rectContainsScreenPoint(const GameObject& rect, Vec2 screen);
 // The most specific UI kind on the object: "Button", "Toggle", "InputField", "Dropdown",
 // "ScrollRect", "Text", "Image", "RawImage", "LineGraphic", "Graphic" or "".
 std::string uiKind(const GameObject& o);

@@ -8,6 +8,7 @@
 
 #include "activities/kit/tests/arrasto.h"
 #include "activities/orvik1/cadeia_baloes_cena.h"
+#include "activities/orvik1/scenes.h"
 #include "engine/conteudo.h"
 #include "platform/store/assets.h"
 #include "navigation/scenes.h"
@@ -28,7 +29,7 @@ struct Cadeia : ::testing::Test {
 
   void SetUp() override {
     navigation::registerScenes();
-    orvik1::registerCadeiaBaloes();
+    orvik1::registerScenes();
     plat::Prefs& p = plat::prefs();
     p.setString("usuarioMikos", "ana.souza");
     p.setInt("livroEscolhido", 51);

@@ -14,6 +14,7 @@
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/respostas_digitadas.h"
 #include "activities/orvik4/telas5.h"
+#include "activities/orvik4/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -32,7 +33,7 @@ struct Desafio5 {
   std::string cena;
 
   explicit Desafio5(int n) : cena("CHALLENGE_5_" + std::to_string(n)) {
-    orvik4::registerDesafios5();
+    orvik4::registerScenes();
     plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
     plat::prefs().setInt("livroEscolhido", 5);
     plat::prefs().setString("CodAluno", "1002");

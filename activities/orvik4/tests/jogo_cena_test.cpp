@@ -4,6 +4,7 @@
 
 #include "activities/kit/arrasta_e_liga.h"
 #include "activities/orvik4/jogo_cena.h"
+#include "activities/orvik4/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -12,7 +13,7 @@
 TEST(JogoCena, ThreeWrongAnswersOnTheClimbOpenTheFirstDragScreen) {
   plat::TestApp app;
   plat::Driver d{app};
-  orvik4::registerJogoScene();
+  orvik4::registerScenes();
   app.load("SampleJogoOrvik4");
   app.runFrames(2);
   for (int i = 0; i < 3; ++i) {
@@ -33,7 +34,7 @@ TEST(JogoCena, ThreeWrongAnswersOnTheClimbOpenTheFirstDragScreen) {
 TEST(JogoCena, TheDragScreensArePlayedByPathsWithoutBlanks) {
   plat::TestApp app;
   plat::Driver d{app};
-  orvik4::registerJogoScene();
+  orvik4::registerScenes();
   plat::prefs().setInt("acertosCalc", 0);
   plat::prefs().setInt("errosCalc", 0);
   app.load("SampleJogoOrvik4");

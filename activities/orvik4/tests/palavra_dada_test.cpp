@@ -10,6 +10,7 @@
 #include "activities/orvik4/cadeias5_cena.h"
 #include "activities/orvik4/preenche_letras.h"
 #include "activities/orvik4/refeitas.h"
+#include "activities/orvik4/scenes.h"
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -36,7 +37,7 @@ struct Cena {
   explicit Cena(int n) {
     (void)g_env;
     plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
-    orvik4::registerDesafios5();
+    orvik4::registerScenes();
     const std::string cena = "CHALLENGE_5_" + std::to_string(n);
     plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
     plat::prefs().setString("ComAdventure", "N");

@@ -13,6 +13,7 @@
 #include "activities/orvik2-3/cenas_desafio.h"
 #include "activities/orvik2-3/rodadas.h"
 #include "activities/orvik4/cadeias5_cena.h"
+#include "activities/orvik4/scenes.h"
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -42,7 +43,7 @@ struct Cena {
     (void)g_env;
     plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
     orvik23::registerDesafios();
-    orvik4::registerDesafios5();
+    orvik4::registerScenes();
     plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
     plat::prefs().setString("ComAdventure", "N");
     plat::prefs().setString("CenaChamada", cena);

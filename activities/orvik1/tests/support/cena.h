@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "activities/orvik1/cadeias_cena.h"
+#include "activities/orvik1/scenes.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
@@ -21,7 +22,7 @@ namespace cena {
 // Book 51's challenge scenes and a plain menu under them, for a student of book 51 without the
 // adventure map, as the activity menu leaves things.
 inline void menuDoLivro51() {
-  orvik1::registerDesafios51();
+  orvik1::registerScenes();
   plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
   plat::prefs().setInt("livroEscolhido", 51);
   plat::prefs().setString("CodAluno", "1001");
