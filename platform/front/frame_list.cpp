@@ -73,19 +73,31 @@ SDL_Rect within(const SDL_FRect& d) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Adds `r` to a set of rectangles that do not overlap, merging it with those it overlaps.
+// Adds `r` to a set of rectangles that do not overlap: the parts of it that none of them holds yet,
+// so that two pictures moving side by side or across each other repaint the pixels they cover,
+// not the box around both.
 void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
   if (empty(r)) return;
-  for (size_t i = 0; i < areas.size();) {
-    if (overlap(areas[i], r)) {
-      r = join(r, areas[i]);
-      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-      i = 0;
-    } else {
-      ++i;
+  std::vector<SDL_Rect> parts{r}, next;
+  for (const SDL_Rect& a : areas) {
+    next.clear();
+    for (const SDL_Rect& p : parts) {
+      if (!overlap(p, a)) {
+        next.push_back(p);
+        continue;
+      }
+      // What of p lies above a, below it, and beside it on the rows they share.
+      const int px1 = p.x + p.w, py1 = p.y + p.h, ax1 = a.x + a.w, ay1 = a.y + a.h;
+      if (a.y > p.y) next.push_back({p.x, p.y, p.w, a.y - p.y});
+      if (ay1 < py1) next.push_back({p.x, ay1, p.w, py1 - ay1});
+      const int y0 = std::max(p.y, a.y), y1 = std::min(py1, ay1);
+      if (a.x > p.x) next.push_back({p.x, y0, a.x - p.x, y1 - y0});
+      if (ax1 < px1) next.push_back({ax1, y0, px1 - ax1, y1 - y0});
     }
+    parts.swap(next);
+    if (parts.empty()) return;
   }
-  areas.push_back(r);
+  areas.insert(areas.end(), parts.begin(), parts.end());
   if (areas.size() > kMostAreas) {
     SDL_Rect all = areas.front();
     for (const SDL_Rect& a : areas) all = join(all, a);
