@@ -219,9 +219,17 @@ TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
         if (!onMoving(x, y)) {
           ASSERT_EQ(was.at(x, y), now.at(x, y)) << "frame " << f << ": " << x << "," << y;
         }
+    // What it holds is what a whole repaint draws.
+    if (f % 10 == 9) {
+      const plat::front::Frame whole = plat::front::renderFrame(kW, kH);
+      ASSERT_EQ(whole.rgba.size(), now.rgba.size());
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(whole.at(x, y), now.at(x, y)) << "frame " << f << ": " << x << "," << y;
+    }
   }
   EXPECT_GT(moved, 40) << "the clouds drift every frame";
-  EXPECT_LT(redrawn, int64_t{50} * kW * kH / 2) << "less than half the window a frame";
+  // The clouds and the ground's edges, not the ground's body.
+  EXPECT_LT(redrawn, int64_t{50} * kW * kH / 10) << "less than a tenth of the window a frame";
 }
 
 // The opening's cloud bank comes down over the lower part of the screen (2 s in), then sweeps up
