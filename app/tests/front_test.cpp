@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -23,10 +24,12 @@
 #include "platform/core/statics.h"
 #include "platform/front/frame_check.h"
 #include "platform/front/front.h"
+#include "platform/front/shot.h"
 #include "platform/front/sound.h"
 #include "platform/front/window.h"
 #include "platform/media/content_cache.h"
 #include "platform/media/audio.h"
+#include "platform/ui/input.h"
 #include "platform/ui/ui.h"
 
 namespace {
@@ -148,6 +151,85 @@ TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
   int errors = 0;
   for (std::string l; std::getline(lines, l);) errors += l.rfind("error:", 0) == 0;
   EXPECT_EQ(errors, 3) << bad.str();
+}
+
+// The login screen at rest: its clouds drift and its ground bobs, nothing else moves. Each frame
+// repaints only the rectangles the moving pictures lay over, before and after they moved: the
+// renderer redraws no more, and no pixel outside those rectangles changes.
+TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "menu";
+  o.probe = "https://127.0.0.1:9/";
+  app::Runner r(o);
+  std::ostringstream out;
+  r.command("wait 8", out);  // the opening has ended; the login panel rests
+  constexpr int kW = 960, kH = 540;
+  plat::front::Offscreen kept(kW, kH);
+  ASSERT_TRUE(kept.ok());
+  kept.draw();
+  // Where each graphic lies on the output, by object.
+  auto places = [&] {
+    std::map<const plat::GameObject*, std::pair<plat::Rect, SDL_Rect>> at;
+    const auto v = plat::front::View::fit(kW, kH, plat::Input::screenWidth(), plat::Input::screenHeight());
+    plat::engine().visitAll([&](plat::GameObject& g) {
+      if (!g.activeInHierarchy() || !g.get<plat::Image>()) return;
+      const plat::Rect w = g.worldRect();
+      const plat::Vec2 a = v.toOutput({w.x, w.y + w.h}), b = v.toOutput({w.x + w.w, w.y});
+      at[&g] = {w, SDL_Rect{static_cast<int>(std::floor(a.x)) - 2, static_cast<int>(std::floor(a.y)) - 2,
+                            static_cast<int>(std::ceil(b.x - a.x)) + 4, static_cast<int>(std::ceil(b.y - a.y)) + 4}};
+    });
+    return at;
+  };
+  int moved = 0;
+  int64_t redrawn = 0;
+  for (int f = 0; f < 50; ++f) {
+    const auto before = places();
+    const plat::front::Frame was = kept.frame();
+    plat::engine().runFrames(1);
+    const auto after = places();
+    kept.draw();
+    const auto& work = kept.renderer().lastWork();
+    ASSERT_FALSE(work.whole) << "frame " << f;
+    // The rectangles the moving pictures lay over, on the output.
+    std::vector<SDL_Rect> moving;
+    for (const auto& [g, now] : after)
+      if (auto it = before.find(g); it == before.end() || std::memcmp(&it->second.first, &now.first, sizeof now.first) != 0) {
+        moving.push_back(now.second);
+        if (it != before.end()) moving.push_back(it->second.second);
+      }
+    moved += !moving.empty();
+    auto onMoving = [&](int x, int y) {
+      return std::any_of(moving.begin(), moving.end(), [&](const SDL_Rect& m) {
+        return x >= m.x && y >= m.y && x < m.x + m.w && y < m.y + m.h;
+      });
+    };
+    // Every repainted pixel lies on a moving picture's rectangle...
+    for (const auto& a : work.areas) {
+      redrawn += static_cast<int64_t>(a[2]) * a[3];
+      for (int y = a[1]; y < a[1] + a[3]; y += 4)
+        for (int x = a[0]; x < a[0] + a[2]; x += 4)
+          ASSERT_TRUE(onMoving(x, y)) << "frame " << f << ": " << x << "," << y << " repainted, nothing moved there; area "
+                                      << a[0] << "," << a[1] << " " << a[2] << "x" << a[3] << ", " << moving.size() << " moving";
+    }
+    // ...and nothing changed elsewhere.
+    const plat::front::Frame now = kept.frame();
+    for (int y = 0; y < kH; y += 2)
+      for (int x = 0; x < kW; x += 2)
+        if (!onMoving(x, y)) {
+          ASSERT_EQ(was.at(x, y), now.at(x, y)) << "frame " << f << ": " << x << "," << y;
+        }
+    // What it holds is what a whole repaint draws.
+    if (f % 10 == 9) {
+      const plat::front::Frame whole = plat::front::renderFrame(kW, kH);
+      ASSERT_EQ(whole.rgba.size(), now.rgba.size());
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(whole.at(x, y), now.at(x, y)) << "frame " << f << ": " << x << "," << y;
+    }
+  }
+  EXPECT_GT(moved, 40) << "the clouds drift every frame";
+  // The clouds and the ground's edges, not the ground's body.
+  EXPECT_LT(redrawn, int64_t{50} * kW * kH / 10) << "less than a tenth of the window a frame";
 }
 
 // The opening's cloud bank comes down over the lower part of the screen (2 s in), then sweeps up

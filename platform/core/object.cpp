@@ -1,12 +1,62 @@
 #include "platform/core/object.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <new>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace plat {
+
+namespace {
+// Blocks of components by size, in steps of 16 bytes (the alignment operator new gives); a freed
+// one is kept for the next of its size. Larger components come from the heap.
+constexpr size_t kPoolStep = 16, kPoolLargest = 512, kPoolBlock = 16 * 1024;
+struct Pools {
+  std::mutex mu;
+  std::array<void*, kPoolLargest / kPoolStep + 1> freed{};
+  std::array<char*, kPoolLargest / kPoolStep + 1> next{}, end{};
+};
+Pools& pools() {
+  static Pools* p = new Pools;  // never freed: components may go after the statics
+  return *p;
+}
+}  // namespace
+
+void* Component::operator new(size_t n) {
+  if (n > kPoolLargest) return ::operator new(n);
+  const size_t k = (n + kPoolStep - 1) / kPoolStep;
+  Pools& p = pools();
+  std::lock_guard<std::mutex> lock(p.mu);
+  if (void* f = p.freed[k]) {
+    p.freed[k] = *static_cast<void**>(f);
+    return f;
+  }
+  const size_t size = k * kPoolStep;
+  if (!p.next[k] || p.next[k] + size > p.end[k]) {
+    p.next[k] = static_cast<char*>(::operator new(kPoolBlock));
+    p.end[k] = p.next[k] + kPoolBlock;
+  }
+  void* r = p.next[k];
+  p.next[k] += size;
+  return r;
+}
+
+void Component::operator delete(void* ptr, size_t n) noexcept {
+  if (!ptr) return;
+  if (n > kPoolLargest) {
+    ::operator delete(ptr);
+    return;
+  }
+  const size_t k = (n + kPoolStep - 1) / kPoolStep;
+  Pools& p = pools();
+  std::lock_guard<std::mutex> lock(p.mu);
+  *static_cast<void**>(ptr) = p.freed[k];
+  p.freed[k] = ptr;
+}
 
 namespace detail {
 const LifeMap* g_lifeRemap = nullptr;

@@ -126,6 +126,10 @@ class Component {
   virtual ~Component();
   Component(const Component&) = default;
   Component& operator=(const Component&) = delete;
+  // Components of one size are laid side by side in blocks of their own, not among the objects
+  // and strings made between them: a frame's pass over them reads memory nearly in order.
+  static void* operator new(size_t n);
+  static void operator delete(void* p, size_t n) noexcept;
 
   GameObject* gameObject() const { return owner_; }
   GameObject& go() const { return *owner_; }

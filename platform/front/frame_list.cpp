@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,19 +74,31 @@ SDL_Rect within(const SDL_FRect& d) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Adds `r` to a set of rectangles that do not overlap, merging it with those it overlaps.
+// Adds `r` to a set of rectangles that do not overlap: the parts of it that none of them holds yet,
+// so that two pictures moving side by side or across each other repaint the pixels they cover,
+// not the box around both.
 void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
   if (empty(r)) return;
-  for (size_t i = 0; i < areas.size();) {
-    if (overlap(areas[i], r)) {
-      r = join(r, areas[i]);
-      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-      i = 0;
-    } else {
-      ++i;
+  std::vector<SDL_Rect> parts{r}, next;
+  for (const SDL_Rect& a : areas) {
+    next.clear();
+    for (const SDL_Rect& p : parts) {
+      if (!overlap(p, a)) {
+        next.push_back(p);
+        continue;
+      }
+      // What of p lies above a, below it, and beside it on the rows they share.
+      const int px1 = p.x + p.w, py1 = p.y + p.h, ax1 = a.x + a.w, ay1 = a.y + a.h;
+      if (a.y > p.y) next.push_back({p.x, p.y, p.w, a.y - p.y});
+      if (ay1 < py1) next.push_back({p.x, ay1, p.w, py1 - ay1});
+      const int y0 = std::max(p.y, a.y), y1 = std::min(py1, ay1);
+      if (a.x > p.x) next.push_back({p.x, y0, a.x - p.x, y1 - y0});
+      if (ax1 < px1) next.push_back({ax1, y0, px1 - ax1, y1 - y0});
     }
+    parts.swap(next);
+    if (parts.empty()) return;
   }
-  areas.push_back(r);
+  areas.insert(areas.end(), parts.begin(), parts.end());
   if (areas.size() > kMostAreas) {
     SDL_Rect all = areas.front();
     for (const SDL_Rect& a : areas) all = join(all, a);
@@ -289,6 +302,15 @@ void Renderer::emitCopy(SDL_Texture* tex, SDL_Color mod, const SDL_Rect& src, fl
   // Turned copies keep their exact place (they turn about their centre); a mirrored one has a
   // negative size and is rounded all the same.
   k.dst = angle == 0 && w > 0 && h > 0 ? onPixels(x, y, w, h) : SDL_FRect{x, y, w, h};
+  // A whole picture keeps its size in pixels while it moves (its edges rounded alike), so that a
+  // move is the same pixels in another place (see movedAreas). Pieces of a picture (a sliced
+  // frame's) keep rounded edges: they meet edge to edge.
+  int texW = 0, texH = 0;
+  if (angle == 0 && w > 0 && h > 0 && src.x == 0 && src.y == 0 && SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH) == 0 &&
+      src.w == texW && src.h == texH) {
+    k.dst.w = std::round(w);
+    k.dst.h = std::round(h);
+  }
   if (k.dst.w == 0 || k.dst.h == 0) return;
   k.angle = angle;
   k.flip = flip;
@@ -680,6 +702,9 @@ void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
 
 void Renderer::dropScaled(const SDL_Texture* tex) {
   if (!baked_.empty()) dropBaked(tex, false);
+  for (auto it = profiles_.lower_bound(ProfileKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+       it != profiles_.end() && std::get<0>(it->first) == tex;)
+    it = profiles_.erase(it);
   for (auto it = firstScaledOf(tex);
        it != scaled_.end() && std::get<0>(it->first) == tex;)
     eraseScaled(it++);
@@ -689,6 +714,8 @@ void Renderer::dropScaled(const SDL_Texture* tex) {
 void Renderer::dropUnusedScaled() {
   if (frame_ % kScaledKeepFrames != 0) return;
   dropBaked(nullptr, true);
+  for (auto it = profiles_.begin(); it != profiles_.end();)
+    it = frame_ - it->second.used > kProfileKeepFrames ? profiles_.erase(it) : std::next(it);
   for (auto it = scaled_.begin(); it != scaled_.end();)
     if (frame_ - it->second.used > kScaledKeepFrames)
       eraseScaled(it++);
@@ -832,6 +859,104 @@ SDL_Texture* Renderer::bandTexture(uint32_t format, int w) {
   return it->tex;
 }
 
+namespace {
+constexpr uint64_t kFnvBasis = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
+uint64_t hashBytes(uint64_t h, const uint8_t* p, size_t n) {
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * kFnvPrime;
+  return h;
+}
+constexpr size_t kProfileMostBytes = size_t{16} << 20;  // larger pictures are redrawn where they lay
+}  // namespace
+
+const Renderer::Profile* Renderer::profile(const Cmd& m) {
+  const int w = static_cast<int>(m.dst.w), h = static_cast<int>(m.dst.h);
+  if (w <= 0 || h <= 0 || static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kProfileMostBytes) return nullptr;
+  Uint32 format = 0;
+  int access = 0, texW = 0, texH = 0;
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  const bool scaled = w != m.src.w || h != m.src.h || m.flip != 0;
+  // Drawn as copyInPart draws it (or, unscaled, pixel for pixel): other copies are SDL's to place.
+  if (SDL_QueryTexture(m.tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format) ||
+      SDL_GetTextureScaleMode(m.tex, &mode) != 0 || (scaled && mode == SDL_ScaleModeNearest) || empty(m.src) ||
+      m.src.x < 0 || m.src.y < 0 || m.src.x + m.src.w > texW || m.src.y + m.src.h > texH)
+    return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+  const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
+  auto srcRow = [&](int y) { return in.pixels + static_cast<std::ptrdiff_t>(in.y + y) * pitch + in.x * 4; };
+  uint64_t check = kFnvBasis;
+  for (int y : {0, in.h / 2, in.h - 1}) check = hashBytes(check, srcRow(y), static_cast<size_t>(in.w) * 4);
+  const ProfileKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, w, h, m.flip};
+  auto it = profiles_.find(key);
+  if (it != profiles_.end() && it->second.check == check) {
+    SDL_UnlockTexture(m.tex);
+    it->second.used = frame_;
+    return &it->second;
+  }
+  // The picture at its drawn size, the pixels the whole copy has.
+  std::vector<uint8_t> all(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  const size_t rowBytes = static_cast<size_t>(w) * 4;
+  if (scaled)
+    stretchPart(in, w, h, (m.flip & SDL_FLIP_HORIZONTAL) != 0, (m.flip & SDL_FLIP_VERTICAL) != 0, 0, 0, w, h, all.data(),
+                static_cast<int>(rowBytes));
+  else
+    for (int y = 0; y < h; ++y) std::memcpy(all.data() + static_cast<size_t>(y) * rowBytes, srcRow(y), rowBytes);
+  SDL_UnlockTexture(m.tex);
+  Profile p;
+  p.check = check;
+  p.used = frame_;
+  p.rows.resize(static_cast<size_t>(h));
+  p.cols.assign(static_cast<size_t>(w), kFnvBasis);
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = all.data() + static_cast<size_t>(y) * rowBytes;
+    p.rows[static_cast<size_t>(y)] = hashBytes(kFnvBasis, row, rowBytes);
+    for (int x = 0; x < w; ++x) p.cols[static_cast<size_t>(x)] = hashBytes(p.cols[static_cast<size_t>(x)], row + x * 4, 4);
+  }
+  return &(profiles_[key] = std::move(p));
+}
+
+bool Renderer::movedAreas(const Item& a, const Item& b, std::vector<SDL_Rect>& areas) {
+  const List &now = *list_, &was = *last_;
+  if (a.nc != 1 || b.nc != 1 || a.clipped != b.clipped || (a.clipped && !sameRect(a.clip, b.clip))) return false;
+  const Cmd& x = now.cmds[static_cast<size_t>(a.c0)];
+  const Cmd& y = was.cmds[static_cast<size_t>(b.c0)];
+  if (x.kind != Cmd::Kind::Copy || y.kind != Cmd::Kind::Copy || x.tex != y.tex || !sameColor(x.col, y.col) ||
+      !sameRect(x.src, y.src) || x.angle != 0 || y.angle != 0 || x.flip != y.flip || x.dst.w != y.dst.w ||
+      x.dst.h != y.dst.h || x.dst.w <= 0 || x.dst.h <= 0)
+    return false;
+  const int nx = static_cast<int>(x.dst.x), ny = static_cast<int>(x.dst.y), ox = static_cast<int>(y.dst.x),
+            oy = static_cast<int>(y.dst.y);
+  // Whole pixels (onPixels), straight up, down or across.
+  if (x.dst.x != static_cast<float>(nx) || x.dst.y != static_cast<float>(ny) || y.dst.x != static_cast<float>(ox) ||
+      y.dst.y != static_cast<float>(oy) || (nx != ox && ny != oy))
+    return false;
+  const Profile* p = profile(x);
+  if (!p) return false;
+  const bool down = nx == ox;
+  const std::vector<uint64_t>& lines = down ? p->rows : p->cols;
+  const int n = static_cast<int>(lines.size());
+  const int from = down ? std::min(ny, oy) : std::min(nx, ox), to = (down ? std::max(ny, oy) : std::max(nx, ox)) + n;
+  const int newAt = down ? ny : nx, oldAt = down ? oy : ox;
+  constexpr uint64_t kNone = 0;  // no line of the picture there
+  auto line = [&](int at, int origin) { return at - origin >= 0 && at - origin < n ? lines[static_cast<size_t>(at - origin)] : kNone; };
+  SDL_Rect within{0, 0, now.outW, now.outH};
+  if (a.clipped) within = meet(within, a.clip);
+  for (int i = from; i < to;) {
+    if (line(i, newAt) == line(i, oldAt)) {
+      ++i;
+      continue;
+    }
+    int j = i + 1;
+    while (j < to && line(j, newAt) != line(j, oldAt)) ++j;
+    const SDL_Rect r = down ? SDL_Rect{nx, i, static_cast<int>(x.dst.w), j - i} : SDL_Rect{i, ny, j - i, static_cast<int>(x.dst.h)};
+    addArea(areas, meet(r, within));
+    i = j;
+  }
+  return true;
+}
+
 void Renderer::drawWhole() {
   const List& l = *list_;
   setClip(nullptr);
@@ -903,6 +1028,7 @@ void Renderer::draw(int outW, int outH) {
     for (size_t i = 0; i < n; ++i) {
       bool inNow = i < now.items.size(), inWas = i < was.items.size();
       if (inNow && inWas && now.same(now.items[i], was, was.items[i])) continue;
+      if (inNow && inWas && software_ && movedAreas(now.items[i], was.items[i], areas)) continue;
       if (inNow) addArea(areas, now.items[i].bounds);
       if (inWas) addArea(areas, was.items[i].bounds);
     }

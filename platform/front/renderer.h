@@ -209,6 +209,23 @@ class Renderer {
   void eraseScaled(std::map<ScaledKey, Scaled>::iterator it);
   void dropScaled(const SDL_Texture* tex);  // the kept copies of a texture that goes
   void dropUnusedScaled();
+  // A picture as it is drawn at one size: a hash of each of its rows and columns of pixels, so that
+  // when it moves straight up, down or across by whole pixels, only the rows (columns) of the
+  // output where it shows other pixels than before are redrawn (a hill of one green moving up
+  // changes its edge, not its body). `check` hashes a few of the picture's own rows: a texture
+  // made again where an old one was is not taken for it.
+  struct Profile {
+    std::vector<uint64_t> rows, cols;
+    uint64_t check = 0;
+    int64_t used = 0;
+  };
+  using ProfileKey = std::tuple<const SDL_Texture*, int, int, int, int, int, int, int>;
+  std::map<ProfileKey, Profile> profiles_;
+  static constexpr int64_t kProfileKeepFrames = 300;
+  const Profile* profile(const Cmd& m);
+  // The parts of the output that change where item `a` of this frame is item `b` of the last moved
+  // straight by whole pixels, added to `areas`; false when the item is not such a move.
+  bool movedAreas(const Item& a, const Item& b, std::vector<SDL_Rect>& areas);
   // Textured meshes drawn once into a see-through picture, by the texture, the vertices (from the
   // whole pixel left of and above them) and the indices.
   struct Baked {

@@ -1,12 +1,17 @@
-// Run under Xvfb by scripts/bench: the time from starting `zelto --window` to its first painted
-// frame (seen on the X display) and the app's peak memory, on the login screen and on a challenge
-// scene with pictures, beside the same two figures of a peer: a children's learning suite on Qt
-// Quick. The peer is measured in the same run when it is installed (ZELTO_PEER names its command;
-// by default GCompris where Debian puts it); the figures it showed on this kind of machine are the
-// other yardstick, and the only one where it is not installed. A start time is the median of a few starts (the machine is shared).
-// Then the share of a core the window takes while a screen rests, in processor time (--idle: only
-// those figures).
+// Run under Xvfb by scripts/bench: the window beside a peer, a children's learning suite on Qt
+// Quick's software renderer, measured in the same run on the same display where it is installed
+// (ZELTO_PEER names its command; by default GCompris where Debian puts it; without it the figures
+// are ours alone and no ratio is printed). For each, as a person meets them:
+// - first paint seen from outside: from the start of the process to the first frame on the X
+//   screen that shows pictures (the root window grabbed every 20 ms; a frame of more than 8
+//   colours), the median of a few starts (the machine is shared);
+// - peak resident memory over a scripted session;
+// - the share of a core the main menu takes at rest, at 1280x720 and 1920x1080.
+// Then the app's own figures: its first frame (a pixel near the centre) and peak memory on the
+// login screen and on a challenge scene with pictures, and the share of a core other screens take
+// at rest (--idle: only the figures at rest; --peer: only those beside the peer).
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,12 +22,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "app/tests/support/jogador51.h"
 
 namespace fs = std::filesystem;
 
@@ -36,11 +45,12 @@ constexpr double kPeerPeakMb = 92;
 constexpr double kPaintShare = 0.25, kMemoryShare = 0.4;
 
 // A program started with its output thrown away and a null audio device.
-pid_t spawn(const std::vector<std::string>& argv) {
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env = {}) {
   std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
     if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -75,10 +85,10 @@ unsigned long probe(Display* d) {
 // Seconds from the start until the display shows the program's first frame (a pixel near the
 // centre shows neither what it showed before nor a new window's black); -1 when nothing came
 // within 10 s.
-double firstPaint(Display* d, const std::vector<std::string>& argv) {
+double firstPaint(Display* d, const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env = {}) {
   unsigned long before = probe(d);
   auto t0 = std::chrono::steady_clock::now();
-  pid_t pid = spawn(argv);
+  pid_t pid = spawn(argv, env);
   double seconds = -1;
   while (std::chrono::steady_clock::now() - t0 < std::chrono::seconds(10)) {
     const unsigned long now = probe(d);
@@ -93,16 +103,16 @@ double firstPaint(Display* d, const std::vector<std::string>& argv) {
   return seconds;
 }
 
-double medianPaint(Display* d, const std::vector<std::string>& argv) {
+double medianPaint(Display* d, const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env = {}) {
   std::vector<double> t;
-  for (int i = 0; i < kStarts; ++i) t.push_back(firstPaint(d, argv));
+  for (int i = 0; i < kStarts; ++i) t.push_back(firstPaint(d, argv, env));
   std::sort(t.begin(), t.end());
   return t.front() < 0 ? -1 : t[t.size() / 2];
 }
 
 // The peak resident memory (MB) of the program after `seconds`.
-double peakMb(const std::vector<std::string>& argv, double seconds) {
-  pid_t pid = spawn(argv);
+double peakMb(const std::vector<std::string>& argv, double seconds, const std::vector<std::pair<std::string, std::string>>& env = {}) {
+  pid_t pid = spawn(argv, env);
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   long kb = -1;
   std::ifstream f("/proc/" + std::to_string(pid) + "/status");
@@ -117,13 +127,12 @@ double peakMb(const std::vector<std::string>& argv, double seconds) {
 // target holds for both).
 void ratio(const char* what, const char* where, double ours, double peer, double recorded, double share,
            const char* unit) {
-  double r = ours > 0 && peer > 0 ? ours / peer : -1, k = ours > 0 ? ours / recorded : -1;
-  bool ok = r >= 0 && r <= share && k >= 0 && k <= share;
-  if (peer == recorded) {  // no peer here
-    std::printf("FIGURE window: %s on %s %.3g %s: x%.2f of the peer's %.3g %s on this kind of machine (target <= %.2g)%s\n",
-                what, where, ours, unit, k, recorded, unit, share, ok ? "" : " MISSED");
+  if (peer < 0) {  // no peer here: no ratio
+    std::printf("FIGURE window: %s on %s %.3g %s (no peer measured: no ratio)\n", what, where, ours, unit);
     return;
   }
+  double r = ours > 0 && peer > 0 ? ours / peer : -1, k = ours > 0 ? ours / recorded : -1;
+  bool ok = r >= 0 && r <= share && k >= 0 && k <= share;
   std::printf("FIGURE window: %s on %s %.3g %s: x%.2f of the peer's %.3g %s in this run, x%.2f of its %.3g %s on this "
               "kind of machine (target <= %.2g)%s\n",
               what, where, ours, unit, r, peer, unit, k, recorded, unit, share, ok ? "" : " MISSED");
@@ -256,6 +265,245 @@ void idleFigures(const fs::path& dir) {
   }
 }
 
+
+// ---------------------------------------------------------------- beside the peer
+
+using Env = std::vector<std::pair<std::string, std::string>>;
+
+// The peer: its command, and a home of its own (its first start shows a welcome and writes its
+// settings there; the figures are taken from the second start on, as a family meets it).
+struct Peer {
+  std::string cmd;
+  fs::path home;
+  bool here = false;
+  std::vector<std::string> argv(const std::vector<std::string>& more = {}) const {
+    std::vector<std::string> a{cmd};
+    if (fs::path(cmd).filename() == "gcompris-qt") a.insert(a.end(), {"--window", "--software-renderer", "--mute"});
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+  }
+  Env env() const { return {{"HOME", home.string()}, {"XDG_RUNTIME_DIR", (home / "run").string()}}; }
+};
+
+// The viewable top-level window of process `pid` (by _NET_WM_PID), the largest when there are
+// several; 0 when none shows.
+Window windowOf(Display* d, pid_t pid) {
+  const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+  if (pidAtom == None) return 0;
+  Window root = DefaultRootWindow(d), r = 0, parent = 0, *kids = nullptr, found = 0;
+  unsigned n = 0;
+  long best = 0;
+  if (!XQueryTree(d, root, &r, &parent, &kids, &n)) return 0;
+  for (unsigned i = 0; i < n; ++i) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* prop = nullptr;
+    if (XGetWindowProperty(d, kids[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &prop) != Success ||
+        !prop)
+      continue;
+    const bool ours = items == 1 && *reinterpret_cast<unsigned long*>(prop) == static_cast<unsigned long>(pid);
+    XFree(prop);
+    XWindowAttributes a;
+    if (ours && XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable && long{a.width} * a.height > best) {
+      best = long{a.width} * a.height;
+      found = kids[i];
+    }
+  }
+  if (kids) XFree(kids);
+  return found;
+}
+
+// Resizes the process's window to w × h at the screen's corner, as a person dragging it would;
+// false when it has no window.
+bool resize(Display* d, pid_t pid, int w, int h) {
+  for (int i = 0; i < 100; ++i) {
+    if (Window win = windowOf(d, pid)) {
+      XMoveResizeWindow(d, win, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h));
+      XSync(d, False);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// The share of a core a process takes over `seconds`, -1 when it ended.
+double shareOver(pid_t pid, double seconds) {
+  const double c0 = cpuSeconds(pid);
+  const auto t0 = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  const double c1 = cpuSeconds(pid);
+  const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return c0 >= 0 && c1 >= 0 ? (c1 - c0) / passed : -1;
+}
+
+// Whether the root window shows more than 8 colours (a picture, not a blank or flat window).
+bool showsPictures(Display* d) {
+  Window root = DefaultRootWindow(d);
+  XWindowAttributes a;
+  XGetWindowAttributes(d, root, &a);
+  XImage* img = XGetImage(d, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  if (!img) return false;
+  std::vector<uint32_t> seen;
+  for (int y = 0; y < a.height && seen.size() <= 8; ++y)
+    for (int x = 0; x < a.width && seen.size() <= 8; ++x) {
+      const uint32_t p = img->bits_per_pixel == 32
+                             ? reinterpret_cast<const uint32_t*>(img->data + static_cast<ptrdiff_t>(y) * img->bytes_per_line)[x]
+                             : static_cast<uint32_t>(XGetPixel(img, x, y));
+      if (std::find(seen.begin(), seen.end(), p & 0xffffff) == seen.end()) seen.push_back(p & 0xffffff);
+    }
+  XDestroyImage(img);
+  return seen.size() > 8;
+}
+
+// Seconds from the start of the process to the first grab of the root window (every 20 ms) that
+// shows pictures; -1 when none came within 15 s.
+double firstPaintSeen(Display* d, const std::vector<std::string>& argv, const Env& env = {}) {
+  const auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = spawn(argv, env);
+  double seconds = -1;
+  for (int k = 1; std::chrono::steady_clock::now() - t0 < std::chrono::seconds(15); ++k) {
+    const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (showsPictures(d)) {
+      seconds = at;
+      break;
+    }
+    std::this_thread::sleep_until(t0 + std::chrono::milliseconds(20 * k));
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the screen blank again
+  return seconds;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() || v.front() < 0 ? -1 : v[v.size() / 2];
+}
+
+// Peak resident memory (MB) of a process once `ready` holds, or after `seconds`; -1 when it ended.
+double peakAt(pid_t pid, const std::function<bool()>& ready, double seconds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < give_up && !(ready && ready()) && waitpid(pid, nullptr, WNOHANG) == 0)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  long kb = -1;
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string l; std::getline(f, l);)
+    if (l.rfind("VmHWM:", 0) == 0) kb = std::stol(l.substr(6));
+  return kb / 1024.0;
+}
+
+void besidePeer(const char* what, double ours, double peer, bool peerHere, double target, const char* unit, int digits) {
+  if (ours < 0) {
+    std::printf("FIGURE beside the peer, %s: not measured MISSED\n", what);
+    return;
+  }
+  if (!peerHere) {
+    std::printf("FIGURE beside the peer, %s: ours %.*f %s; the peer is not installed, no ratio (target <= x%.2g of it)\n",
+                what, digits, ours, unit, target);
+    return;
+  }
+  if (peer <= 0) {
+    std::printf("FIGURE beside the peer, %s: ours %.*f %s, the peer's not measured\n", what, digits, ours, unit);
+    return;
+  }
+  const double r = ours / peer;
+  std::printf("FIGURE beside the peer, %s: ours %.*f %s, the peer's %.*f %s: x%.2f (target <= x%.2g)%s\n", what, digits, ours,
+              unit, digits, peer, unit, r, target, r <= target ? "" : " MISSED");
+  std::fflush(stdout);
+}
+
+// The figures a person compares: the main menu at rest at two sizes, the first paint seen on the
+// screen, the peak memory over a session; ours and the peer's, from this run.
+void peerFigures(Display* d, const fs::path& dir, const Peer& peer) {
+  Service svc(dir);
+  if (!svc.port) {
+    std::printf("FIGURE beside the peer: not measured (the service did not start) MISSED\n");
+    return;
+  }
+  const std::string port = std::to_string(svc.port);
+  auto withService = [&](std::vector<std::string> a) {
+    a.insert(a.end(), {"--host", "127.0.0.1", "--port", port, "--ca", (svc.cert / "ca.pem").string(), "--probe",
+                       "https://127.0.0.1:" + port + "/zeltoqesknew/ws/executa.aspx"});
+    return a;
+  };
+  const fs::path ready = dir / "ready.png";
+  const std::string signIn = "wait 6\ntype TxtEmail bruno.lima\ntype TxtSenha orvik-bruno\ntap BtnEntrar\n";
+  const std::string shot = "shot " + ready.string() + " 64 36\n";
+  auto readyNow = [&] {
+    std::error_code ec;
+    return fs::exists(ready, ec) && fs::file_size(ready, ec) > 0;
+  };
+  constexpr int kRuns = 3;
+  constexpr double kSeconds = 3;
+  const int sizes[][2] = {{1280, 720}, {1920, 1080}};
+  for (const auto& size : sizes) {
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < kRuns; ++i) {
+      fs::remove(ready);
+      pid_t pid = spawn(withService(zelto(dir, "menu", signIn + "wait 5\n" + shot + "wait 120\nquit\n")));
+      peakAt(pid, readyNow, 60);
+      double share = -1;
+      if (readyNow() && resize(d, pid, size[0], size[1])) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        share = shareOver(pid, kSeconds);
+      }
+      ours.push_back(share);
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+      if (!peer.here) continue;
+      pid = spawn(peer.argv(), peer.env());
+      std::this_thread::sleep_for(std::chrono::seconds(8));  // its main menu up and still
+      share = -1;
+      if (resize(d, pid, size[0], size[1])) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        share = shareOver(pid, kSeconds);
+      }
+      theirs.push_back(share);
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    const std::string what = "the main menu at rest, " + std::to_string(size[0]) + "x" + std::to_string(size[1]) +
+                             " (% of a core, median of " + std::to_string(kRuns) + " runs of 3 s)";
+    besidePeer(what.c_str(), median(ours) * 100, peer.here ? median(theirs) * 100 : -1, peer.here, 1, "%", 1);
+  }
+
+  // First paint: the opening's pictures on the screen, and the peer's first screen.
+  {
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < kStarts; ++i) {
+      ours.push_back(firstPaintSeen(d, zelto(dir, "", "wait 3\nquit\n")));
+      if (peer.here) theirs.push_back(firstPaintSeen(d, peer.argv(), peer.env()));
+    }
+    besidePeer("first paint seen on the screen (s from the start, median of 5; a grab every 20 ms, more than 8 colours)",
+               median(ours), peer.here ? median(theirs) : -1, peer.here, kPaintShare, "s", 3);
+  }
+
+  // Peak memory over a session: signing in, a book, its activity menu, a challenge played to its
+  // score; the peer's: its menu, then an activity it opens.
+  {
+    std::string session = signIn + "wait 5\ntap Livro51\nwait 5\ntap BtnAtividades\ntap BtnSemAdventure\nwait 4\n"
+                           "tap BtnCha1\nwait 2.2\n" + jogador51::ganhaODesafio1() + "wait 2\n" + shot + "wait 120\nquit\n";
+    fs::remove(ready);
+    pid_t pid = spawn(withService(zelto(dir, "menu", session)));
+    const double ourPeak = peakAt(pid, readyNow, 240);
+    const bool ended = readyNow();
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    double theirPeak = -1;
+    if (peer.here) {
+      pid = spawn(peer.argv({"--launch", "algebra_plus"}), peer.env());
+      theirPeak = peakAt(pid, {}, 20);
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    besidePeer(ended ? "peak memory over a session (sign-in, a book, a challenge to its score)"
+                     : "peak memory over a session (the session did not reach its end)",
+               ended ? ourPeak : -1, theirPeak, peer.here, kMemoryShare, "MB", 1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,17 +525,32 @@ int main(int argc, char** argv) {
 
   // The peer, in this run where it is installed.
   const char* env = std::getenv("ZELTO_PEER");
-  std::string peer = env ? env : "/usr/games/gcompris-qt";
-  double peerPaint = kPeerPaintSeconds, peerPeak = kPeerPeakMb;
-  if (!peer.empty() && access(peer.c_str(), X_OK) == 0) {
-    peerPaint = medianPaint(d, {peer});
-    peerPeak = peakMb({peer}, 6.5);
+  Peer peer;
+  peer.cmd = env ? env : "/usr/games/gcompris-qt";
+  peer.home = dir / "peer-home";
+  peer.here = !peer.cmd.empty() && access(peer.cmd.c_str(), X_OK) == 0;
+  double peerPaint = -1, peerPeak = -1;
+  if (peer.here) {
+    fs::create_directories(peer.home / "run");
+    fs::permissions(peer.home / "run", fs::perms::owner_all);
+    pid_t first = spawn(peer.argv(), peer.env());  // its first start: the welcome, its settings written
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    kill(first, SIGTERM);
+    waitpid(first, nullptr, 0);
+    peerPaint = medianPaint(d, peer.argv(), peer.env());
+    peerPeak = peakMb(peer.argv(), 6.5, peer.env());
     std::printf("FIGURE window: the peer (%s) measured in this run: first paint %.3f s, peak memory %.1f MB\n",
-                peer.c_str(), peerPaint, peerPeak);
+                peer.cmd.c_str(), peerPaint, peerPeak);
   } else {
-    std::printf("FIGURE window: the peer is not installed here; its figures on this kind of machine stand in "
-                "(first paint %.2f s, peak memory %.0f MB)\n",
-                kPeerPaintSeconds, kPeerPeakMb);
+    std::printf("FIGURE window: the peer (%s) is not installed here, so no ratio is printed: install it with "
+                "`sudo apt-get install gcompris-qt`, or name another with ZELTO_PEER=COMMAND\n",
+                peer.cmd.c_str());
+  }
+  peerFigures(d, dir, peer);
+  if (argc > 1 && std::string(argv[1]) == "--peer") {  // only the figures beside the peer
+    XCloseDisplay(d);
+    fs::remove_all(dir);
+    return 0;
   }
 
   // The login screen: the opening scene's first frame, and the login panel after its 5 s opening.
