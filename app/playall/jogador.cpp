@@ -137,8 +137,7 @@ struct Palavras {
   std::set<std::string> todas;
   std::map<std::string, std::string> escrita;  // how the table writes each word ("T-shirt")
   Palavras() {
-    for (const auto& [chave, a] : engine::conteudo().atividades()) {
-      (void)chave;
+    for (const auto& [_, a] : engine::conteudo().atividades()) {
       for (const engine::ItemConteudo& p : a.palavras) {
         const std::string w = normal(p.texto);
         if (w.empty()) continue;
@@ -355,8 +354,7 @@ Oferta oferta(plat::TestApp& app, plat::Driver& d) {
     }
     if (m & (plat::kPtrClick | plat::kPtrDown)) {
       if (quemToma(ordem, c, plat::kPtrClick | plat::kPtrDown) != &g) return;
-      if (auto* f = g.get<plat::InputField>()) {
-        (void)f;
+      if (g.get<plat::InputField>()) {
         of.campos.push_back({g.handle(), caminhoDe(&g), "", Papel::Resposta});
         return;
       }
@@ -1179,9 +1177,6 @@ class Partida {
                   "showed " + it->second.second + ", now a flat fill of its colour");
         }
       }
-      // A card that says one word and shows another's picture.
-      const auto* t = g.get<plat::Text>() ? g.get<plat::Text>() : nullptr;
-      (void)t;
     });
   }
 

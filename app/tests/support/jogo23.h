@@ -14,6 +14,7 @@
 #include "app/registry.h"
 #include "app/tests/support/aluna.h"
 #include "app/tests/support/jogador23.h"
+#include "app/tests/support/roda_driver.h"
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -30,26 +31,7 @@ struct Jogo {
   }
   ~Jogo() { plat::Registry::clear(); }
 
-  // The runner's "screen", "tap", "drag" and "wait" on the driver.
-  std::string roda(const std::string& comandos) {
-    std::istringstream in(comandos);
-    std::string out;
-    for (std::string l; std::getline(in, l);) {
-      std::istringstream w(l);
-      std::string cmd, a, b;
-      w >> cmd >> a >> b;
-      if (cmd == "screen") {
-        for (const auto& it : d.screen()) out += it.line(a == "-r") + "\n";
-      } else if (cmd == "tap" || cmd == "drag") {
-        const auto r = cmd == "tap" ? d.tap(a) : d.drag(a, b);
-        out += r ? "ok\n" : "error: " + r.error + "\n";
-        app.advance(0.1);
-      } else if (cmd == "wait") {
-        app.advance(std::stod(a));
-      }
-    }
-    return out;
-  }
+  std::string roda(const std::string& comandos) { return testes::rodaNoDriver(app, d, comandos); }
   std::vector<std::string> joga(const std::set<std::string>& perde, std::string* saida,
                                 const std::function<void(const std::string&)>& antes = {}, const std::string& ate = "") {
     return jogador23::jogaCadeia([this](const std::string& c) { return roda(c); }, perde, saida, antes, 14, ate);

@@ -9,6 +9,7 @@
 
 #include "activities/orvik2-3/cenas_desafio.h"
 #include "app/tests/support/jogador23.h"
+#include "app/tests/support/roda_driver.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/assets.h"
@@ -43,25 +44,7 @@ struct Jogo {
     chegou = !v.empty() && v.back() == classe;
   }
   ~Jogo() { plat::Registry::clear(); }
-  std::string roda(const std::string& comandos) {
-    std::istringstream in(comandos);
-    std::string out;
-    for (std::string l; std::getline(in, l);) {
-      std::istringstream w(l);
-      std::string cmd, a, b;
-      w >> cmd >> a >> b;
-      if (cmd == "screen") {
-        for (const auto& it : d.screen()) out += it.line(a == "-r") + "\n";
-      } else if (cmd == "tap" || cmd == "drag") {
-        const auto r = cmd == "tap" ? d.tap(a) : d.drag(a, b);
-        out += r ? "ok\n" : "error: " + r.error + "\n";
-        app.advance(0.1);
-      } else if (cmd == "wait") {
-        app.advance(std::stod(a));
-      }
-    }
-    return out;
-  }
+  std::string roda(const std::string& comandos) { return testes::rodaNoDriver(app, d, comandos); }
   bool chegou = false;
 };
 
