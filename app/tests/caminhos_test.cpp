@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/registry.h"
-#include "app/tests/support/aluna.h"
+#include "app/tests/support/caminhos.h"
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
@@ -16,33 +16,7 @@
 
 namespace {
 
-struct Caminhos : ::testing::Test {
-  plat::TestApp app;
-  plat::Driver d{app};
-
-  void TearDown() override { plat::Registry::clear(); }
-
-  // The scene with only the screen `tela` of its chain shown (as if the ones before were played).
-  void abre(const std::string& cena, int livro, const std::string& canvas, const std::string& tela) {
-    app::registerAll();
-    testes::alunaNoLivro(livro);
-    plat::prefs().setString("CenaChamada", cena);
-    app.load(cena);
-    app.runFrames(3);
-    for (plat::GameObject* t : app.eng().find(canvas)->children()) t->setActive(t->name() == tela);
-    app.runFrames(3);
-  }
-  plat::GameObject* obj(const std::string& nome) {
-    plat::GameObject* o = d.find(nome);
-    EXPECT_NE(o, nullptr) << nome;
-    return o;
-  }
-  void toca(const std::string& nome) {
-    auto r = d.tap(nome);
-    ASSERT_TRUE(r) << nome << ": " << r.error;
-    app.advance(0.1);
-  }
-};
+using Caminhos = testes::Caminhos;
 
 TEST_F(Caminhos, AfterAWrongPickOfTheTwoGroupPairsItsOwnPairIsStillMade) {
   abre("CHALLENGE_51_4", 51, "Canvas", "Game4_part5");
