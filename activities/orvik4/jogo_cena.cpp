@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "activities/kit/inicio_cadeia.h"
+#include "activities/kit/placar.h"
 #include "activities/orvik2-3/arrasta_liga.h"
 #include "activities/orvik4/macaco.h"
 #include "engine/conteudo_tela.h"
@@ -11,6 +13,16 @@
 namespace orvik4 {
 
 namespace {
+
+// "Fim", the screen after "Jogo 4", closes the chain as it comes up: the score of the four screens,
+// then Back. Played here on its own, outside the menu, the chain reports to no completion entry.
+class FimDaCadeia : public plat::Component {
+ public:
+  plat::Comp<kit::Fechamento> fechamento;
+  void OnEnable() override {
+    if (fechamento) fechamento->acabaJogo("");
+  }
+};
 
 plat::AudioClip clip(const std::string& nome) { return plat::AudioClip::load(nome); }
 // The sample book of the content table: the numbers the monkey climbs, the words of the drags.
@@ -94,9 +106,11 @@ plat::GameObject* arraste(plat::GameObject* c, const std::string& nome, const st
 void buildJogoChain(plat::Scene& s) {
   plat::GameObject* c = plat::ui::canvas(s);
   plat::ui::image(c, "Fundo", {0, 0, 1920, 1080}, "Imagens/sample/fundo")->raycastTarget = false;
+  // The counts of this chain only: the screens add to them and none zeroes them.
+  plat::ui::node(c, "InicioCadeia", {0, 0, 1, 1})->add<kit::InicioCadeia>();
   plat::GameObject* fim = plat::ui::node(c, "Fim", {0, 0, 1920, 1080});
-  plat::ui::text(fim, "Texto", {0, 0, 600, 60}, "Fim");
   fim->setActive(false);
+  fim->add<FimDaCadeia>()->fechamento = kit::placar(fim)->handle<kit::Fechamento>();
   plat::GameObject* j4 = arraste(c, "Jogo 4", "CHALLENGE_4_4", fim);
   plat::GameObject* j3 = arraste(c, "Jogo 3", "CHALLENGE_4_3", j4);
   plat::GameObject* j2 = arraste(c, "Jogo 2", "CHALLENGE_4_2", j3);

@@ -6,6 +6,7 @@
 #include "activities/orvik4/jogo_cena.h"
 #include "activities/orvik4/scenes.h"
 #include "platform/core/engine.h"
+#include "platform/front/frame_check.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
 #include "platform/testkit/testkit.h"
@@ -70,5 +71,48 @@ TEST(JogoCena, TheDragScreensArePlayedByPathsWithoutBlanks) {
   EXPECT_EQ(plat::prefs().getInt("acertosCalc"), 2);
   EXPECT_EQ(plat::prefs().getInt("errosCalc"), 2);
   EXPECT_TRUE(d.visible("Fim"));
+  plat::Registry::clear();
+}
+
+// Played on its own, the chain ends on its score panel: the counts of this play only (the scene
+// zeroes the counters a last chain left), the percentage over the dimmed screen, and Back closes
+// the scene. Before, "Fim" was a still screen with nothing to do.
+TEST(JogoCena, TheChainEndsOnItsScorePanelWithBack) {
+  plat::TestApp app;
+  plat::Driver d{app};
+  orvik4::registerScenes();
+  plat::prefs().setInt("acertosCalc", 7);  // what a last chain left
+  plat::prefs().setInt("errosCalc", 5);
+  plat::prefs().setString("CenaChamada", "SampleJogoOrvik4");
+  app.load("SampleJogoOrvik4");
+  app.runFrames(2);
+  for (int i = 0; i < 3; ++i) {
+    app.advance(1.1);
+    ASSERT_TRUE(d.tap("R9"));
+  }
+  app.runFrames(2);
+  plat::testkit::Drawn antes;
+  for (const char* tela : {"Jogo 2", "Jogo 3", "Jogo 4"}) {
+    SCOPED_TRACE(tela);
+    for (const char* n : {"1", "2"}) {
+      ASSERT_TRUE(d.drag(std::string("Pecas/") + n, std::string("Zonas/") + n));
+      app.advance(1.0);
+    }
+    if (std::string(tela) == "Jogo 4") antes = plat::testkit::draw();
+    app.advance(2.2);
+  }
+  ASSERT_TRUE(d.visible("painelScore")) << "the chain is closed";
+  EXPECT_EQ(d.find("pcent")->get<plat::Text>()->text, "75%") << "three screens won, the climb lost";
+  EXPECT_EQ(d.find("acertouX")->get<plat::Text>()->text, "3");
+  EXPECT_EQ(d.find("errouX")->get<plat::Text>()->text, "1");
+  EXPECT_TRUE(d.visible("congrat"));
+  EXPECT_FALSE(plat::prefs().has("totalJogo")) << "outside the menu nothing is reported";
+  const plat::testkit::Drawn depois = plat::testkit::draw();
+  ASSERT_TRUE(antes.ok() && depois.ok());
+  const plat::Rect r = d.find("pcent")->worldRect();
+  EXPECT_TRUE(plat::testkit::changed(antes, depois, r)) << plat::testkit::describe(antes, depois, r);
+  ASSERT_TRUE(d.tap("BtnVoltar"));
+  app.runFrames(3);
+  EXPECT_EQ(app.eng().sceneCount(), 0) << "Back closes the scene";
   plat::Registry::clear();
 }
