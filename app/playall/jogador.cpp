@@ -752,6 +752,9 @@ class Partida {
       app_->advance(3);
       return true;
     }
+    // A control tried here did change the screen: it is a screen with no end of its own (a
+    // recorder, a message box), whose every state the child has now seen; the path is over.
+    if (mudaram_.count(sig)) return false;
     falha(Classe::BecoSemSaida, "",
           "every control tried changed nothing (" + std::to_string(of.toques.size()) + " taps, " +
               std::to_string(of.pecas.size()) + " pieces, " + std::to_string(of.campos.size()) + " fields)");
@@ -976,13 +979,16 @@ class Partida {
         falha(Classe::RetornoMudo, oque,
               std::string(disseCerto ? "a right" : "a wrong") + " answer, and nothing changes where it was given");
     }
+    // What stays changed once the action's feedback is over (a mark that comes and goes is none).
+    if (assinatura(*d_) != an.sig) mudaram_.insert(an.sig);
     return true;
   }
 
-  // A wrong word, another at each try (a try that repeats the last one shows nothing new).
-  std::string errada() const {
+  // A wrong word, another at each try (a try that repeats the last one shows nothing new), also
+  // where the screen says nothing of it (a sign-in refused: the child types another name).
+  std::string errada() {
     static const char* const kErradas[] = {"zzzz", "qqqq", "xxxx", "wwww", "kkkk", "jjjj"};
-    return kErradas[static_cast<size_t>(errosDados_) % 6];
+    return kErradas[static_cast<size_t>(erradasDigitadas_++) % 6];
   }
 
   // The word as a child types it on the app's keyboard: as the table writes it, in lower case.
@@ -1232,6 +1238,9 @@ class Partida {
         break;
       }
     if (livro < 4 || livro > 69) livro = 52;
+    // Signed in, as the login leaves a student: her record says she is one ("N"), so the screens
+    // that differ by user kind (messages, reports) show her what they show a student.
+    p.setString("AlunoLogado", "1001*N*Ana Souza*3*ana.souza*1*x*2*0*1*ana.souza@example.com*#52|New Orvik 2#47|Grendo 1");
     p.setString("usuarioMikos", "ana.souza");
     p.setInt("livroEscolhido", livro);
     p.setString("CodAluno", "1001");
@@ -1250,6 +1259,7 @@ class Partida {
   std::string cenaInicial_;
   int passo_ = 0;
   int errosDados_ = 0;
+  int erradasDigitadas_ = 0;  // wrong words typed on this path
   int errosSeguidos_ = 0;
   int errosNoTurno_ = 0;  // wrong answers given in the turn under way
   std::map<std::string, std::set<std::string>> vistos_;  // this turn's answers offered, by word
@@ -1264,6 +1274,7 @@ class Partida {
   std::map<std::string, std::set<std::string>> tentadas_;
   std::map<std::string, int> vezes_;  // actions taken this turn, by action
   std::set<std::string> denovo_;      // screen states whose controls were all tried twice
+  std::set<std::string> mudaram_;     // screen states from which an action changed the screen
   std::set<std::string> vistas_;
   std::string turnoAtual_;
   std::string telaAtual_;

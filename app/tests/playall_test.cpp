@@ -8,6 +8,7 @@
 #include "activities/kit/marca.h"
 #include "activities/kit/parte.h"
 #include "app/playall/jogador.h"
+#include "app/registry.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
@@ -294,6 +295,57 @@ TEST(MachinePlayer, TakesTheRightAnswerFromTheWordTheClipSpeaks) {
     EXPECT_TRUE(r.falhas.empty()) << falhas(r);
     EXPECT_EQ(r.linha(), "Fixture: 1 paths (1 ended), " + std::to_string(r.passos) + " steps; 0 faults");
   }
+}
+
+// Screens with no end of their own, whose controls do change them: the player goes round their
+// states and leaves, and says no dead end. Before, it called a dead end what were only states it had
+// seen already (a recorder: record, play, stop), and it typed the same wrong name again and again
+// into a sign-in that refuses it, so that the field never changed.
+TEST(MachinePlayer, ScreensWithNoEndWhoseControlsChangeThemAreNoDeadEnds) {
+  const struct {
+    const char* nome;
+    std::function<void(plat::Scene&)> monta;
+  } casos[] = {
+      {"two controls that show and hide a panel",
+       [](plat::Scene& s) {
+         plat::GameObject* c = tela(s);
+         plat::GameObject* painel = &plat::ui::image(c, "Painel", {0, -300, 600, 120}, "", {1, 1, 1, 1})->go();
+         plat::ui::text(painel, "Aviso", {0, 0, 560, 100}, "Gravando", 40)->color = {0.05f, 0.05f, 0.2f, 1};
+         painel->setActive(false);
+         plat::Obj h = painel->handle();
+         plat::ui::button(c, "Liga", {-300, 200, 300, 120}, "Liga")->onClick.add([h] { h->setActive(true); });
+         plat::ui::button(c, "Desliga", {300, 200, 300, 120}, "Desliga")->onClick.add([h] { h->setActive(false); });
+       }},
+      {"a sign-in that refuses every name typed",
+       [](plat::Scene& s) {
+         plat::GameObject* c = tela(s);
+         plat::InputField* campo = plat::ui::inputField(c, "Usuario", {0, 200, 600, 100});
+         plat::Text* alerta = plat::ui::text(c, "Alerta", {0, -300, 700, 80}, "", 40);
+         alerta->color = {0.5f, 0, 0, 1};
+         plat::Comp<plat::Text> a = alerta->handle<plat::Text>();
+         plat::Comp<plat::InputField> f = campo->handle<plat::InputField>();
+         plat::ui::button(c, "Entrar", {0, 0, 300, 120}, "Entrar")->onClick.add([a, f] {
+           a->text = f->text().empty() ? "" : "Senha ou usuário incorreto";
+         });
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const playall::Resultado r = playall::joga("Fixture", [&caso] { plat::Registry::addScene("Fixture", caso.monta); });
+    EXPECT_TRUE(r.falhas.empty()) << falhas(r);
+    EXPECT_GT(r.passos, 3) << "its controls were played";
+  }
+}
+
+// The player plays as a signed-in student, as the login leaves one: the messages screen of the main
+// menu shows her no write panel (a user of no kind got the staff's, with its recipients' list over
+// the message header), and its boxes are gone round without a dead end.
+TEST(MachinePlayer, PlaysTheMainMenuAsTheSignedInStudent) {
+  playall::Opcoes o;
+  o.caminhos = {playall::Caminho::Certo};
+  const playall::Resultado r = playall::joga("menuLogado", [] { app::registerAll(); }, o);
+  EXPECT_TRUE(r.falhas.empty()) << falhas(r);
+  EXPECT_GT(r.passos, 10);
 }
 
 }  // namespace
