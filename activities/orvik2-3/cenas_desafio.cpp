@@ -97,7 +97,9 @@ std::string instrucaoDe(std::string_view classe) {
   if (membroEscutaPar(classe)) return "listen_match";
   if (classe == "CHA_Orvi2_4_6") return "find_pairs";  // words to pictures, nothing to hear
   if (classe == "CHA_3_4_2") return "touch_under_box";  // nothing to hear either
-  if (classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9" || classe == "CHA_3_5_6") return "paint";
+  // (The brushes of CHA_3_5_6 paint the picture found, in the round's colour: the child listens and
+  // touches, and chooses no colour.)
+  if (classe == "CHA_Orvi2_2_4" || classe == "CHA_Orvi2_4_9") return "paint";
   return "listen_touch";
 }
 
@@ -425,15 +427,19 @@ Elo lupa(Cadeia& c, std::string_view classe) {
     e->imgs.push_back(rs[static_cast<size_t>(i)]);
     const plat::Vec3 pos = rs[static_cast<size_t>(i)]->localPosition();
     e->imgsAmpliadas.push_back(emCores(t, "ampliada" + k, {pos.x, pos.y, 230, 230}, figura(c, i)));
-    e->imgsQuebrada.push_back(oculto(t, "quebrada" + k, {pos.x, pos.y, 120, 120}, "Imagens/sample/errado"));
+    // The broken mark stays on a picture that may still be the answer to another word: laid on the
+    // picture's corner, as part of it, so that the picture shows and takes its taps.
+    e->imgsQuebrada.push_back(oculto(rs[static_cast<size_t>(i)], "quebrada" + k, {65, 65, 70, 70}, "Imagens/sample/errado"));
     plat::Button* b = plat::ui::button(t, "btSomCG2" + k, {coluna(i, n, 1500), -400, 150, 90}, palavra(c, i));
     b->onClick.add([e, i] { e->setaIdSom(i); });
     e->btsSom.push_back(&b->go());
   }
   e->acExercicio = sons(c, n);
   e->clickIni = &plat::ui::text(t, "clickIni", {0, 400, 800, 60}, "Tap a word", 40)->go();
-  e->lupa = &plat::ui::image(t, "lupa", {-880, 420, 90, 90}, "Imagens/orvik45/lupa")->go();
-  e->lupa->get<plat::Image>()->raycastTarget = false;
+  // The magnifier stands where the picture it looks at stands, its lens over that picture's corner
+  // (a wrong answer leaves it there, and the picture under it must still show).
+  e->lupa = plat::ui::node(t, "lupa", {-800, 350, 10, 10});
+  plat::ui::image(e->lupa.get(), "Lente", {-75, 75, 90, 90}, "Imagens/orvik45/lupa")->raycastTarget = false;
   comLegenda(engine::figura::botaoRotulado(t, "som", {820, 420, 150, 110}, "listen", "Imagens/sample/ouvir"))->onClick.add([e] { e->tocaPergunta(); });
   return eloDaEscuta(e);
 }

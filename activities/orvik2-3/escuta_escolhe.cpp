@@ -32,8 +32,18 @@ bool EscutaEscolhe::julga() {
   return false;
 }
 
-void EscutaEscolhe::somBloqueado(const plat::AudioClip& clip, double espera) {
-  start(kit::avisoSonoro(tocador, clip, fundoEspera, plat::Obj(), espera));
+void EscutaEscolhe::somBloqueado(const plat::AudioClip& clip, double espera) { start(somSeq(clip, espera)); }
+
+plat::Seq EscutaEscolhe::somSeq(plat::AudioClip clip, double espera) {
+  kit::mostra(fundoEspera, true);
+  const double duracaoDoClip = kit::tocaUmaVez(tocador.get(), clip);
+  const double t = espera < 0 ? duracaoDoClip : espera;
+  if (t > 0) co_await plat::wait(t);
+  soltaBloqueio();
+}
+
+void EscutaEscolhe::soltaBloqueio() {
+  if (!decidida()) kit::mostra(fundoEspera, false);
 }
 
 void EscutaEscolhe::entrega() {
@@ -95,7 +105,7 @@ plat::Seq CHA_3_4_6::acertoSeq(plat::AudioClip clip) {
   } else
     plat::log("\"" + go().name() + "\": no animation named " + std::to_string(rodada));
   co_await plat::wait(1.0);
-  kit::mostra(fundoEspera, false);
+  soltaBloqueio();
 }
 
 void CHA_3_4_6::acabaJogo(const std::string& comoAcaba) { start(fimSeq(comoAcaba == "ganhou")); }
@@ -162,7 +172,7 @@ plat::Seq CHA_3_3_2::acertoSeq(int32_t id) {
   interativo(plat::engine().find("btSomCG2" + std::to_string(id)), false);
   if (plat::GameObject* a = em(imgsAmpliadas, id)) a->setActive(false);
   if (lupa) lupa->setLocalPosition(lupaInicio_);
-  kit::mostra(fundoEspera, false);
+  soltaBloqueio();
 }
 
 plat::Seq CHA_3_3_2::fimSeq() {
@@ -251,7 +261,7 @@ plat::Seq CHA_3_5_6::acertoSeq() {
   ++rodada;
   proxRodada();
   co_await plat::wait(3.0);
-  kit::mostra(fundoEspera, false);
+  soltaBloqueio();
   if (acertos < 7) tocarPergunta();
 }
 

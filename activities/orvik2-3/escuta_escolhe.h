@@ -39,6 +39,9 @@ class EscutaEscolhe : public plat::Component {
   bool decide() { return trava_.fecha(); }
   // Blocker on, `clip` once, wait `espera` (the clip's length when below 0), blocker off.
   void somBloqueado(const plat::AudioClip& clip, double espera = -1);
+  // The blocker off, unless the screen is decided: a decided screen takes no more answers, so it
+  // stays blocked until it hands over (its closer's own steps free it for the score panel).
+  void soltaBloqueio();
   // Own object off, `proximoJogo` on.
   void entrega();
   // The element `i` of a list, or null with one log line.
@@ -46,6 +49,7 @@ class EscutaEscolhe : public plat::Component {
   const plat::AudioClip* clipEm(const std::vector<plat::AudioClip>& lista, int32_t i) const;
 
  private:
+  plat::Seq somSeq(plat::AudioClip clip, double espera);
   kit::Trava trava_;
 };
 

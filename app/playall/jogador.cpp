@@ -303,6 +303,17 @@ bool temLetras(const plat::GameObject* o) {
   return tem;
 }
 
+// A control drawn as a loudspeaker (the listen picture), whatever its name: a child taps it to hear.
+bool mostraOuvir(const plat::GameObject* o) {
+  const plat::Image* im = o ? o->get<plat::Image>() : nullptr;
+  if (!im || !im->enabled()) return false;
+  const std::string nome = minusculas(im->sprite.substr(im->sprite.rfind('/') == std::string::npos ? 0 : im->sprite.rfind('/') + 1));
+  return nome.rfind("ouvir", 0) == 0 || nome.find("speaker") != std::string::npos || nome.find("listen") != std::string::npos;
+}
+
+// An answer shown and taking taps of its own, though something lies over it now.
+bool aindaResponde(const plat::GameObject* o) { return visivel(o) && (mascara(o) & (plat::kPtrClick | plat::kPtrDown)); }
+
 struct Alvo {
   plat::Obj o;
   std::string caminho;
@@ -462,13 +473,14 @@ bool rastro() {
   return sim;
 }
 
-// The screen shown: the containers (two children or more) shown directly on each canvas.
+// The screen shown: the containers (two children or more) shown directly on each canvas. The
+// app's keyboard, opened and closed over a screen with a field, leaves it the same screen.
 std::string telaMostrada(plat::TestApp& app) {
   std::string s;
   for (int i = 0; i < app.eng().sceneCount(); ++i)
     if (plat::Scene* c = app.eng().sceneAt(i))
       for (plat::GameObject* raiz : c->roots()) {
-        if (!raiz->activeInHierarchy() || !raiz->get<plat::Canvas>()) continue;
+        if (!raiz->activeInHierarchy() || !raiz->get<plat::Canvas>() || raiz->name() == "ControleTeclado") continue;
         for (size_t k = 0; k < raiz->childCount(); ++k)
           if (plat::GameObject* f = raiz->child(k); f && f->activeInHierarchy() && f->childCount() >= 2)
             s += f->name() + ";";
@@ -681,6 +693,8 @@ class Partida {
         if (c != fonte_) {
           bool oferecido = false;
           for (const Alvo& a : of.toques) oferecido = oferecido || a.caminho == c;
+          // Still shown and taking taps, only covered for now (a veil that the next sound lifts).
+          oferecido = oferecido || aindaResponde(d_->find(c));
           if (!oferecido)
             falha(Classe::BecoSemSaida, c,
                   "the pair of \"" + pedido_ + "\" is no longer offered: it can never be made");
@@ -1127,7 +1141,7 @@ class Partida {
           !ehRetornoErrado(log[i].clip))
         ouviu = true;
     bool escuta = false;
-    for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta;
+    for (const Alvo& a : of.toques) escuta = escuta || a.papel == Papel::Escuta || mostraOuvir(a.o.get());
     const std::string& c = como;
     for (Instrucao& in : instrucoesDaTela_) {
       if (in.julgada) continue;

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "activities/kit/marca.h"
 #include "activities/kit/parte.h"
 #include "app/playall/jogador.h"
 #include "app/registry.h"
+#include "engine/teclado.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
 #include "platform/store/prefs.h"
@@ -346,6 +348,116 @@ TEST(MachinePlayer, PlaysTheMainMenuAsTheSignedInStudent) {
   const playall::Resultado r = playall::joga("menuLogado", [] { app::registerAll(); }, o);
   EXPECT_TRUE(r.falhas.empty()) << falhas(r);
   EXPECT_GT(r.passos, 10);
+}
+
+// Screens that a child plays through and that the player once held faulty: it passes each.
+struct Bom {
+  const char* nome;
+  std::function<void(plat::Scene&)> monta;
+};
+
+// A picture drawn as a loudspeaker, named for what it stands beside ("btn1"), says the boy.
+void altoFalante(plat::GameObject* c, const std::string& nome, float x, const std::string& clip, std::function<void()> depois = {}) {
+  plat::Button* b = plat::ui::button(c, nome, {x, 350, 120, 120}, "", "Imagens/sample/ouvir");
+  plat::Obj o = b->go().handle();
+  b->onClick.add([o, clip, depois] {
+    toca(o.get(), clip);
+    if (depois) depois();
+  });
+}
+
+// Pairs of a sound and its picture: a wrong pair veils the pictures until a sound is chosen again.
+void paresComVeu(plat::Scene& s) {
+  plat::GameObject* c = tela(s);
+  struct Estado : plat::Component {
+    int som = -1, feitos = 0;
+    plat::Obj veu;
+  };
+  auto* e = c->add<Estado>();
+  plat::Comp<Estado> h = e->handle<Estado>();
+  const char* sons[2] = {kSomMenino, kSomMenina};
+  const char* figuras[2] = {kMenino, kMenina};
+  std::vector<plat::Obj> botoes;
+  for (int k = 0; k < 2; ++k) {
+    plat::Button* b = figura(c, "resposta" + std::to_string(k), -450.0f + 900.0f * static_cast<float>(k), figuras[k]);
+    plat::Obj o = b->go().handle();
+    b->onClick.add([h, k, o] {
+      if (!h || h->som < 0) return;
+      const bool certo = h->som == k;
+      kit::marca(o.get(), certo, certo ? 0 : 0.5);
+      toca(o.get(), certo ? "Sons/acerto" : "Sons/erro");
+      if (certo) {
+        if (plat::GameObject* bs = plat::engine().find("pergunta" + std::to_string(k))) bs->get<plat::Button>()->interactable = false;
+        if (++h->feitos == 2) termina();
+      } else if (h->veu) {
+        h->veu->setActive(true);
+      }
+      h->som = -1;
+    });
+  }
+  plat::Image* veu = plat::ui::image(c, "Veu", {0, 0, 1500, 340}, "", {1, 1, 1, 0.5f});
+  veu->go().setActive(false);
+  e->veu = veu->go().handle();
+  for (int k = 0; k < 2; ++k)
+    altoFalante(c, "pergunta" + std::to_string(k), -450.0f + 900.0f * static_cast<float>(k), sons[k], [h, k] {
+      if (!h) return;
+      h->som = k;
+      if (h->veu) h->veu->setActive(false);
+    });
+}
+
+const Bom kBons[] = {
+    {"a wrong pair veils the pictures until the next sound", paresComVeu},
+    {"\"Ouça\" with a loudspeaker that is not named for listening",
+     [](plat::Scene& s) {
+       Escuta e = escuta(s, false);
+       plat::ui::text(e.c, "Titulo", {0, 480, 1000, 80}, "Ouça e toque na figura", 40);
+       plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
+       e.certo->onClick.add([o] {
+         kit::marca(o.get(), true);
+         toca(o.get(), "Sons/acerto");
+         termina();
+       });
+       e.errado->onClick.add([q] {
+         kit::marca(q.get(), false, 0.5);
+         toca(q.get(), "Sons/erro");
+       });
+       altoFalante(e.c, "btn1", 800, kSomMenino);
+     }},
+    {"the app's keyboard opened over a listen-and-type screen",
+     [](plat::Scene& s) {
+       plat::GameObject* c = tela(s);
+       pergunta(c, kSomMenino);
+       plat::ui::text(c, "Titulo", {0, 480, 1000, 80}, "Ouça e escreva a palavra", 40);
+       plat::InputField* f = plat::ui::inputField(c, "Resposta", {0, 150, 500, 100});
+       struct Erros : plat::Component {
+         int n = 0;
+       };
+       plat::Comp<Erros> erros = c->add<Erros>()->handle<Erros>();
+       plat::Comp<plat::InputField> campo = f->handle<plat::InputField>();
+       plat::Button* b = plat::ui::button(c, "btCheck", {0, -100, 240, 100}, "OK");
+       plat::Obj o = b->go().handle();
+       b->onClick.add([campo, erros, o] {
+         const bool certo = campo && campo->text() == "boy";
+         kit::marcaAoLado(o.get(), certo, certo ? 0 : 0.5);
+         toca(o.get(), certo ? "Sons/acerto" : "Sons/erro");
+         if (certo || ++erros->n == 3) termina();
+       });
+       engine::poeTeclado(s);
+     }},
+};
+
+TEST(MachinePlayer, PassesTheScreensItOnceMisjudged) {
+  for (const Bom& bom : kBons) {
+    SCOPED_TRACE(bom.nome);
+    auto registra = [&bom] {
+      plat::Registry::addTemplate("Teclado", &engine::buildTemplateTeclado);
+      plat::Registry::addScene("Fixture", bom.monta);
+    };
+    const playall::Resultado r = playall::joga("Fixture", registra);
+    EXPECT_EQ(r.falhas.size(), 0u) << falhas(r);
+    EXPECT_EQ(r.terminados, r.caminhos) << "every path ends:" << falhas(r);
+  }
 }
 
 }  // namespace

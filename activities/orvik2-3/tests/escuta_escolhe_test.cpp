@@ -123,10 +123,13 @@ TEST(EscutaEscolhe, AnimalsLoseAtTheThirdWrongAnswer) {
     ASSERT_TRUE(x->d.tap("r9")) << i;
     x->app.advance(0.45);
   }
-  // Decided: a further answer is not judged.
-  ASSERT_TRUE(x->d.tap("r1"));
+  // Decided: the screen stays behind its blocker until it hands over, and a further answer is
+  // not judged.
+  x->app.advance(0.5);
+  EXPECT_TRUE(x->ativo("Espera"));
+  EXPECT_FALSE(x->d.tap("r1")) << "the blocker takes the tap";
   EXPECT_FALSE(anima(*x, 2));
-  x->app.advance(1.6);
+  x->app.advance(1.1);
   EXPECT_EQ(x->tocou("erroFinal").size(), 1u);
   EXPECT_TRUE(x->tocou("palmas").empty());
   x->app.advance(0.85);
