@@ -232,7 +232,7 @@ bool nomeTem(const plat::GameObject* o, std::initializer_list<const char*> parte
 enum class Papel { Resposta, Saida, Avanco, Escuta, Confere };
 Papel papelDe(const plat::GameObject* o) {
   if (nomeTem(o, {"voltar", "back", "sair", "fechar", "close", "home", "exit", "menu", "logout"})) return Papel::Saida;
-  if (nomeTem(o, {"som", "audio", "ouvir", "listen", "speaker", "repetir", "falar", "sound", "play", "escuta"}))
+  if (nomeTem(o, {"som", "audio", "ouvir", "ouve", "listen", "speaker", "repetir", "falar", "sound", "play", "escuta"}))
     return Papel::Escuta;
   if (nomeTem(o, {"check", "conferir", "checar", "confirmar", "pronto", "enviar", "verificar"})) return Papel::Confere;
   if (nomeTem(o, {"comecar", "começar", "start", "iniciar", "jogar", "continuar", "proximo", "próximo", "next", "ok"}))
@@ -1141,7 +1141,8 @@ class Partida {
       if (contem(n, "pinte")) {
         bool pinta = false;
         app_->eng().visitAll([&](plat::GameObject& o) {
-          if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>()))
+          if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>() ||
+                                        o.get<kit::PoeTinta>()))
             pinta = true;
         });
         if (!pinta) diz(in, "but nothing on the screen is painted");
