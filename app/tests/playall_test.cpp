@@ -31,6 +31,16 @@ void toca(plat::GameObject* o, const std::string& clip) {
   o->get<plat::AudioSource>()->playOneShot(plat::AudioClip::ofLength(clip, 0.5));
 }
 void termina() { plat::prefs().setInt("totalJogo", 100); }
+// A right answer marked and sounded, which ends the screen; a wrong one marked and sounded.
+void certa(const plat::Obj& o) {
+  kit::marca(o.get(), true);
+  toca(o.get(), "Sons/acerto");
+  termina();
+}
+void errada(const plat::Obj& o) {
+  kit::marca(o.get(), false, 0.5);
+  toca(o.get(), "Sons/erro");
+}
 
 // A screen on a sky-blue ground.
 plat::GameObject* tela(plat::Scene& s) {
@@ -205,15 +215,8 @@ const Caso kCasos[] = {
      [](plat::Scene& s) {
        Escuta e = escuta(s);
        plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
-       e.certo->onClick.add([o] {
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
-       e.errado->onClick.add([q] {
-         kit::marca(q.get(), false, 0.5);
-         toca(q.get(), "Sons/erro");
-       });
+       e.certo->onClick.add([o] { certa(o); });
+       e.errado->onClick.add([q] { errada(q); });
      }},
     {"a faint text", Classe::Layout,
      [](plat::Scene& s) {
@@ -272,10 +275,7 @@ const struct {
        ouve->onClick.add([o = ouve->go().handle()] { toca(o.get(), kSomMenino); });
        plat::Obj q = e.errado->go().handle();
        e.certo->onClick.add([] { termina(); });
-       e.errado->onClick.add([q] {
-         kit::marca(q.get(), false, 0.5);
-         toca(q.get(), "Sons/erro");
-       });
+       e.errado->onClick.add([q] { errada(q); });
      }},
     {"\"pinte\" where a can dragged onto its flower paints it",
      [](plat::Scene& s) {
@@ -303,19 +303,8 @@ const struct {
          b->onClick.add([escolha, k] { escolha->pincel = k; });
        }
        plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
-       e.certo->onClick.add([o, escolha] {
-         if (escolha->pincel != 0) {
-           kit::marca(o.get(), false, 0.5);
-           return toca(o.get(), "Sons/erro");
-         }
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
-       e.errado->onClick.add([q] {
-         kit::marca(q.get(), false, 0.5);
-         toca(q.get(), "Sons/erro");
-       });
+       e.certo->onClick.add([o, escolha] { escolha->pincel == 0 ? certa(o) : errada(o); });
+       e.errado->onClick.add([q] { errada(q); });
      }},
 };
 
