@@ -16,6 +16,13 @@
 
 namespace kit {
 
+// Marks what lays its paint on what it is used on where no painting part does it (a can dragged
+// onto a petal paints the petal): a screen that shows one is a screen where things are painted.
+class PoeTinta {
+ public:
+  virtual ~PoeTinta() = default;
+};
+
 class Pintura : public Parte {
  public:
   static constexpr int32_t kSemTinta = 20;

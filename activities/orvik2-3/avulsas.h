@@ -126,7 +126,7 @@ class CHA_Orvi2_2_4 : public kit::Parte, public kit::ParteDeArraste {
 // A paint can: named after the petals it belongs on; a drop on a layer-11 petal is wrong, on one of
 // its name right (the petal takes `corAcerta` through `objCerto` and is renamed + "Colisor"), on any
 // other ignored. `script` is its `scriptPrincipal`.
-class CHA_Orvi2_2_4Drag : public kit::PecaAutoJulgada {
+class CHA_Orvi2_2_4Drag : public kit::PecaAutoJulgada, public kit::PoeTinta {
  public:
   static constexpr int kCamadaErrada = 11;
   bool cronometro = false;  // not used

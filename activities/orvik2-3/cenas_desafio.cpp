@@ -709,6 +709,13 @@ Elo vazia(Cadeia& c, std::string_view classe) {
 // Listen-and-pair screens: sound buttons "pergunta<k>" over pictures "resposta<k>" (and brushes
 // "pincel<k>" where the screen has them), pair k with k.
 
+// A dab of paint in the corner of `o` ("Tinta"), ringed in white so it reads on any picture.
+void mancha(GameObject* o, plat::Rect r, plat::Color cor) {
+  plat::Image* borda = plat::ui::image(o, "TintaBorda", {r.x, r.y, r.w + 8, r.h + 8}, "", plat::Color::white());
+  borda->raycastTarget = false;
+  plat::ui::image(&borda->go(), "Tinta", {0, 0, r.w, r.h}, "", cor)->raycastTarget = false;
+}
+
 Elo escutaPar(Cadeia& c, std::string_view classe) {
   const MembroEscutaPar* m = membroEscutaPar(classe);
   // The last screen of unit 6 plays the animation of "Game2_part1", the opener's object.
@@ -730,6 +737,18 @@ Elo escutaPar(Cadeia& c, std::string_view classe) {
     // The picture alone: its word is what the child listens for.
     if (plat::Text* txt = p->imgResposta[k]->getInChildren<plat::Text>(true)) txt->text.clear();
   }
+  // The brushes: brush k paints in a colour of its own, and what it belongs with (picture k, or
+  // sound button k where the brush must match the word heard) shows that colour in its corner.
+  static const plat::Color tintas[4] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.95f, 0.8f, 0.1f, 1}, {0.3f, 0.7f, 0.3f, 1}};
+  const std::vector<plat::Obj>& pedem = m->chave == Chave::E ? p->btsSom : p->imgResposta;
+  for (size_t k = 0; k < 4 && k < pedem.size(); ++k)
+    if (GameObject* pincel = t->findChild("pincel" + std::to_string(k)); pincel && pedem[k]) {
+      mancha(pincel, {40, 40, 50, 50}, tintas[k]);
+      mancha(pedem[k].get(), {52, 52, 44, 44}, tintas[k]);
+      // The picture waits greyed for its paint.
+      if (m->colorida == Colorida::CorDaImagem)
+        if (plat::Image* img = p->imgResposta[k] ? p->imgResposta[k]->get<plat::Image>() : nullptr) img->color = {0.55f, 0.55f, 0.55f, 1};
+    }
   p->acAcerto = som("Sons/sample/acerto");
   p->acErro = som("Sons/sample/erro");
   p->acFim = som("Sons/CHALLEMGE_ORVI1/aplausos");

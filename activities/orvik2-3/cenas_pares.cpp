@@ -1,5 +1,6 @@
 // Sample screens of the listen-and-pair and memory families, built in code.
 #include <algorithm>
+#include <cmath>
 
 #include "activities/orvik2-3/escuta_par.h"
 #include "activities/orvik2-3/memoria_pares.h"
@@ -33,6 +34,35 @@ plat::AudioSource* fonte(plat::GameObject* o) {
 }
 
 float xDe(int k, int n) { return -85.0f * static_cast<float>(n - 1) + 170.0f * static_cast<float>(k); }
+
+// While the closing animation of its screen plays, the pictures hop one after another, a wave that
+// runs along the row, so the long wait behind the blocker is never a still screen; when it stops
+// they stand where they stood.
+class OndaDoFim : public plat::Component {
+ public:
+  plat::Comp<plat::Animation> anim;
+  std::vector<plat::Obj> figuras;
+
+  void Update() override {
+    const bool toca = anim && anim->enabled() && anim->isPlaying();
+    if (toca && base_.empty())
+      for (const plat::Obj& f : figuras) base_.push_back(f ? f->anchoredPosition() : plat::Vec2{});
+    if (base_.empty()) return;
+    for (size_t k = 0; k < figuras.size() && k < base_.size(); ++k) {
+      if (!figuras[k]) continue;
+      float salto = 0;
+      if (toca) {
+        const float fase = anim->time() * 1.2f - 0.12f * static_cast<float>(k);
+        salto = 60.0f * std::max(0.0f, std::sin(6.2831853f * fase));
+      }
+      figuras[k]->setAnchoredPosition({base_[k].x, base_[k].y + salto});
+    }
+    if (!toca) base_.clear();
+  }
+
+ private:
+  std::vector<plat::Vec2> base_;
+};
 
 }  // namespace
 
@@ -103,6 +133,9 @@ EscutaPar* montaEscutaPar(plat::GameObject* tela, std::string_view classe, int p
     auto* a = tela->add<plat::Animation>();
     a->addClip({"final", 33.0f, false, {}});
     a->setEnabled(false);
+    auto* onda = tela->add<OndaDoFim>();
+    onda->anim = a->handle<plat::Animation>();
+    onda->figuras = p->imgResposta;
   }
   p->fundoEspera = bloqueio(tela, "fundoEspera");
   return p;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -232,7 +233,7 @@ bool nomeTem(const plat::GameObject* o, std::initializer_list<const char*> parte
 enum class Papel { Resposta, Saida, Avanco, Escuta, Confere };
 Papel papelDe(const plat::GameObject* o) {
   if (nomeTem(o, {"voltar", "back", "sair", "fechar", "close", "home", "exit", "menu", "logout"})) return Papel::Saida;
-  if (nomeTem(o, {"som", "audio", "ouvir", "listen", "speaker", "repetir", "falar", "sound", "play", "escuta"}))
+  if (nomeTem(o, {"som", "audio", "ouvir", "ouve", "listen", "speaker", "repetir", "falar", "sound", "play", "escuta"}))
     return Papel::Escuta;
   if (nomeTem(o, {"check", "conferir", "checar", "confirmar", "pronto", "enviar", "verificar"})) return Papel::Confere;
   if (nomeTem(o, {"comecar", "começar", "start", "iniciar", "jogar", "continuar", "proximo", "próximo", "next", "ok"}))
@@ -665,6 +666,14 @@ class Partida {
         if ((a.papel == Papel::Confere || (campoCheio_ && a.papel == Papel::Avanco)) && nova("t:" + a.caminho))
           return toca(a, feitas, std::nullopt);
 
+    // Brushes: the answer asked (or the control that asked it) shows in its corner the paint it
+    // takes; a child picks the brush of that paint first, once an answer.
+    if (!pedido_.empty() && pincelPara_ != pedido_)
+      if (const Alvo* b = pincel(of, querCerto)) {
+        pincelPara_ = pedido_;
+        return toca(*b, feitas, std::nullopt);
+      }
+
     // Taps judged by the word asked.
     std::vector<const Alvo*> certos, errados;
     if (!pedido_.empty())
@@ -773,6 +782,37 @@ class Partida {
           "every control tried changed nothing (" + std::to_string(of.toques.size()) + " taps, " +
               std::to_string(of.pecas.size()) + " pieces, " + std::to_string(of.campos.size()) + " fields)");
     return false;
+  }
+
+  // The paint an object shows: the colour of its dab ("Tinta", drawn in its corner).
+  static std::optional<plat::Color> tinta(const plat::GameObject* o) {
+    std::optional<plat::Color> c;
+    if (o)
+      o->visit([&](plat::GameObject& g) {
+        if (c || &g == o || !g.activeInHierarchy() || g.name() != "Tinta") return;
+        if (auto* im = g.get<plat::Image>(); im && im->enabled()) c = im->color;
+      }, false);
+    return c;
+  }
+
+  // The brush offered whose paint is (or, for a wrong answer, is not) the one the answer asked
+  // shows, or that the control which asked it shows; null where no brush or no paint is shown.
+  const Alvo* pincel(const Oferta& of, bool certo) const {
+    std::optional<plat::Color> quer;
+    for (const Alvo& a : of.toques)
+      if (!quer && a.caminho == fonte_) quer = tinta(a.o.get());
+    for (const Alvo& a : of.toques)
+      if (!quer && a.papel == Papel::Resposta && a.palavra == pedido_ && !a.ouvida) quer = tinta(a.o.get());
+    if (!quer) return nullptr;
+    for (const Alvo& a : of.toques) {
+      const plat::GameObject* o = a.o.get();
+      if (!o || a.papel != Papel::Resposta || !nomeTem(o, {"pincel", "brush"})) continue;
+      const std::optional<plat::Color> t = tinta(o);
+      if (!t) continue;
+      const bool igual = std::abs(t->r - quer->r) < 0.05f && std::abs(t->g - quer->g) < 0.05f && std::abs(t->b - quer->b) < 0.05f;
+      if (igual == certo) return &a;
+    }
+    return nullptr;
   }
 
   // The first clip, not a feedback sound, started within half a second of the action.
@@ -935,6 +975,7 @@ class Partida {
     if (disseCerto || disseErrado) {
       // A wrong answer leaves the question as it was; a right one ends it.
       if (disseCerto) acertadas_.insert(pedido_), pedido_.clear(), fonte_.clear(), novaRodada_ = true;
+      pincelPara_.clear();  // the next answer takes its brush anew
       campoCheio_ = false;
       escolheu_ = false;
       tentadas_.clear();  // after an answer the same screen may ask anew
@@ -1049,6 +1090,7 @@ class Partida {
       telaAtual_ = tm;
       pedido_.clear();  // a new screen asks anew
       fonte_.clear();
+      pincelPara_.clear();
       vistos_.clear();
       palavrasVistas_.clear();
       acertadas_.clear();
@@ -1161,7 +1203,8 @@ class Partida {
       if (contem(n, "pinte")) {
         bool pinta = false;
         app_->eng().visitAll([&](plat::GameObject& o) {
-          if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>()))
+          if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>() ||
+                                        o.get<kit::PoeTinta>()))
             pinta = true;
         });
         if (!pinta) diz(in, "but nothing on the screen is painted");
@@ -1283,6 +1326,7 @@ class Partida {
   bool novaRodada_ = false;  // a right answer was given: the next question may come a moment later
   std::string fonte_;    // the control whose clip asked it (a card turned: its pair is elsewhere)
   std::map<std::string, std::string> falou_;  // controls with no word of their own, by the word they spoke
+  std::string pincelPara_;  // the word asked for which a brush was picked (until it is answered)
   bool campoCheio_ = false;
   bool escolheu_ = false;  // an answer was picked and nothing said of it yet (a check may follow)
   std::map<std::string, std::set<std::string>> tentadas_;

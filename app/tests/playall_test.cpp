@@ -8,6 +8,7 @@
 
 #include "activities/kit/marca.h"
 #include "activities/kit/parte.h"
+#include "activities/kit/pintura.h"
 #include "app/playall/jogador.h"
 #include "app/registry.h"
 #include "engine/teclado.h"
@@ -33,6 +34,16 @@ void toca(plat::GameObject* o, const std::string& clip) {
   o->get<plat::AudioSource>()->playOneShot(plat::AudioClip::ofLength(clip, 0.5));
 }
 void termina() { plat::prefs().setInt("totalJogo", 100); }
+// A right answer marked and sounded, which ends the screen; a wrong one marked and sounded.
+void certa(const plat::Obj& o) {
+  kit::marca(o.get(), true);
+  toca(o.get(), "Sons/acerto");
+  termina();
+}
+void errada(const plat::Obj& o) {
+  kit::marca(o.get(), false, 0.5);
+  toca(o.get(), "Sons/erro");
+}
 
 // A screen on a sky-blue ground.
 plat::GameObject* tela(plat::Scene& s) {
@@ -207,15 +218,8 @@ const Caso kCasos[] = {
      [](plat::Scene& s) {
        Escuta e = escuta(s);
        plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
-       e.certo->onClick.add([o] {
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
-       e.errado->onClick.add([q] {
-         kit::marca(q.get(), false, 0.5);
-         toca(q.get(), "Sons/erro");
-       });
+       e.certo->onClick.add([o] { certa(o); });
+       e.errado->onClick.add([q] { errada(q); });
      }},
     {"a faint text", Classe::Layout,
      [](plat::Scene& s) {
@@ -253,6 +257,66 @@ TEST(MachinePlayer, ReportsEachClassOfFaultOnTheScreenThatHasItAndNotOnTheOne) {
     const playall::Resultado sem = playall::joga("Fixture", registra(false));
     EXPECT_EQ(sem.falhas.size(), 0u) << "without the fault:" << falhas(sem);
     EXPECT_EQ(sem.terminados, sem.caminhos) << "without the fault, every path ends:" << falhas(sem);
+  }
+}
+
+// A dab of paint in the corner of `o`, as the brush screens show what paint a thing takes.
+void tinta(plat::GameObject* o, plat::Color cor) {
+  plat::ui::image(o, "Tinta", {110, 110, 60, 60}, "", cor)->raycastTarget = false;
+}
+
+// Screens the player once misjudged, which a child reads rightly: it passes them on every path.
+const struct {
+  const char* nome;
+  std::function<void(plat::Scene&)> tela;
+} kBemLidas[] = {
+    {"\"Ouça\" and a loudspeaker named after what it says (\"OuveCor\")",
+     [](plat::Scene& s) {
+       Escuta e = escuta(s, false);
+       plat::ui::text(e.c, "Titulo", {0, 400, 1000, 80}, "Ouça e toque na figura", 40);
+       plat::Button* ouve = plat::ui::button(e.c, "OuveCor", {0, -380, 160, 160}, "", "Imagens/sample/ouvir");
+       ouve->onClick.add([o = ouve->go().handle()] { toca(o.get(), kSomMenino); });
+       plat::Obj q = e.errado->go().handle();
+       e.certo->onClick.add([] { termina(); });
+       e.errado->onClick.add([q] { errada(q); });
+     }},
+    {"\"pinte\" where a can dragged onto its flower paints it",
+     [](plat::Scene& s) {
+       Escuta e = escuta(s);
+       plat::ui::text(e.c, "Titulo", {0, 400, 1000, 80}, "Ouça e pinte com a cor certa", 40);
+       struct Lata : plat::Component, kit::PoeTinta {};
+       plat::ui::image(e.c, "Lata", {0, -380, 160, 160}, "Imagens/orvik2/lata")->go().add<Lata>();
+       e.certo->onClick.add([] { termina(); });
+       e.errado->onClick.add([] { termina(); });
+     }},
+    {"a brush of the paint the asked picture shows, picked before the picture",
+     [](plat::Scene& s) {
+       Escuta e = escuta(s);
+       const plat::Color vermelho{0.9f, 0.2f, 0.2f, 1}, azul{0.2f, 0.5f, 0.9f, 1};
+       tinta(&e.certo->go(), vermelho);
+       tinta(&e.errado->go(), azul);
+       struct Escolha : plat::Component {
+         int pincel = -1;
+       };
+       auto* escolha = e.c->add<Escolha>();
+       for (int k = 0; k < 2; ++k) {
+         plat::Button* b = plat::ui::button(e.c, "pincel" + std::to_string(k), {-150.0f + 300 * k, -380, 160, 160}, "",
+                                            "Imagens/orvik2/pincel");
+         tinta(&b->go(), k == 0 ? vermelho : azul);
+         b->onClick.add([escolha, k] { escolha->pincel = k; });
+       }
+       plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
+       e.certo->onClick.add([o, escolha] { escolha->pincel == 0 ? certa(o) : errada(o); });
+       e.errado->onClick.add([q] { errada(q); });
+     }},
+};
+
+TEST(MachinePlayer, PassesOnEveryPathTheScreensAChildReadsRightly) {
+  for (const auto& caso : kBemLidas) {
+    SCOPED_TRACE(caso.nome);
+    const playall::Resultado r = playall::joga("Fixture", [&caso] { plat::Registry::addScene("Fixture", caso.tela); });
+    EXPECT_EQ(r.falhas.size(), 0u) << falhas(r);
+    EXPECT_EQ(r.terminados, r.caminhos) << "every path ends:" << falhas(r);
   }
 }
 
