@@ -1,5 +1,7 @@
 #include "activities/orvik1/arraste.h"
 
+#include "activities/kit/marca.h"
+
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"
 
@@ -193,12 +195,15 @@ Drag_p1_Cha::Drag_p1_Cha() {
   tiraDoAlvo = "recebe1";
 }
 
-void Drag_p1_Cha::julga(bool iguais, plat::GameObject&) {
+void Drag_p1_Cha::julga(bool iguais, plat::GameObject& outro) {
   if (iguais) podeArrastar = false;
-  if (scriptPrincipal)
-    scriptPrincipal->ConfereAcerto(int32_t{iguais ? 1 : 2});
-  else
+  if (!scriptPrincipal) {
     plat::log("Drag_p1_Cha \"" + go().name() + "\": no part to tell");
+    return;
+  }
+  // The piece goes home either way and its target stays: the mark on the target says how it went
+  // (a right one stays, as the piece no longer moves).
+  if (scriptPrincipal->ConfereAcerto(int32_t{iguais ? 1 : 2})) kit::marca(&outro, iguais, iguais ? 0 : kit::kMarcaDeErro);
 }
 
 // ------------------------------------------------------------------ Cha_orvi1_3_part10

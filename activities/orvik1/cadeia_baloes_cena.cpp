@@ -234,6 +234,9 @@ GameObject* teclado(GameObject* canvas, plat::AudioSource* orelha) {
 
 // ---------------------------------------------------------------- trucks
 
+// The side of the square a dragged picture touches the trucks with: a fingertip's.
+constexpr float kToqueDoDedo = 60;
+
 GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
   // No word is spoken: the child reads the trucks' words and drags the pictures onto them.
   GameObject* t = tela(canvas, "Jogo 5", "drag_picture", false);
@@ -260,7 +263,12 @@ GameObject* caminhoes(GameObject* canvas, plat::AudioSource* orelha) {
   for (int i = 0; i < 5; ++i) {
     GameObject* p = &plat::ui::image(t, "Pergunta" + std::to_string(i), {-600.0f + 300.0f * i, -300, 180, 180})->go();
     p->setLayer(kCamadaPecas);
-    colisor(p, true);
+    // The picture touches a truck where the finger holding it goes (the picture follows the
+    // pointer): a picture as wide as the gap between two trucks would touch both at once, and the
+    // one touched last decides, whichever the finger is over.
+    plat::BoxCollider2D* toque = colisor(p, true);
+    toque->autoSizeFromRect = false;
+    toque->size = {kToqueDoDedo, kToqueDoDedo};
     auto* db = p->add<DragBaloes5>();
     db->ScriptValidaJogo5 = j;
     j->Perguntas.push_back(p->handle());
@@ -318,9 +326,10 @@ GameObject* caixas(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::Aud
 }
 
 // ---------------------------------------------------------------- letters
+// Nothing is heard: the child reads the word and taps the letters that complete it.
 
 GameObject* letras(GameObject* canvas, Cenas_Challenge_Varnel* holder, plat::AudioSource* orelha) {
-  GameObject* t = tela(canvas, "Game6", "listen_write", false);
+  GameObject* t = tela(canvas, "Game6", "complete_word", false);
   // The template sits outside the buttons' place; its copies are named after their letters.
   plat::Button* modelo = plat::ui::button(t, "BotaoLetra", {0, 0, 90, 90}, "?", figura("tecla"));
   auto* clica = modelo->go().add<ClicaObjetos>();

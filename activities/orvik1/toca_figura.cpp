@@ -1,6 +1,7 @@
 #include "activities/orvik1/toca_figura.h"
 
 #include "activities/kit/escolha_par.h"
+#include "activities/kit/marca.h"
 #include "engine/randomizar.h"
 #include "platform/core/log.h"
 #include "platform/ui/ui.h"
@@ -34,6 +35,8 @@ void TocaFigura::TestaAcerto(plat::GameObject* resposta) {
     marca->setActive(true);
     if (marcaSegue) marca->setLocalPosition(resposta->localPosition());
   }
+  // A wrong answer gets a red cross for a while, where no blocker comes up to show the tap was taken.
+  if (!certo && !bloqueioNoSom) kit::marca(resposta, false, kit::kMarcaDeErro);
   TocaSom(certo ? "certo" : "errado");
   contaResposta(certo);
 }

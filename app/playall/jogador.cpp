@@ -131,6 +131,10 @@ bool contem(const std::string& texto, const std::string& palavra) {
   return false;
 }
 
+bool digitos(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 // The content table's words, by picture and by clip.
 struct Palavras {
   std::map<std::string, std::string> porFigura;
@@ -147,6 +151,9 @@ struct Palavras {
         if (!p.figura.empty()) porFigura.emplace(p.figura, w);
         if (!p.clip.empty()) porClipe.emplace(p.clip, w);
       }
+      // A number spoken ("12") is asked as a word is: its digits are the answer.
+      for (const engine::ItemConteudo& f : a.frases)
+        if (!f.clip.empty() && !f.texto.empty() && digitos(f.texto)) porClipe.emplace(f.clip, f.texto);
     }
   }
 };
@@ -660,6 +667,27 @@ class Partida {
       for (const Alvo& c : of.campos)
         if (nova("d:" + c.caminho)) return digita(c, of, querCerto ? escrito(pedido_) : errada(), querCerto, feitas);
     }
+    // A number asked on a keypad of digit keys ("12": the key "1", then "2").
+    if (pedido_.size() > 1 && digitos(pedido_)) {
+      std::map<char, const Alvo*> teclas;
+      bool inteira = false;  // a key of the whole number: an answer tapped as any other
+      for (const Alvo& a : of.toques)
+        if (a.papel == Papel::Resposta && !a.ouvida) {
+          if (a.palavra.size() == 1) teclas.emplace(a.palavra[0], &a);
+          inteira = inteira || a.palavra == pedido_;
+        }
+      std::string texto = pedido_;
+      if (!querCerto)  // another number of as many digits, a new one at each try
+        for (size_t i = 0; i < teclas.size() && texto == pedido_; ++i) {
+          auto k = std::next(teclas.begin(), static_cast<long>((static_cast<size_t>(errosDados_) + i) % teclas.size()));
+          if (k->first != pedido_.back()) texto.back() = k->first;
+        }
+      std::vector<const Alvo*> seq;
+      for (char ch : texto)
+        if (auto k = teclas.find(ch); k != teclas.end()) seq.push_back(k->second);
+      if (!inteira && seq.size() == texto.size() && (querCerto || texto != pedido_) && nova("k:" + texto))
+        return teclaPorTecla(seq, texto, querCerto, feitas);
+    }
     // Check once something was typed or chosen.
     if (campoCheio_ || escolheu_)
       for (const Alvo& a : of.toques)
@@ -883,6 +911,20 @@ class Partida {
     auto res = d_->dragTo(p.caminho, d_->screenPoint(to));
     if (!res) return true;
     return depois(an, {rt, rp}, p.caminho + " onto " + t.caminho, "", certo, true);
+  }
+
+  // One answer typed on the screen's own keys, one tap a character.
+  bool teclaPorTecla(const std::vector<const Alvo*>& teclas, const std::string& texto, bool certo, std::set<std::string>& feitas) {
+    ++r_.julgadas;
+    como_ = "tap";
+    feitas.insert("k:" + texto);
+    std::vector<plat::Rect> onde;
+    for (const Alvo* k : teclas)
+      if (plat::GameObject* o = k->o.get()) onde.push_back(o->worldRect());
+    Antes an = antes();
+    for (const Alvo* k : teclas)
+      if (plat::GameObject* o = k->o.get()) d_->tapAt(d_->screenPoint(o));
+    return depois(an, onde, "keys \"" + texto + "\"", certo ? texto : "", certo, true);
   }
 
   bool digita(const Alvo& c, const Oferta& of, const std::string& texto, bool certo, std::set<std::string>& feitas) {

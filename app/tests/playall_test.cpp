@@ -524,4 +524,58 @@ TEST(MachinePlayer, PassesTheScreensItOnceMisjudged) {
   }
 }
 
+// A number heard and typed on the screen's digit keys: the listen button says "12" (a sentence of
+// the content table), the display shows each digit as it is typed, two digits are judged.
+std::string digitado, tentativas;
+
+TEST(MachinePlayer, TypesASpokenNumberOnTheScreensDigitKeys) {
+  auto registra = [] {
+    plat::Registry::addScene("Fixture", [](plat::Scene& s) {
+      plat::GameObject* c = tela(s);
+      plat::Text* visor = plat::ui::text(c, "Visor", {0, 350, 400, 120}, "", 80);
+      visor->color = {0.05f, 0.05f, 0.2f, 1};
+      plat::Comp<plat::Text> v = visor;
+      plat::Button* ouvir = plat::ui::button(c, "BtnOuvir", {-700, 350, 150, 150}, "", "Imagens/orvik1/ouvir");
+      plat::Obj oo = ouvir->go().handle();
+      ouvir->onClick.add([oo] { toca(oo.get(), "Sons/Baloes/12"); });
+      for (int d = 0; d <= 9; ++d) {
+        plat::Button* b = plat::ui::button(c, "Tecla" + std::to_string(d), {-900.0f + 200.0f * d, -200, 170, 150},
+                                           std::to_string(d));
+        plat::Obj o = b->go().handle();
+        b->onClick.add([o, v, d] {
+          digitado += std::to_string(d);
+          v->text = digitado;
+          if (digitado.size() < 2) return;
+          tentativas += digitado + " ";
+          if (digitado == "12") {
+            kit::marca(&v->go(), true);
+            toca(o.get(), "Sons/acerto");
+            termina();
+          } else {
+            kit::marca(&v->go(), false, 0.5);
+            toca(o.get(), "Sons/erro");
+          }
+          digitado.clear();
+        });
+      }
+    });
+  };
+  for (playall::Caminho caminho : {playall::Caminho::Certo, playall::Caminho::ErroPrimeiro}) {
+    SCOPED_TRACE(playall::nomeDoCaminho(caminho));
+    digitado.clear(), tentativas.clear();
+    playall::Opcoes o;
+    o.caminhos = {caminho};
+    const playall::Resultado r = playall::joga("Fixture", registra, o);
+    EXPECT_TRUE(r.falhas.empty()) << falhas(r);
+    EXPECT_EQ(r.terminados, 1) << tentativas;
+    if (caminho == playall::Caminho::Certo) {
+      EXPECT_EQ(tentativas, "12 ");
+    } else {
+      ASSERT_EQ(tentativas.size(), 6u) << tentativas;  // another number of two digits, then the one heard
+      EXPECT_NE(tentativas.substr(0, 3), "12 ");
+      EXPECT_EQ(tentativas.substr(3), "12 ");
+    }
+  }
+}
+
 }  // namespace

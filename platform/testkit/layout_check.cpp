@@ -73,7 +73,9 @@ struct Drawn {
 
 class Reading {
  public:
-  explicit Reading(const LayoutCheck& check) : check_(check) {
+  // `places`: where the texts lay at the last run, and where they lie now once this one is done
+  // (null: every text is taken as lying still).
+  Reading(const LayoutCheck& check, LayoutCheck::Places* places) : check_(check), places_(places) {
     screen_ = {0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
     for (Graphic* g : frame_.order()) {
       if (!g->isActiveAndEnabled()) continue;
@@ -121,6 +123,7 @@ class Reading {
         if (b > a) overlap(texts[a], texts[b], ink[texts[a]], ink[texts[b]]);
     for (size_t i : texts) legible(i, ink[i]);
     controls();
+    if (places_) places_->swap(now_);
     return std::move(out_);
   }
 
@@ -186,7 +189,20 @@ class Reading {
     if (p)
       for (const Graphic* g : p->getAll<Graphic>()) parentDraws = parentDraws || g->isActiveAndEnabled();
     if (parentDraws && !lg::inside(f.ink, p->worldRect()) && !caption(f.ink, p->worldRect())) add(o, "leaves its parent " + p->path());
-    if (!lg::inside(f.ink, screen_)) add(o, "leaves the screen");
+    const bool movedSince = moved(o, drawn_[i].rect);
+    if (!lg::inside(f.ink, screen_) && !movedSince) add(o, "leaves the screen");
+  }
+
+  // Whether the text lay elsewhere at the last run (it moves on its own, or was moved); remembers
+  // where it lies now.
+  bool moved(const GameObject& o, const Rect& r) {
+    if (!places_) return false;
+    auto* g = const_cast<GameObject*>(&o);
+    now_[&o] = {g->handle(), r};
+    auto at = places_->find(&o);
+    if (at == places_->end() || at->second.object.get() != &o) return false;
+    const Rect& b = at->second.rect;
+    return std::abs(b.x - r.x) > lg::kSlack || std::abs(b.y - r.y) > lg::kSlack;
   }
 
   void overlap(size_t lower, size_t upper, const Rect& a, const Rect& b) {
@@ -353,6 +369,8 @@ class Reading {
   }
 
   const LayoutCheck& check_;
+  LayoutCheck::Places* places_;
+  LayoutCheck::Places now_;
   const Frame frame_;  // the whole draw order, for what a tap reaches
   Rect screen_;
   std::vector<Drawn> drawn_;
@@ -387,7 +405,7 @@ std::optional<Color> drawnPictureColor(const std::string& picture) {
   return mean;
 }
 
-std::vector<LayoutProblem> LayoutCheck::run() const { return Reading(*this).run(); }
+std::vector<LayoutProblem> LayoutCheck::run() const { return Reading(*this, followsMotion ? &places_ : nullptr).run(); }
 
 std::string report(const std::vector<LayoutProblem>& problems) {
   std::string s;

@@ -28,12 +28,17 @@
 //    drawn as a flat fill of its colour, and fails. An image that names no picture is a plain panel
 //    on purpose (a dimmer, a card, a bar) and is not asked to show one. Images under a layer over
 //    the whole screen, hidden under something opaque, or clipped out of their view are not seen.
+//  - with `followsMotion`, a text that moves on its own (a row of trucks driving across) may come
+//    in and go out over the screen's edge: the check remembers where each text lay at its last run,
+//    and one that has moved since is not asked to lie on the screen; one lying still is.
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace plat {
 class Text;
@@ -56,7 +61,22 @@ class LayoutCheck {
   // The characters of a text its typeface does not draw (UTF-32); empty: the shipped typeface's.
   std::function<std::u32string(const Text&)> lacksGlyphs;
 
+  // Remember where the texts lay at each run, and let the ones that moved since the last cross the
+  // screen's edge (the step check's, which runs after every step).
+  bool followsMotion = false;
+
   std::vector<LayoutProblem> run() const;
+  // Forgets where the texts lay (a new app, a new test).
+  void forgetMotion() const { places_.clear(); }
+
+  struct Place {
+    Obj object;  // the text's object, to tell it from a new one at the same address
+    Rect rect;
+  };
+  using Places = std::unordered_map<const GameObject*, Place>;
+
+ private:
+  mutable Places places_;
 };
 
 // A picture's average colour as the front end shows it, from the looks it gave

@@ -16,6 +16,7 @@ struct State {
   bool onByDefault = false;
   int off = 0, on = 0;
   LayoutCheck check;
+  State() { check.followsMotion = true; }  // it runs after every step: it sees what moves
 };
 State& state() {
   static State s;
@@ -41,6 +42,7 @@ Pending& pending() {
 const bool registered = Statics::add([] {
   reported().clear();
   pending() = {};
+  state().check.forgetMotion();
 });
 
 bool moving() {

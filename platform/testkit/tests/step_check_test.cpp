@@ -153,3 +153,53 @@ TEST(StepCheck, AStepThatSetsTheScreenMovingIsCheckedOnceItComesToRest) {
   EXPECT_EQ(r.lidos[0].rfind("layout check after tap \"BtnEsmaece\" (scene Passos):\n", 0), 0u) << r.lidos[0];
   EXPECT_NE(r.lidos[0].find("Canvas/Fundo/Aviso: faint"), std::string::npos) << r.lidos[0];
 }
+
+namespace {
+
+// A sign that drives to the right across the screen, 200 px a second, while `corre` is set.
+class Anda : public Component {
+ public:
+  bool corre = true;
+  void Update() override {
+    if (!corre) return;
+    Vec3 p = go().localPosition();
+    p.x += 200 * static_cast<float>(engine().deltaTime());
+    go().setLocalPosition(p);
+  }
+};
+
+void estrada(Scene& s) {
+  GameObject* c = ui::canvas(s);
+  GameObject* f = &ui::panel(c, "Fundo", {0.08f, 0.08f, 0.1f, 1})->go();
+  Text* placa = ui::text(c, "Placa", {820, 0, 300, 60}, "UMBRELLA", 40);
+  placa->color = Color::white();
+  placa->go().add<Anda>();
+  ui::button(f, "BtnNada", {-600, -400, 200, 80}, "Go");
+}
+
+}  // namespace
+
+TEST(StepCheck, LetsATextThatMovesOnItsOwnCrossTheScreensEdgeButNotOneThatStaysThere) {
+  TestApp app;
+  Registry::addScene("Estrada", &estrada);
+  app.load("Estrada");
+  app.runFrames(2);
+  Driver d(app);
+  Relatos r;
+  // Driving out over the right edge, step after step.
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(d.tap("BtnNada"));
+    app.advance(0.2);
+  }
+  EXPECT_TRUE(r.lidos.empty()) << r.todos();
+  // It stops half out: once it lies still, a step names it.
+  engine().find("Placa")->get<Anda>()->corre = false;
+  app.advance(0.2);
+  ASSERT_TRUE(d.tap("BtnNada"));
+  ASSERT_TRUE(d.tap("BtnNada"));
+  ASSERT_EQ(r.lidos.size(), 1u) << r.todos();
+  EXPECT_NE(r.lidos[0].find("Canvas/Placa: leaves the screen"), std::string::npos) << r.lidos[0];
+  // The one-off check, with no memory of where the text lay, names it as it lies.
+  plat::testkit::LayoutCheck agora;
+  EXPECT_NE(plat::testkit::report(agora.run()).find("Placa: leaves the screen"), std::string::npos);
+}
