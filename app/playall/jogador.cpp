@@ -160,7 +160,8 @@ bool ehRetornoCerto(const std::string& clip) {
 }
 bool ehRetornoErrado(const std::string& clip) {
   const std::string n = clip.substr(clip.rfind('/') == std::string::npos ? 0 : clip.rfind('/') + 1);
-  return n == "erro" || n == "acErro" || n == "errado";
+  // "nao": the Grendo games' "Oops!".
+  return n == "erro" || n == "acErro" || n == "errado" || n == "nao";
 }
 
 // ---------------------------------------------------------------- what the screen offers
@@ -898,6 +899,7 @@ class Partida {
     como_.clear();
     bool somCerto = false, somErrado = false;
     std::vector<std::string> clipes;
+    size_t antesDoRetorno = 0;  // the clips started before the answer's feedback sound
     const auto& log = plat::audioLog();
     for (size_t i = an.audio; i < log.size(); ++i) {
       const auto& e = log[i];
@@ -905,6 +907,7 @@ class Partida {
       if (ehRetornoCerto(e.clip)) somCerto = true;
       else if (ehRetornoErrado(e.clip)) somErrado = true;
       else clipes.push_back(e.clip);
+      if (!somCerto && !somErrado) antesDoRetorno = clipes.size();
     }
     const Contadores c = contadores(*app_);
     const bool disseCerto = somCerto || c.acertos > an.cont.acertos;
@@ -930,9 +933,11 @@ class Partida {
 
     // The prompt: the word the last clip of a word spoke, or the sentence that names one. A
     // control with no word of its own that speaks one is that word's (a sound button).
-    for (const std::string& cl : clipes) {
+    // (What plays after a feedback sound is the screen asking again, not the control's word.)
+    for (size_t k = 0; k < clipes.size(); ++k) {
+      const std::string& cl = clipes[k];
       if (ouviu(cl)) fonte_ = oque;
-      if (palavra.empty() && oque.find(" onto ") == std::string::npos)
+      if (palavra.empty() && oque.find(" onto ") == std::string::npos && k < antesDoRetorno)
         if (auto w = palavras().porClipe.find(cl); w != palavras().porClipe.end()) falou_[oque] = w->second;
     }
     if (resposta && !disseCerto && !disseErrado && oque.find(" onto ") == std::string::npos) escolheu_ = true;
