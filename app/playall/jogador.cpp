@@ -26,6 +26,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/testkit/step_check.h"
 #include "platform/testkit/testkit.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
 #include "platform/ui/tween.h"
@@ -304,6 +305,18 @@ bool temLetras(const plat::GameObject* o) {
   return tem;
 }
 
+// The colour an object is drawn in (a scene sprite's or a UI image's), alpha left out: a region
+// painted takes another; a control faded in or out keeps it.
+std::optional<plat::Color> corDe(const plat::GameObject* o) {
+  if (!o) return std::nullopt;
+  plat::Color c;
+  if (auto* sr = o->get<plat::SpriteRenderer>()) c = sr->color;
+  else if (auto* im = o->get<plat::Image>()) c = im->color;
+  else return std::nullopt;
+  c.a = 1;
+  return c;
+}
+
 struct Alvo {
   plat::Obj o;
   std::string caminho;
@@ -501,6 +514,7 @@ class Partida {
     plat::prefs().erase("totalJogo");  // a screen may zero it as it opens: its closing step writes it again
     cenaInicial_ = nomesDasCenas();
     partida();
+    nadaPintado();
     plat::testkit::StepCheck::setReporter(antes);
     tela_.reset();
     d_ = nullptr;
@@ -600,6 +614,13 @@ class Partida {
   bool terminou() {
     if (plat::prefs().has("totalJogo")) return true;
     return nomesDasCenas() != cenaInicial_ && !cenaInicial_.empty();
+  }
+
+  // A scene is loaded now that was not among `antes` (the scene names, as nomesDasCenas gives them).
+  bool levouAdiante(const std::string& antes) {
+    for (int i = 0; i < app_->eng().sceneCount(); ++i)
+      if (plat::Scene* c = app_->eng().sceneAt(i); c && (";" + antes).find(";" + c->name() + ";") == std::string::npos) return true;
+    return false;
   }
 
   std::string nomesDasCenas() {
@@ -753,6 +774,20 @@ class Partida {
       app_->advance(3);
       return true;
     }
+    // A page that is painted freely has no end of its own: taps here painted, and a child who is
+    // done leaves by its Back (which may be what gives the reward). No dead end.
+    if (pintaAqui_.count(sig)) {
+      for (const Alvo& a : of.toques)
+        if (a.papel == Papel::Saida && a.o) {
+          const std::string cenas = nomesDasCenas();
+          d_->tapAt(d_->screenPoint(a.o.get()));
+          app_->advance(2.0);
+          // Ended when it led on (a reward, the next scene), not when it only left.
+          if (plat::prefs().has("totalJogo") || levouAdiante(cenas)) ++r_.terminados;
+          break;
+        }
+      return false;
+    }
     // A control tried here did change the screen: it is a screen with no end of its own (a
     // recorder, a message box), whose every state the child has now seen; the path is over.
     if (mudaram_.count(sig)) return false;
@@ -811,10 +846,17 @@ class Partida {
     plat::GameObject* o = a.o.get();
     if (!o) return true;
     const plat::Rect r = o->worldRect();
+    const std::optional<plat::Color> cor = corDe(o);
     Antes an = antes();
     auto res = d_->tapAt(d_->screenPoint(o));
     if (!res) return true;
-    return depois(an, {r}, a.caminho, a.ouvida ? "" : a.palavra, certo, a.papel == Papel::Resposta);
+    const bool segue = depois(an, {r}, a.caminho, a.ouvida ? "" : a.palavra, certo, a.papel == Papel::Resposta);
+    // (A colour that comes with a verdict is the answer's mark, not paint.)
+    if (plat::GameObject* agora = a.o.get(); !julgou_ && agora && cor && corDe(agora) && !(*corDe(agora) == *cor)) {
+      pintado();
+      pintaAqui_.insert(an.sig);
+    }
+    return segue;
   }
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
@@ -912,6 +954,7 @@ class Partida {
     const Contadores c = contadores(*app_);
     const bool disseCerto = somCerto || c.acertos > an.cont.acertos;
     const bool disseErrado = !disseCerto && (somErrado || c.erros > an.cont.erros);
+    julgou_ = disseCerto || disseErrado;
     if (disseErrado) ++errosDados_, ++errosSeguidos_, ++errosNoTurno_;
     if (disseCerto) errosSeguidos_ = 0;
     if (rastro()) {
@@ -1037,6 +1080,8 @@ class Partida {
     }
     // A new screen of a chain: what the last one offered is gone with it.
     if (const std::string tm = telaMostrada(*app_); tm != telaAtual_) {
+      nadaPintado();
+      pintou_ = false;
       telaAtual_ = tm;
       pedido_.clear();  // a new screen asks anew
       fonte_.clear();
@@ -1086,6 +1131,7 @@ class Partida {
     std::string texto, onde, n;
     bool pecasVistas = false;
     bool julgada = false;
+    int pintaDesde = -1;  // "pinte" with no painting pieces: the step from which a tap must paint
   };
 
   void instrucoes(const Oferta& of) {
@@ -1119,6 +1165,23 @@ class Partida {
 
   void diz(const Instrucao& in, const std::string& oque) {
     falha(Classe::Instrucao, in.onde, "\"" + in.texto + "\" " + oque);
+  }
+
+  // A tap painted (the object tapped took another colour): the screen's "pinte" holds.
+  void pintado() {
+    pintou_ = true;
+    for (Instrucao& in : instrucoesDaTela_) in.pintaDesde = -1;
+  }
+  // The screen is over and no tap painted anything, though its instruction said to paint.
+  void nadaPintado() {
+    for (Instrucao& in : instrucoesDaTela_)
+      if (in.pintaDesde >= 0) {
+        const int agoraPasso = passo_;
+        passo_ = in.pintaDesde;
+        diz(in, "but nothing on the screen is painted");
+        passo_ = agoraPasso;
+        in.pintaDesde = -1;
+      }
   }
 
   // The screen's first answer was given (`como`: "tap", "drag" or "type") at `quando`: what it
@@ -1155,7 +1218,8 @@ class Partida {
           if (o.activeInHierarchy() && (o.get<kit::RegiaoPintura>() || o.get<kit::Pintura>() || o.get<kit::PinturaPincel>()))
             pinta = true;
         });
-        if (!pinta) diz(in, "but nothing on the screen is painted");
+        // Else a tap must still paint something on this screen (a region taking the colour chosen).
+        if (!pinta && !pintou_) in.pintaDesde = passo_;
       }
       if ((n.rfind("ouça", 0) == 0 || n.rfind("ouca", 0) == 0 || n.rfind("escute", 0) == 0) && !ouviu && !escuta)
         diz(in, "but no clip plays and no control plays one");
@@ -1288,6 +1352,9 @@ class Partida {
   size_t lidos_ = 0;
   std::set<std::string> instrucoesVistas_;
   std::vector<Instrucao> instrucoesDaTela_;
+  bool pintou_ = false;  // a tap on this screen painted something
+  bool julgou_ = false;  // the last action was said right or wrong
+  std::set<std::string> pintaAqui_;  // screen states in which a tap painted
   size_t inicioDaTela_ = 0;  // the audio log's length when the screen came
   double telaDesde_ = 0;     // and the time from which its clips count
   size_t ultimaAcaoAudio_ = 0;
