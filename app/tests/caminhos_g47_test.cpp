@@ -1,9 +1,12 @@
 // Paths through Grendo games past their opening, on the shipped scenes, read in the drawn frame:
 // the two-picture turns of lesson 22 asked by a touch, the drag game's help taken away by a tap
-// anywhere, lesson 8's buckets asked by a touch and its colouring page painted.
+// anywhere, lesson 8's buckets asked by a touch and its colouring page painted, lesson 7's fruit
+// pairs won after a wrong pair.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/registry.h"
 #include "app/tests/support/caminhos.h"
@@ -128,6 +131,57 @@ TEST_F(Grendo, Lesson8sBucketsAreTouchedAndItsColouringPageIsPaintedInTheColourP
   toca("BtnVoltar");
   app.advance(1.5);
   EXPECT_TRUE(app.eng().sceneByName("GameScore") != nullptr) << "the album follows the colouring page";
+}
+
+TEST_F(Grendo, Lesson7sPairsAreStillMadeAfterAWrongPairAndTheGameIsWon) {
+  abreJogo("CHALLENGE_47_7", 47);
+  toca("BtnOk");
+  // Until the waiting panel has stayed away for a second (a word, then the pair's sound, hold it).
+  auto espera = [&] {
+    for (double t = 0, livre = 0; t < 20 && livre < 1.0; t += 0.1) {
+      app.advance(0.1);
+      livre = d.visible("PnlEspera") ? 0 : livre + 0.1;
+    }
+  };
+  for (int turno = 1; turno <= 2; ++turno) {
+    SCOPED_TRACE("turn " + std::to_string(turno));
+    // The fruits as they are dealt and shown (the second turn a second after the first one's last
+    // pair), before they are hidden: the cards by fruit.
+    app.runUntil([&] { return d.visible("PnlEspera"); }, 5);
+    app.advance(0.5);
+    std::map<std::string, std::vector<int>> cartas;
+    for (int n = 1; n <= 10; ++n)
+      cartas[app.eng().find("cartaFruta" + std::to_string(n))->get<plat::RawImage>()->texture].push_back(n);
+    ASSERT_EQ(cartas.size(), 5u);
+    espera();
+    if (turno == 1) {
+      // A wrong pair first: both cards are turned back, and "Oops!" is heard.
+      const int a = cartas.begin()->second[0], b = std::next(cartas.begin())->second[0];
+      const plat::Rect onde = obj("carta" + std::to_string(a))->worldRect();
+      const plat::testkit::Drawn costas = plat::testkit::draw();
+      const size_t marca = plat::audioLog().size();
+      toca("carta" + std::to_string(a));
+      espera();
+      toca("carta" + std::to_string(b));
+      espera();
+      EXPECT_EQ(ouvido(marca, "Sons/nao"), "Sons/nao");
+      const plat::testkit::Drawn depois = plat::testkit::draw();
+      EXPECT_FALSE(plat::testkit::changed(costas, depois, onde)) << plat::testkit::describe(costas, depois, onde);
+    }
+    for (const auto& [fruta, par] : cartas) {
+      ASSERT_EQ(par.size(), 2u) << fruta;
+      toca("carta" + std::to_string(par[0]));
+      espera();
+      toca("carta" + std::to_string(par[1]));
+      espera();
+      if (fruta != cartas.rbegin()->first) {  // (the turn's last pair: all cards turn for the next deal)
+        EXPECT_GT(app.eng().find("cartaFruta" + std::to_string(par[0]))->get<plat::RawImage>()->color.a, 0.5f)
+            << fruta << " stays shown";
+      }
+    }
+  }
+  app.advance(1.0);
+  EXPECT_TRUE(app.eng().sceneByName("GameScore") != nullptr) << "the album follows the second turn";
 }
 
 }  // namespace
