@@ -107,9 +107,13 @@ T* buildPares(plat::Scene& s, int livro, int licao, bool botoesArrastam, A... ar
       jogo->btsSom.push_back(b->go().handle());
     }
   }
-  GameObject* ajuda = &ui::image(q.canvas, "imagemAjuda", {0, 0, 1200, 700}, pasta + "ajuda")->go();
-  ajuda->setActive(false);
-  jogo->imagemAjuda = ajuda;
+  // The help: its picture on a veil over the whole screen, which a tap anywhere takes away (as the
+  // help button does) so that nothing of the game is half hidden under it.
+  plat::Image* veu = ui::panel(q.canvas, "imagemAjuda");
+  aoTocar(veu->go().add<plat::Button>(), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
+  ui::image(&veu->go(), "CartaoAjuda", {0, 0, 1200, 700}, pasta + "ajuda")->raycastTarget = false;
+  veu->go().setActive(false);
+  jogo->imagemAjuda = &veu->go();
   aoTocar(botaoClaro(q.canvas, "btAjuda", {800, 440, 160, 110}, "?"), static_cast<ArrastaOuve*>(jogo), &ArrastaOuve::ajuda);
   return jogo;
 }

@@ -27,6 +27,7 @@
 #include "platform/testkit/driver.h"
 #include "platform/testkit/step_check.h"
 #include "platform/testkit/testkit.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/events.h"
 #include "platform/ui/input.h"
 #include "platform/ui/tween.h"
@@ -168,7 +169,8 @@ bool ehRetornoCerto(const std::string& clip) {
 }
 bool ehRetornoErrado(const std::string& clip) {
   const std::string n = clip.substr(clip.rfind('/') == std::string::npos ? 0 : clip.rfind('/') + 1);
-  return n == "erro" || n == "acErro" || n == "errado";
+  // "nao": the Grendo games' "Oops!".
+  return n == "erro" || n == "acErro" || n == "errado" || n == "nao";
 }
 
 // ---------------------------------------------------------------- what the screen offers
@@ -321,6 +323,18 @@ bool mostraOuvir(const plat::GameObject* o) {
 
 // An answer shown and taking taps of its own, though something lies over it now.
 bool aindaResponde(const plat::GameObject* o) { return visivel(o) && (mascara(o) & (plat::kPtrClick | plat::kPtrDown)); }
+
+// The colour an object is drawn in (a scene sprite's or a UI image's), alpha left out: a region
+// painted takes another; a control faded in or out keeps it.
+std::optional<plat::Color> corDe(const plat::GameObject* o) {
+  if (!o) return std::nullopt;
+  plat::Color c;
+  if (auto* sr = o->get<plat::SpriteRenderer>()) c = sr->color;
+  else if (auto* im = o->get<plat::Image>()) c = im->color;
+  else return std::nullopt;
+  c.a = 1;
+  return c;
+}
 
 struct Alvo {
   plat::Obj o;
@@ -520,6 +534,7 @@ class Partida {
     plat::prefs().erase("totalJogo");  // a screen may zero it as it opens: its closing step writes it again
     cenaInicial_ = nomesDasCenas();
     partida();
+    nadaPintado();
     plat::testkit::StepCheck::setReporter(antes);
     tela_.reset();
     d_ = nullptr;
@@ -619,6 +634,13 @@ class Partida {
   bool terminou() {
     if (plat::prefs().has("totalJogo")) return true;
     return nomesDasCenas() != cenaInicial_ && !cenaInicial_.empty();
+  }
+
+  // A scene is loaded now that was not among `antes` (the scene names, as nomesDasCenas gives them).
+  bool levouAdiante(const std::string& antes) {
+    for (int i = 0; i < app_->eng().sceneCount(); ++i)
+      if (plat::Scene* c = app_->eng().sceneAt(i); c && (";" + antes).find(";" + c->name() + ";") == std::string::npos) return true;
+    return false;
   }
 
   std::string nomesDasCenas() {
@@ -803,6 +825,20 @@ class Partida {
       app_->advance(3);
       return true;
     }
+    // A page that is painted freely has no end of its own: taps here painted, and a child who is
+    // done leaves by its Back (which may be what gives the reward). No dead end.
+    if (pintaAqui_.count(sig)) {
+      for (const Alvo& a : of.toques)
+        if (a.papel == Papel::Saida && a.o) {
+          const std::string cenas = nomesDasCenas();
+          d_->tapAt(d_->screenPoint(a.o.get()));
+          app_->advance(2.0);
+          // Ended when it led on (a reward, the next scene), not when it only left.
+          if (plat::prefs().has("totalJogo") || levouAdiante(cenas)) ++r_.terminados;
+          break;
+        }
+      return false;
+    }
     // A control tried here did change the screen: it is a screen with no end of its own (a
     // recorder, a message box), whose every state the child has now seen; the path is over.
     if (mudaram_.count(sig)) return false;
@@ -892,10 +928,17 @@ class Partida {
     plat::GameObject* o = a.o.get();
     if (!o) return true;
     const plat::Rect r = o->worldRect();
+    const std::optional<plat::Color> cor = corDe(o);
     Antes an = antes();
     auto res = d_->tapAt(d_->screenPoint(o));
     if (!res) return true;
-    return depois(an, {r}, a.caminho, a.ouvida ? "" : a.palavra, certo, a.papel == Papel::Resposta);
+    const bool segue = depois(an, {r}, a.caminho, a.ouvida ? "" : a.palavra, certo, a.papel == Papel::Resposta);
+    // (A colour that comes with a verdict is the answer's mark, not paint.)
+    if (plat::GameObject* agora = a.o.get(); !julgou_ && agora && cor && corDe(agora) && !(*corDe(agora) == *cor)) {
+      pintado();
+      pintaAqui_.insert(an.sig);
+    }
+    return segue;
   }
 
   bool arrasta(const Alvo& p, const Alvo& t, std::set<std::string>& feitas, std::optional<bool> certo) {
@@ -994,6 +1037,7 @@ class Partida {
     como_.clear();
     bool somCerto = false, somErrado = false;
     std::vector<std::string> clipes;
+    size_t antesDoRetorno = 0;  // the clips started before the answer's feedback sound
     const auto& log = plat::audioLog();
     for (size_t i = an.audio; i < log.size(); ++i) {
       const auto& e = log[i];
@@ -1001,10 +1045,12 @@ class Partida {
       if (ehRetornoCerto(e.clip)) somCerto = true;
       else if (ehRetornoErrado(e.clip)) somErrado = true;
       else clipes.push_back(e.clip);
+      if (!somCerto && !somErrado) antesDoRetorno = clipes.size();
     }
     const Contadores c = contadores(*app_);
     const bool disseCerto = somCerto || c.acertos > an.cont.acertos;
     const bool disseErrado = !disseCerto && (somErrado || c.erros > an.cont.erros);
+    julgou_ = disseCerto || disseErrado;
     if (disseErrado) ++errosDados_, ++errosSeguidos_, ++errosNoTurno_;
     if (disseCerto) errosSeguidos_ = 0;
     if (rastro()) {
@@ -1027,9 +1073,11 @@ class Partida {
 
     // The prompt: the word the last clip of a word spoke, or the sentence that names one. A
     // control with no word of its own that speaks one is that word's (a sound button).
-    for (const std::string& cl : clipes) {
+    // (What plays after a feedback sound is the screen asking again, not the control's word.)
+    for (size_t k = 0; k < clipes.size(); ++k) {
+      const std::string& cl = clipes[k];
       if (ouviu(cl)) fonte_ = oque;
-      if (palavra.empty() && oque.find(" onto ") == std::string::npos)
+      if (palavra.empty() && oque.find(" onto ") == std::string::npos && k < antesDoRetorno)
         if (auto w = palavras().porClipe.find(cl); w != palavras().porClipe.end()) falou_[oque] = w->second;
     }
     if (resposta && !disseCerto && !disseErrado && oque.find(" onto ") == std::string::npos) escolheu_ = true;
@@ -1129,6 +1177,8 @@ class Partida {
     }
     // A new screen of a chain: what the last one offered is gone with it.
     if (const std::string tm = telaMostrada(*app_); tm != telaAtual_) {
+      nadaPintado();
+      pintou_ = false;
       telaAtual_ = tm;
       pedido_.clear();  // a new screen asks anew
       fonte_.clear();
@@ -1179,6 +1229,7 @@ class Partida {
     std::string texto, onde, n;
     bool pecasVistas = false;
     bool julgada = false;
+    int pintaDesde = -1;  // "pinte" with no painting pieces: the step from which a tap must paint
   };
 
   void instrucoes(const Oferta& of) {
@@ -1212,6 +1263,23 @@ class Partida {
 
   void diz(const Instrucao& in, const std::string& oque) {
     falha(Classe::Instrucao, in.onde, "\"" + in.texto + "\" " + oque);
+  }
+
+  // A tap painted (the object tapped took another colour): the screen's "pinte" holds.
+  void pintado() {
+    pintou_ = true;
+    for (Instrucao& in : instrucoesDaTela_) in.pintaDesde = -1;
+  }
+  // The screen is over and no tap painted anything, though its instruction said to paint.
+  void nadaPintado() {
+    for (Instrucao& in : instrucoesDaTela_)
+      if (in.pintaDesde >= 0) {
+        const int agoraPasso = passo_;
+        passo_ = in.pintaDesde;
+        diz(in, "but nothing on the screen is painted");
+        passo_ = agoraPasso;
+        in.pintaDesde = -1;
+      }
   }
 
   // The screen's first answer was given (`como`: "tap", "drag" or "type") at `quando`: what it
@@ -1249,7 +1317,8 @@ class Partida {
                                         o.get<kit::PoeTinta>()))
             pinta = true;
         });
-        if (!pinta) diz(in, "but nothing on the screen is painted");
+        // Else a tap must still paint something on this screen (a region taking the colour chosen).
+        if (!pinta && !pintou_) in.pintaDesde = passo_;
       }
       if ((n.rfind("ouça", 0) == 0 || n.rfind("ouca", 0) == 0 || n.rfind("escute", 0) == 0) && !ouviu && !escuta)
         diz(in, "but no clip plays and no control plays one");
@@ -1383,6 +1452,9 @@ class Partida {
   size_t lidos_ = 0;
   std::set<std::string> instrucoesVistas_;
   std::vector<Instrucao> instrucoesDaTela_;
+  bool pintou_ = false;  // a tap on this screen painted something
+  bool julgou_ = false;  // the last action was said right or wrong
+  std::set<std::string> pintaAqui_;  // screen states in which a tap painted
   size_t inicioDaTela_ = 0;  // the audio log's length when the screen came
   double telaDesde_ = 0;     // and the time from which its clips count
   size_t ultimaAcaoAudio_ = 0;

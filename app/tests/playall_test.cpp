@@ -11,6 +11,7 @@
 #include "activities/kit/pintura.h"
 #include "app/playall/jogador.h"
 #include "app/registry.h"
+#include "engine/conteudo.h"
 #include "engine/teclado.h"
 #include "platform/core/engine.h"
 #include "platform/media/audio.h"
@@ -99,6 +100,30 @@ void rodadas(plat::Scene& s, double marca) {
   });
 }
 
+// A colouring page: two colours to pick, two regions, the instruction to paint and a Back that ends
+// it; with `pinta` a region tapped takes the colour picked last.
+void colorir(plat::Scene& s, bool pinta) {
+  plat::GameObject* c = tela(s);
+  plat::ui::text(c, "Titulo", {0, 400, 1000, 80}, engine::conteudo().instrucao("paint_free", "pt"), 40);
+  struct Paleta : plat::Component {
+    plat::Color cor = plat::Color::white();
+  };
+  auto* paleta = c->add<Paleta>();
+  const plat::Color cores[] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.9f, 1}};
+  for (int i = 0; i < 2; ++i) {
+    plat::Button* b = plat::ui::button(c, "Cor" + std::to_string(i), {-700, 150.0f - 300 * i, 160, 160});
+    b->go().get<plat::Image>()->color = cores[i];
+    b->onClick.add([h = paleta->handle<Paleta>(), cor = cores[i]] { h->cor = cor; });
+  }
+  for (int i = 0; i < 2; ++i) {
+    plat::Button* r = plat::ui::button(c, "Regiao" + std::to_string(i), {-100.0f + 450 * i, 0, 300, 300});
+    r->onClick.add([h = paleta->handle<Paleta>(), o = r->go().handle(), pinta] {
+      if (pinta) o->get<plat::Image>()->color = h->cor;
+    });
+  }
+  plat::ui::button(c, "BtnVoltar", {-800, 450, 200, 90}, "Voltar")->onClick.add([] { termina(); });
+}
+
 struct Caso {
   const char* nome;
   Classe classe;
@@ -182,6 +207,33 @@ const Caso kCasos[] = {
        plat::ui::text(e.c, "Titulo", {0, 400, 1000, 80}, "Ouça e toque na figura", 40);
        e.certo->onClick.add([] { termina(); });
      }},
+    {"a wrong answer's \"Oops!\" that draws nothing", Classe::RetornoMudo,
+     [](plat::Scene& s) {
+       Escuta e = escuta(s);
+       plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
+       e.certo->onClick.add([o] {
+         kit::marca(o.get(), true);
+         toca(o.get(), "Sons/acerto");
+         termina();
+       });
+       e.errado->onClick.add([q] { toca(q.get(), "Sons/nao"); });
+     },
+     [](plat::Scene& s) {
+       Escuta e = escuta(s);
+       plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
+       e.certo->onClick.add([o] {
+         kit::marca(o.get(), true);
+         toca(o.get(), "Sons/acerto");
+         termina();
+       });
+       e.errado->onClick.add([q] {
+         kit::marca(q.get(), false, 0.5);
+         toca(q.get(), "Sons/nao");
+       });
+     }},
+    {"a colouring page whose taps paint nothing", Classe::Instrucao,
+     [](plat::Scene& s) { colorir(s, false); },
+     [](plat::Scene& s) { colorir(s, true); }},
     {"a picture that speaks another word", Classe::ClipeOuFigura,
      [](plat::Scene& s) {
        plat::GameObject* c = tela(s);
@@ -576,6 +628,40 @@ TEST(MachinePlayer, TypesASpokenNumberOnTheScreensDigitKeys) {
       EXPECT_EQ(tentativas.substr(3), "12 ");
     }
   }
+}
+
+TEST(MachinePlayer, TakesNoClipAfterAWrongAnswersSoundAsTheWordOfTheTappedPicture) {
+  // Three panels with no word's picture; a wrong tap sounds wrong and asks for the boy again: the
+  // boy is asked, not shown on the panel tapped, so neither wrong panel is taken for the boy's.
+  auto registra = [] {
+    plat::Registry::addScene("Fixture", [](plat::Scene& s) {
+      plat::GameObject* c = tela(s);
+      pergunta(c, kSomMenino);
+      const struct {
+        const char* nome;
+        float x;
+        plat::Color cor;
+        bool certo;
+      } paineis[] = {{"A", -600, {0.9f, 0.6f, 0.2f, 1}, false},
+                     {"C", 0, {0.7f, 0.4f, 0.8f, 1}, false},
+                     {"B", 600, {0.3f, 0.7f, 0.3f, 1}, true}};
+      for (const auto& p : paineis) {
+        plat::Button* b = plat::ui::button(c, p.nome, {p.x, 0, 300, 300});
+        b->go().get<plat::Image>()->color = p.cor;
+        b->onClick.add([o = b->go().handle(), certo = p.certo] {
+          kit::marca(o.get(), certo, certo ? 0 : 0.5);
+          toca(o.get(), certo ? "Sons/acerto" : "Sons/erro");
+          if (certo) return termina();
+          toca(o.get(), kSomMenino);
+        });
+      }
+    });
+  };
+  playall::Opcoes o;
+  o.caminhos = {playall::Caminho::Certo};
+  const playall::Resultado r = playall::joga("Fixture", registra, o);
+  EXPECT_EQ(contaDaClasse(r, Classe::Recusada), 0) << falhas(r);
+  EXPECT_EQ(r.terminados, 1) << falhas(r);
 }
 
 }  // namespace
