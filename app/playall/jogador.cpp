@@ -556,6 +556,7 @@ class Partida {
       novaRodada_ = false;
       olhaTela();
       Oferta of = ofertaAgora();
+      medeToques(of);
       if (rastro()) {
         std::string l;
         for (const Alvo& a : of.toques) l += " t:" + a.caminho + "=" + a.palavra;
@@ -1374,6 +1375,25 @@ class Partida {
       if (it->second.second < nTurno_ && visivel(&g) && velhas_.insert(&g).second)
         falha(Classe::MarcaVelha, caminhoDe(&g), "a mark of the last turn is still shown in the next");
     });
+  }
+
+  // What the child is offered to tap or drag, measured against a finger.
+  void medeToques(const Oferta& of) {
+    if (o_.menorToque <= 0) return;
+    std::map<const plat::GameObject*, plat::Rect> cena;
+    for (const plat::ScreenItem& s : d_->sceneColliders())
+      if (s.object) cena[s.object] = s.rect;
+    for (const auto* lista : {&of.toques, &of.pecas, &of.teclas})
+      for (const Alvo& a : *lista) {
+        const plat::GameObject* g = a.o.get();
+        if (!g) continue;
+        const auto it = cena.find(g);
+        const plat::Rect r = it != cena.end() ? it->second : g->worldRect();
+        if (std::min(r.w, r.h) >= o_.menorToque) continue;
+        falha(Classe::Layout, a.caminho,
+              "only " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h)) +
+                  " px across, smaller than a finger");
+      }
   }
 
   // ------------------------------------------------------------ reports

@@ -57,6 +57,9 @@ struct Opcoes {
   int maxPassos = 90;            // actions per path
   double limiteSegundos = 900;   // simulated time per path
   bool desenha = true;           // frame checks (feedback drawn, pictures) on the drawn frame
+  // What a child taps or drags is at least this many pixels across in the 1920 x 1080 frame
+  // (a layout fault otherwise); 0 checks no size.
+  float menorToque = 0;
   // Called once the scene is loaded, before the first step (a test's fixture sets its stage).
   std::function<void()> preparo;
 };

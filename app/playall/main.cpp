@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "activities/grendo/cenas_livro47.h"
+#include "activities/grendo/cenas_livro48.h"
+#include "activities/grendo/cenas_livro49.h"
 #include "app/playall/jogador.h"
 #include "app/registry.h"
 #include "platform/core/engine.h"
@@ -45,7 +48,16 @@ std::vector<std::string> todasAsCenas() {
 }
 
 // One scene in this process: its line, and its counts as a tail line "#n paths c0 c1 ...".
-std::string jogaUma(const std::string& cena, const playall::Opcoes& o, bool cada) {
+// The lesson games of the Grendo books, whose screens give a child's finger 80 px at least.
+bool ehGrendo(const std::string& cena) {
+  for (auto tabela : {grendo::entradasLivro47(), grendo::entradasLivro48(), grendo::entradasLivro49()})
+    for (const auto& e : tabela)
+      if (e.cena == cena) return true;
+  return false;
+}
+
+std::string jogaUma(const std::string& cena, playall::Opcoes o, bool cada) {
+  if (ehGrendo(cena)) o.menorToque = 80;
   playall::Resultado r = playall::joga(cena, [] { app::registerAll(); }, o);
   std::string s = r.linha() + "\n";
   if (cada)

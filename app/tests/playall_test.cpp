@@ -665,3 +665,34 @@ TEST(MachinePlayer, TakesNoClipAfterAWrongAnswersSoundAsTheWordOfTheTappedPictur
 }
 
 }  // namespace
+
+namespace {
+
+// Where a finger's size is asked, a picture a child taps that is smaller is a layout fault named
+// with its size; the same screen with pictures a finger covers passes.
+TEST(MachinePlayer, MeasuresWhatAChildTapsAgainstAFinger) {
+  for (const float lado : {60.0f, 120.0f}) {
+    SCOPED_TRACE(lado);
+    auto registra = [lado] {
+      plat::Registry::addScene("Fixture", [lado](plat::Scene& s) {
+        Escuta e = escuta(s);
+        for (plat::Button* b : {e.certo, e.errado}) b->go().setSizeDelta({lado, lado});
+        plat::Obj o = e.certo->go().handle();
+        e.certo->onClick.add([o] { certa(o); });
+        plat::Obj q = e.errado->go().handle();
+        e.errado->onClick.add([q] { errada(q); });
+      });
+    };
+    playall::Opcoes o;
+    o.menorToque = 80;
+    const playall::Resultado r = playall::joga("Fixture", registra, o);
+    if (lado < 80) {
+      ASSERT_GE(contaDaClasse(r, Classe::Layout), 1) << falhas(r);
+      EXPECT_NE(falhas(r).find("60x60 px across"), std::string::npos) << falhas(r);
+    } else {
+      EXPECT_TRUE(r.falhas.empty()) << falhas(r);
+    }
+  }
+}
+
+}  // namespace
