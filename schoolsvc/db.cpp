@@ -38,7 +38,14 @@ Stmt::Stmt(Db& db, std::string_view sql) : db_(db), sql_(sql) {
   }
 }
 
+namespace {
+thread_local long long tSteps = 0;
+}
+
+long long statementSteps() { return tSteps; }
+
 Stmt::~Stmt() {
+  if (st_) tSteps += sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_VM_STEP, 1);
   // Reset, it holds no read of the database open while it waits.
   if (st_ && db_.kept_.size() < Db::kKeptStatements && sqlite3_reset(st_) == SQLITE_OK &&
       sqlite3_clear_bindings(st_) == SQLITE_OK) {

@@ -21,6 +21,10 @@ namespace schoolsvc {
 
 class Db;
 
+// The steps of SQLite's virtual machine that the statements run on this thread have taken so far:
+// the work a command did, whatever the machine's load (for tests of how it grows with the data).
+long long statementSteps();
+
 // A prepared statement. It comes from its connection's cache of statements when one of the same
 // text lies there, and goes back to it, reset and unbound, when it ends.
 class Stmt {
