@@ -6,7 +6,9 @@
 // beside the one at its start. The figures set beside their limits are measured in rounds of one
 // of each, side by side, so that both meet the same load of a busy machine; each prints the median
 // of its rounds (the spread with it). The soaks run the `schoolsvc serve` program as a process of
-// its own: its memory at the start of each soak, after it and once idle. ZELTO_SOAK_ONLY=1 runs the soaks alone (with --benchmark_filter=NONE, nothing else).
+// its own: its memory at the start of each soak, after it and once idle, and each command's p99 at
+// the end beside the start. ZELTO_SOAK_ONLY=1 runs the soaks alone (with --benchmark_filter=NONE,
+// nothing else).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
