@@ -38,7 +38,14 @@ Stmt::Stmt(Db& db, std::string_view sql) : db_(db), sql_(sql) {
   }
 }
 
+namespace {
+thread_local long long tSteps = 0;
+}
+
+long long statementSteps() { return tSteps; }
+
 Stmt::~Stmt() {
+  if (st_) tSteps += sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_VM_STEP, 1);
   // Reset, it holds no read of the database open while it waits.
   if (st_ && db_.kept_.size() < Db::kKeptStatements && sqlite3_reset(st_) == SQLITE_OK &&
       sqlite3_clear_bindings(st_) == SQLITE_OK) {
@@ -131,8 +138,13 @@ Db::Db(const std::string& path, Access access) {
 }
 
 Db::~Db() {
-  for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+  dropKeptStatements();
   sqlite3_close(db_);
+}
+
+void Db::dropKeptStatements() {
+  for (auto& [sql, st] : kept_) sqlite3_finalize(st);
+  std::unordered_multimap<std::string, sqlite3_stmt*>().swap(kept_);
 }
 
 void Db::execFixed(const char* sql) {
@@ -315,9 +327,12 @@ void Connections::checkpoints() {
   }
 }
 
-// Idle: the readers beyond a few close, the others and the writer drop their page caches (their
-// prepared statements stay), and the heap's free pages go back to the system. A lease taken
-// meanwhile waits for the writer's turn at most while its cache is dropped.
+// Idle: the readers beyond kReadersKeptIdle close, the others and the writer drop their page
+// caches and their kept statements, and the heap's free pages go back to the system. Nothing the
+// load made is left then: readers and statements made under load lie scattered through the heap
+// among the blocks freed since, and each would keep its pages from going back. The next callers
+// open a reader and prepare their statements again. A lease taken meanwhile waits for the
+// writer's turn at most while its cache is dropped.
 void Connections::releaseMemory() {
   std::vector<std::unique_ptr<Db>> closing;
   {
@@ -327,11 +342,15 @@ void Connections::releaseMemory() {
       idle_.erase(idle_.begin());
       --open_;
     }
-    for (auto& r : idle_) sqlite3_db_release_memory(r->handle());
+    for (auto& r : idle_) {
+      r->dropKeptStatements();
+      sqlite3_db_release_memory(r->handle());
+    }
   }
   freed_.notify_all();
   closing.clear();
   if (writeMu_.try_lock()) {
+    writer_->dropKeptStatements();
     sqlite3_db_release_memory(writer_->handle());
     writeMu_.unlock();
   }

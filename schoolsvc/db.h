@@ -21,6 +21,10 @@ namespace schoolsvc {
 
 class Db;
 
+// The steps of SQLite's virtual machine that the statements run on this thread have taken so far:
+// the work a command did, whatever the machine's load (for tests of how it grows with the data).
+long long statementSteps();
+
 // A prepared statement. It comes from its connection's cache of statements when one of the same
 // text lies there, and goes back to it, reset and unbound, when it ends.
 class Stmt {
@@ -79,6 +83,8 @@ class Db {
 
   // The most statements a connection keeps prepared for their next use.
   static constexpr size_t kKeptStatements = 128;
+  // Finalizes the statements kept for their next use (none may be in use).
+  void dropKeptStatements();
 
  private:
   friend class Stmt;
@@ -122,11 +128,13 @@ class Connections {
   Lease write();
   Lease read();
 
-  // After this long with no lease taken, the connections give their page caches back, the
-  // readers kept beyond kReadersKeptIdle close, and the heap returns its free pages to the system:
-  // a service that was busy goes back near the memory it started with.
-  static constexpr int kIdleMs = 1000;
-  static constexpr size_t kReadersKeptIdle = 2;
+  // After this long with no lease taken, the connections give their page caches and their kept
+  // statements back, the readers kept beyond kReadersKeptIdle (none) close, and the heap returns its
+  // free pages to the system: a service that was busy goes back near the memory it started with.
+  // It is longer than a server worker's idle spell (1 s), so that what the workers free as they
+  // end goes back as well.
+  static constexpr int kIdleMs = 2000;
+  static constexpr size_t kReadersKeptIdle = 0;
   // How many times the connections have given their memory back, and the readers open (for tests).
   int memoryReleases() const { return releases_.load(); }
   size_t openReaders() {

@@ -61,6 +61,7 @@ int serve(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   schoolsvc::Service service(data, seed);
+  service.keepRequestLog(false);  // no one reads it from outside the process
   schoolsvc::Server server(service);
   int bound = server.start(port, cert);
   std::cout << "listening on 127.0.0.1:" << bound << std::endl;

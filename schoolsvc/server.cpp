@@ -3,6 +3,9 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <sys/socket.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <condition_variable>
@@ -248,6 +251,25 @@ void answer(const httplib::Request& req, httplib::Response& res, const Reply& re
   res.set_content(reply.body, reply.contentType.empty() ? "text/html" : reply.contentType.c_str());
 }
 
+// glibc gives each new thread a heap arena of its own, up to eight a processor. Under load every
+// worker holds one; once idle the heap's free pages go back to the system, but each arena keeps
+// what it still holds a piece of, scattered through its pages: with a hundred arenas that stays
+// several times the memory the service started with. A few arenas serve the workers as well (most
+// of their allocations come from each thread's small cache of freed blocks, without the arena's
+// lock). The threshold past which an arena's free end goes back to the system is fixed: glibc
+// would otherwise raise it (up to 64 MiB) each time a large block is freed, and an arena that
+// is not the first one gives its free end back only then, never on a trim.
+void boundArenas() {
+#ifdef __GLIBC__
+  static const bool once = [] {
+    constexpr int kTrimBytes = 128 << 10;
+    return mallopt(M_ARENA_MAX, static_cast<int>(Server::kHeapArenas)) == 1 && mallopt(M_TRIM_THRESHOLD, kTrimBytes) == 1 &&
+           mallopt(M_MMAP_THRESHOLD, kTrimBytes) == 1;
+  }();
+  (void)once;
+#endif
+}
+
 }  // namespace
 
 Server::Server(Service& service) : service_(service) {}
@@ -257,6 +279,7 @@ Server::~Server() { stop(); }
 int Server::start(int port, const std::string& certDir) {
   if (http_) throw std::runtime_error("server already started");
   std::signal(SIGPIPE, SIG_IGN);
+  boundArenas();
   std::string cert = (std::filesystem::path(certDir) / "server.pem").string();
   std::string key = (std::filesystem::path(certDir) / "server.key").string();
   auto http = std::make_unique<TlsServer>(cert.c_str(), key.c_str());

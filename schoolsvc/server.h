@@ -33,10 +33,13 @@ class Server {
   static constexpr size_t kRequestsPerConnection = 10000;
   static constexpr size_t kMaxWorkers = 1024;
   static constexpr size_t kMaxUpload = size_t{64} << 20;
+  // The most heap arenas the process's threads share (glibc), set by start().
+  static constexpr size_t kHeapArenas = 4;
 
   // Listens on 127.0.0.1:port (0 picks a free port) with certDir/server.pem and certDir/server.key;
   // returns once connections are accepted, with the port in use. Throws std::runtime_error.
-  // Ignores SIGPIPE for the whole process (a peer that goes away must not end it).
+  // Ignores SIGPIPE for the whole process (a peer that goes away must not end it), and bounds the
+  // process's heap arenas to kHeapArenas (so that an idle service gives back what a busy one took).
   int start(int port, const std::string& certDir);
   // Stops accepting, finishes the requests in progress and joins the thread. Safe to call twice.
   void stop();

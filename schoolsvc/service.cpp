@@ -834,6 +834,12 @@ void Service::clearRequestLog() {
   log_.clear();
 }
 
+void Service::keepRequestLog(bool keep) {
+  std::lock_guard<std::mutex> lock(mu_);
+  keepLog_ = keep;
+  if (!keep) std::deque<LoggedCall>().swap(log_);
+}
+
 void Service::failCommand(const std::string& command, Failure f) {
   std::lock_guard<std::mutex> lock(mu_);
   if (f == Failure::None)
@@ -845,6 +851,7 @@ void Service::failCommand(const std::string& command, Failure f) {
 void Service::record(LoggedCall entry) {
   // Called under mu_, which every call takes: dropping the oldest is one step, not a move of the
   // whole log.
+  if (!keepLog_) return;
   if (log_.size() >= kLogLimit) log_.pop_front();
   log_.push_back(std::move(entry));
 }

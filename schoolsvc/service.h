@@ -85,8 +85,11 @@ class Service {
 
   Reply handle(const Call& call);
 
+  // The latest calls (up to 10,000), for tests. A service that no one reads it from (the `serve`
+  // program) keeps none: those calls' parameters would stay in its memory for as long as it runs.
   std::vector<LoggedCall> requestLog() const;
   void clearRequestLog();
+  void keepRequestLog(bool keep);
   // Makes every later call of `command` fail in the given way until set back to Failure::None.
   // File downloads answer to the name kFiles.
   void failCommand(const std::string& command, Failure f);
@@ -112,6 +115,7 @@ class Service {
   std::unique_ptr<Connections> db_;
   mutable std::mutex mu_;  // guards the log and the failure table
   std::deque<LoggedCall> log_;  // the latest calls: the oldest leaves in constant time
+  bool keepLog_ = true;
   std::map<std::string, Failure> failures_;
   std::atomic<long long> clockOffset_{0};
 };

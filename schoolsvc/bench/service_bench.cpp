@@ -1,13 +1,19 @@
 // Requests per second of the app's HTTP client against the stand-in school service over TLS on
 // loopback (1 and 32 requests in flight), beside a bare TLS handler of the same server library
 // answering a fixed page; the login round trip; the national ranking over 10,000 accounts, beside a
-// bare read of the same rows; and soaks of 16 clients over TLS on loopback sending the app's mix of
+// bare read of the same rows; and soaks of 64 clients over TLS on loopback sending the app's mix of
 // commands while the work history and the messages grow, the 99th percentile at the end of each
 // beside the one at its start. The figures set beside their limits are measured in rounds of one
 // of each, side by side, so that both meet the same load of a busy machine; each prints the median
-// of its rounds (the spread with it). The service's memory at the start of each soak, after it and
-// once idle. ZELTO_SOAK_ONLY=1 runs the soaks alone (with --benchmark_filter=NONE, nothing else).
+// of its rounds (the spread with it). The soaks run the `schoolsvc serve` program as a process of
+// its own: its memory at the start of each soak, after it and once idle, and each command's p99 at
+// the end beside the start. ZELTO_SOAK_ONLY=1 runs the soaks alone (with --benchmark_filter=NONE,
+// nothing else).
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <httplib.h>
 
 #include <algorithm>
@@ -382,6 +388,8 @@ void httpBesideBare(zbench::Recorder& rec, size_t inFlight) {
 // Students, teachers with a group of 40 students each, and the students' avatars, put straight
 // into the database after the first start, as the ranking fixture does.
 constexpr int kSoakStudents = 2000, kSoakTeachers = 50, kGroupSize = 40;
+// The clients of a soak, each with a connection of its own, as many as a school's rooms send at once.
+constexpr int kSoakClients = 64;
 std::string studentCode(int i) { return std::to_string(200000 + i); }
 std::string teacherCode(int i) { return std::to_string(300000 + i); }
 
@@ -504,21 +512,69 @@ double p99(std::vector<double> v) {
   return v[at];
 }
 
-// A line of the process's status, in MiB ("VmRSS:", "VmHWM:", "RssAnon:").
-double statusMiB(const char* campo) {
-  std::ifstream status("/proc/self/status");
+// A line of a process's status, in MiB ("VmRSS:", "VmHWM:", "RssAnon:").
+double statusMiB(pid_t pid, const char* campo) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string linha; std::getline(status, linha);)
     if (linha.rfind(campo, 0) == 0) return std::atof(linha.c_str() + std::strlen(campo)) / 1024;
   return 0;
 }
-// The process's resident memory and its peak, in MiB.
-std::pair<double, double> residentMiB() { return {statusMiB("VmRSS:"), statusMiB("VmHWM:")}; }
-// What of it is the process's own (heap, stacks), not pages of its program and libraries.
-double anonMiB() { return statusMiB("RssAnon:"); }
 
-// How long the service is left idle after a soak before its memory is read again: its kept-alive
-// connections close (1 s), then its connections and idle workers give their memory back (1 s).
-constexpr int kOciosoMs = 3000;
+// The `schoolsvc serve` program beside this one, on a data folder, as a process of its own: its
+// memory is the service's alone, none of the clients'.
+class ServiceProgram {
+ public:
+  ServiceProgram(const fs::path& data, const fs::path& cert, const fs::path& seed) {
+    const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "schoolsvc").string();
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string args[] = {program, "serve", "--data", data.string(), "--cert", cert.string(),
+                                "--seed", seed.string(), "--port", "0"};
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+      ::close(out[0]);
+      throw std::runtime_error("cannot start " + program);
+    }
+    out_ = ::fdopen(out[0], "r");
+    char line[256];
+    while (out_ && std::fgets(line, sizeof line, out_))
+      if (std::sscanf(line, "listening on 127.0.0.1:%d", &port_) == 1) return;
+    stop();
+    throw std::runtime_error(program + " did not start");
+  }
+  ~ServiceProgram() { stop(); }
+  ServiceProgram(const ServiceProgram&) = delete;
+  ServiceProgram& operator=(const ServiceProgram&) = delete;
+  void stop() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+      pid_ = 0;
+    }
+    if (out_) std::fclose(std::exchange(out_, nullptr));
+  }
+  int port() const { return port_; }
+  double miB(const char* campo) const { return statusMiB(pid_, campo); }
+
+ private:
+  pid_t pid_ = 0;
+  FILE* out_ = nullptr;
+  int port_ = 0;
+};
+
+// How long the service is left idle after a soak before its memory is read again: its workers end
+// (1 s after their connections close), then its connections and heap give their memory back (2 s
+// after the last command).
+constexpr int kOciosoMs = 3500;
 
 // What one soak measured.
 struct SoakRun {
@@ -530,7 +586,7 @@ struct SoakRun {
   std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> porComando;  // first, last tenth
 };
 
-// 16 clients on loopback for `seconds` against a fresh service whose history grows as they go.
+// kSoakClients clients on loopback for `seconds` against a fresh service whose history grows as they go.
 SoakRun soakOnce(double seconds) {
   const fs::path dir = fs::temp_directory_path() / ("zelto-bench-soak-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -541,12 +597,11 @@ SoakRun soakOnce(double seconds) {
   fillSoakDatabase(dir / "data" / "schoolsvc.db");
   SoakRun run;
   {
-    schoolsvc::Service service((dir / "data").string(), (dir / "seed").string());
-    schoolsvc::Server server(service);
-    const int port = server.start(0, (dir / "cert").string());
-    run.inicio = residentMiB().first;
-    run.anonInicio = anonMiB();
-    constexpr int kClients = 16;
+    ServiceProgram service(dir / "data", dir / "cert", dir / "seed");
+    const int port = service.port();
+    run.inicio = service.miB("VmRSS:");
+    run.anonInicio = service.miB("RssAnon:");
+    constexpr int kClients = kSoakClients;
     std::vector<std::vector<Sample>> samples(kClients);
     std::vector<size_t> failed(kClients, 0);
     const auto begin = std::chrono::steady_clock::now();
@@ -556,17 +611,17 @@ SoakRun soakOnce(double seconds) {
       clients.emplace_back(soakClient, port, (dir / "cert" / "ca.pem").string(), 1000u + static_cast<unsigned>(i), begin,
                            end, std::ref(samples[static_cast<size_t>(i)]), std::ref(failed[static_cast<size_t>(i)]));
     for (auto& t : clients) t.join();
-    // The process's resident memory with the service still open (its clients have ended), then
-    // once it has been idle a while.
-    std::tie(run.residente, run.pico) = residentMiB();
-    run.anonCarga = anonMiB();
+    // The service's resident memory once its clients have ended, then once it has been idle a while.
+    run.residente = service.miB("VmRSS:");
+    run.pico = service.miB("VmHWM:");
+    run.anonCarga = service.miB("RssAnon:");
     std::this_thread::sleep_for(std::chrono::milliseconds(kOciosoMs));
-    run.ocioso = residentMiB().first;
-    run.anonOcioso = anonMiB();
-    server.stop();
+    run.ocioso = service.miB("VmRSS:");
+    run.anonOcioso = service.miB("RssAnon:");
     std::error_code ec;
     run.wal = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db-wal", ec)) / (1 << 20);
     run.banco = static_cast<double>(fs::file_size(dir / "data" / "schoolsvc.db", ec)) / (1 << 20);
+    service.stop();
     for (int i = 0; i < kClients; ++i) {
       run.failures += failed[static_cast<size_t>(i)];
       for (const Sample& x : samples[static_cast<size_t>(i)]) {
@@ -577,7 +632,6 @@ SoakRun soakOnce(double seconds) {
         if (tenth == 9) run.porComando[x.command].second.push_back(x.seconds);
       }
     }
-    service.clearRequestLog();
   }
   {
     schoolsvc::Db db((dir / "data" / "schoolsvc.db").string());
@@ -594,7 +648,9 @@ SoakRun soakOnce(double seconds) {
 // within it. The service's memory and log are the largest any soak left.
 // Once idle the service keeps little beyond its start: the pages of its program and libraries
 // that the load ran through, and the stacks of its workers.
-constexpr double kMemoriaOciosa = 2;
+constexpr double kMemoriaOciosa = 1.3;
+// No command's p99 at the end of a soak beyond this many times its p99 at the start.
+constexpr double kComandoMaisLento = 1.5;
 void soak(zbench::Recorder& rec) {
   constexpr int kSoakRuns = 3;
   const char* env = std::getenv("ZELTO_SOAK_SECONDS");
@@ -604,20 +660,25 @@ void soak(zbench::Recorder& rec) {
   SoakRun most;
   std::pair<double, double> piorVolta{0, 1};  // resident idle beside start, the soak with the largest ratio
   size_t failures = 0;
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> comandos;  // p99 first, last tenth a soak
   for (int k = 0; k < kSoakRuns; ++k) {
     const SoakRun run = soakOnce(seconds);
     failures += run.failures;
     const double a = p99(run.tenths.front()), b = p99(run.tenths.back());
-    std::printf("SOAK %d of %d, %.0f s, 16 clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f "
+    std::printf("SOAK %d of %d, %.0f s, %d clients: %zu requests, %zu failed; at the end %zu work rows and a log of %.1f "
                 "MiB; p99 first tenth %s, last tenth %s: %.2fx\n",
-                k + 1, kSoakRuns, seconds, run.requests, run.failures, run.works, run.wal, zbench::time(a).c_str(),
+                k + 1, kSoakRuns, seconds, kSoakClients, run.requests, run.failures, run.works, run.wal, zbench::time(a).c_str(),
                 zbench::time(b).c_str(), a > 0 ? b / a : 0);
     std::string cada;
     for (const auto& t : run.tenths) cada += " " + zbench::time(p99(t));
     std::printf("SOAK %d p99 by tenth:%s\n", k + 1, cada.c_str());
     cada.clear();
-    for (const auto& [c, v] : run.porComando)
+    for (const auto& [c, v] : run.porComando) {
       cada += " " + c + " " + zbench::time(p99(v.first)) + " -> " + zbench::time(p99(v.second)) + ";";
+      if (v.first.empty() || v.second.empty()) continue;
+      comandos[c].first.push_back(p99(v.first));
+      comandos[c].second.push_back(p99(v.second));
+    }
     std::printf("SOAK %d p99 by command, first tenth -> last tenth:%s\n", k + 1, cada.c_str());
     std::fflush(stdout);
     if (run.tenths.front().empty() || run.tenths.back().empty()) continue;
@@ -635,7 +696,7 @@ void soak(zbench::Recorder& rec) {
                 run.anonInicio, run.anonCarga, run.anonOcioso);
   }
   std::printf("FIGURE service memory and log after each %.0f s soak of growing writes and inbox reads, the largest of %d: "
-              "resident %.1f MiB (peak %.1f MiB, the clients' threads included), write-ahead log %.1f MiB beside a %.1f "
+              "resident %.1f MiB (peak %.1f MiB), write-ahead log %.1f MiB beside a %.1f "
               "MiB database\n",
               seconds, kSoakRuns, most.residente, most.pico, most.wal, most.banco);
   std::printf("FIGURE service memory once idle after a soak beside its start, the largest of %d: resident %.1f MiB "
@@ -650,6 +711,27 @@ void soak(zbench::Recorder& rec) {
   std::printf("SOAK the ratio of each soak %s\n", ratioRange(ratios, "x").c_str());
   rec.seen["soak/first"] = summary(first);
   rec.seen["soak/last"] = summary(last);
+  // Each command on its own, as a command that reads what grows would slow while the others hide
+  // it in the whole: the median over the soaks of its p99 in the last tenth beside the first's.
+  std::string cada, pior;
+  double piorRazao = 0, piorPrimeiro = 0, piorUltimo = 0;
+  for (const auto& [c, v] : comandos) {
+    if (v.first.size() != static_cast<size_t>(kSoakRuns)) {
+      std::printf("SOAK %s was not sent in the first and the last tenth of every soak\n", c.c_str());
+      benchFailed = true;
+      return;
+    }
+    const double a = median(v.first), b = median(v.second);
+    char r[64];
+    std::snprintf(r, sizeof r, " %.2fx;", b / a);
+    cada += " " + c + r;
+    if (b / a > piorRazao) std::tie(pior, piorRazao, piorPrimeiro, piorUltimo) = std::tuple(c, b / a, a, b);
+  }
+  std::printf("SOAK p99 last tenth beside first by command (medians of %d):%s\n", kSoakRuns, cada.c_str());
+  std::printf("FIGURE soak p99 of the command that slows most as the history grows, last tenth beside first (medians of "
+              "%d, %d clients): %s %s beside %s: %.2fx (target <= %.2gx)%s\n",
+              kSoakRuns, kSoakClients, pior.c_str(), zbench::time(piorUltimo).c_str(), zbench::time(piorPrimeiro).c_str(),
+              piorRazao, kComandoMaisLento, piorRazao <= kComandoMaisLento ? "" : " MISSED");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/text/encoding.h"
 #include "platform/core/localtime.h"
 #include "platform/text/text.h"
+#include "schoolsvc/db.h"
 #include "schoolsvc/inprocess.h"
 #include "schoolsvc/service.h"
 #include "schoolsvc/tests/support/testutil.h"
@@ -178,6 +181,120 @@ TEST_F(ServiceTest, WorkHistoryAndMessagesHoldWhatTheMenusCount) {
   }
   EXPECT_EQ(count, 3);
   EXPECT_EQ(unread, 2);
+}
+
+// Other students' history, messages and report points, `n` of each (numbered from `first`),
+// written straight into the database (as a school's years of use would leave them), ids and dates
+// interleaved with the demo accounts' own.
+void growOthers(const std::string& dataDir, int n, int first = 0) {
+  Db db(dataDir + "/schoolsvc.db");
+  Transaction tx(db);
+  const std::string today = plat::format(plat::now(), "yyyy-MM-dd");
+  for (int i = first; i < first + n; ++i) {
+    const std::string aluno = std::to_string(900000 + i % 400), outro = std::to_string(900000 + (i + 7) % 400);
+    db.prepare("INSERT INTO works(id_aluno, dia, hora, trabalho, saida, livro, score, nivel) "
+               "VALUES (?, ?, '10:00:00', 'Unit 1 Challenge', '10:05:00', 'New Orvik 2', '80%', '1')")
+        .bind(aluno)
+        .bind(i % 2 ? today : "2024-03-05")
+        .run();
+    db.prepare("INSERT INTO messages(quando, de, para, texto, lida) VALUES ('12/03/2024 14:05:00', ?, ?, 'Oi', 'N')")
+        .bind(aluno)
+        .bind(outro)
+        .run();
+    db.prepare("INSERT INTO scores(vlr, tipo, id_aluno, pontos) VALUES (?, 'cha', ?, 5)")
+        .bind("cha_" + aluno + "_" + std::to_string(i))
+        .bind(aluno)
+        .run();
+    db.prepare("INSERT INTO dados(vlr, texto) VALUES (?, '1')").bind("cha_" + aluno + "_" + std::to_string(i)).run();
+  }
+  tx.commit();
+}
+
+// Every command of the app's mix does the same work (the steps its statements take) whatever the
+// tables hold of everyone else: 20,000 other work records, messages and reports change nothing.
+// The writes store something new each round; a first round makes the rows a first write makes.
+TEST_F(ServiceTest, NoCommandDoesMoreWorkAsEveryoneElsesDataGrows) {
+  using Case = std::pair<std::string, std::function<Params(int)>>;
+  const std::vector<Case> cases = {
+      {"pega_mensagens_recebidas", [](int) { return Params{{"codigo", "1001"}}; }},
+      {"pega_mensagens_enviadas", [](int) { return Params{{"codigo", "1001"}}; }},
+      {"trabalhos_aluno",
+       [](int) { return Params{{"usuario", "1001"}, {"data1", "01/01/2015"}, {"data2", "31/12/2030"}}; }},
+      {"pega_dados_trabalho_aluno", [](int) { return Params{{"id_aluno", "1001"}, {"id_livro", "52"}}; }},
+      {"pega_rank", [](int) { return Params{{"id_avatar", "1"}}; }},
+      {"pega_avatar", [](int) { return Params{{"id_aluno", "1001"}}; }},
+      {"pegaDados", [](int) { return Params{{"vlr", "521001CHALLENGE_Comp"}}; }},
+      {"ranking_grupo", [](int) { return Params{{"idGrupo", "2001"}}; }},
+      {"trabalho_aluno",
+       [](int round) {
+         return Params{{"id_aluno", "1002"}, {"trabalho", "Unit 1 Challenge"}, {"livro", "New Orvik 1"},
+                       {"score", "75%"},     {"hini", "10:00:0" + std::to_string(round)},
+                       {"hfim", "10:05:00"}, {"nivel", "1"}};
+       }},
+      {"gravaDados",
+       [](int round) {
+         return Params{{"vlr", "cha_1002_" + std::to_string(round)}, {"texto_gravar", "1"}, {"pontosRankCha", "5"}};
+       }},
+      {"grava_mensagem",
+       [](int round) {
+         return Params{{"data", "x"},       {"todos", ""},       {"dequem", "2001"},
+                       {"dequemnome", "x"}, {"paraquem", "1002"}, {"mensagem", "Ola " + std::to_string(round)}};
+       }},
+      {"mensagem_lida", [](int) { return Params{{"codigo", "1"}}; }},
+  };
+  auto steps = [&](int round) {
+    std::map<std::string, long long> out;
+    for (const auto& [command, params] : cases) {
+      const long long before = statementSteps();
+      const Reply r = call(command, params(round));
+      EXPECT_EQ(r.status, 200) << command;
+      EXPECT_NE(payloadOf(r.body), "0") << command << " answered nothing: it would measure nothing";
+      out[command] = statementSteps() - before;
+    }
+    return out;
+  };
+  steps(0);
+  const std::map<std::string, long long> small = steps(1);
+  growOthers(dir_, 20000);
+  const std::map<std::string, long long> grown = steps(2);
+  for (const auto& [command, n] : small) {
+    EXPECT_GT(n, 0) << command;
+    EXPECT_EQ(grown.at(command), n) << command << ": " << n << " steps beside " << grown.at(command)
+                                    << " once the others' data grew";
+  }
+}
+
+// The inbox is read through its index in id order: among 20,000 other messages it is what it was,
+// and messages that come in between others' come after it, in the order they came.
+TEST_F(ServiceTest, TheInboxKeepsItsOrderAndEveryMessageAmongManyOthers) {
+  auto inbox = [&] { return payload("pega_mensagens_recebidas", {{"codigo", "1001"}}); };
+  const std::string before = inbox();
+  ASSERT_NE(before, "0");
+  growOthers(dir_, 20000);
+  EXPECT_EQ(inbox(), before);
+  for (int i = 1; i <= 3; ++i) {
+    growOthers(dir_, 50, 20000 + 50 * i);
+    ASSERT_EQ(payload("grava_mensagem", {{"data", "x"},
+                                         {"todos", ""},
+                                         {"dequem", "2001"},
+                                         {"dequemnome", "x"},
+                                         {"paraquem", "1001"},
+                                         {"mensagem", "Nova " + std::to_string(i)}}),
+              "1");
+  }
+  const std::string after = inbox();
+  ASSERT_TRUE(plat::text::startsWith(after, before)) << after;
+  std::vector<std::string> novas;
+  for (const std::string& r : plat::text::split(after.substr(before.size()), '*'))
+    if (!r.empty()) novas.push_back(plat::text::split(r, '|').at(5));
+  EXPECT_EQ(novas, (std::vector<std::string>{"Nova 1", "Nova 2", "Nova 3"}));
+  long long last = 0;
+  for (const std::string& r : plat::text::split(after, '*')) {
+    if (r.empty()) continue;
+    const long long id = std::stoll(plat::text::split(r, '|').at(0));
+    EXPECT_GT(id, last) << after;
+    last = id;
+  }
 }
 
 TEST_F(ServiceTest, SignUpCreatesAnAccountThatLogsIn) {
@@ -516,6 +633,18 @@ TEST_F(ServiceTest, PasswordsNeverReachTheRequestLog) {
         EXPECT_EQ(v, "***");
       }
     }
+}
+
+// A service that keeps no log (the serve program) answers as before and lists no call.
+TEST_F(ServiceTest, AServiceThatKeepsNoLogListsNoCall) {
+  call("existe", {{"usuario", "ana.souza"}});
+  svc_->keepRequestLog(false);
+  EXPECT_TRUE(svc_->requestLog().empty());
+  EXPECT_EQ(payload("existe", {{"usuario", "ana.souza"}}), "1");
+  EXPECT_TRUE(svc_->requestLog().empty());
+  svc_->keepRequestLog(true);
+  call("existe", {{"usuario", "ana.souza"}});
+  EXPECT_EQ(svc_->requestLog().size(), 1u);
 }
 
 TEST_F(ServiceTest, RequestLogKeepsAtMost256BytesOfEachValue) {
