@@ -78,29 +78,16 @@ class BareLoop {
   std::vector<std::unique_ptr<Component>> objs_;
 };
 
-void BM_Frame_1000Objects_200Sequences(benchmark::State& state) {
-  World w(false);
-  for (auto _ : state) w.frame();
+// A frame of a world, or a round of its bare loop, per iteration.
+template <class Loop, bool TwoKinds>
+void BM_Loop(benchmark::State& state) {
+  Loop loop(TwoKinds);
+  for (auto _ : state) loop.frame();
 }
-BENCHMARK(BM_Frame_1000Objects_200Sequences)->Unit(benchmark::kMicrosecond);
-
-void BM_BareLoop_1000Objects(benchmark::State& state) {
-  BareLoop b(false);
-  for (auto _ : state) b.frame();
-}
-BENCHMARK(BM_BareLoop_1000Objects)->Unit(benchmark::kMicrosecond);
-
-void BM_Frame_1000ObjectsOfTwoKinds_200Sequences(benchmark::State& state) {
-  World w(true);
-  for (auto _ : state) w.frame();
-}
-BENCHMARK(BM_Frame_1000ObjectsOfTwoKinds_200Sequences)->Unit(benchmark::kMicrosecond);
-
-void BM_BareLoop_1000ObjectsOfTwoKinds(benchmark::State& state) {
-  BareLoop b(true);
-  for (auto _ : state) b.frame();
-}
-BENCHMARK(BM_BareLoop_1000ObjectsOfTwoKinds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Loop<World, false>)->Name("BM_Frame_1000Objects_200Sequences")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Loop<BareLoop, false>)->Name("BM_BareLoop_1000Objects")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Loop<World, true>)->Name("BM_Frame_1000ObjectsOfTwoKinds_200Sequences")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Loop<BareLoop, true>)->Name("BM_BareLoop_1000ObjectsOfTwoKinds")->Unit(benchmark::kMicrosecond);
 
 void BM_LoadAdditive_500Objects(benchmark::State& state) {
   Engine eng;
