@@ -181,9 +181,10 @@ void Engine::startPass() {
 }
 
 void Engine::addUpdatable(Component* c) {
+  const detail::PassCalls& calls = c->passCalls_ ? *c->passCalls_ : detail::Passes::virtualCalls;
   for (unsigned k = 0; k < 3; ++k)
     if (c->updateMask_ & (1u << k)) {
-      updatables_[k].push_back(c);
+      updatables_[k].push_back({c, calls.of[k]});
       ++updatableCount_[k];
     }
 }
@@ -191,37 +192,34 @@ void Engine::addUpdatable(Component* c) {
 void Engine::dropUpdatable(Component* c) {
   for (unsigned k = 0; k < 3; ++k) {
     if (!(c->updateMask_ & (1u << k))) continue;
-    auto it = std::find(updatables_[k].begin(), updatables_[k].end(), c);
-    if (it == updatables_[k].end()) continue;
-    *it = nullptr;
+    auto& list = updatables_[k];
+    auto it = std::find_if(list.begin(), list.end(), [c](const Updatable& u) { return u.c == c; });
+    if (it == list.end()) continue;
+    it->c = nullptr;
     updatablesDirty_ = true;
     --updatableCount_[k];
   }
 }
 
 // One pass, its kind fixed at compile time: the loop visits every component every frame and does
-// no more per component than read its entry, its flags and its method (the frame bench holds it to
-// twice a bare loop over the same calls).
+// no more per component than read its entry and its flags and call its type's own method (the
+// frame bench holds it to 1.5 times a bare loop of virtual calls over the same components).
 template <unsigned Kind>
 void Engine::runUpdates() {
   constexpr unsigned bit = Kind == kUpdate ? 0 : Kind == kFixedUpdate ? 1 : 2;
-  std::vector<Component*>& list = updatables_[bit];
   // A pass that no component has (most have no FixedUpdate or LateUpdate) is skipped whole.
   if (updatableCount_[bit] <= 0) return;
   // Components added during the pass wait for the next one; a destroyed one's entry is null (the
   // list loses its null entries only at the end of the frame, so it never shrinks during a pass).
+  // The list may grow during a call (its storage moves): each entry is read through it.
+  std::vector<Updatable>& list = updatables_[bit];
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
+    const Updatable u = list[i];
     // onEnabledCalled_ is isActiveAndEnabled() kept on the component itself: OnEnable has run and
     // OnDisable not yet. This loop reads nothing beyond the component.
-    if (!c || !c->started_ || !c->onEnabledCalled_) continue;
-    if constexpr (Kind == kUpdate)
-      c->Update();
-    else if constexpr (Kind == kFixedUpdate)
-      c->FixedUpdate();
-    else
-      c->LateUpdate();
+    if (!u.c || !u.c->started_ || !u.c->onEnabledCalled_) continue;
+    u.call(u.c);
   }
 }
 
@@ -252,7 +250,8 @@ void Engine::endOfFrameOps() {
     for (auto& [id, fn] : ls) fn(*scene, mode);
   }
   if (updatablesDirty_) {
-    for (auto& list : updatables_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (auto& list : updatables_)
+      list.erase(std::remove_if(list.begin(), list.end(), [](const Updatable& u) { return !u.c; }), list.end());
     updatablesDirty_ = false;
   }
 }
@@ -649,6 +648,7 @@ void Engine::cloneComponentInto(const Component& c, GameObject& dst, std::shared
   copy->updateMask_ = c.updateMask_;
   copy->cloner_ = c.cloner_;
   copy->type_ = c.type_;
+  copy->passCalls_ = c.passCalls_;
   dst.attach(std::move(copy));
 }
 

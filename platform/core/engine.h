@@ -236,9 +236,13 @@ class Engine {
   int nextListener_ = 1;
   std::vector<Comp<Component>> pendingStart_;
   // The components with an Update, a FixedUpdate, a LateUpdate, each kind in its own list (a pass
-  // reads only those it runs), in the order they were added; a destroyed one's entry is null until
-  // the end of the frame. Their live entries counted.
-  std::vector<Component*> updatables_[3];
+  // reads only those it runs), in the order they were added, each with the call of its type's
+  // method; a destroyed one's entry is null until the end of the frame. Their live entries counted.
+  struct Updatable {
+    Component* c;
+    detail::PassCall call;
+  };
+  std::vector<Updatable> updatables_[3];
   int updatableCount_[3] = {};
   void addUpdatable(Component* c);
   void dropUpdatable(Component* c);

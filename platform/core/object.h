@@ -120,6 +120,17 @@ struct PointerEvent;
 struct Collision2D;
 class Collider2D;
 
+namespace detail {
+// Calls one kind of per-frame method (Update, FixedUpdate, LateUpdate) on a component, as the
+// type it was made as: no virtual call, no look into the component's table of methods.
+using PassCall = void (*)(Component* c);
+// A type's calls for Update, FixedUpdate and LateUpdate (null where it has none).
+struct PassCalls {
+  PassCall of[3];
+};
+struct Passes;
+}  // namespace detail
+
 class Component {
  public:
   Component();
@@ -198,6 +209,7 @@ class Component {
   friend class Engine;
   friend struct SeqTask;
   friend class Scheduler;
+  friend struct detail::Passes;
   GameObject* owner_ = nullptr;
   std::shared_ptr<Life> life_;
   bool enabled_ = true;
@@ -210,6 +222,7 @@ class Component {
   std::vector<SeqTask*> tasks_;
   std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
   const std::type_info* type_ = nullptr;
+  const detail::PassCalls* passCalls_ = nullptr;  // of the type it was made as
 };
 
 enum PointerKind : unsigned {
@@ -265,6 +278,45 @@ constexpr unsigned updateMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kLateUpdate;
   return m;
 }
+// The update passes' calls of each type. A component made as T is of type T exactly, so T's own
+// method is the one a virtual call would reach; a type that holds its Component part as a virtual
+// base (no static cast to it) is called through the virtual method instead.
+struct Passes {
+  template <class T, unsigned Kind>
+  static void call(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+      if constexpr (Kind == kUpdate)
+        c->Update();
+      else if constexpr (Kind == kFixedUpdate)
+        c->FixedUpdate();
+      else
+        c->LateUpdate();
+    } else {
+      T* t = static_cast<T*>(c);
+      if constexpr (Kind == kUpdate)
+        t->T::Update();
+      else if constexpr (Kind == kFixedUpdate)
+        t->T::FixedUpdate();
+      else
+        t->T::LateUpdate();
+    }
+  }
+  template <class T, unsigned Kind>
+  static constexpr PassCall callOf() {
+    if constexpr (!(updateMaskOf<T>() & Kind))
+      return nullptr;
+    else if constexpr (requires(Component* c) { static_cast<T*>(c); })
+      return &call<T, Kind>;
+    else
+      return &call<Component, Kind>;
+  }
+  template <class T>
+  static constexpr PassCalls callsOf{{callOf<T, kUpdate>(), callOf<T, kFixedUpdate>(), callOf<T, kLateUpdate>()}};
+  // For a component that was made some other way.
+  static constexpr PassCalls virtualCalls{
+      {&call<Component, kUpdate>, &call<Component, kFixedUpdate>, &call<Component, kLateUpdate>}};
+};
+
 template <class T>
 std::unique_ptr<Component> cloneOf(const Component& c) {
   if constexpr (std::is_copy_constructible_v<T>) {
@@ -348,6 +400,7 @@ class GameObject {
     raw->updateMask_ = detail::updateMaskOf<T>();
     raw->cloner_ = &detail::cloneOf<T>;
     raw->type_ = &typeid(T);
+    raw->passCalls_ = &detail::Passes::callsOf<T>;
     attach(std::move(c));
     return raw;
   }

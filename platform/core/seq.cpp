@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -246,8 +247,14 @@ void Scheduler::runDue(int64_t frame, Micros now) {
       waiting_.push_back(t);
   }
   // Every due sequence resumes in the order it suspended.
+  // (Merged into a kept list: an in-place merge would ask for a buffer every frame.)
   std::sort(ready.begin(), ready.begin() + static_cast<long>(fromTimed), bySerial);
-  std::inplace_merge(ready.begin(), ready.begin() + static_cast<long>(fromTimed), ready.end(), bySerial);
+  if (fromTimed > 0 && fromTimed < ready.size()) {
+    merged_.clear();
+    std::merge(ready.begin(), ready.begin() + static_cast<long>(fromTimed), ready.begin() + static_cast<long>(fromTimed),
+               ready.end(), std::back_inserter(merged_), bySerial);
+    ready.swap(merged_);
+  }
   for (SeqTask* t : ready) {
     t->enqueued = false;
     if (t->dead) {

@@ -161,7 +161,7 @@ class Scheduler {
   size_t deadTimed_ = 0;              // entries of timed_ whose sequence has ended
   std::vector<SeqTask*> endOfFrame_;  // by suspension order
   // The lists being run this frame; kept between frames so that no frame allocates for them.
-  std::vector<SeqTask*> runningWaits_, runningEnds_, ready_, notYet_;
+  std::vector<SeqTask*> runningWaits_, runningEnds_, ready_, notYet_, merged_;
   void dropDeadTimed();
   bool inEndOfFrame_ = false;
   int64_t frame_ = 0;

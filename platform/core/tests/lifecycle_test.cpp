@@ -1,6 +1,9 @@
 // Object lifecycle, handles, finds, instantiate and the scene manager.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/statics.h"
@@ -59,6 +62,78 @@ TEST_F(LifecycleTest, FirstActivationWakesAndEnablesInsideCallStartsAtNextPass) 
   found->setActive(true);  // a later activation: enable only
   eng.frame(20000);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"p.awake", "p.enable", "p.start", "p.disable", "p.enable"}));
+}
+
+namespace {
+// Components that log their per-frame calls: one type, one that overrides its Update, one that
+// inherits it, one that holds its Component part as a virtual base.
+struct Logger : Component {
+  std::string id;
+  void FixedUpdate() override { g_calls.push_back(id + ".fixed"); }
+  void Update() override { g_calls.push_back(id + ".update"); }
+  void LateUpdate() override { g_calls.push_back(id + ".late"); }
+};
+struct LoggerOwnUpdate : Logger {
+  void Update() override { g_calls.push_back(id + ".own-update"); }
+};
+struct LoggerAsItsBase : Logger {};
+struct VirtualLogger : virtual Component {
+  std::unique_ptr<int> notCopied;  // a type that cannot be copied
+  void Update() override { g_calls.push_back("v.update"); }
+};
+// In its first Update, destroys, switches off and on, and adds components after it in the pass.
+struct Meddler : Component {
+  bool done = false;
+  void Update() override {
+    g_calls.push_back("m.update");
+    if (std::exchange(done, true)) return;
+    engine().destroy(engine().find("d"));
+    engine().find("e")->get<Logger>()->setEnabled(false);
+    engine().find("f")->get<Logger>()->setEnabled(true);
+    engine().find("g")->add<Logger>()->id = "g";
+  }
+};
+}  // namespace
+
+// Each pass calls its components in the order they were added, each as the type it was made as,
+// whatever the types around it; what happens to a later one during the pass holds at once (a
+// destroyed or switched-off one is not called, one switched on starts at the next frame), and one
+// added during the pass waits for the next frame. A copy of a live object is called as its type.
+TEST_F(LifecycleTest, EveryPassCallsItsComponentsInTheOrderAddedEachAsItsType) {
+  Registry::addScene("S", [](Scene& s) {
+    s.create("a")->add<Logger>()->id = "a";
+    s.create("b")->add<LoggerOwnUpdate>()->id = "b";
+    s.create("c")->add<LoggerAsItsBase>()->id = "c";
+    s.create("v")->add<VirtualLogger>();
+    s.create("m")->add<Meddler>();
+    s.create("d")->add<Logger>()->id = "d";
+    s.create("e")->add<Logger>()->id = "e";
+    Logger* f = s.create("f")->add<Logger>();
+    f->id = "f";
+    f->setEnabled(false);
+    s.create("g");
+  });
+  eng.loadSceneNow("S");
+  using Calls = std::vector<std::string>;
+  eng.frame(20000);
+  EXPECT_EQ(g_calls, (Calls{"a.fixed", "b.fixed", "c.fixed", "d.fixed", "e.fixed",                  //
+                            "a.update", "b.own-update", "c.update", "v.update", "m.update",          //
+                            "a.late", "b.late", "c.late"}));
+  g_calls.clear();
+  eng.frame(20000);
+  EXPECT_EQ(g_calls, (Calls{"a.fixed", "b.fixed", "c.fixed", "f.fixed", "g.fixed",                       //
+                            "a.update", "b.own-update", "c.update", "v.update", "m.update", "f.update",  //
+                            "g.update", "a.late", "b.late", "c.late", "f.late", "g.late"}));
+  GameObject* copy = eng.instantiate(eng.find("b"));
+  ASSERT_NE(copy, nullptr);
+  copy->get<LoggerOwnUpdate>()->id = "b2";
+  eng.find("e")->get<Logger>()->setEnabled(true);  // started before: called again at once
+  g_calls.clear();
+  eng.frame(20000);
+  EXPECT_EQ(g_calls, (Calls{"a.fixed", "b.fixed", "c.fixed", "e.fixed", "f.fixed", "g.fixed", "b2.fixed",  //
+                            "a.update", "b.own-update", "c.update", "v.update", "m.update", "e.update",    //
+                            "f.update", "g.update", "b2.own-update",                                     //
+                            "a.late", "b.late", "c.late", "e.late", "f.late", "g.late", "b2.late"}));
 }
 
 TEST_F(LifecycleTest, ComponentActivatedByAnotherStepStartsAfterThatStep) {
