@@ -1,7 +1,8 @@
 // The app on the front end: a `shot` of the login screen shows the panel and its title where the
 // model has them, fades and switched-off buttons draw as a person would see them, the opening's cloud
-// bank meets the sky with round clouds; the sample activity in a window plays the question's clip
-// through the audio device (SDL's disk driver).
+// bank meets the sky with round clouds; at rest, a frame repaints and puts on the display only where
+// pictures move; the sample activity in a window plays the question's clip through the audio device
+// (SDL's disk driver).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
