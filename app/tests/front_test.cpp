@@ -1,7 +1,8 @@
 // The app on the front end: a `shot` of the login screen shows the panel and its title where the
 // model has them, fades and switched-off buttons draw as a person would see them, the opening's cloud
-// bank meets the sky with round clouds; the sample activity in a window plays the question's clip
-// through the audio device (SDL's disk driver).
+// bank meets the sky with round clouds; at rest, a frame repaints and puts on the display only where
+// pictures move; the sample activity in a window plays the question's clip through the audio device
+// (SDL's disk driver).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -68,6 +69,54 @@ bool near(std::array<int, 3> a, plat::Color c, int tol = 4) {
 }
 std::string str(std::array<int, 3> a) {
   return std::to_string(a[0]) + "," + std::to_string(a[1]) + "," + std::to_string(a[2]);
+}
+
+// Where each picture lies, by object: its rectangle in the model and, a little larger, on an
+// output of w × h pixels.
+using Places = std::map<const plat::GameObject*, std::pair<plat::Rect, SDL_Rect>>;
+Places placesOn(int w, int h) {
+  Places at;
+  const auto v = plat::front::View::fit(w, h, plat::Input::screenWidth(), plat::Input::screenHeight());
+  plat::engine().visitAll([&](plat::GameObject& g) {
+    if (!g.activeInHierarchy() || !g.get<plat::Image>()) return;
+    const plat::Rect r = g.worldRect();
+    const plat::Vec2 a = v.toOutput({r.x, r.y + r.h}), b = v.toOutput({r.x + r.w, r.y});
+    at[&g] = {r, SDL_Rect{static_cast<int>(std::floor(a.x)) - 2, static_cast<int>(std::floor(a.y)) - 2,
+                          static_cast<int>(std::ceil(b.x - a.x)) + 4, static_cast<int>(std::ceil(b.y - a.y)) + 4}};
+  });
+  return at;
+}
+
+// The output rectangles the pictures that moved between two frames lay over, before and after.
+std::vector<SDL_Rect> movedBetween(const Places& before, const Places& after) {
+  std::vector<SDL_Rect> moving;
+  for (const auto& [g, now] : after)
+    if (auto it = before.find(g); it == before.end() || std::memcmp(&it->second.first, &now.first, sizeof now.first) != 0) {
+      moving.push_back(now.second);
+      if (it != before.end()) moving.push_back(it->second.second);
+    }
+  return moving;
+}
+
+bool onAny(const std::vector<SDL_Rect>& rects, int x, int y) {
+  return std::any_of(rects.begin(), rects.end(),
+                     [&](const SDL_Rect& m) { return x >= m.x && y >= m.y && x < m.x + m.w && y < m.y + m.h; });
+}
+
+// The pixels a window's surface holds, as a frame.
+plat::front::Frame surfaceOf(SDL_Window* win) {
+  plat::front::Frame f;
+  SDL_Surface* s = SDL_GetWindowSurface(win);
+  SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (!rgba) return f;
+  f.w = rgba->w;
+  f.h = rgba->h;
+  f.rgba.resize(static_cast<size_t>(f.w) * static_cast<size_t>(f.h) * 4);
+  for (int y = 0; y < f.h; ++y)
+    std::memcpy(f.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(f.w) * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch, static_cast<size_t>(f.w) * 4);
+  SDL_FreeSurface(rgba);
+  return f;
 }
 
 class FrontApp : public ::testing::Test {
@@ -168,19 +217,7 @@ TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
   plat::front::Offscreen kept(kW, kH);
   ASSERT_TRUE(kept.ok());
   kept.draw();
-  // Where each graphic lies on the output, by object.
-  auto places = [&] {
-    std::map<const plat::GameObject*, std::pair<plat::Rect, SDL_Rect>> at;
-    const auto v = plat::front::View::fit(kW, kH, plat::Input::screenWidth(), plat::Input::screenHeight());
-    plat::engine().visitAll([&](plat::GameObject& g) {
-      if (!g.activeInHierarchy() || !g.get<plat::Image>()) return;
-      const plat::Rect w = g.worldRect();
-      const plat::Vec2 a = v.toOutput({w.x, w.y + w.h}), b = v.toOutput({w.x + w.w, w.y});
-      at[&g] = {w, SDL_Rect{static_cast<int>(std::floor(a.x)) - 2, static_cast<int>(std::floor(a.y)) - 2,
-                            static_cast<int>(std::ceil(b.x - a.x)) + 4, static_cast<int>(std::ceil(b.y - a.y)) + 4}};
-    });
-    return at;
-  };
+  auto places = [&] { return placesOn(kW, kH); };
   int moved = 0;
   int64_t redrawn = 0;
   for (int f = 0; f < 50; ++f) {
@@ -191,19 +228,9 @@ TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
     kept.draw();
     const auto& work = kept.renderer().lastWork();
     ASSERT_FALSE(work.whole) << "frame " << f;
-    // The rectangles the moving pictures lay over, on the output.
-    std::vector<SDL_Rect> moving;
-    for (const auto& [g, now] : after)
-      if (auto it = before.find(g); it == before.end() || std::memcmp(&it->second.first, &now.first, sizeof now.first) != 0) {
-        moving.push_back(now.second);
-        if (it != before.end()) moving.push_back(it->second.second);
-      }
+    const std::vector<SDL_Rect> moving = movedBetween(before, after);
     moved += !moving.empty();
-    auto onMoving = [&](int x, int y) {
-      return std::any_of(moving.begin(), moving.end(), [&](const SDL_Rect& m) {
-        return x >= m.x && y >= m.y && x < m.x + m.w && y < m.y + m.h;
-      });
-    };
+    auto onMoving = [&](int x, int y) { return onAny(moving, x, y); };
     // Every repainted pixel lies on a moving picture's rectangle...
     for (const auto& a : work.areas) {
       redrawn += static_cast<int64_t>(a[2]) * a[3];
@@ -230,6 +257,57 @@ TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
   EXPECT_GT(moved, 40) << "the clouds drift every frame";
   // The clouds and the ground's edges, not the ground's body.
   EXPECT_LT(redrawn, int64_t{50} * kW * kH / 10) << "less than a tenth of the window a frame";
+}
+
+// The same screen in a window: what each frame puts on the display is only the rectangles the
+// renderer redrew, where the moving pictures lie, never the whole window; and the window then
+// holds what a whole repaint draws.
+TEST_F(FrontApp, AWindowAtRestPresentsOnlyTheRectanglesItsMovingPicturesCover) {
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "menu";
+  o.probe = "https://127.0.0.1:9/";
+  app::Runner r(o);
+  std::ostringstream out;
+  r.command("wait 8", out);  // the opening has ended; the login panel rests
+  constexpr int kW = 960, kH = 540;
+  plat::front::Window::Options wo;
+  wo.width = kW;
+  wo.height = kH;
+  wo.sound = wo.microphone = false;
+  plat::front::Window win(wo);
+  ASSERT_TRUE(win.ok());
+  ASSERT_TRUE(win.renderer()->software());
+  win.present(0.02);
+  EXPECT_TRUE(win.lastShown().whole);  // the first frame
+  int inPart = 0;
+  for (int f = 0; f < 50; ++f) {
+    const Places before = placesOn(kW, kH);
+    plat::engine().runFrames(1);
+    const std::vector<SDL_Rect> moving = movedBetween(before, placesOn(kW, kH));
+    win.present(0.02);
+    const auto& shown = win.lastShown();
+    const auto& work = win.renderer()->lastWork();
+    ASSERT_FALSE(shown.whole) << "frame " << f;
+    ASSERT_EQ(shown.rects, work.areas) << "frame " << f << ": the display gets what was redrawn";
+    inPart += !shown.rects.empty();
+    int64_t pixels = 0;
+    for (const auto& a : shown.rects) {
+      pixels += int64_t{a[2]} * a[3];
+      for (int y = a[1]; y < a[1] + a[3]; y += 4)
+        for (int x = a[0]; x < a[0] + a[2]; x += 4)
+          ASSERT_TRUE(onAny(moving, x, y)) << "frame " << f << ": " << x << "," << y << " shown again, nothing moved there";
+    }
+    EXPECT_LT(pixels, int64_t{kW} * kH / 5) << "frame " << f;
+    if (f % 10 == 9) {
+      const plat::front::Frame held = surfaceOf(win.sdl()), whole = plat::front::renderFrame(kW, kH);
+      ASSERT_EQ(held.w, kW);
+      ASSERT_EQ(held.h, kH);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(held.at(x, y) >> 8, whole.at(x, y) >> 8) << "frame " << f << ": " << x << "," << y;
+    }
+  }
+  EXPECT_GT(inPart, 40) << "the clouds drift every frame";
 }
 
 // The opening's cloud bank comes down over the lower part of the screen (2 s in), then sweeps up

@@ -170,7 +170,9 @@ void Mixer::mix(double dt, std::vector<float>& out) {
   if (!Engine::exists()) return;
   ContentCache::shared().tick();  // lets go of the clips of scenes unloaded since they played
   std::vector<Voice> now;
-  if (!AudioListener::paused())
+  // Nothing sounds (a screen at rest): no walk over every object for its sources.
+  const AudioSystem* sources = engine().findModule<AudioSystem>();
+  if (!AudioListener::paused() && (!sources || sources->anySounding()))
     for (AudioSource* s : engine().findObjectsOfType<AudioSource>())
       for (auto& v : s->sounding())
         now.push_back({s, v.clip, v.seconds, v.volume, s->go().scene() ? s->go().scene()->handle() : 0});

@@ -138,15 +138,22 @@ void Window::present(double dt) {
   // frame redrawn in part shows only the rectangles it redrew: the rest of the window already
   // shows what they hold.
   const Renderer::FrameWork& work = draw_->lastWork();
+  shownNow_ = {};
   if (work.rects > 0 || !shown_) {
     if (target_) SDL_RenderCopy(ren_, target_, nullptr, nullptr);
     if (!target_ && shown_ && !work.whole && !work.areas.empty() && SDL_RenderFlush(ren_) == 0) {
       std::vector<SDL_Rect> rects;
       rects.reserve(work.areas.size());
       for (const auto& a : work.areas) rects.push_back({a[0], a[1], a[2], a[3]});
-      if (SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size())) != 0) SDL_RenderPresent(ren_);
+      if (SDL_UpdateWindowSurfaceRects(win_, rects.data(), static_cast<int>(rects.size())) == 0) {
+        shownNow_.rects = work.areas;
+      } else {
+        SDL_RenderPresent(ren_);
+        shownNow_.whole = true;
+      }
     } else {
       SDL_RenderPresent(ren_);
+      shownNow_.whole = true;
     }
     shown_ = true;
   }

@@ -7,8 +7,10 @@
 //     engine.frame(20000);
 //     win.present(0.02);          // draw, and the frame's sound
 //   }
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/front/input_feed.h"
 #include "platform/front/mic.h"
@@ -56,6 +58,13 @@ class Window {
   const Renderer* renderer() const { return draw_.get(); }
   // Frames presented so far (an unchanged one counts, though it is not drawn again).
   int64_t frames() const { return frames_; }
+  // What the last present() put on the display: nothing (an unchanged frame), the whole window,
+  // or only the rectangles (x, y, w, h) the renderer redrew.
+  struct Shown {
+    bool whole = false;
+    std::vector<std::array<int, 4>> rects;
+  };
+  const Shown& lastShown() const { return shownNow_; }
 
  private:
   Options opts_;
@@ -72,6 +81,7 @@ class Window {
   bool noDisplay_ = false;
   bool onDisplay_ = false;
   int64_t frames_ = 0;
+  Shown shownNow_;
 };
 
 }  // namespace plat::front

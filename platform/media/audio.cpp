@@ -383,6 +383,13 @@ void AudioSystem::remove(AudioSource* s) {
                  sources_.end());
 }
 
+bool AudioSystem::anySounding() const {
+  return std::any_of(sources_.begin(), sources_.end(), [](const Comp<AudioSource>& h) {
+    const AudioSource* s = h.get();
+    return s && !s->sounding().empty();
+  });
+}
+
 void AudioSystem::animate(double) {
   Micros now = clockNow();
   auto batch = sources_;

@@ -195,6 +195,8 @@ class AudioSystem : public Module {
   int rank() const override { return 3; }
   void add(AudioSource* s);
   void remove(AudioSource* s);
+  // Whether any source that is on sounds now (a source that is off never does).
+  bool anySounding() const;
 
  private:
   std::vector<Comp<AudioSource>> sources_;
