@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -133,6 +134,18 @@ class FrontApp : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
   std::filesystem::path dir;
+
+  // The login screen once its opening has ended and its panel rests.
+  std::unique_ptr<app::Runner> loginAtRest() {
+    app::RunnerOptions o;
+    o.data = (dir / "data").string();
+    o.scene = "menu";
+    o.probe = "https://127.0.0.1:9/";
+    auto r = std::make_unique<app::Runner>(o);
+    std::ostringstream out;
+    r->command("wait 8", out);
+    return r;
+  }
 };
 
 TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
@@ -206,13 +219,7 @@ TEST_F(FrontApp, ALoginShotShowsThePanelAndItsTitleAndFadesAsTheModelDoes) {
 // repaints only the rectangles the moving pictures lay over, before and after they moved: the
 // renderer redraws no more, and no pixel outside those rectangles changes.
 TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
-  app::RunnerOptions o;
-  o.data = (dir / "data").string();
-  o.scene = "menu";
-  o.probe = "https://127.0.0.1:9/";
-  app::Runner r(o);
-  std::ostringstream out;
-  r.command("wait 8", out);  // the opening has ended; the login panel rests
+  const std::unique_ptr<app::Runner> r = loginAtRest();
   constexpr int kW = 960, kH = 540;
   plat::front::Offscreen kept(kW, kH);
   ASSERT_TRUE(kept.ok());
@@ -263,13 +270,7 @@ TEST_F(FrontApp, AScreenAtRestWithMovingPicturesRepaintsOnlyWhereTheyMove) {
 // renderer redrew, where the moving pictures lie, never the whole window; and the window then
 // holds what a whole repaint draws.
 TEST_F(FrontApp, AWindowAtRestPresentsOnlyTheRectanglesItsMovingPicturesCover) {
-  app::RunnerOptions o;
-  o.data = (dir / "data").string();
-  o.scene = "menu";
-  o.probe = "https://127.0.0.1:9/";
-  app::Runner r(o);
-  std::ostringstream out;
-  r.command("wait 8", out);  // the opening has ended; the login panel rests
+  const std::unique_ptr<app::Runner> r = loginAtRest();
   constexpr int kW = 960, kH = 540;
   plat::front::Window::Options wo;
   wo.width = kW;

@@ -41,9 +41,9 @@ void certa(const plat::Obj& o) {
   toca(o.get(), "Sons/acerto");
   termina();
 }
-void errada(const plat::Obj& o) {
+void errada(const plat::Obj& o, const std::string& clip = "Sons/erro") {
   kit::marca(o.get(), false, 0.5);
-  toca(o.get(), "Sons/erro");
+  toca(o.get(), clip);
 }
 
 // A screen on a sky-blue ground.
@@ -186,11 +186,7 @@ const Caso kCasos[] = {
      [](plat::Scene& s) {
        Escuta e = escuta(s);
        plat::Obj o = e.certo->go().handle();
-       e.certo->onClick.add([o] {
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
+       e.certo->onClick.add([o] { certa(o); });
      }},
     {"a mark left from the last round", Classe::MarcaVelha,
      [](plat::Scene& s) { rodadas(s, 0); },
@@ -211,25 +207,14 @@ const Caso kCasos[] = {
      [](plat::Scene& s) {
        Escuta e = escuta(s);
        plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
-       e.certo->onClick.add([o] {
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
+       e.certo->onClick.add([o] { certa(o); });
        e.errado->onClick.add([q] { toca(q.get(), "Sons/nao"); });
      },
      [](plat::Scene& s) {
        Escuta e = escuta(s);
        plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
-       e.certo->onClick.add([o] {
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
-       e.errado->onClick.add([q] {
-         kit::marca(q.get(), false, 0.5);
-         toca(q.get(), "Sons/nao");
-       });
+       e.certo->onClick.add([o] { certa(o); });
+       e.errado->onClick.add([q] { errada(q, "Sons/nao"); });
      }},
     {"a colouring page whose taps paint nothing", Classe::Instrucao,
      [](plat::Scene& s) { colorir(s, false); },
@@ -529,15 +514,8 @@ const Bom kBons[] = {
        Escuta e = escuta(s, false);
        plat::ui::text(e.c, "Titulo", {0, 480, 1000, 80}, "Ouça e toque na figura", 40);
        plat::Obj o = e.certo->go().handle(), q = e.errado->go().handle();
-       e.certo->onClick.add([o] {
-         kit::marca(o.get(), true);
-         toca(o.get(), "Sons/acerto");
-         termina();
-       });
-       e.errado->onClick.add([q] {
-         kit::marca(q.get(), false, 0.5);
-         toca(q.get(), "Sons/erro");
-       });
+       e.certo->onClick.add([o] { certa(o); });
+       e.errado->onClick.add([q] { errada(q); });
        altoFalante(e.c, "btn1", 800, kSomMenino);
      }},
     {"the app's keyboard opened over a listen-and-type screen",
