@@ -866,6 +866,7 @@ uint64_t hashBytes(uint64_t h, const uint8_t* p, size_t n) {
   return h;
 }
 constexpr size_t kProfileMostBytes = size_t{16} << 20;  // larger pictures are redrawn where they lay
+constexpr size_t kProfileBandBytes = size_t{64} << 10;  // the rows of a picture made at once
 }  // namespace
 
 const Renderer::Profile* Renderer::profile(const Cmd& m) {
@@ -895,25 +896,30 @@ const Renderer::Profile* Renderer::profile(const Cmd& m) {
     it->second.used = frame_;
     return &it->second;
   }
-  // The picture at its drawn size, the pixels the whole copy has.
-  std::vector<uint8_t> all(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  // The picture at its drawn size, made a band of rows at a time (a whole copy of a large picture
+  // would be megabytes held for the few milliseconds the hashes take).
   const size_t rowBytes = static_cast<size_t>(w) * 4;
-  if (scaled)
-    stretchPart(in, w, h, (m.flip & SDL_FLIP_HORIZONTAL) != 0, (m.flip & SDL_FLIP_VERTICAL) != 0, 0, 0, w, h, all.data(),
-                static_cast<int>(rowBytes));
-  else
-    for (int y = 0; y < h; ++y) std::memcpy(all.data() + static_cast<size_t>(y) * rowBytes, srcRow(y), rowBytes);
-  SDL_UnlockTexture(m.tex);
+  const int bandRows = std::clamp(static_cast<int>(kProfileBandBytes / rowBytes), 1, h);
+  std::vector<uint8_t> band(static_cast<size_t>(bandRows) * rowBytes);
   Profile p;
   p.check = check;
   p.used = frame_;
   p.rows.resize(static_cast<size_t>(h));
   p.cols.assign(static_cast<size_t>(w), kFnvBasis);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = all.data() + static_cast<size_t>(y) * rowBytes;
-    p.rows[static_cast<size_t>(y)] = hashBytes(kFnvBasis, row, rowBytes);
-    for (int x = 0; x < w; ++x) p.cols[static_cast<size_t>(x)] = hashBytes(p.cols[static_cast<size_t>(x)], row + x * 4, 4);
+  for (int y0 = 0; y0 < h; y0 += bandRows) {
+    const int y1 = std::min(h, y0 + bandRows);
+    if (scaled)
+      stretchPart(in, w, h, (m.flip & SDL_FLIP_HORIZONTAL) != 0, (m.flip & SDL_FLIP_VERTICAL) != 0, 0, y0, w, y1,
+                  band.data(), static_cast<int>(rowBytes));
+    else
+      for (int y = y0; y < y1; ++y) std::memcpy(band.data() + static_cast<size_t>(y - y0) * rowBytes, srcRow(y), rowBytes);
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* row = band.data() + static_cast<size_t>(y - y0) * rowBytes;
+      p.rows[static_cast<size_t>(y)] = hashBytes(kFnvBasis, row, rowBytes);
+      for (int x = 0; x < w; ++x) p.cols[static_cast<size_t>(x)] = hashBytes(p.cols[static_cast<size_t>(x)], row + x * 4, 4);
+    }
   }
+  SDL_UnlockTexture(m.tex);
   return &(profiles_[key] = std::move(p));
 }
 
