@@ -8,6 +8,7 @@
 #include "platform/net/http.h"
 #include "platform/ui/input.h"
 #include "platform/core/log.h"
+#include "platform/media/content_cache.h"
 #include "platform/net/net.h"
 #include "platform/store/prefs.h"
 #include "platform/store/secrets.h"
@@ -79,6 +80,11 @@ plat::Seq AnimacaoMenu::Abertura() {
   co_await plat::wait(5);
   IniciarAnimacao = true;
   ativa(PnlAbertura, false);
+  // The opening's pictures (its cloud bank, balloons, title and loading bar) show no more: they go
+  // once two frames have drawn without them, before the login panel's are decoded in their place.
+  co_await plat::nextFrame();
+  co_await plat::nextFrame();
+  plat::ContentCache::shared().releaseUnused();
   TelaLogin();
 }
 
