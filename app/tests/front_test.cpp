@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -467,6 +468,38 @@ TEST_F(FrontApp, TheSampleActivityDecodesThePicturesItShowsAndTheQuestionsClipWh
       EXPECT_TRUE(std::binary_search(held.begin(), held.end(), clip)) << clip << " decoded when it played";
   }
   EXPECT_EQ(cache.size(), 0u) << "the window's textures and samples went with it";
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The opening's pictures (its cloud bank, balloons, title, loading bar) are megabytes the login
+// screen never shows again: they go before the login panel's are decoded.
+TEST_F(FrontApp, TheLoginScreenHoldsNoneOfTheOpeningsPicturesOnceItsPanelShows) {
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "menu"}, o, err));
+  plat::ContentCache& cache = plat::ContentCache::shared();
+  {
+    plat::front::Window win({});  // off screen, the dummy sound device
+    ASSERT_TRUE(win.ok());
+    app::Runner r(o);
+    r.setFrameHook([&win](double dt) {
+      win.present(dt);
+      return true;
+    });
+    std::ostringstream out;
+    r.command("wait 3", out);
+    const std::set<std::string> opening = picturesShown();
+    r.command("wait 5", out);
+    const std::set<std::string> login = picturesShown();
+    const std::vector<std::string> held = cache.names();
+    std::vector<std::string> gone;
+    std::set_difference(opening.begin(), opening.end(), login.begin(), login.end(), std::back_inserter(gone));
+    ASSERT_FALSE(gone.empty()) << "the opening shows pictures of its own";
+    for (const std::string& name : gone)
+      EXPECT_FALSE(std::binary_search(held.begin(), held.end(), name)) << name << " is still decoded";
+    for (const std::string& name : login)
+      EXPECT_TRUE(std::binary_search(held.begin(), held.end(), name)) << name << " shows";
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
