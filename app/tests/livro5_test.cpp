@@ -27,6 +27,7 @@
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/front/shot.h"
+#include "app/tests/support/sobre_menu.h"
 #include "platform/media/audio.h"
 #include "platform/physics/physics.h"
 #include "platform/store/assets.h"
@@ -40,12 +41,6 @@ namespace {
 
 namespace tk = plat::testkit;
 
-const bool g_env = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return true;
-}();
-
 struct Desafio {
   plat::TestApp app;
   plat::Driver d{app};
@@ -53,7 +48,7 @@ struct Desafio {
   std::string canvas = "CanvasDesafio";  // the challenges 1, 3 and 5 draw on "Canvas"
 
   explicit Desafio(const std::string& cena) {
-    (void)g_env;
+    (void)testes::kSemTela;
     plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
     app::registerAll();
     testes::alunaNoLivro(5);
@@ -100,11 +95,7 @@ struct Desafio {
 };
 
 // Whether `clip` started to sound since the log was cleared.
-bool tocou(const std::string& clip) {
-  for (const plat::AudioEvent& e : plat::audioLog())
-    if ((e.kind == plat::AudioEvent::OneShot || e.kind == plat::AudioEvent::Play) && e.clip == clip) return true;
-  return false;
-}
+bool tocou(const std::string& clip) { return testes::vezesTocado(clip) > 0; }
 
 std::string maiusculas(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -12,6 +12,7 @@
 #include "activities/orvik4/refeitas.h"
 #include "activities/orvik4/scenes.h"
 #include "engine/conteudo.h"
+#include "app/tests/support/sobre_menu.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
 #include "platform/media/audio.h"
@@ -25,36 +26,15 @@ namespace {
 
 namespace tk = plat::testkit;
 
-const bool g_env = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return true;
-}();
-
 struct Cena {
   plat::TestApp app;
   plat::Driver d{app};
   explicit Cena(int n) {
-    (void)g_env;
-    plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
     orvik4::registerScenes();
-    const std::string cena = "CHALLENGE_5_" + std::to_string(n);
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setString("ComAdventure", "N");
-    plat::prefs().setString("CenaChamada", cena);
-    app.load("menu");
-    app.eng().loadScene(cena, plat::LoadMode::Additive);
-    app.runFrames(3);
+    testes::abreSobreMenu(app, "CHALLENGE_5_" + std::to_string(n));
   }
   ~Cena() { plat::Registry::clear(); }
 };
-
-int vezes(const std::string& clip) {
-  int n = 0;
-  for (const plat::AudioEvent& e : plat::audioLog())
-    if ((e.kind == plat::AudioEvent::OneShot || e.kind == plat::AudioEvent::Play) && e.clip == clip) ++n;
-  return n;
-}
 
 std::string clipDe(int unidade, const std::string& atividade, int i) {
   return engine::conteudo().atividade(5, unidade, atividade).palavras.at(static_cast<size_t>(i)).clip;
@@ -76,7 +56,7 @@ TEST_P(PalavraDada, EachWordIsSaidAsItOpensAndFromItsLoudspeaker) {
   const std::string tela = c.tela;
   auto* t = x.app.eng().find(tela)->get<orvik4::PalavrasComLetras>();
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(vezes(clipDe(c.unidade, tela, 0)), 1) << "the first word is said as it opens";
+  EXPECT_EQ(testes::vezesTocado(clipDe(c.unidade, tela, 0)), 1) << "the first word is said as it opens";
 
   plat::GameObject* ouvir = x.d.find(tela + "/OuvirPalavra");
   ASSERT_NE(ouvir, nullptr);
@@ -89,7 +69,7 @@ TEST_P(PalavraDada, EachWordIsSaidAsItOpensAndFromItsLoudspeaker) {
   x.app.advance(1.0);
   ASSERT_TRUE(x.d.tap(tela + "/OuvirPalavra"));
   x.app.advance(0.1);
-  EXPECT_EQ(vezes(clipDe(c.unidade, tela, 0)), 2) << "said again from the loudspeaker";
+  EXPECT_EQ(testes::vezesTocado(clipDe(c.unidade, tela, 0)), 2) << "said again from the loudspeaker";
 
   // Spell it: its missing letters, each once.
   const std::string w = t->palavra(0);
@@ -102,7 +82,7 @@ TEST_P(PalavraDada, EachWordIsSaidAsItOpensAndFromItsLoudspeaker) {
   }
   ASSERT_EQ(t->Rodada, 1);
   x.app.advance(0.5);
-  EXPECT_EQ(vezes(clipDe(c.unidade, tela, 1)), 1) << "the second word is said when it opens";
+  EXPECT_EQ(testes::vezesTocado(clipDe(c.unidade, tela, 1)), 1) << "the second word is said when it opens";
 }
 
 INSTANTIATE_TEST_SUITE_P(Unidades, PalavraDada,
@@ -117,7 +97,7 @@ TEST(PalavraDadaRefeita, TheOpenWordIsSaidAndCanBeHeardAgain) {
   auto* t = x.app.eng().find("Cha_orvi4_1")->get<orvik4::Cha_orvi4_1>();
   ASSERT_NE(t, nullptr);
   const std::string primeira = clipDe(1, "Cha_orvi4_1", t->refRodada);
-  EXPECT_EQ(vezes(primeira), 1);
+  EXPECT_EQ(testes::vezesTocado(primeira), 1);
   plat::GameObject* ouvir = x.d.find("Cha_orvi4_1/OuvirPalavra");
   ASSERT_NE(ouvir, nullptr);
   const tk::Drawn f = tk::draw();
@@ -126,7 +106,7 @@ TEST(PalavraDadaRefeita, TheOpenWordIsSaidAndCanBeHeardAgain) {
   x.app.advance(1.0);
   ASSERT_TRUE(x.d.tap("Cha_orvi4_1/OuvirPalavra"));
   x.app.advance(0.1);
-  EXPECT_EQ(vezes(primeira), 2);
+  EXPECT_EQ(testes::vezesTocado(primeira), 2);
 
   const auto palavra = t->Palavras[static_cast<size_t>(t->refRodada)];
   std::set<std::string> feitas;
@@ -136,7 +116,7 @@ TEST(PalavraDadaRefeita, TheOpenWordIsSaidAndCanBeHeardAgain) {
       x.app.advance(0.1);
     }
   ASSERT_TRUE(x.app.runUntil([&] { return t->rodadaAtual == 1; }, 4));
-  EXPECT_EQ(vezes(clipDe(1, "Cha_orvi4_1", t->refRodada)), 1) << "the next word is said";
+  EXPECT_EQ(testes::vezesTocado(clipDe(1, "Cha_orvi4_1", t->refRodada)), 1) << "the next word is said";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/conteudo.h"
 #include "platform/core/engine.h"
 #include "platform/front/frame_check.h"
+#include "app/tests/support/sobre_menu.h"
 #include "platform/store/assets.h"
 #include "platform/store/prefs.h"
 #include "platform/testkit/driver.h"
@@ -30,26 +31,13 @@ namespace {
 
 namespace tk = plat::testkit;
 
-const bool g_env = [] {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  return true;
-}();
-
 struct Cena {
   plat::TestApp app;
   plat::Driver d{app};
   explicit Cena(const std::string& cena) {
-    (void)g_env;
-    plat::assets().load(ZELTO_SOURCE_DIR "/assets/manifest.json");
     orvik23::registerDesafios();
     orvik4::registerScenes();
-    plat::Registry::addScene("menu", [](plat::Scene& s) { plat::ui::canvas(s, "Menu"); });
-    plat::prefs().setString("ComAdventure", "N");
-    plat::prefs().setString("CenaChamada", cena);
-    app.load("menu");
-    app.eng().loadScene(cena, plat::LoadMode::Additive);
-    app.runFrames(3);
+    testes::abreSobreMenu(app, cena);
   }
   ~Cena() { plat::Registry::clear(); }
 };
