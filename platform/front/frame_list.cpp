@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/front/blit.h"
 #include "platform/front/renderer.h"
 #include "platform/front/stretch.h"
 #include "platform/ui/input.h"
@@ -474,6 +475,8 @@ void Renderer::run(const List& l, const Item& it, const SDL_Rect* area) {
         SDL_SetTextureAlphaMod(m.tex, m.col.a);
         if (m.angle == 0 && software_ && copyInPart(m, clip, l.outW, l.outH)) {
           // drawn where it shows
+        } else if (m.angle == 0 && m.flip == 0 && directUnscaled(m)) {
+          // written straight into the output
         } else if (m.angle != 0 || m.flip != 0)
           SDL_RenderCopyExF(r_, m.tex, &m.src, &m.dst, m.angle, nullptr, static_cast<SDL_RendererFlip>(m.flip));
         else
@@ -539,20 +542,64 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   Uint32 rMask = 0, gMask = 0, bMask = 0, aMask = 0;
   const bool fainter = blend == SDL_BLENDMODE_BLEND && m.col.a != 255 &&
                        SDL_PixelFormatEnumToMasks(format, &bits, &rMask, &gMask, &bMask, &aMask) && aMask == 0xFF000000u;
+  // Written straight into the output: a copy in the output's channel order, its colour unchanged,
+  // copied or blended.
+  const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+  const bool direct = direct_ && (withAlpha || format == SDL_PIXELFORMAT_RGB888) && m.col.r == 255 && m.col.g == 255 &&
+                      m.col.b == 255 && (blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE);
   const PixelsIn in{static_cast<const uint8_t*>(pixels), pitch, m.src.x, m.src.y, m.src.w, m.src.h};
   // A copy drawn at the same size in two frames is scaled once and kept: each frame after copies
   // its shown part unscaled (a moving picture keeps its size while it moves). Only the part that
   // lies on the output is kept (a background scaled past the window's edges), and a fainter
   // see-through one is kept with its alpha in its pixels.
-  if (SDL_Texture* kept = scaledCopy(m, format, in, dst, meet(dst, {0, 0, outW, outH}), fainter ? m.col.a : 255,
-                                          static_cast<int64_t>(shown.w) * shown.h)) {
+  const SDL_Rect part = meet(dst, {0, 0, outW, outH});
+  const int keptAlpha = fainter ? m.col.a : 255;
+  SDL_Texture* kept = scaledCopy(m, format, in, dst, part, keptAlpha, static_cast<int64_t>(shown.w) * shown.h);
+  if (kept) {
     SDL_UnlockTexture(m.tex);
-    const SDL_Rect part = meet(dst, {0, 0, outW, outH});
     SDL_SetTextureBlendMode(kept, blend);
     SDL_SetTextureColorMod(kept, m.col.r, m.col.g, m.col.b);
     SDL_SetTextureAlphaMod(kept, fainter ? 255 : m.col.a);
     const SDL_Rect from{shown.x - part.x, shown.y - part.y, shown.w, shown.h};
+    if (direct) {
+      void* keptPixels = nullptr;
+      int keptPitch = 0;
+      if (SDL_LockTexture(kept, nullptr, &keptPixels, &keptPitch) == 0) {
+        const bool done = directCopy(static_cast<const uint8_t*>(keptPixels) + static_cast<std::ptrdiff_t>(from.y) * keptPitch +
+                                         4 * static_cast<std::ptrdiff_t>(from.x),
+                                     keptPitch, shown, blend == SDL_BLENDMODE_BLEND, fainter ? 255 : m.col.a, withAlpha);
+        SDL_UnlockTexture(kept);
+        if (done) return true;
+      }
+    }
     SDL_RenderCopy(r_, kept, &from, &shown);
+    return true;
+  }
+  if (direct) {
+    // Scaled a band of rows at a time into rows of our own, then written straight to the output.
+    // A large picture redrawn in the same rows frame after frame (a background behind something
+    // that bobs, the edge of a hill that does) keeps those rows scaled, kTileRows at a time.
+    const bool tiled = static_cast<size_t>(part.w) * static_cast<size_t>(part.h) * 4 > kScaledLargeBytes;
+    const size_t rowBytes = static_cast<size_t>(shown.w) * 4;
+    if (scratch_.size() < rowBytes * kBandRows) scratch_.resize(rowBytes * kBandRows);
+    for (int y = shown.y, rows = 0; y < shown.y + shown.h; y += rows) {
+      rows = std::min(kBandRows, shown.y + shown.h - y);
+      if (tiled) {
+        const int t = (y - dst.y) / kTileRows, top = dst.y + t * kTileRows;  // y >= dst.y
+        rows = std::min(top + kTileRows, shown.y + shown.h) - y;
+        if (const uint8_t* px = tile(m, in, dst, part, t)) {
+          const int pitch = part.w * 4;
+          directCopy(px + static_cast<std::ptrdiff_t>(y - top) * pitch + 4 * static_cast<std::ptrdiff_t>(shown.x - part.x), pitch,
+                     {shown.x, y, shown.w, rows}, blend == SDL_BLENDMODE_BLEND, m.col.a, withAlpha);
+          continue;
+        }
+      }
+      stretchPart(in, dst.w, dst.h, flipX, flipY, shown.x - dst.x, y - dst.y, shown.x - dst.x + shown.w, y - dst.y + rows,
+                  scratch_.data(), static_cast<int>(rowBytes));
+      directCopy(scratch_.data(), static_cast<int>(rowBytes), {shown.x, y, shown.w, rows}, blend == SDL_BLENDMODE_BLEND, m.col.a,
+                 withAlpha);
+    }
+    SDL_UnlockTexture(m.tex);
     return true;
   }
   SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
@@ -673,6 +720,39 @@ void Renderer::dropMovedScaled(const ScaledKey& key) {
       ++it;
 }
 
+const uint8_t* Renderer::tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part, int t) {
+  const TileKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, dst.w, dst.h, m.flip, part.x - dst.x, part.w, t};
+  Tile& k = tiles_[key];
+  const int64_t before = k.used;
+  k.used = frame_;
+  if (!k.px.empty()) return k.px.data();
+  // First drawn, or drawn again after a pause: only marked.
+  if (before == frame_ || before < frame_ - kTileGapFrames) return nullptr;
+  const size_t pitch = static_cast<size_t>(part.w) * 4, bytes = pitch * kTileRows;
+  if (tileBytes_ + bytes > kTileBytes) return nullptr;
+  const int top = t * kTileRows, y0 = std::max(top, part.y - dst.y), y1 = std::min(top + kTileRows, part.y + part.h - dst.y);
+  if (y1 <= y0) return nullptr;
+  k.px.resize(bytes);
+  stretchPart(in, dst.w, dst.h, (m.flip & SDL_FLIP_HORIZONTAL) != 0, (m.flip & SDL_FLIP_VERTICAL) != 0, part.x - dst.x, y0,
+              part.x - dst.x + part.w, y1, k.px.data() + static_cast<size_t>(y0 - top) * pitch, static_cast<int>(pitch));
+  tileBytes_ += bytes;
+  return k.px.data();
+}
+
+void Renderer::eraseTiles(const SDL_Texture* tex, bool unusedOnly) {
+  auto it = tex ? tiles_.lower_bound(TileKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                                             INT_MIN})
+                : tiles_.begin();
+  while (it != tiles_.end() && (!tex || std::get<0>(it->first) == tex)) {
+    if (unusedOnly && frame_ - it->second.used <= kScaledKeepFrames) {
+      ++it;
+      continue;
+    }
+    tileBytes_ -= it->second.px.size();
+    it = tiles_.erase(it);
+  }
+}
+
 void Renderer::dropOldScaled(size_t room) {
   // Kept copies the last frame did not draw, the least recently drawn first (those it drew would
   // only be made again in the next frame).
@@ -708,6 +788,7 @@ void Renderer::dropScaled(const SDL_Texture* tex) {
   for (auto it = firstScaledOf(tex);
        it != scaled_.end() && std::get<0>(it->first) == tex;)
     eraseScaled(it++);
+  if (!tiles_.empty()) eraseTiles(tex, false);
 }
 
 // Kept copies not drawn for a while go (their marks too).
@@ -721,12 +802,71 @@ void Renderer::dropUnusedScaled() {
       eraseScaled(it++);
     else
       ++it;
+  eraseTiles(nullptr, true);
+}
+
+bool Renderer::directArea(SDL_Rect& r, uint8_t*& first) {
+  if (!direct_) return false;
+  const List& l = *list_;
+  SDL_Rect within{0, 0, direct_->w, direct_->h};
+  if (l.clipOn) within = meet(within, l.clipNow);
+  r = meet(r, within);
+  if (empty(r)) return false;
+  // What SDL has queued lands first.
+  SDL_RenderFlush(r_);
+  first = static_cast<uint8_t*>(direct_->pixels) + static_cast<std::ptrdiff_t>(r.y) * direct_->pitch + 4 * static_cast<std::ptrdiff_t>(r.x);
+  return true;
+}
+
+bool Renderer::directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha) {
+  if (!direct_) return false;
+  SDL_Rect r = to;
+  uint8_t* out = nullptr;
+  if (!directArea(r, out)) return true;  // none of it shows
+  src += static_cast<std::ptrdiff_t>(r.y - to.y) * srcPitch + 4 * static_cast<std::ptrdiff_t>(r.x - to.x);
+  if (blend || !srcAlpha)
+    blendPixels(src, srcPitch, out, direct_->pitch, r.w, r.h, blend ? alpha : 255, srcAlpha);
+  else
+    copyPixels(src, srcPitch, out, direct_->pitch, r.w, r.h);
+  return true;
+}
+
+bool Renderer::directUnscaled(const Cmd& m) {
+  if (!direct_ || m.col.r != 255 || m.col.g != 255 || m.col.b != 255) return false;
+  // The rectangle SDL draws to: its float one cut to whole pixels toward zero.
+  const SDL_Rect to{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w), static_cast<int>(m.dst.h)};
+  if (to.w != m.src.w || to.h != m.src.h || empty(to)) return false;
+  Uint32 format = 0;
+  int access = 0, texW = 0, texH = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (SDL_QueryTexture(m.tex, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_GetTextureBlendMode(m.tex, &blend) != 0 ||
+      (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) || m.src.x < 0 || m.src.y < 0 ||
+      m.src.x + m.src.w > texW || m.src.y + m.src.h > texH)
+    return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) != 0) return false;
+  const bool done = directCopy(static_cast<const uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(m.src.y) * pitch +
+                                   4 * static_cast<std::ptrdiff_t>(m.src.x),
+                               pitch, to, blend == SDL_BLENDMODE_BLEND, m.col.a, format == SDL_PIXELFORMAT_ARGB8888);
+  SDL_UnlockTexture(m.tex);
+  return done;
+}
+
+bool Renderer::directFill(const SDL_Rect& rect, SDL_Color c) {
+  if (!direct_ || c.a != 255) return false;
+  SDL_Rect r = rect;
+  uint8_t* out = nullptr;
+  if (directArea(r, out)) fillPixels(out, direct_->pitch, r.w, r.h, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, 255));
+  return true;
 }
 
 bool Renderer::fillByCopy(const SDL_FRect& d, SDL_Color c) {
   // Fills lie on whole output pixels (see onPixels).
   const SDL_Rect r{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
   if (empty(r)) return true;
+  if (directFill(r, c)) return true;
   FillRows& f = fillRows_;
   if (!f.tex || f.w < r.w) {
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
@@ -817,7 +957,18 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
     SDL_SetTextureBlendMode(m.tex, SDL_BLENDMODE_NONE);  // its pixels as they are, alpha too
     SDL_RenderGeometry(r_, m.tex, vs.data(), m.nv, l.idx.data() + m.i0, m.ni);
     SDL_SetTextureBlendMode(m.tex, mode);
+    // Read back into a picture whose pixels can be written straight to the output.
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_Texture* kept = nullptr;
+    if (direct_ && SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0)
+      kept = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
     SDL_SetRenderTarget(r_, now);
+    if (kept && SDL_UpdateTexture(kept, nullptr, px.data(), w * 4) == 0) {
+      SDL_DestroyTexture(b.tex);
+      b.tex = kept;
+    } else if (kept) {
+      SDL_DestroyTexture(kept);
+    }
     // The clip as it was.
     if (list_->clipOn)
       SDL_RenderSetClipRect(r_, &list_->clipNow);
@@ -829,6 +980,13 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
     scaledBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
   }
   const SDL_Rect to{ox, oy, b.w, b.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (direct_ && SDL_LockTexture(b.tex, nullptr, &pixels, &pitch) == 0) {
+    const bool done = directCopy(static_cast<const uint8_t*>(pixels), pitch, to, true, 255, true);
+    SDL_UnlockTexture(b.tex);
+    if (done) return true;
+  }
   SDL_RenderCopy(r_, b.tex, nullptr, &to);
   return true;
 }
@@ -991,15 +1149,37 @@ void Renderer::drawWhole() {
   work_.pixels = static_cast<int64_t>(l.outW) * l.outH;
 }
 
+// Whether item `it` surely paints every pixel of `a` opaquely: one copy of an opaque picture, at
+// full alpha, unturned, over the whole of it (a place with a fraction of a pixel counts only the
+// pixels it surely covers).
+bool Renderer::coversOpaquely(const List& l, const Item& it, const SDL_Rect& a) const {
+  if (it.nc != 1 || (it.clipped && !inside(a, it.clip))) return false;
+  const Cmd& m = l.cmds[static_cast<size_t>(it.c0)];
+  if (m.kind != Cmd::Kind::Copy || m.angle != 0 || m.col.a != 255 || !m.tex || !opaqueTexture(m.tex)) return false;
+  const bool whole = m.dst.x == std::floor(m.dst.x) && m.dst.y == std::floor(m.dst.y) && m.dst.w == std::floor(m.dst.w) &&
+                     m.dst.h == std::floor(m.dst.h);
+  const SDL_Rect sure = whole ? SDL_Rect{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w),
+                                         static_cast<int>(m.dst.h)}
+                              : within(m.dst);
+  return inside(a, sure);
+}
+
 void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
   const List& l = *list_;
   for (const SDL_Rect& a : areas) {
     setClip(&a);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, l.bg.r, l.bg.g, l.bg.b, 255);
-    SDL_RenderFillRect(r_, &a);
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    for (const Item& it : l.items) run(l, it, &a);
+    // What lies under an opaque picture that covers the whole rectangle is not drawn.
+    size_t first = l.items.size();
+    while (first > 0 && !coversOpaquely(l, l.items[first - 1], a)) --first;
+    if (first > 0) {
+      --first;
+    } else if (!directFill(a, {l.bg.r, l.bg.g, l.bg.b, 255})) {
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, l.bg.r, l.bg.g, l.bg.b, 255);
+      SDL_RenderFillRect(r_, &a);
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
+    for (size_t i = first; i < l.items.size(); ++i) run(l, l.items[i], &a);
     if (banded(view_)) {
       setClip(nullptr);
       fillBands(r_, view_, &a);
@@ -1017,6 +1197,15 @@ void Renderer::draw(int outW, int outH) {
   drawn_ = 0;
   work_ = {};
   view_ = View::fit(outW, outH, Input::screenWidth(), Input::screenHeight());
+  direct_ = nullptr;
+  if (software_ && !SDL_GetRenderTarget(r_) && bgraInMemory()) {
+    SDL_Surface* out = output_;
+    if (!out)
+      if (SDL_Window* w = SDL_RenderGetWindow(r_)) out = SDL_GetWindowSurface(w);
+    if (out && out->w == outW && out->h == outH && out->pixels && !SDL_MUSTLOCK(out) &&
+        (out->format->format == SDL_PIXELFORMAT_ARGB8888 || out->format->format == SDL_PIXELFORMAT_RGB888))
+      direct_ = out;
+  }
   List& now = *list_;
   now.clear();
   now.outW = outW;

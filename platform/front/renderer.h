@@ -82,8 +82,13 @@ class Renderer {
   size_t textBytes() const { return textBytes_; }
   // Bytes of the scaled copies of pictures kept (see scaledCopy).
   size_t scaledBytes() const { return scaledBytes_; }
+  // Bytes of the rows of large pictures kept scaled (see tile).
+  size_t tileBytes() const { return tileBytes_; }
   // Whether SDL draws on the processor (its software renderer).
   bool software() const { return software_; }
+  // The surface a software renderer was made on (SDL_CreateSoftwareRenderer): the renderer then
+  // writes copies and fills into its pixels itself, as it does into a window's.
+  void setOutputSurface(SDL_Surface* s) { output_ = s; }
 
  private:
   // A picture: its rect (w × h pixels, upper-left corner sx, sy) in a texture of texW × texH.
@@ -197,6 +202,23 @@ class Renderer {
   static constexpr size_t kScaledBytes = size_t{12} << 20;
   static constexpr int64_t kScaledKeepFrames = 30;  // half a second at 60 frames a second
   std::map<ScaledKey, Scaled> scaled_;
+  // Rows of a large picture drawn in part frame after frame, kept scaled kTileRows at a time where
+  // the output's pixels are written straight: by picture, size drawn, mirroring, the columns kept
+  // (those on the output) and the tile (from the picture's top).
+  using TileKey = std::tuple<const SDL_Texture*, int, int, int, int, int, int, int, int, int, int>;
+  struct Tile {
+    std::vector<uint8_t> px;  // kTileRows rows of the part's width; empty: only marked
+    int64_t used = 0;
+  };
+  static constexpr int kTileRows = 32;
+  static constexpr int64_t kTileGapFrames = 5;
+  static constexpr size_t kTileBytes = size_t{6} << 20;
+  std::map<TileKey, Tile> tiles_;
+  size_t tileBytes_ = 0;
+  // The pixels of tile `t` of the copy `m` drawn to `dst`, cut to `part`; null when it is not kept
+  // (seen for the first time, or no room): the caller scales those rows itself.
+  const uint8_t* tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part, int t);
+  void eraseTiles(const SDL_Texture* tex, bool unusedOnly);
   size_t scaledBytes_ = 0;
   // `m` scaled to dst's size, the part of it at `part` (output pixels), kept; null when it is not.
   SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part,
@@ -291,6 +313,21 @@ class Renderer {
     int w = 0;
   };
   std::vector<Band> bands_;
+  // The output's pixels, where copies and fills are written straight (a window's surface or the
+  // one set with setOutputSurface, 4 bytes a pixel as plat::front::blit takes them); null when SDL
+  // draws everything. Found again for each frame.
+  SDL_Surface* output_ = nullptr;
+  SDL_Surface* direct_ = nullptr;
+  std::vector<uint8_t> scratch_;  // rows of a scaled copy on their way to the output
+  // Draws `w` × `h` pixels of rows `srcPitch` apart to `to` (within the clip SDL has and the
+  // output) straight into the output, copied or blended; false when it cannot (SDL draws it).
+  bool directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha);
+  bool directFill(const SDL_Rect& r, SDL_Color c);
+  bool coversOpaquely(const List& l, const Item& it, const SDL_Rect& a) const;
+  // A copy at its own size, unturned and unmirrored, written straight; false when SDL draws it.
+  bool directUnscaled(const Cmd& m);
+  // The output rect `r` cut to the clip and the output, and its first pixel; false when none shows.
+  bool directArea(SDL_Rect& r, uint8_t*& first);
   // Textures swapped out of pictures this frame: this frame's list may still name them.
   std::vector<SDL_Texture*> retired_;
   // Pictures with see-through parts, by their texture: their file. Their shadows and outlines are

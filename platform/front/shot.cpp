@@ -31,6 +31,7 @@ Offscreen::Offscreen(int w, int h, const Renderer::Options& opts, Kind kind) : w
     if (!target_ || SDL_SetRenderTarget(ren_, target_) != 0) return;
   }
   if (ren_) draw_ = std::make_unique<Renderer>(ren_, opts);
+  if (draw_ && surface_) draw_->setOutputSurface(surface_);
 }
 
 Offscreen::~Offscreen() {
