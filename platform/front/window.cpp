@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <thread>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/media/media.h"
 #include "platform/front/x11_watch.h"
 #include "platform/ui/input.h"
 
@@ -87,6 +90,54 @@ View Window::view() const {
   return View::fit(w, h, Input::screenWidth(), Input::screenHeight());
 }
 
+namespace {
+// What a person does to the window, as opposed to what the system does to it (moved, uncovered,
+// resized, a device that came or went).
+bool fromPerson(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_MULTIGESTURE:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+bool Window::handle(const SDL_Event& e, const View& v) {
+  if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    closed_ = true;
+    return false;
+  }
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    draw_->invalidate();
+    repaint_ = true;
+  }
+  if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                    e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+    shown_ = false;
+    repaint_ = true;
+  }
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    draw_->invalidate();
+    repaint_ = true;
+  }
+  input_.handle(e, v);
+  if (!fromPerson(e)) return false;
+  lastInput_ = Clock::now();
+  return true;
+}
+
 void Window::pump() {
   if (!win_) return;
   if (windowGoneFromOutside()) {
@@ -96,25 +147,47 @@ void Window::pump() {
   }
   View v = view();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
-      closed_ = true;
-      continue;
-    }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) draw_->invalidate();
-    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                                      e.window.event == SDL_WINDOWEVENT_RESTORED))
-      shown_ = false;
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) draw_->invalidate();
-    input_.handle(e, v);
-  }
+  while (SDL_PollEvent(&e)) handle(e, v);
   input_.flush();
+}
+
+bool Window::waitFor(Clock::time_point until) {
+  if (!win_) {
+    std::this_thread::sleep_until(until);
+    return false;
+  }
+  while (!closed_) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    SDL_Event e;
+    // The last part of a millisecond (SDL waits whole ones), or a wait that ended without an event.
+    if (left <= 0 || !SDL_WaitEventTimeout(&e, static_cast<int>(left))) {
+      std::this_thread::sleep_until(until);
+      return false;
+    }
+    const bool person = handle(e, view());
+    pump();  // and whatever came with it
+    if (person || closed_) return true;
+    if (repaint_) show();
+  }
+  return true;
+}
+
+bool Window::needsEveryFrame() const {
+  for (const std::string& d : Microphone::devices())
+    if (Microphone::isRecording(d)) return true;
+  if (!Engine::exists()) return false;
+  const MediaSystem* media = engine().findModule<MediaSystem>();
+  return media && media->fastestPlaying() > 25;
+}
+
+void Window::play(double dt) {
+  if (audio_) audio_->frame(dt);
   if (mic_) mic_->frame();
 }
 
-void Window::present(double dt) {
-  if (audio_) audio_->frame(dt);
+void Window::show() {
   if (!win_) return;
+  repaint_ = false;
   int w = 1, h = 1;
   SDL_GetRendererOutputSize(ren_, &w, &h);
   // The software renderer draws into the window's surface, which keeps its pixels between frames;
