@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/media/audio.h"
 #include "platform/media/media.h"
 #include "platform/front/x11_watch.h"
 #include "platform/ui/input.h"
@@ -157,12 +158,16 @@ bool Window::waitFor(Clock::time_point until) {
     return false;
   }
   while (!closed_) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    const Clock::duration left = until - Clock::now();
+    if (left <= Clock::duration::zero()) return false;
+    // SDL waits whole milliseconds: the wait ends in the millisecond `until` falls in rather than
+    // before it, which would take one more wake to sleep the rest.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
     SDL_Event e;
-    // The last part of a millisecond (SDL waits whole ones), or a wait that ended without an event.
-    if (left <= 0 || !SDL_WaitEventTimeout(&e, static_cast<int>(left))) {
-      std::this_thread::sleep_until(until);
-      return false;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(ms))) {
+      // A wait that failed at once: the plain sleep.
+      if (Clock::now() + std::chrono::milliseconds(1) < until) std::this_thread::sleep_until(until);
+      continue;
     }
     const bool person = handle(e, view());
     pump();  // and whatever came with it
@@ -177,7 +182,11 @@ bool Window::needsEveryFrame() const {
     if (Microphone::isRecording(d)) return true;
   if (!Engine::exists()) return false;
   const MediaSystem* media = engine().findModule<MediaSystem>();
-  return media && media->fastestPlaying() > 25;
+  if (media && media->fastestPlaying() > 25) return true;
+  // The speakers are fed a frame's sound at a time, a little ahead: two frames' at once would
+  // leave them too little ahead to play on without a gap on a busy machine.
+  const AudioSystem* sources = engine().findModule<AudioSystem>();
+  return sound() && !AudioListener::paused() && sources && sources->anySounding();
 }
 
 void Window::play(double dt) {

@@ -1,7 +1,7 @@
 // The window's wait between frames: a person's input (pointer, key, text, wheel, touch) ends it at
 // once and is read for the next frame; the system's events do not end it, and a window uncovered or
 // resized meanwhile is repainted at once. The window follows every frame while the microphone
-// records or a video plays quicker than it shows at rest.
+// records, a video plays quicker than it shows at rest, or the speakers play.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/front/window.h"
+#include "platform/media/audio.h"
 #include "platform/media/media.h"
 #include "platform/testkit/testkit.h"
 #include "support/fixture.h"
@@ -149,6 +150,22 @@ TEST_F(WindowWait, TheWindowFollowsEveryFrameWhileTheMicrophoneRecordsOrAQuickVi
     v->stop();
     EXPECT_FALSE(win->needsEveryFrame());
   }
+}
+
+// Two frames' sound fed at once would leave the speakers too little ahead of what they play.
+TEST_F(WindowWait, TheWindowFollowsEveryFrameWhileTheSpeakersPlay) {
+  win.reset();
+  win = std::make_unique<front::Window>(front::Window::Options{.width = 640, .height = 360, .sound = true, .microphone = false, .renderer = {}});
+  ASSERT_TRUE(win->sound()) << "SDL's dummy sound device";
+  auto* a = scene->create("Som")->add<AudioSource>();
+  a->clip = AudioClip::create("bip", 8000, 1, 8000);
+  a->play();
+  app.runFrames(2);
+  EXPECT_TRUE(win->needsEveryFrame()) << "a second of sound";
+  app.advance(1.2);
+  EXPECT_FALSE(win->needsEveryFrame()) << "it ended";
+  win.reset();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
