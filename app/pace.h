@@ -4,7 +4,7 @@
 // frames at a time and showing only the second (25 pictures a second). The frames stay 20 ms of
 // engine time each and all of them play, so the engine's clock, tweens, physics and sound run as
 // ever. Input during the wait wakes the window at once, and from that event on it shows every frame
-// again; a recording or a quick video keeps every frame shown.
+// again. While something sounds, the microphone records or a quick video plays, every frame shows.
 #include <chrono>
 
 namespace plat::front {

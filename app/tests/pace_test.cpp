@@ -1,7 +1,7 @@
 // The window's pace on a clock of the test's own: at rest it shows every other frame while the
 // engine keeps 50 frames a second on the wall clock; a person's input at rest is applied and shown
 // within one frame, every frame is shown from then on, and two seconds after the last input it rests
-// again; a recording or a quick video keeps every frame shown.
+// again; while the window needs every frame (a sound, a recording, a quick video) every frame is shown.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +111,7 @@ TEST(WindowPace, InputAtRestIsAppliedAndShownWithinAFrameAndEveryFrameIsShownFro
   }
 }
 
-TEST(WindowPace, ARecordingOrAQuickVideoKeepsEveryFrameShown) {
+TEST(WindowPace, WhileTheWindowNeedsEveryFrameEveryFrameIsShown) {
   Loop l;
   l.screen.everyFrame = true;
   l.runUntil(5);
