@@ -83,7 +83,7 @@ class Window {
   const Renderer* renderer() const { return draw_.get(); }
   // Frames shown so far (an unchanged one counts, though it is not drawn again).
   int64_t frames() const { return frames_; }
-  // What the last present() put on the display: nothing (an unchanged frame), the whole window,
+  // What the last show() put on the display: nothing (an unchanged frame), the whole window,
   // or only the rectangles (x, y, w, h) the renderer redrew.
   struct Shown {
     bool whole = false;
