@@ -249,6 +249,7 @@ struct Runner::Impl {
   std::set<std::string> causesShown;
   std::function<void(double)> stepper;
   std::function<bool(double)> frameHook;  // after every frame (the window draws and plays it)
+  std::function<void(std::chrono::steady_clock::time_point)> waitHook;  // until a frame is due
 
   void error(std::ostream& out, const std::string& what) { out << "error: " << printable(what) << "\n"; }
   void report(std::ostream& out, const plat::Driver::Outcome& r) {
@@ -934,7 +935,10 @@ void Runner::step(double seconds) {
   while (m.engine->now() < end) {
     if (m.opts.realtime) {
       auto due = m.wallStart + std::chrono::microseconds(m.engine->now() + kFrame);
-      std::this_thread::sleep_until(due);
+      if (m.waitHook)
+        m.waitHook(due);
+      else
+        std::this_thread::sleep_until(due);
     } else {
       auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
       while (plat::http().inFlight() > 0 && std::chrono::steady_clock::now() < give_up) {
@@ -950,6 +954,9 @@ void Runner::step(double seconds) {
 }
 
 void Runner::setFrameHook(std::function<bool(double)> hook) { impl_->frameHook = std::move(hook); }
+void Runner::setWaitHook(std::function<void(std::chrono::steady_clock::time_point)> hook) {
+  impl_->waitHook = std::move(hook);
+}
 
 int Runner::run(std::istream& in, std::ostream& out) {
   std::string line;

@@ -2,6 +2,7 @@
 // The app as a program: reads commands, one a line, and prints plain lines that scripts can check.
 // Options and commands each live in one table (runner.cpp) that the parser, the dispatcher, `help`
 // and `--help` all read: a new option or command is one more row.
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -83,6 +84,9 @@ class Runner {
   // Called after every frame with its length in seconds (the window draws and plays it); false
   // ends the current wait at once (the window was closed).
   void setFrameHook(std::function<bool(double)> hook);
+  // On the wall clock, waits for each frame in place of a plain sleep until it is due (the window
+  // waits for input at the same time, and at rest for the frame after it too).
+  void setWaitHook(std::function<void(std::chrono::steady_clock::time_point due)> hook);
 
   struct Impl;
 

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/pace.h"
 #include "platform/front/front.h"
 #include "platform/front/window.h"
 
@@ -100,11 +101,9 @@ int runWindow(const RunnerOptions& opts) {
   Runner runner(opts);
   if (!win.sound()) std::cerr << "zelto: no sound device; the app is silent" << std::endl;
   if (prompt) std::cerr << runner.banner() << "\n> " << std::flush;
-  runner.setFrameHook([&win](double dt) {
-    win.present(dt);
-    win.pump();
-    return !win.closed();
-  });
+  WindowScreen screen(win);
+  Pace pace(screen);
+  paceFrames(runner, win, pace);
   win.present(0);
   win.pump();
   const bool staysOpen = opts.script.empty() && win.onDisplay();

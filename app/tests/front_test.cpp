@@ -1,7 +1,7 @@
 // The app on the front end: a `shot` of the login screen shows the panel and its title where the
 // model has them, fades and switched-off buttons draw as a person would see them, the opening's cloud
 // bank meets the sky with round clouds; at rest, a frame repaints and puts on the display only where
-// pictures move; the sample activity in a window plays the question's clip through the audio device
+// pictures move, and a window shows every other frame; the sample activity in a window plays the question's clip through the audio device
 // (SDL's disk driver).
 #include <gtest/gtest.h>
 
@@ -9,17 +9,21 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <vector>
 
+#include "app/pace.h"
 #include "app/runner.h"
 #include "app/window.h"
 #include "platform/core/engine.h"
@@ -310,6 +314,64 @@ TEST_F(FrontApp, AWindowAtRestPresentsOnlyTheRectanglesItsMovingPicturesCover) {
     }
   }
   EXPECT_GT(inPart, 40) << "the clouds drift every frame";
+}
+
+// The app in a window on the wall clock: two seconds after the last input (its opening counts as
+// one) the window rests and shows every other frame, while the engine still runs 50 frames a second
+// on the wall clock; the pointer moved at rest brings every frame back from then on.
+TEST_F(FrontApp, AWindowAtRestShowsEveryOtherFrameOnTheWallClockAndInputBringsEveryFrameBack) {
+  plat::front::Window::Options wo;
+  wo.width = 640;
+  wo.height = 360;
+  wo.sound = wo.microphone = false;
+  plat::front::Window win(wo);
+  ASSERT_TRUE(win.ok());
+  app::RunnerOptions o;
+  std::string err;
+  ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "menu", "--window"}, o, err));
+  app::Runner r(o);
+  app::WindowScreen screen(win);
+  app::Pace pace(screen);
+  app::paceFrames(r, win, pace);
+  std::ostringstream out;
+  // One second of wall clock from now, with `meanwhile` on a thread of its own.
+  struct Second {
+    int64_t shown;  // frames
+    double engine;  // seconds the engine ran
+    double wall;    // seconds it took
+  };
+  auto second = [&](const std::function<void()>& meanwhile) {
+    const int64_t shown = win.frames();
+    const plat::Micros engine = plat::engine().now();
+    const auto wall = std::chrono::steady_clock::now();
+    std::thread other(meanwhile);
+    r.command("wait 1", out);
+    other.join();
+    return Second{win.frames() - shown, (plat::engine().now() - engine) / 1e6,
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count()};
+  };
+  EXPECT_EQ(second([] {}).shown, 50) << "within two seconds of the window's opening, every frame";
+  EXPECT_FALSE(pace.resting());
+  r.command("wait 1.2", out);
+  const Second rest = second([] {});
+  EXPECT_TRUE(pace.resting());
+  EXPECT_NEAR(rest.shown, 25, 1) << "every other frame";
+  EXPECT_DOUBLE_EQ(rest.engine, 1.0) << "the engine's frames all run";
+  EXPECT_GE(rest.wall, 0.98) << "on the wall clock";
+  EXPECT_LT(rest.wall, 1.3);
+  const Uint32 id = SDL_GetWindowID(win.sdl());
+  const Second woken = second([id] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = id;
+    e.motion.x = e.motion.y = 20;
+    SDL_PushEvent(&e);
+  });
+  EXPECT_FALSE(pace.resting());
+  EXPECT_GE(woken.shown, 25 * 0.3 + 50 * 0.6) << "every frame from the input on";
+  EXPECT_DOUBLE_EQ(woken.engine, 1.0);
+  EXPECT_LT(woken.wall, 1.3);
 }
 
 // The opening's cloud bank comes down over the lower part of the screen (2 s in), then sweeps up

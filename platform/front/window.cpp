@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <thread>
 #include <vector>
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/media/audio.h"
+#include "platform/media/media.h"
 #include "platform/front/x11_watch.h"
 #include "platform/ui/input.h"
 
@@ -87,6 +91,54 @@ View Window::view() const {
   return View::fit(w, h, Input::screenWidth(), Input::screenHeight());
 }
 
+namespace {
+// What a person does to the window, as opposed to what the system does to it (moved, uncovered,
+// resized, a device that came or went).
+bool fromPerson(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_MULTIGESTURE:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+bool Window::handle(const SDL_Event& e, const View& v) {
+  if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    closed_ = true;
+    return false;
+  }
+  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    draw_->invalidate();
+    repaint_ = true;
+  }
+  if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                                    e.window.event == SDL_WINDOWEVENT_RESTORED)) {
+    shown_ = false;
+    repaint_ = true;
+  }
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    draw_->invalidate();
+    repaint_ = true;
+  }
+  input_.handle(e, v);
+  if (!fromPerson(e)) return false;
+  lastInput_ = Clock::now();
+  return true;
+}
+
 void Window::pump() {
   if (!win_) return;
   if (windowGoneFromOutside()) {
@@ -96,25 +148,55 @@ void Window::pump() {
   }
   View v = view();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
-      closed_ = true;
+  while (SDL_PollEvent(&e)) handle(e, v);
+  input_.flush();
+}
+
+bool Window::waitFor(Clock::time_point until) {
+  if (!win_) {
+    std::this_thread::sleep_until(until);
+    return false;
+  }
+  while (!closed_) {
+    const Clock::duration left = until - Clock::now();
+    if (left <= Clock::duration::zero()) return false;
+    // SDL waits whole milliseconds: the wait ends in the millisecond `until` falls in rather than
+    // before it, which would take one more wake to sleep the rest.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(ms))) {
+      // A wait that failed at once: the plain sleep.
+      if (Clock::now() + std::chrono::milliseconds(1) < until) std::this_thread::sleep_until(until);
       continue;
     }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) draw_->invalidate();
-    if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                                      e.window.event == SDL_WINDOWEVENT_RESTORED))
-      shown_ = false;
-    if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) draw_->invalidate();
-    input_.handle(e, v);
+    const bool person = handle(e, view());
+    pump();  // and whatever came with it
+    if (person || closed_) return true;
+    if (repaint_) show();
   }
-  input_.flush();
+  return true;
+}
+
+bool Window::needsEveryFrame() const {
+  for (const std::string& d : Microphone::devices())
+    if (Microphone::isRecording(d)) return true;
+  if (!Engine::exists()) return false;
+  const MediaSystem* media = engine().findModule<MediaSystem>();
+  if (media && media->fastestPlaying() > 25) return true;
+  // The speakers are fed a frame's sound at a time, a little ahead: two frames' at once would
+  // leave them too little ahead to play on without a gap on a busy machine.
+  const AudioSystem* sources = engine().findModule<AudioSystem>();
+  return sound() && !AudioListener::paused() && sources && sources->anySounding();
+}
+
+void Window::play(double dt) {
+  if (audio_) audio_->frame(dt);
   if (mic_) mic_->frame();
 }
 
-void Window::present(double dt) {
-  if (audio_) audio_->frame(dt);
+void Window::show() {
   if (!win_) return;
+  repaint_ = false;
   int w = 1, h = 1;
   SDL_GetRendererOutputSize(ren_, &w, &h);
   // The software renderer draws into the window's surface, which keeps its pixels between frames;

@@ -7,7 +7,11 @@
 //     engine.frame(20000);
 //     win.present(0.02);          // draw, and the frame's sound
 //   }
+//
+// A window that need not show every frame plays each (play) and shows some (show); between them it
+// can wait for the next frame or a person's input, whichever comes first (waitFor).
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace plat::front {
 
@@ -48,17 +53,37 @@ class Window {
   bool closed() const { return closed_; }
   // Whether sound reaches a device (false: the app is silent, and the log says why).
   bool sound() const { return audio_ && audio_->ok(); }
+  using Clock = std::chrono::steady_clock;
   // Reads the window's events into the model's input (to be applied in the next frame).
   void pump();
-  // Draws what changed in the current frame and shows it; feeds `dt` seconds of sound to the speakers.
-  void present(double dt);
+  // Waits until `until` or until a person's input arrives (a pointer or touch moved or pressed, a
+  // key, text, the wheel), whichever comes first: true on input, which is read as pump() reads it.
+  // Other events on the way are read too, and a window uncovered or resized meanwhile is repainted
+  // at once. Returns at once (true) when the window is closed.
+  bool waitFor(Clock::time_point until);
+  // When the person last gave input; the window's opening before any.
+  Clock::time_point lastInput() const { return lastInput_; }
+  // Whether the window must follow every frame: the microphone records, a video plays at more than
+  // 25 frames a second (the most a window showing every other frame of 50 shows of it), or the
+  // speakers play something.
+  bool needsEveryFrame() const;
+  // After each frame: feeds `dt` seconds of sound to the speakers; the microphone opens and closes
+  // as the model starts and ends recordings, and collects what it heard.
+  void play(double dt);
+  // Draws what changed in the current frame and shows it.
+  void show();
+  // Both, for a window that shows every frame.
+  void present(double dt) {
+    play(dt);
+    show();
+  }
   // The model's screen in window coordinates.
   View view() const;
   SDL_Window* sdl() const { return win_; }
   const Renderer* renderer() const { return draw_.get(); }
-  // Frames presented so far (an unchanged one counts, though it is not drawn again).
+  // Frames shown so far (an unchanged one counts, though it is not drawn again).
   int64_t frames() const { return frames_; }
-  // What the last present() put on the display: nothing (an unchanged frame), the whole window,
+  // What the last show() put on the display: nothing (an unchanged frame), the whole window,
   // or only the rectangles (x, y, w, h) the renderer redrew.
   struct Shown {
     bool whole = false;
@@ -67,6 +92,8 @@ class Window {
   const Shown& lastShown() const { return shownNow_; }
 
  private:
+  // One event read: true for a person's input.
+  bool handle(const SDL_Event& e, const View& v);
   Options opts_;
   SDL_Window* win_ = nullptr;
   SDL_Renderer* ren_ = nullptr;
@@ -80,6 +107,8 @@ class Window {
   bool closed_ = false;
   bool noDisplay_ = false;
   bool onDisplay_ = false;
+  bool repaint_ = false;  // uncovered, resized or reset since the last show()
+  Clock::time_point lastInput_ = Clock::now();
   int64_t frames_ = 0;
   Shown shownNow_;
 };

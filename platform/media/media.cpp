@@ -276,6 +276,13 @@ void MediaSystem::remove(VideoPlayer* v) {
                  players_.end());
 }
 
+double MediaSystem::fastestPlaying() const {
+  double most = 0;
+  for (const auto& h : players_)
+    if (const VideoPlayer* v = h.get(); v && v->isActiveAndEnabled() && v->isPlaying()) most = std::max(most, v->frameRate());
+  return most;
+}
+
 void MediaSystem::animate(double) {
   Micros now = clockNow();
   auto batch = players_;

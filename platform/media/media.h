@@ -153,6 +153,8 @@ class MediaSystem : public Module {
   int rank() const override { return 4; }
   void add(VideoPlayer* v);
   void remove(VideoPlayer* v);
+  // The highest frame rate among the videos playing; 0 when none plays.
+  double fastestPlaying() const;
 
  private:
   std::vector<Comp<VideoPlayer>> players_;
