@@ -735,8 +735,31 @@ const uint8_t* Renderer::tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& 
   k.px.resize(bytes);
   stretchPart(in, dst.w, dst.h, (m.flip & SDL_FLIP_HORIZONTAL) != 0, (m.flip & SDL_FLIP_VERTICAL) != 0, part.x - dst.x, y0,
               part.x - dst.x + part.w, y1, k.px.data() + static_cast<size_t>(y0 - top) * pitch, static_cast<int>(pitch));
+  // Its rows that are opaque from end to end (what lies under them there is not drawn).
+  k.opaqueRows = 0;
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = k.px.data() + static_cast<size_t>(y - top) * pitch;
+    bool opaque = true;
+    for (int x = 0; x < part.w && opaque; ++x) opaque = row[4 * x + 3] == 255;
+    if (opaque) k.opaqueRows |= uint32_t{1} << (y - top);
+  }
   tileBytes_ += bytes;
   return k.px.data();
+}
+
+bool Renderer::opaqueInTiles(const Cmd& m, const SDL_Rect& a) const {
+  const SDL_Rect dst{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w), static_cast<int>(m.dst.h)};
+  const SDL_Rect part = meet(dst, {0, 0, direct_ ? direct_->w : 0, direct_ ? direct_->h : 0});
+  if (empty(part) || !inside(a, part)) return false;
+  for (int y = a.y; y < a.y + a.h;) {
+    const int t = (y - dst.y) / kTileRows, top = dst.y + t * kTileRows;
+    auto it = tiles_.find(TileKey{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, dst.w, dst.h, m.flip, part.x - dst.x, part.w, t});
+    if (it == tiles_.end() || it->second.px.empty()) return false;
+    const int end = std::min(top + kTileRows, a.y + a.h);
+    for (; y < end; ++y)
+      if (!(it->second.opaqueRows & (uint32_t{1} << (y - top)))) return false;
+  }
+  return true;
 }
 
 void Renderer::eraseTiles(const SDL_Texture* tex, bool unusedOnly) {
@@ -824,10 +847,12 @@ bool Renderer::directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, 
   uint8_t* out = nullptr;
   if (!directArea(r, out)) return true;  // none of it shows
   src += static_cast<std::ptrdiff_t>(r.y - to.y) * srcPitch + 4 * static_cast<std::ptrdiff_t>(r.x - to.x);
-  if (blend || !srcAlpha)
-    blendPixels(src, srcPitch, out, direct_->pitch, r.w, r.h, blend ? alpha : 255, srcAlpha);
-  else
+  // An opaque copy into an output with no alpha of its own is copied as it is.
+  const bool plain = !blend && (srcAlpha || direct_->format->format == SDL_PIXELFORMAT_RGB888);
+  if (plain)
     copyPixels(src, srcPitch, out, direct_->pitch, r.w, r.h);
+  else
+    blendPixels(src, srcPitch, out, direct_->pitch, r.w, r.h, blend ? alpha : 255, srcAlpha);
   return true;
 }
 
@@ -1155,7 +1180,13 @@ void Renderer::drawWhole() {
 bool Renderer::coversOpaquely(const List& l, const Item& it, const SDL_Rect& a) const {
   if (it.nc != 1 || (it.clipped && !inside(a, it.clip))) return false;
   const Cmd& m = l.cmds[static_cast<size_t>(it.c0)];
-  if (m.kind != Cmd::Kind::Copy || m.angle != 0 || m.col.a != 255 || !m.tex || !opaqueTexture(m.tex)) return false;
+  if (m.kind != Cmd::Kind::Copy || m.angle != 0 || m.col.a != 255 || !m.tex) return false;
+  // A see-through picture whose rows kept scaled are opaque over the whole rectangle.
+  if (!opaqueTexture(m.tex)) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    return direct_ && !tiles_.empty() && SDL_GetTextureBlendMode(m.tex, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
+           opaqueInTiles(m, a);
+  }
   const bool whole = m.dst.x == std::floor(m.dst.x) && m.dst.y == std::floor(m.dst.y) && m.dst.w == std::floor(m.dst.w) &&
                      m.dst.h == std::floor(m.dst.h);
   const SDL_Rect sure = whole ? SDL_Rect{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w),

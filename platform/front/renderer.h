@@ -209,6 +209,7 @@ class Renderer {
   struct Tile {
     std::vector<uint8_t> px;  // kTileRows rows of the part's width; empty: only marked
     int64_t used = 0;
+    uint32_t opaqueRows = 0;  // bit y: row y is opaque all across
   };
   static constexpr int kTileRows = 32;
   static constexpr int64_t kTileGapFrames = 5;
@@ -219,6 +220,8 @@ class Renderer {
   // (seen for the first time, or no room): the caller scales those rows itself.
   const uint8_t* tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part, int t);
   void eraseTiles(const SDL_Texture* tex, bool unusedOnly);
+  // Whether the copy `m` is opaque all over `a` by its kept rows.
+  bool opaqueInTiles(const Cmd& m, const SDL_Rect& a) const;
   size_t scaledBytes_ = 0;
   // `m` scaled to dst's size, the part of it at `part` (output pixels), kept; null when it is not.
   SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part,

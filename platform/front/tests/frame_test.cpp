@@ -391,30 +391,37 @@ TEST_F(Frames, ScaledCopiesAreKeptWhereTheySaveScaling) {
 
 // A picture that bobs over a large background: the background's rows it crosses are kept scaled
 // once they are redrawn frame after frame, only those rows, and every frame still shows the pixels
-// of a whole repaint.
+// of a whole repaint; also where the background is see-through in a corner and what lies under its
+// opaque rows is not drawn.
 TEST_F(Frames, ALargePictureRedrawnInTheSameRowsKeepsOnlyThoseRowsScaled) {
-  GameObject* p = engine().find("Painel");
-  p->setSizeDelta({1920, 1080});
-  p->setAnchoredPosition({0, 0});
-  image("Painel")->sprite = "pics/mosaico";
-  image("Painel")->color = Color{1, 1, 1, 1};
-  GameObject* bola = &ui::image(engine().find("Canvas"), "Bola", {0, 0, 160, 160}, "", kBotao)->go();
-  app.runFrames(1);
-  front::Offscreen kept(kW, kH);
-  kept.draw();
-  std::string where;
-  for (int i = 0; i < 60; ++i) {
-    bola->setAnchoredPosition({0, 4 * static_cast<float>(i % 10)});
+  saveMosaic("pics/mosaico_furado", 128);
+  for (const char* picture : {"pics/mosaico", "pics/mosaico_furado"}) {
+    SCOPED_TRACE(picture);
+    GameObject* p = engine().find("Painel");
+    p->setSizeDelta({1920, 1080});
+    p->setAnchoredPosition({0, 0});
+    image("Painel")->sprite = picture;
+    image("Painel")->color = Color{1, 1, 1, 1};
+    GameObject* bola = &ui::image(engine().find("Canvas"), "Bola", {0, 0, 160, 160}, "", kBotao)->go();
     app.runFrames(1);
+    front::Offscreen kept(kW, kH);
     kept.draw();
-    if (i % 15 == 14) {
-      ASSERT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << "frame " << i << " " << where;
+    std::string where;
+    for (int i = 0; i < 60; ++i) {
+      bola->setAnchoredPosition({0, 4 * static_cast<float>(i % 10)});
+      app.runFrames(1);
+      kept.draw();
+      if (i % 15 == 14) {
+        ASSERT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << "frame " << i << " " << where;
+      }
     }
+    const size_t whole = size_t{kW} * kH * 4;
+    EXPECT_GT(kept.renderer().tileBytes(), 0u);
+    EXPECT_LT(kept.renderer().tileBytes(), whole / 4);
+    EXPECT_LT(kept.renderer().lastWork().pixels, kW * kH / 8);
+    engine().destroy(bola);
+    app.runFrames(1);
   }
-  const size_t whole = size_t{kW} * kH * 4;
-  EXPECT_GT(kept.renderer().tileBytes(), 0u);
-  EXPECT_LT(kept.renderer().tileBytes(), whole / 4);
-  EXPECT_LT(kept.renderer().lastWork().pixels, kW * kH / 8);
 }
 
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
