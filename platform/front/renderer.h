@@ -208,12 +208,11 @@ class Renderer {
   using TileKey = std::tuple<const SDL_Texture*, int, int, int, int, int, int, int, int, int, int>;
   struct Tile {
     std::vector<uint8_t> px;  // kTileRows rows of the part's width; empty: only marked
-    int64_t used = 0;
-    uint32_t opaqueRows = 0;  // bit y: row y is opaque all across
+    int64_t used = 0, since = 0;  // last drawn; first of the frames close together up to then
+    uint32_t opaqueRows = 0;      // bit y: row y is opaque all across
   };
   static constexpr int kTileRows = 32;
-  static constexpr int64_t kTileGapFrames = 5;
-  static constexpr size_t kTileBytes = size_t{6} << 20;
+  static constexpr int64_t kTileGapFrames = 5, kTileBusyFrames = 8;
   std::map<TileKey, Tile> tiles_;
   size_t tileBytes_ = 0;
   // The pixels of tile `t` of the copy `m` drawn to `dst`, cut to `part`; null when it is not kept
