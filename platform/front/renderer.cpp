@@ -396,11 +396,16 @@ bool Renderer::keepAsShown(Picture& p, int w, int h) {
 }
 
 const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style) {
+  TextTex& t = textEntry(s, px, style);
+  return t.tex ? &t : nullptr;
+}
+
+Renderer::TextTex& Renderer::textEntry(const std::string& s, int px, int style) {
   TextKey key{s, px, style};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = frame_;
-    return it->second.tex ? &it->second : nullptr;
+    return it->second;
   }
   TextTex t;
   t.used = frame_;
@@ -414,20 +419,27 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
       if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
   }
-  auto& stored = texts_[key] = t;
-  return stored.tex ? &stored : nullptr;
+  return texts_.emplace(std::move(key), t).first->second;
 }
 
-const TextLayout& Renderer::layout(const Text& t, const std::string& shown, float w, float h, float scale) {
-  LayoutKey key{shown,
-                {t.fontSize, static_cast<long>(t.fontStyle), static_cast<long>(t.alignment), t.resizeTextForBestFit ? 1 : 0,
-                 t.resizeTextMinSize, t.resizeTextMaxSize, static_cast<long>(t.horizontalOverflow),
-                 static_cast<long>(t.verticalOverflow), std::lround(t.lineSpacing * 1000), std::lround(w * 100),
-                 std::lround(h * 100), std::lround(scale * 10000)}};
+std::array<long, 12> Renderer::layoutSettings(const Text& t, float w, float h, float scale) {
+  return {t.fontSize, static_cast<long>(t.fontStyle), static_cast<long>(t.alignment), t.resizeTextForBestFit ? 1 : 0,
+          t.resizeTextMinSize, t.resizeTextMaxSize, static_cast<long>(t.horizontalOverflow),
+          static_cast<long>(t.verticalOverflow), std::lround(t.lineSpacing * 1000), std::lround(w * 100),
+          std::lround(h * 100), std::lround(scale * 10000)};
+}
+
+Renderer::Laid& Renderer::laid(const Text& t, const std::string& shown, const std::array<long, 12>& set, float w, float h,
+                               float scale) {
+  LayoutKey key{shown, set};
   auto it = layouts_.find(key);
   if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Laid{layoutText(t, shown, w, h, scale, *fonts_), 0}).first;
   it->second.used = frame_;
-  return it->second.layout;
+  return it->second;
+}
+
+const TextLayout& Renderer::layout(const Text& t, const std::string& shown, float w, float h, float scale) {
+  return laid(t, shown, layoutSettings(t, w, h, scale), w, h, scale).layout;
 }
 
 void Renderer::dropOldTexts() {
@@ -444,11 +456,13 @@ void Renderer::dropOldTexts() {
         textBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
       }
       it = texts_.erase(it);
+      ++textsGone_;
     } else {
       ++it;
     }
   }
-  std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.used > keep; });
+  if (std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.used > keep; }) > 0) ++textsGone_;
+  std::erase_if(textMemos_, [&](const auto& kv) { return frame_ - kv.second.used > keep || kv.second.gone != textsGone_; });
 }
 
 // ------------------------------------------------------------------ geometry
@@ -503,26 +517,36 @@ bool Renderer::record(SDL_Color& background) {
   if (!Engine::exists()) return false;
   ContentCache::shared().tick();  // lets go of what the scenes unloaded since showed
   bool covered = false;
-  std::vector<Graphic*> order = eventSystem().drawOrder();
-  // The scene's sprites and video players, in one pass over its objects.
-  std::vector<SpriteRenderer*> sprites;
-  std::vector<plat::Renderer*> quads;
-  std::vector<LineRenderer*> lines;
-  std::vector<VideoPlayer*> players;
-  engine().visitAll([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (auto& c : o.components()) {
-      if (c->destroyed()) continue;
-      if (auto* s = detail::castTo<SpriteRenderer>(c.get()))
-        sprites.push_back(s);
-      else if (auto* l = detail::castTo<LineRenderer>(c.get()))
-        lines.push_back(l);
-      else if (auto* q = detail::castTo<plat::Renderer>(c.get()))
-        quads.push_back(q);
-      else if (auto* v = detail::castTo<VideoPlayer>(c.get()))
-        players.push_back(v);
-    }
-  });
+  std::vector<Graphic*>& order = scene_.order;
+  eventSystem().drawOrder(order);
+  // The scene's sprites and video players, in one pass over its objects once the scenes changed.
+  SceneParts& parts = scene_;
+  if (parts.engine != &engine() || parts.version != treeVersion()) {
+    parts.sprites.clear();
+    parts.quads.clear();
+    parts.lines.clear();
+    parts.players.clear();
+    engine().visitAll([&](GameObject& o) {
+      if (!o.activeInHierarchy()) return;
+      for (auto& c : o.components()) {
+        if (c->destroyed()) continue;
+        if (auto* s = detail::castTo<SpriteRenderer>(c.get()))
+          parts.sprites.push_back(s);
+        else if (auto* l = detail::castTo<LineRenderer>(c.get()))
+          parts.lines.push_back(l);
+        else if (auto* q = detail::castTo<plat::Renderer>(c.get()))
+          parts.quads.push_back(q);
+        else if (auto* v = detail::castTo<VideoPlayer>(c.get()))
+          parts.players.push_back(v);
+      }
+    });
+    parts.engine = &engine();
+    parts.version = treeVersion();
+  }
+  const std::vector<SpriteRenderer*>& sprites = parts.sprites;
+  const std::vector<plat::Renderer*>& quads = parts.quads;
+  const std::vector<LineRenderer*>& lines = parts.lines;
+  const std::vector<VideoPlayer*>& players = parts.players;
   if (!order.empty())
     if (auto* img = detail::castTo<Image>(order.front());
         img && img->sprite.empty() && img->visibleAlpha(groups_) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
@@ -944,27 +968,56 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
 
 void Renderer::drawText(Text& t) {
   GameObject& o = t.go();
-  std::string s = t.supportRichText ? t.plainText() : t.text;
   bool caret = focusedText_ == &o && static_cast<int64_t>(engine().time() * 2) % 2 == 0;
-  if (s.empty() && !caret) return;
   // A password field's text shows dots.
+  bool password = false;
   if (GameObject* p = o.parent())
-    if (auto* f = p->get<InputField>(); f && f->contentType == ContentType::Password && f->textComponent.get() == &t) {
+    if (auto* f = p->get<InputField>(); f && f->contentType == ContentType::Password && f->textComponent.get() == &t)
+      password = true;
+  TextMemo& m = textMemos_[&t];
+  m.used = frame_;
+  if (m.life != t.life().get() || m.gone != textsGone_ || m.text != t.text || m.rich != t.supportRichText ||
+      m.password != password) {
+    std::string s = t.supportRichText ? t.plainText() : t.text;
+    if (password) {
       std::string dots;
       for (size_t i = 0; i < s.size(); ++i)
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) dots += "\u2022";
       s = dots;
     }
+    m = TextMemo{};
+    m.life = t.life().get();
+    m.gone = textsGone_;
+    m.text = t.text;
+    m.rich = t.supportRichText;
+    m.password = password;
+    m.shown = std::move(s);
+    m.used = frame_;
+  }
+  const std::string& s = m.shown;
+  if (s.empty() && !caret) return;
   PxRect r = toPx(o.worldRect());
   if (r.w <= 0 || r.h <= 0) return;
   const float scale = view_.scale * std::fabs(o.lossyScale().y);
-  const TextLayout& l = layout(t, s, r.w, r.h, scale);
+  const std::array<long, 12> set = layoutSettings(t, r.w, r.h, scale);
+  if (!m.laid || m.set != set) {
+    m.laid = &laid(t, s, set, r.w, r.h, scale);
+    m.set = set;
+    m.lines.clear();
+  }
+  m.laid->used = frame_;
+  const TextLayout& l = m.laid->layout;
   if (l.px < 2) return;
   if (l.shrunkForWord)
     logOnce("long word " + o.path() + "|" + s,
             "front: a word of \"" + s + "\" is wider than " + o.path() + "; the text is set smaller to fit");
   int style = (t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldAndItalic ? 1 : 0) |
               (t.fontStyle == FontStyle::Italic || t.fontStyle == FontStyle::BoldAndItalic ? 2 : 0);
+  if (m.style != style || m.lines.size() != l.lines.size()) {
+    m.style = style;
+    m.lines.clear();
+    for (const std::string& line : l.lines) m.lines.push_back(&textEntry(line, l.px, style));
+  }
   float ax = anchorFraction(t.alignment).x;
   // What may not leave the box: its width when the text wraps, its height when it truncates.
   const bool keepX = t.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -973,15 +1026,18 @@ void Renderer::drawText(Text& t) {
   const float by0 = keepY ? r.y : -1e9f, by1 = keepY ? r.y + r.h : 1e9f;
   SDL_Color col = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
   float endX = r.x + l.x + l.width * ax, endY = r.y + l.y + l.firstBaseline;
+  const float ascent = l.lines.empty() ? 0 : fonts_->ascent(l.px, style & 1);
   for (size_t i = 0; i < l.lines.size(); ++i) {
     // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
     float x = std::round(r.x + l.x + (l.width - l.widths[i]) * ax);
     float baseline = r.y + l.y + l.firstBaseline + static_cast<float>(i) * l.lineStep;
-    float y = std::round(baseline - fonts_->ascent(l.px, style & 1));
+    float y = std::round(baseline - ascent);
     endX = x + l.widths[i];
     endY = baseline;
-    const TextTex* tex = textTexture(l.lines[i], l.px, style);
-    if (!tex) continue;
+    TextTex& entry = *m.lines[i];
+    entry.used = frame_;
+    if (!entry.tex) continue;
+    const TextTex* tex = &entry;
     // Cut to the box where the text's settings keep it inside.
     float x0 = std::max(x, bx0), y0 = std::max(y, by0);
     float x1 = std::min(x + static_cast<float>(tex->w), bx1), y1 = std::min(y + static_cast<float>(tex->h), by1);
