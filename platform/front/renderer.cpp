@@ -513,7 +513,6 @@ bool Renderer::record(SDL_Color& background) {
     if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
   background = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
   masks_.clear();
-  groups_.clear();
   if (!Engine::exists()) return false;
   ContentCache::shared().tick();  // lets go of what the scenes unloaded since showed
   bool covered = false;
@@ -547,9 +546,25 @@ bool Renderer::record(SDL_Color& background) {
   const std::vector<plat::Renderer*>& quads = parts.quads;
   const std::vector<LineRenderer*>& lines = parts.lines;
   const std::vector<VideoPlayer*>& players = parts.players;
+  if (parts.of != order || parts.ofVersion != treeVersion()) {
+    // The canvas groups above each graphic, walked for again only when the draw order changed.
+    parts.groups.clear();
+    parts.spans.clear();
+    for (Graphic* g : order) {
+      const auto begin = static_cast<uint32_t>(parts.groups.size());
+      int height = 0;
+      for (const GameObject* o = g->gameObject(); o; o = o->parent(), ++height)
+        o->eachOf<CanvasGroup>([&](const CanvasGroup* c) {
+          if (c->enabled()) parts.groups.push_back({height, c});
+        });
+      parts.spans.push_back({begin, static_cast<uint32_t>(parts.groups.size())});
+    }
+    parts.of = order;
+    parts.ofVersion = treeVersion();
+  }
   if (!order.empty())
     if (auto* img = detail::castTo<Image>(order.front());
-        img && img->sprite.empty() && img->visibleAlpha(groups_) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
+        img && img->sprite.empty() && shownAlphaAt(0) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
       Rect w = img->go().worldRect();
       PxRect bare{};
       bool hide = false;
@@ -584,8 +599,9 @@ bool Renderer::record(SDL_Color& background) {
     if (auto* f = sel->get<InputField>(); f && f->isFocused() && f->textComponent)
       focusedText_ = f->textComponent->gameObject();
 
-  for (Graphic* g : order) {
-    shownAlpha_ = g->visibleAlpha(groups_);
+  for (size_t i = 0; i < order.size(); ++i) {
+    Graphic* g = order[i];
+    shownAlpha_ = shownAlphaAt(i);
     if (shownAlpha_ <= 0) continue;
     if (!beginItem(g->gameObject())) continue;
     size_t c0 = commandCount();
@@ -594,13 +610,39 @@ bool Renderer::record(SDL_Color& background) {
     drawEffects(*g, c0);
     if (auto* t = detail::castTo<Text>(g); t && caret_.on) drawCaret(*t, caret_.x, caret_.y, caret_.h);
     endItem();
-    if (auto it = videos.find(g->gameObject()); it != videos.end()) {
+    if (auto it = videos.empty() ? videos.end() : videos.find(g->gameObject()); it != videos.end()) {
       video(*it->second);
       videos.erase(it);
     }
   }
   for (auto& [o, v] : videos) video(*v);
   return covered;
+}
+
+// The product of the groups' alphas worked out as plat::groupAlpha does it: each object's own
+// groups in order, times what is above it, up to the first object with a group that ignores its
+// parents. An object without groups gives what is above it, exactly.
+float Renderer::shownAlphaAt(size_t i) {
+  const Graphic& g = *scene_.order[i];
+  const auto [begin, end] = scene_.spans[i];
+  const auto& groups = scene_.groups;
+  uint32_t top = end;  // past the groups of the highest object that counts
+  for (uint32_t k = begin; k < end && top == end; ++k)
+    if (groups[k].second->ignoreParentGroups) {
+      top = k + 1;
+      while (top < end && groups[top].first == groups[k].first) ++top;
+    }
+  float above = 1;
+  for (uint32_t k = top; k > begin;) {
+    const int height = groups[k - 1].first;
+    uint32_t first = k - 1;
+    while (first > begin && groups[first - 1].first == height) --first;
+    float own = 1;
+    for (uint32_t j = first; j < k; ++j) own *= groups[j].second->alpha;
+    above = own * above;
+    k = first;
+  }
+  return g.color.a * g.tint.a * g.renderAlpha() * above;
 }
 
 void Renderer::drawSprites(const std::vector<SpriteRenderer*>& all) {

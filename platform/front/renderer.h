@@ -289,7 +289,6 @@ class Renderer {
   };
   const MaskClip& masksAbove(const GameObject* p) const;
   mutable std::unordered_map<const GameObject*, MaskClip> masks_;  // this frame's, by parent
-  GroupAlphas groups_;  // this frame's canvas groups' alphas, by object
   // The draw order, and the sprites, quads, lines and video players of the loaded scenes as a walk
   // over them found them (kept while the scenes stay as they are: see plat::treeVersion).
   struct SceneParts {
@@ -300,7 +299,16 @@ class Renderer {
     std::vector<plat::Renderer*> quads;
     std::vector<LineRenderer*> lines;
     std::vector<VideoPlayer*> players;
+    // For the draw order as it was when they were found (`of`): the enabled canvas groups on each
+    // graphic's object and above it, each with its height above the graphic (0: on its own
+    // object), nearest first; graphic i's are groups[spans[i].first .. spans[i].second).
+    std::vector<Graphic*> of;
+    uint64_t ofVersion = 0;
+    std::vector<std::pair<int, const CanvasGroup*>> groups;
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
   } scene_;
+  // Graphic i of the draw order's visible alpha, as Graphic::visibleAlpha gives it.
+  float shownAlphaAt(size_t i);
 
   SDL_Renderer* r_;
   Options opts_;
