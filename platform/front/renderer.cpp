@@ -476,6 +476,30 @@ Renderer::PxRect Renderer::toPx(const Rect& r) const {
 // out once a frame for each parent (siblings share theirs).
 bool Renderer::clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const {
   hideSelf = false;
+  if (drawingIndex_ < scene_.order.size() && scene_.order[drawingIndex_]->gameObject() == &o) {
+    // A graphic of the draw order: its masks as found when the order was, their rects of now.
+    const SceneParts& parts = scene_;
+    if (const Mask* m = parts.ownMask[drawingIndex_]; m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
+    MaskClip c;
+    const auto [begin, end] = parts.maskSpans[drawingIndex_];
+    for (uint32_t k = begin; k < end; ++k) {
+      const uint32_t at = parts.masks[k];
+      if (parts.maskFrame[at] != frame_) {
+        PxRect r = toPx(parts.maskObjects[at]->worldRect());
+        parts.maskRects[at] = {true, r.x, r.y, r.x + r.w, r.y + r.h};
+        parts.maskFrame[at] = frame_;
+      }
+      const MaskClip& r = parts.maskRects[at];
+      if (!c.any) {
+        c = r;
+      } else {
+        c.x0 = std::max(c.x0, r.x0), c.y0 = std::max(c.y0, r.y0);
+        c.x1 = std::min(c.x1, r.x1), c.y1 = std::min(c.y1, r.y1);
+      }
+    }
+    if (c.any) clip = {c.x0, c.y0, std::max(0.0f, c.x1 - c.x0), std::max(0.0f, c.y1 - c.y0)};
+    return c.any;
+  }
   if (auto* m = o.get<Mask>(); m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
   const MaskClip& c = masksAbove(o.parent());
   if (c.any) clip = {c.x0, c.y0, std::max(0.0f, c.x1 - c.x0), std::max(0.0f, c.y1 - c.y0)};
@@ -550,6 +574,11 @@ bool Renderer::record(SDL_Color& background) {
     // The canvas groups above each graphic, walked for again only when the draw order changed.
     parts.groups.clear();
     parts.spans.clear();
+    parts.ownMask.clear();
+    parts.masks.clear();
+    parts.maskSpans.clear();
+    parts.maskObjects.clear();
+    std::unordered_map<const GameObject*, uint32_t> maskIndex;
     for (Graphic* g : order) {
       const auto begin = static_cast<uint32_t>(parts.groups.size());
       int height = 0;
@@ -558,10 +587,25 @@ bool Renderer::record(SDL_Color& background) {
           if (c->enabled()) parts.groups.push_back({height, c});
         });
       parts.spans.push_back({begin, static_cast<uint32_t>(parts.groups.size())});
+      parts.ownMask.push_back(g->go().get<Mask>());
+      const auto maskBegin = static_cast<uint32_t>(parts.masks.size());
+      for (const GameObject* p = g->go().parent(); p; p = p->parent()) {
+        auto* m = p->get<Mask>();
+        auto* m2 = p->get<RectMask2D>();
+        if (!(m && m->enabled()) && !(m2 && m2->enabled())) continue;
+        auto [at, fresh] = maskIndex.try_emplace(p, static_cast<uint32_t>(parts.maskObjects.size()));
+        if (fresh) parts.maskObjects.push_back(p);
+        parts.masks.push_back(at->second);
+      }
+      std::reverse(parts.masks.begin() + maskBegin, parts.masks.end());  // highest first
+      parts.maskSpans.push_back({maskBegin, static_cast<uint32_t>(parts.masks.size())});
     }
+    parts.maskRects.assign(parts.maskObjects.size(), MaskClip{});
+    parts.maskFrame.assign(parts.maskObjects.size(), -1);
     parts.of = order;
     parts.ofVersion = treeVersion();
   }
+  drawingIndex_ = 0;
   if (!order.empty())
     if (auto* img = detail::castTo<Image>(order.front());
         img && img->sprite.empty() && shownAlphaAt(0) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
@@ -601,6 +645,7 @@ bool Renderer::record(SDL_Color& background) {
 
   for (size_t i = 0; i < order.size(); ++i) {
     Graphic* g = order[i];
+    drawingIndex_ = i;
     shownAlpha_ = shownAlphaAt(i);
     if (shownAlpha_ <= 0) continue;
     if (!beginItem(g->gameObject())) continue;
@@ -615,6 +660,7 @@ bool Renderer::record(SDL_Color& background) {
       videos.erase(it);
     }
   }
+  drawingIndex_ = SIZE_MAX;
   for (auto& [o, v] : videos) video(*v);
   return covered;
 }

@@ -306,7 +306,17 @@ class Renderer {
     uint64_t ofVersion = 0;
     std::vector<std::pair<int, const CanvasGroup*>> groups;
     std::vector<std::pair<uint32_t, uint32_t>> spans;
+    // Likewise the first Mask on each graphic's object (null: none), and the objects above it
+    // with an enabled mask, highest first: graphic i's are masks[maskSpans[i]..), indices into
+    // maskObjects, whose rects are worked out once a frame (maskFrame says in which).
+    std::vector<const Mask*> ownMask;
+    std::vector<uint32_t> masks;
+    std::vector<std::pair<uint32_t, uint32_t>> maskSpans;
+    std::vector<const GameObject*> maskObjects;
+    mutable std::vector<MaskClip> maskRects;
+    mutable std::vector<int64_t> maskFrame;
   } scene_;
+  size_t drawingIndex_ = SIZE_MAX;  // the graphic of the draw order being drawn (SIZE_MAX: none)
   // Graphic i of the draw order's visible alpha, as Graphic::visibleAlpha gives it.
   float shownAlphaAt(size_t i);
 

@@ -169,6 +169,8 @@ std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
       {"what the mask holds moved half out of it",
        [] { engine().find("Meio")->setPosition(engine().find("Meio")->position() + Vec3{100, 50, 0}); },
        true},
+      {"the mask moved with what it holds", [] { engine().find("Grupo")->setPosition(engine().find("Grupo")->position() + Vec3{-60, 30, 0}); },
+       true},
       {"the panel hidden", [] { engine().find("Painel")->setActive(false); }, true},
       {"the background's colour", [image] { image("Fundo")->color = kBotao; }, false},
       // Under a see-through background: a camera's view with a line at rest and a picture on a
