@@ -445,6 +445,12 @@ const TextLayout& Renderer::layout(const Text& t, const std::string& shown, floa
 void Renderer::dropOldTexts() {
   const bool heavy = textBytes_ > kTextBytesKept;
   if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept && !heavy) return;
+  // The layouts and line textures the memos drew were used in the frames the memos say.
+  for (auto& [t, m] : textMemos_) {
+    if (m.gone != textsGone_ || !m.laid) continue;
+    m.laid->used = std::max(m.laid->used, m.laidUsed);
+    for (const TextMemo::Line& line : m.lines) line.entry->used = std::max(line.entry->used, m.linesUsed);
+  }
   int64_t keep = kTextKeepFrames;
   if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
   if (heavy) keep = 0;  // the last list is this frame's: what it does not name can go now
@@ -1091,21 +1097,30 @@ void Renderer::drawText(Text& t) {
   if (!m.laid || m.set != set) {
     m.laid = &laid(t, s, set, r.w, r.h, scale);
     m.set = set;
-    m.lines.clear();
+    const TextLayout& l = m.laid->layout;
+    m.px = l.px;
+    m.x = l.x, m.y = l.y, m.width = l.width, m.firstBaseline = l.firstBaseline, m.lineStep = l.lineStep;
+    m.shrunkForWord = l.shrunkForWord;
+    m.style = -1;
   }
-  m.laid->used = frame_;
-  const TextLayout& l = m.laid->layout;
-  if (l.px < 2) return;
-  if (l.shrunkForWord)
+  m.laidUsed = frame_;
+  if (m.px < 2) return;
+  if (m.shrunkForWord)
     logOnce("long word " + o.path() + "|" + s,
             "front: a word of \"" + s + "\" is wider than " + o.path() + "; the text is set smaller to fit");
   int style = (t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldAndItalic ? 1 : 0) |
               (t.fontStyle == FontStyle::Italic || t.fontStyle == FontStyle::BoldAndItalic ? 2 : 0);
-  if (m.style != style || m.lines.size() != l.lines.size()) {
+  if (m.style != style) {
+    const TextLayout& l = m.laid->layout;
     m.style = style;
     m.lines.clear();
-    for (const std::string& line : l.lines) m.lines.push_back(&textEntry(line, l.px, style));
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+      TextTex& e = textEntry(l.lines[i], l.px, style);
+      m.lines.push_back({&e, e.tex, e.w, e.h, l.widths[i]});
+    }
+    m.ascent = l.lines.empty() ? 0 : fonts_->ascent(l.px, style & 1);
   }
+  m.linesUsed = frame_;
   float ax = anchorFraction(t.alignment).x;
   // What may not leave the box: its width when the text wraps, its height when it truncates.
   const bool keepX = t.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -1113,19 +1128,17 @@ void Renderer::drawText(Text& t) {
   const float bx0 = keepX ? r.x : -1e9f, bx1 = keepX ? r.x + r.w : 1e9f;
   const float by0 = keepY ? r.y : -1e9f, by1 = keepY ? r.y + r.h : 1e9f;
   SDL_Color col = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
-  float endX = r.x + l.x + l.width * ax, endY = r.y + l.y + l.firstBaseline;
-  const float ascent = l.lines.empty() ? 0 : fonts_->ascent(l.px, style & 1);
-  for (size_t i = 0; i < l.lines.size(); ++i) {
+  float endX = r.x + m.x + m.width * ax, endY = r.y + m.y + m.firstBaseline;
+  for (size_t i = 0; i < m.lines.size(); ++i) {
+    const TextMemo::Line& line = m.lines[i];
     // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
-    float x = std::round(r.x + l.x + (l.width - l.widths[i]) * ax);
-    float baseline = r.y + l.y + l.firstBaseline + static_cast<float>(i) * l.lineStep;
-    float y = std::round(baseline - ascent);
-    endX = x + l.widths[i];
+    float x = std::round(r.x + m.x + (m.width - line.width) * ax);
+    float baseline = r.y + m.y + m.firstBaseline + static_cast<float>(i) * m.lineStep;
+    float y = std::round(baseline - m.ascent);
+    endX = x + line.width;
     endY = baseline;
-    TextTex& entry = *m.lines[i];
-    entry.used = frame_;
-    if (!entry.tex) continue;
-    const TextTex* tex = &entry;
+    if (!line.tex) continue;
+    const TextMemo::Line* tex = &line;
     // Cut to the box where the text's settings keep it inside.
     float x0 = std::max(x, bx0), y0 = std::max(y, by0);
     float x1 = std::min(x + static_cast<float>(tex->w), bx1), y1 = std::min(y + static_cast<float>(tex->h), by1);
@@ -1136,7 +1149,7 @@ void Renderer::drawText(Text& t) {
     emitCopy(tex->tex, col, src, x0, y0, static_cast<float>(src.w), static_cast<float>(src.h), 0, 0);
   }
   // From above the capitals to below the descenders of the last line.
-  if (caret) caret_ = {true, endX, endY - static_cast<float>(l.px) * 0.95f, static_cast<float>(l.px) * 1.25f};
+  if (caret) caret_ = {true, endX, endY - static_cast<float>(m.px) * 0.95f, static_cast<float>(m.px) * 1.25f};
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {

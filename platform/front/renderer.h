@@ -163,9 +163,21 @@ class Renderer {
     std::string shown;
     std::array<long, 12> set{};
     Laid* laid = nullptr;
-    int style = -1;
-    std::vector<TextTex*> lines;
-    int64_t used = 0;
+    // What the frame reads of the layout and of its lines' textures, kept here beside each other:
+    // a frame that draws the text again reads nothing else. The layout's and the textures' `used`
+    // are brought up to the frames this memo drew them in when old texts are let go.
+    int px = 0;
+    float x = 0, y = 0, width = 0, firstBaseline = 0, lineStep = 0, ascent = 0;
+    bool shrunkForWord = false;
+    int style = -1;  // of the lines below; -1: not taken yet
+    struct Line {
+      TextTex* entry;
+      SDL_Texture* tex;
+      int w, h;
+      float width;
+    };
+    std::vector<Line> lines;
+    int64_t used = 0, laidUsed = 0, linesUsed = 0;
   };
   std::unordered_map<const Text*, TextMemo> textMemos_;
   uint64_t textsGone_ = 0;
