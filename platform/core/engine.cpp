@@ -82,6 +82,7 @@ ValueAwaiter<bool> operator co_await(const AsyncOp& op) {
 GameObject* Scene::create(const std::string& name, GameObject* parent) {
   auto o = std::make_unique<GameObject>(name, this);
   GameObject* raw = o.get();
+  detail::treeChanged();
   bool building = Engine::exists() && engine().building();
   if (parent) {
     raw->parent_ = parent;
@@ -110,15 +111,12 @@ std::vector<GameObject*> Scene::roots() const {
   return out;
 }
 
-void Scene::visit(const std::function<void(GameObject&)>& fn) const {
-  for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->visit(fn, true);
-}
-
 // ---------------------------------------------------------------- Engine
 
 Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", 0)) {
   previous_ = g_engine;
   g_engine = this;
+  detail::treeChanged();
 }
 
 Engine::~Engine() {
@@ -132,6 +130,7 @@ Engine::~Engine() {
   moduleOrder_.clear();
   modules_.clear();
   g_engine = previous_;
+  detail::treeChanged();
 }
 
 Engine& Engine::current() {
@@ -243,6 +242,7 @@ void Engine::endOfFrameOps() {
   for (auto& op : ops) runSceneOp(op, loaded);
   freeGraveyard();
   // Scenes that were unloaded are freed now that their objects are gone.
+  if (!ops.empty()) detail::treeChanged();
   scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [](auto& s) { return !s->loaded_; }), scenes_.end());
   for (auto& [scene, mode] : loaded) {
     if (!scene->loaded_) continue;
@@ -304,6 +304,7 @@ void Engine::setActiveTree(GameObject* o, bool parentActive) {
   bool now = parentActive && o->activeSelf_ && !o->destroyed();
   if (now == o->activeInHierarchy_) return;
   o->activeInHierarchy_ = now;
+  detail::treeChanged();
   Obj keep(o);
   std::vector<Comp<Component>> comps;
   for (auto& c : o->components_) comps.push_back(c->handle());
@@ -338,6 +339,7 @@ void Engine::activateBuilt(GameObject* root) {
 // ---------------------------------------------------------------- destroy
 
 void Engine::markDestroyed(GameObject* o) {
+  detail::treeChanged();
   // Children first would be the other order; the engine we replace disables parents first.
   if (o->activeInHierarchy_) {
     o->activeInHierarchy_ = false;
@@ -374,6 +376,7 @@ void Engine::destroy(Component* c) {
     c->OnDisable();
   }
   c->life_->target = nullptr;
+  detail::treeChanged();
   dropUpdatable(c);
   for (size_t i = 0; i < o->components_.size(); ++i)
     if (o->components_[i].get() == c) {
@@ -464,6 +467,7 @@ Scene* Engine::buildScene(const std::string& name, LoadMode mode) {
     freeGraveyard();
     scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [](auto& s) { return !s->loaded_; }), scenes_.end());
   }
+  detail::treeChanged();
   auto scene = std::make_unique<Scene>(name, nextSceneHandle_++);
   Scene* raw = scene.get();
   scenes_.push_back(std::move(scene));
@@ -489,6 +493,7 @@ Scene* Engine::loadSceneNow(const std::string& name, LoadMode mode) {
 }
 
 void Engine::unloadNow(Scene* s) {
+  detail::treeChanged();
   s->loaded_ = false;
   for (auto& r : s->roots_) markDestroyed(r.get());
   for (auto& r : s->roots_) graveyard_.push_back(std::move(r));
@@ -548,12 +553,6 @@ void Engine::removeLoadListener(int id) {
 Scene& Engine::persistentScene() { return *persistent_; }
 
 // ---------------------------------------------------------------- finds
-
-void Engine::visitAll(const std::function<void(GameObject&)>& fn) const {
-  for (size_t i = 0; i < scenes_.size(); ++i)
-    if (scenes_[i]->loaded_) scenes_[i]->visit(fn);
-  persistent_->visit(fn);
-}
 
 GameObject* Engine::find(const std::string& nameOrPath) const {
   GameObject* found = nullptr;

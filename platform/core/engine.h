@@ -40,8 +40,11 @@ class Scene {
   GameObject* create(const std::string& name, GameObject* parent = nullptr);
   GameObject* createUI(const std::string& name, GameObject* parent, Rect r);
   std::vector<GameObject*> roots() const;
-  // Depth-first over every object of the scene.
-  void visit(const std::function<void(GameObject&)>& fn) const;
+  // Depth-first over every object of the scene, calling fn(GameObject&).
+  template <class F>
+  void visit(F&& fn) const {
+    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->visit(fn, true);
+  }
 
  private:
   friend class Engine;
@@ -151,13 +154,25 @@ class Engine {
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    visitAll([&](GameObject& o) {
-      if (includeInactive || o.activeInHierarchy())
-        for (T* t : o.getAll<T>()) out.push_back(t);
-    });
+    findObjectsOfType<T>(out, includeInactive);
     return out;
   }
-  void visitAll(const std::function<void(GameObject&)>& fn) const;
+  // The same into `out` (emptied first), whose room is kept.
+  template <class T>
+  void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    visitAll([&](GameObject& o) {
+      if (includeInactive || o.activeInHierarchy()) o.eachOf<T>([&](T* t) { out.push_back(t); });
+    });
+  }
+  // Every object of the loaded scenes in load order, then of the scene kept across loads,
+  // depth-first, calling fn(GameObject&).
+  template <class F>
+  void visitAll(F&& fn) const {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+      if (scenes_[i]->loaded_) scenes_[i]->visit(fn);
+    persistent_->visit(fn);
+  }
 
   // Copies of a template (named "Name(Clone)") or of a live object. Parent null: into the active
   // scene's roots.
@@ -258,5 +273,26 @@ class Engine {
 };
 
 inline Engine& engine() { return Engine::current(); }
+
+// The components of type T on active objects, as findObjectsOfType<T>() gives them, walked for
+// again only once the scenes changed (see treeVersion()): for a reader that asks every frame.
+template <class T>
+class KeptOfType {
+ public:
+  const std::vector<T*>& get() {
+    const Engine& e = Engine::current();
+    if (&e != engine_ || version_ != treeVersion()) {
+      e.findObjectsOfType<T>(all_);
+      engine_ = &e;
+      version_ = treeVersion();
+    }
+    return all_;
+  }
+
+ private:
+  const Engine* engine_ = nullptr;
+  uint64_t version_ = 0;
+  std::vector<T*> all_;
+};
 
 }  // namespace plat

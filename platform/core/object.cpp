@@ -60,6 +60,7 @@ void Component::operator delete(void* ptr, size_t n) noexcept {
 
 namespace detail {
 const LifeMap* g_lifeRemap = nullptr;
+uint64_t g_treeVersion = 1;
 }
 
 namespace {
@@ -87,6 +88,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool on) {
   if (enabled_ == on || destroyed()) return;
   enabled_ = on;
+  detail::treeChanged();
   if (Engine::exists()) engine().componentEnabledChanged(this);
 }
 
@@ -102,6 +104,7 @@ GameObject::GameObject(std::string name, Scene* scene)
 }
 
 GameObject::~GameObject() {
+  detail::treeChanged();
   life_->target = nullptr;
   for (auto& c : components_) c->life_->target = nullptr;
   // Children and components are freed by their unique pointers.
@@ -111,6 +114,7 @@ void GameObject::setActive(bool on) {
   if (destroyed()) return;
   if (activeSelf_ == on) return;
   activeSelf_ = on;
+  detail::treeChanged();
   if (Engine::exists()) engine().refreshActive(this);
 }
 
@@ -159,6 +163,7 @@ void GameObject::setSiblingIndex(int i) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   int cur = siblingIndex();
   if (cur < 0) return;
+  detail::treeChanged();
   auto me = std::move(list[cur]);
   list.erase(list.begin() + cur);
   i = std::clamp(i, 0, static_cast<int>(list.size()));
@@ -179,6 +184,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) {
+      detail::treeChanged();
       auto me = std::move(list[i]);
       list.erase(list.begin() + static_cast<long>(i));
       return me;
@@ -202,6 +208,7 @@ void GameObject::setParent(GameObject* p, bool worldPositionStays) {
   Vec3 wscale = lossyScale();
   auto me = detach();
   if (!me) return;
+  detail::treeChanged();
   parent_ = p;
   if (p) {
     setSceneRecursive(p->scene_);
@@ -292,15 +299,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  detail::treeChanged();
   if (Engine::exists()) engine().componentAdded(raw);
-}
-
-void GameObject::visit(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
-  if (destroyed()) return;
-  if (!includeInactive && !activeInHierarchy_) return;
-  fn(const_cast<GameObject&>(*this));
-  // Index loop: the callback may add children.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(fn, includeInactive);
 }
 
 }  // namespace plat

@@ -46,6 +46,19 @@ struct Life {
 };
 
 namespace detail {
+extern uint64_t g_treeVersion;
+// Something a walk over the scenes would meet differently: see treeVersion().
+inline void treeChanged() { ++g_treeVersion; }
+}  // namespace detail
+
+// A count that goes up whenever what a walk over the loaded scenes' objects meets may change:
+// which objects it meets and in which order, which of them are switched on, which components they
+// hold and which of those are enabled (an object made, moved, switched on or off, destroyed; a
+// component added, enabled, disabled, destroyed; a scene loaded or unloaded). A reader that walks
+// the scenes every frame may keep what it found (pointers too) while the count stays the same.
+inline uint64_t treeVersion() { return detail::g_treeVersion; }
+
+namespace detail {
 // While a tree is copied, handles copied along with its components are redirected from the
 // original's objects and components to the copy's: a handle to a child of the original becomes a
 // handle to the same child of the copy (handles to anything outside the tree stay as they are).
@@ -413,9 +426,14 @@ class GameObject {
   template <class T>
   std::vector<T*> getAll() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (auto* t = detail::castTo<T>(c.get()); t && !c->destroyed()) out.push_back(t);
+    eachOf<T>([&](T* t) { out.push_back(t); });
     return out;
+  }
+  // fn(T*) for each live component that is a T, in order (getAll without the list).
+  template <class T, class F>
+  void eachOf(F&& fn) const {
+    for (auto& c : components_)
+      if (auto* t = detail::castTo<T>(c.get()); t && !c->destroyed()) fn(t);
   }
   // This object first, then its descendants depth-first.
   template <class T>
@@ -432,7 +450,7 @@ class GameObject {
     std::vector<T*> out;
     visit([&](GameObject& o) {
       if (!includeInactive && !o.activeInHierarchy()) return;
-      for (T* t : o.getAll<T>()) out.push_back(t);
+      o.eachOf<T>([&](T* t) { out.push_back(t); });
     }, includeInactive);
     return out;
   }
@@ -444,9 +462,15 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Depth-first over this object and its descendants (pre-order). With skipInactive, inactive
-  // subtrees are not entered.
-  void visit(const std::function<void(GameObject&)>& fn, bool includeInactive = true) const;
+  // Depth-first over this object and its descendants (pre-order), calling fn(GameObject&). Without
+  // includeInactive, inactive subtrees are not entered. The callback may add children.
+  template <class F>
+  void visit(F&& fn, bool includeInactive = true) const {
+    if (destroyed()) return;
+    if (!includeInactive && !activeInHierarchy_) return;
+    fn(const_cast<GameObject&>(*this));
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->visit(fn, includeInactive);
+  }
 
   const std::shared_ptr<Life>& life() const { return life_; }
   Obj handle() { return Obj(this); }

@@ -396,11 +396,16 @@ bool Renderer::keepAsShown(Picture& p, int w, int h) {
 }
 
 const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int style) {
+  TextTex& t = textEntry(s, px, style);
+  return t.tex ? &t : nullptr;
+}
+
+Renderer::TextTex& Renderer::textEntry(const std::string& s, int px, int style) {
   TextKey key{s, px, style};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.used = frame_;
-    return it->second.tex ? &it->second : nullptr;
+    return it->second;
   }
   TextTex t;
   t.used = frame_;
@@ -414,25 +419,38 @@ const Renderer::TextTex* Renderer::textTexture(const std::string& s, int px, int
       if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     }
   }
-  auto& stored = texts_[key] = t;
-  return stored.tex ? &stored : nullptr;
+  return texts_.emplace(std::move(key), t).first->second;
 }
 
-const TextLayout& Renderer::layout(const Text& t, const std::string& shown, float w, float h, float scale) {
-  LayoutKey key{shown,
-                {t.fontSize, static_cast<long>(t.fontStyle), static_cast<long>(t.alignment), t.resizeTextForBestFit ? 1 : 0,
-                 t.resizeTextMinSize, t.resizeTextMaxSize, static_cast<long>(t.horizontalOverflow),
-                 static_cast<long>(t.verticalOverflow), std::lround(t.lineSpacing * 1000), std::lround(w * 100),
-                 std::lround(h * 100), std::lround(scale * 10000)}};
+std::array<long, 12> Renderer::layoutSettings(const Text& t, float w, float h, float scale) {
+  return {t.fontSize, static_cast<long>(t.fontStyle), static_cast<long>(t.alignment), t.resizeTextForBestFit ? 1 : 0,
+          t.resizeTextMinSize, t.resizeTextMaxSize, static_cast<long>(t.horizontalOverflow),
+          static_cast<long>(t.verticalOverflow), std::lround(t.lineSpacing * 1000), std::lround(w * 100),
+          std::lround(h * 100), std::lround(scale * 10000)};
+}
+
+Renderer::Laid& Renderer::laid(const Text& t, const std::string& shown, const std::array<long, 12>& set, float w, float h,
+                               float scale) {
+  LayoutKey key{shown, set};
   auto it = layouts_.find(key);
   if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Laid{layoutText(t, shown, w, h, scale, *fonts_), 0}).first;
   it->second.used = frame_;
-  return it->second.layout;
+  return it->second;
+}
+
+const TextLayout& Renderer::layout(const Text& t, const std::string& shown, float w, float h, float scale) {
+  return laid(t, shown, layoutSettings(t, w, h, scale), w, h, scale).layout;
 }
 
 void Renderer::dropOldTexts() {
   const bool heavy = textBytes_ > kTextBytesKept;
   if (frame_ % kTextKeepFrames != 0 && texts_.size() <= kTextsKept && !heavy) return;
+  // The layouts and line textures the memos drew were used in the frames the memos say.
+  for (auto& [t, m] : textMemos_) {
+    if (m.gone != textsGone_ || !m.laid) continue;
+    m.laid->used = std::max(m.laid->used, m.laidUsed);
+    for (const TextMemo::Line& line : m.lines) line.entry->used = std::max(line.entry->used, m.linesUsed);
+  }
   int64_t keep = kTextKeepFrames;
   if (texts_.size() > kTextsKept) keep = 1;  // a screen full of changing texts: keep this frame's only
   if (heavy) keep = 0;  // the last list is this frame's: what it does not name can go now
@@ -444,11 +462,13 @@ void Renderer::dropOldTexts() {
         textBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
       }
       it = texts_.erase(it);
+      ++textsGone_;
     } else {
       ++it;
     }
   }
-  std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.used > keep; });
+  if (std::erase_if(layouts_, [&](const auto& kv) { return frame_ - kv.second.used > keep; }) > 0) ++textsGone_;
+  std::erase_if(textMemos_, [&](const auto& kv) { return frame_ - kv.second.used > keep || kv.second.gone != textsGone_; });
 }
 
 // ------------------------------------------------------------------ geometry
@@ -462,6 +482,30 @@ Renderer::PxRect Renderer::toPx(const Rect& r) const {
 // out once a frame for each parent (siblings share theirs).
 bool Renderer::clipFor(const GameObject& o, PxRect& clip, bool& hideSelf) const {
   hideSelf = false;
+  if (drawingIndex_ < scene_.order.size() && scene_.order[drawingIndex_]->gameObject() == &o) {
+    // A graphic of the draw order: its masks as found when the order was, their rects of now.
+    const SceneParts& parts = scene_;
+    if (const Mask* m = parts.ownMask[drawingIndex_]; m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
+    MaskClip c;
+    const auto [begin, end] = parts.maskSpans[drawingIndex_];
+    for (uint32_t k = begin; k < end; ++k) {
+      const uint32_t at = parts.masks[k];
+      if (parts.maskFrame[at] != frame_) {
+        PxRect r = toPx(parts.maskObjects[at]->worldRect());
+        parts.maskRects[at] = {true, r.x, r.y, r.x + r.w, r.y + r.h};
+        parts.maskFrame[at] = frame_;
+      }
+      const MaskClip& r = parts.maskRects[at];
+      if (!c.any) {
+        c = r;
+      } else {
+        c.x0 = std::max(c.x0, r.x0), c.y0 = std::max(c.y0, r.y0);
+        c.x1 = std::min(c.x1, r.x1), c.y1 = std::min(c.y1, r.y1);
+      }
+    }
+    if (c.any) clip = {c.x0, c.y0, std::max(0.0f, c.x1 - c.x0), std::max(0.0f, c.y1 - c.y0)};
+    return c.any;
+  }
   if (auto* m = o.get<Mask>(); m && m->enabled() && !m->showMaskGraphic) hideSelf = true;
   const MaskClip& c = masksAbove(o.parent());
   if (c.any) clip = {c.x0, c.y0, std::max(0.0f, c.x1 - c.x0), std::max(0.0f, c.y1 - c.y0)};
@@ -499,33 +543,78 @@ bool Renderer::record(SDL_Color& background) {
     if (Camera* cam = Camera::main()) bg = cam->backgroundColor;
   background = {byte(bg.r), byte(bg.g), byte(bg.b), 255};
   masks_.clear();
-  groups_.clear();
   if (!Engine::exists()) return false;
   ContentCache::shared().tick();  // lets go of what the scenes unloaded since showed
   bool covered = false;
-  std::vector<Graphic*> order = eventSystem().drawOrder();
-  // The scene's sprites and video players, in one pass over its objects.
-  std::vector<SpriteRenderer*> sprites;
-  std::vector<plat::Renderer*> quads;
-  std::vector<LineRenderer*> lines;
-  std::vector<VideoPlayer*> players;
-  engine().visitAll([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (auto& c : o.components()) {
-      if (c->destroyed()) continue;
-      if (auto* s = detail::castTo<SpriteRenderer>(c.get()))
-        sprites.push_back(s);
-      else if (auto* l = detail::castTo<LineRenderer>(c.get()))
-        lines.push_back(l);
-      else if (auto* q = detail::castTo<plat::Renderer>(c.get()))
-        quads.push_back(q);
-      else if (auto* v = detail::castTo<VideoPlayer>(c.get()))
-        players.push_back(v);
+  std::vector<Graphic*>& order = scene_.order;
+  eventSystem().drawOrder(order);
+  // The scene's sprites and video players, in one pass over its objects once the scenes changed.
+  SceneParts& parts = scene_;
+  if (parts.engine != &engine() || parts.version != treeVersion()) {
+    parts.sprites.clear();
+    parts.quads.clear();
+    parts.lines.clear();
+    parts.players.clear();
+    engine().visitAll([&](GameObject& o) {
+      if (!o.activeInHierarchy()) return;
+      for (auto& c : o.components()) {
+        if (c->destroyed()) continue;
+        if (auto* s = detail::castTo<SpriteRenderer>(c.get()))
+          parts.sprites.push_back(s);
+        else if (auto* l = detail::castTo<LineRenderer>(c.get()))
+          parts.lines.push_back(l);
+        else if (auto* q = detail::castTo<plat::Renderer>(c.get()))
+          parts.quads.push_back(q);
+        else if (auto* v = detail::castTo<VideoPlayer>(c.get()))
+          parts.players.push_back(v);
+      }
+    });
+    parts.engine = &engine();
+    parts.version = treeVersion();
+  }
+  const std::vector<SpriteRenderer*>& sprites = parts.sprites;
+  const std::vector<plat::Renderer*>& quads = parts.quads;
+  const std::vector<LineRenderer*>& lines = parts.lines;
+  const std::vector<VideoPlayer*>& players = parts.players;
+  if (parts.of != order || parts.ofVersion != treeVersion()) {
+    // The canvas groups above each graphic, walked for again only when the draw order changed.
+    parts.groups.clear();
+    parts.spans.clear();
+    parts.ownMask.clear();
+    parts.masks.clear();
+    parts.maskSpans.clear();
+    parts.maskObjects.clear();
+    std::unordered_map<const GameObject*, uint32_t> maskIndex;
+    for (Graphic* g : order) {
+      const auto begin = static_cast<uint32_t>(parts.groups.size());
+      int height = 0;
+      for (const GameObject* o = g->gameObject(); o; o = o->parent(), ++height)
+        o->eachOf<CanvasGroup>([&](const CanvasGroup* c) {
+          if (c->enabled()) parts.groups.push_back({height, c});
+        });
+      parts.spans.push_back({begin, static_cast<uint32_t>(parts.groups.size())});
+      parts.ownMask.push_back(g->go().get<Mask>());
+      const auto maskBegin = static_cast<uint32_t>(parts.masks.size());
+      for (const GameObject* p = g->go().parent(); p; p = p->parent()) {
+        auto* m = p->get<Mask>();
+        auto* m2 = p->get<RectMask2D>();
+        if (!(m && m->enabled()) && !(m2 && m2->enabled())) continue;
+        auto [at, fresh] = maskIndex.try_emplace(p, static_cast<uint32_t>(parts.maskObjects.size()));
+        if (fresh) parts.maskObjects.push_back(p);
+        parts.masks.push_back(at->second);
+      }
+      std::reverse(parts.masks.begin() + maskBegin, parts.masks.end());  // highest first
+      parts.maskSpans.push_back({maskBegin, static_cast<uint32_t>(parts.masks.size())});
     }
-  });
+    parts.maskRects.assign(parts.maskObjects.size(), MaskClip{});
+    parts.maskFrame.assign(parts.maskObjects.size(), -1);
+    parts.of = order;
+    parts.ofVersion = treeVersion();
+  }
+  drawingIndex_ = 0;
   if (!order.empty())
     if (auto* img = detail::castTo<Image>(order.front());
-        img && img->sprite.empty() && img->visibleAlpha(groups_) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
+        img && img->sprite.empty() && shownAlphaAt(0) >= 1 && img->type == Image::Type::Simple && !rotated(img->go())) {
       Rect w = img->go().worldRect();
       PxRect bare{};
       bool hide = false;
@@ -560,8 +649,10 @@ bool Renderer::record(SDL_Color& background) {
     if (auto* f = sel->get<InputField>(); f && f->isFocused() && f->textComponent)
       focusedText_ = f->textComponent->gameObject();
 
-  for (Graphic* g : order) {
-    shownAlpha_ = g->visibleAlpha(groups_);
+  for (size_t i = 0; i < order.size(); ++i) {
+    Graphic* g = order[i];
+    drawingIndex_ = i;
+    shownAlpha_ = shownAlphaAt(i);
     if (shownAlpha_ <= 0) continue;
     if (!beginItem(g->gameObject())) continue;
     size_t c0 = commandCount();
@@ -570,13 +661,40 @@ bool Renderer::record(SDL_Color& background) {
     drawEffects(*g, c0);
     if (auto* t = detail::castTo<Text>(g); t && caret_.on) drawCaret(*t, caret_.x, caret_.y, caret_.h);
     endItem();
-    if (auto it = videos.find(g->gameObject()); it != videos.end()) {
+    if (auto it = videos.empty() ? videos.end() : videos.find(g->gameObject()); it != videos.end()) {
       video(*it->second);
       videos.erase(it);
     }
   }
+  drawingIndex_ = SIZE_MAX;
   for (auto& [o, v] : videos) video(*v);
   return covered;
+}
+
+// The product of the groups' alphas worked out as plat::groupAlpha does it: each object's own
+// groups in order, times what is above it, up to the first object with a group that ignores its
+// parents. An object without groups gives what is above it, exactly.
+float Renderer::shownAlphaAt(size_t i) {
+  const Graphic& g = *scene_.order[i];
+  const auto [begin, end] = scene_.spans[i];
+  const auto& groups = scene_.groups;
+  uint32_t top = end;  // past the groups of the highest object that counts
+  for (uint32_t k = begin; k < end && top == end; ++k)
+    if (groups[k].second->ignoreParentGroups) {
+      top = k + 1;
+      while (top < end && groups[top].first == groups[k].first) ++top;
+    }
+  float above = 1;
+  for (uint32_t k = top; k > begin;) {
+    const int height = groups[k - 1].first;
+    uint32_t first = k - 1;
+    while (first > begin && groups[first - 1].first == height) --first;
+    float own = 1;
+    for (uint32_t j = first; j < k; ++j) own *= groups[j].second->alpha;
+    above = own * above;
+    k = first;
+  }
+  return g.color.a * g.tint.a * g.renderAlpha() * above;
 }
 
 void Renderer::drawSprites(const std::vector<SpriteRenderer*>& all) {
@@ -944,27 +1062,65 @@ void Renderer::drawImage(Graphic& g, const std::string& sprite, const Image* img
 
 void Renderer::drawText(Text& t) {
   GameObject& o = t.go();
-  std::string s = t.supportRichText ? t.plainText() : t.text;
   bool caret = focusedText_ == &o && static_cast<int64_t>(engine().time() * 2) % 2 == 0;
-  if (s.empty() && !caret) return;
   // A password field's text shows dots.
+  bool password = false;
   if (GameObject* p = o.parent())
-    if (auto* f = p->get<InputField>(); f && f->contentType == ContentType::Password && f->textComponent.get() == &t) {
+    if (auto* f = p->get<InputField>(); f && f->contentType == ContentType::Password && f->textComponent.get() == &t)
+      password = true;
+  TextMemo& m = textMemos_[&t];
+  m.used = frame_;
+  if (m.life != t.life().get() || m.gone != textsGone_ || m.text != t.text || m.rich != t.supportRichText ||
+      m.password != password) {
+    std::string s = t.supportRichText ? t.plainText() : t.text;
+    if (password) {
       std::string dots;
       for (size_t i = 0; i < s.size(); ++i)
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) dots += "\u2022";
       s = dots;
     }
+    m = TextMemo{};
+    m.life = t.life().get();
+    m.gone = textsGone_;
+    m.text = t.text;
+    m.rich = t.supportRichText;
+    m.password = password;
+    m.shown = std::move(s);
+    m.used = frame_;
+  }
+  const std::string& s = m.shown;
+  if (s.empty() && !caret) return;
   PxRect r = toPx(o.worldRect());
   if (r.w <= 0 || r.h <= 0) return;
   const float scale = view_.scale * std::fabs(o.lossyScale().y);
-  const TextLayout& l = layout(t, s, r.w, r.h, scale);
-  if (l.px < 2) return;
-  if (l.shrunkForWord)
+  const std::array<long, 12> set = layoutSettings(t, r.w, r.h, scale);
+  if (!m.laid || m.set != set) {
+    m.laid = &laid(t, s, set, r.w, r.h, scale);
+    m.set = set;
+    const TextLayout& l = m.laid->layout;
+    m.px = l.px;
+    m.x = l.x, m.y = l.y, m.width = l.width, m.firstBaseline = l.firstBaseline, m.lineStep = l.lineStep;
+    m.shrunkForWord = l.shrunkForWord;
+    m.style = -1;
+  }
+  m.laidUsed = frame_;
+  if (m.px < 2) return;
+  if (m.shrunkForWord)
     logOnce("long word " + o.path() + "|" + s,
             "front: a word of \"" + s + "\" is wider than " + o.path() + "; the text is set smaller to fit");
   int style = (t.fontStyle == FontStyle::Bold || t.fontStyle == FontStyle::BoldAndItalic ? 1 : 0) |
               (t.fontStyle == FontStyle::Italic || t.fontStyle == FontStyle::BoldAndItalic ? 2 : 0);
+  if (m.style != style) {
+    const TextLayout& l = m.laid->layout;
+    m.style = style;
+    m.lines.clear();
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+      TextTex& e = textEntry(l.lines[i], l.px, style);
+      m.lines.push_back({&e, e.tex, e.w, e.h, l.widths[i]});
+    }
+    m.ascent = l.lines.empty() ? 0 : fonts_->ascent(l.px, style & 1);
+  }
+  m.linesUsed = frame_;
   float ax = anchorFraction(t.alignment).x;
   // What may not leave the box: its width when the text wraps, its height when it truncates.
   const bool keepX = t.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -972,16 +1128,17 @@ void Renderer::drawText(Text& t) {
   const float bx0 = keepX ? r.x : -1e9f, bx1 = keepX ? r.x + r.w : 1e9f;
   const float by0 = keepY ? r.y : -1e9f, by1 = keepY ? r.y + r.h : 1e9f;
   SDL_Color col = sdlColor(t.color, shownAlpha_ / std::max(t.color.a, 1e-6f));
-  float endX = r.x + l.x + l.width * ax, endY = r.y + l.y + l.firstBaseline;
-  for (size_t i = 0; i < l.lines.size(); ++i) {
+  float endX = r.x + m.x + m.width * ax, endY = r.y + m.y + m.firstBaseline;
+  for (size_t i = 0; i < m.lines.size(); ++i) {
+    const TextMemo::Line& line = m.lines[i];
     // Whole pixels: letters drawn at a fraction of a pixel lose or double a column.
-    float x = std::round(r.x + l.x + (l.width - l.widths[i]) * ax);
-    float baseline = r.y + l.y + l.firstBaseline + static_cast<float>(i) * l.lineStep;
-    float y = std::round(baseline - fonts_->ascent(l.px, style & 1));
-    endX = x + l.widths[i];
+    float x = std::round(r.x + m.x + (m.width - line.width) * ax);
+    float baseline = r.y + m.y + m.firstBaseline + static_cast<float>(i) * m.lineStep;
+    float y = std::round(baseline - m.ascent);
+    endX = x + line.width;
     endY = baseline;
-    const TextTex* tex = textTexture(l.lines[i], l.px, style);
-    if (!tex) continue;
+    if (!line.tex) continue;
+    const TextMemo::Line* tex = &line;
     // Cut to the box where the text's settings keep it inside.
     float x0 = std::max(x, bx0), y0 = std::max(y, by0);
     float x1 = std::min(x + static_cast<float>(tex->w), bx1), y1 = std::min(y + static_cast<float>(tex->h), by1);
@@ -992,7 +1149,7 @@ void Renderer::drawText(Text& t) {
     emitCopy(tex->tex, col, src, x0, y0, static_cast<float>(src.w), static_cast<float>(src.h), 0, 0);
   }
   // From above the capitals to below the descenders of the last line.
-  if (caret) caret_ = {true, endX, endY - static_cast<float>(l.px) * 0.95f, static_cast<float>(l.px) * 1.25f};
+  if (caret) caret_ = {true, endX, endY - static_cast<float>(m.px) * 0.95f, static_cast<float>(m.px) * 1.25f};
 }
 
 void Renderer::drawCaret(Text& t, float x, float y, float h) {

@@ -38,6 +38,7 @@ struct SDL_FRect;
 struct SDL_PixelFormat;
 
 namespace plat {
+class Engine;
 class VideoPlayer;
 class SpriteRenderer;
 class Renderer;
@@ -148,8 +149,43 @@ class Renderer {
   // `p` kept scaled to w × h; false when it cannot be.
   bool keepAsShown(Picture& p, int w, int h);
   const TextTex* textTexture(const std::string& s, int px, int style);
+  // The entry of texts_ for a line (made when there is none); its texture may be null.
+  TextTex& textEntry(const std::string& s, int px, int style);
   // The text's lines in a box of w × h output pixels (kept while the text stays the same).
   const TextLayout& layout(const Text& t, const std::string& shown, float w, float h, float scale);
+  // The settings a layout is kept by (LayoutKey::set).
+  static std::array<long, 12> layoutSettings(const Text& t, float w, float h, float scale);
+  Laid& laid(const Text& t, const std::string& shown, const std::array<long, 12>& set, float w, float h, float scale);
+  // What each text drew with in the last frame it drew: while its text stays the same, the next
+  // frame takes the shown string from here, and while its settings, box and scale stay the same,
+  // its layout and the textures of its lines too, without looking them up by string. Made stale
+  // when a layout or a line's texture goes (textsGone_ goes up).
+  struct TextMemo {
+    const Life* life = nullptr;  // of the text it was made for (not one made later at its address)
+    uint64_t gone = 0;
+    std::string text;
+    bool rich = false, password = false;
+    std::string shown;
+    std::array<long, 12> set{};
+    Laid* laid = nullptr;
+    // What the frame reads of the layout and of its lines' textures, kept here beside each other:
+    // a frame that draws the text again reads nothing else. The layout's and the textures' `used`
+    // are brought up to the frames this memo drew them in when old texts are let go.
+    int px = 0;
+    float x = 0, y = 0, width = 0, firstBaseline = 0, lineStep = 0, ascent = 0;
+    bool shrunkForWord = false;
+    int style = -1;  // of the lines below; -1: not taken yet
+    struct Line {
+      TextTex* entry;
+      SDL_Texture* tex;
+      int w, h;
+      float width;
+    };
+    std::vector<Line> lines;
+    int64_t used = 0, laidUsed = 0, linesUsed = 0;
+  };
+  std::unordered_map<const Text*, TextMemo> textMemos_;
+  uint64_t textsGone_ = 0;
 
   // The frame written down (frame_list.cpp), and drawn.
   struct Cmd;
@@ -289,7 +325,36 @@ class Renderer {
   };
   const MaskClip& masksAbove(const GameObject* p) const;
   mutable std::unordered_map<const GameObject*, MaskClip> masks_;  // this frame's, by parent
-  GroupAlphas groups_;  // this frame's canvas groups' alphas, by object
+  // The draw order, and the sprites, quads, lines and video players of the loaded scenes as a walk
+  // over them found them (kept while the scenes stay as they are: see plat::treeVersion).
+  struct SceneParts {
+    std::vector<Graphic*> order;
+    const Engine* engine = nullptr;
+    uint64_t version = 0;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<plat::Renderer*> quads;
+    std::vector<LineRenderer*> lines;
+    std::vector<VideoPlayer*> players;
+    // For the draw order as it was when they were found (`of`): the enabled canvas groups on each
+    // graphic's object and above it, each with its height above the graphic (0: on its own
+    // object), nearest first; graphic i's are groups[spans[i].first .. spans[i].second).
+    std::vector<Graphic*> of;
+    uint64_t ofVersion = 0;
+    std::vector<std::pair<int, const CanvasGroup*>> groups;
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
+    // Likewise the first Mask on each graphic's object (null: none), and the objects above it
+    // with an enabled mask, highest first: graphic i's are masks[maskSpans[i]..), indices into
+    // maskObjects, whose rects are worked out once a frame (maskFrame says in which).
+    std::vector<const Mask*> ownMask;
+    std::vector<uint32_t> masks;
+    std::vector<std::pair<uint32_t, uint32_t>> maskSpans;
+    std::vector<const GameObject*> maskObjects;
+    mutable std::vector<MaskClip> maskRects;
+    mutable std::vector<int64_t> maskFrame;
+  } scene_;
+  size_t drawingIndex_ = SIZE_MAX;  // the graphic of the draw order being drawn (SIZE_MAX: none)
+  // Graphic i of the draw order's visible alpha, as Graphic::visibleAlpha gives it.
+  float shownAlphaAt(size_t i);
 
   SDL_Renderer* r_;
   Options opts_;

@@ -173,7 +173,7 @@ void Mixer::mix(double dt, std::vector<float>& out) {
   // Nothing sounds (a screen at rest): no walk over every object for its sources.
   const AudioSystem* sources = engine().findModule<AudioSystem>();
   if (!AudioListener::paused() && (!sources || sources->anySounding()))
-    for (AudioSource* s : engine().findObjectsOfType<AudioSource>())
+    for (AudioSource* s : sources_.get())
       for (auto& v : s->sounding())
         now.push_back({s, v.clip, v.seconds, v.volume, s->go().scene() ? s->go().scene()->handle() : 0});
   float master = AudioListener::volume();

@@ -51,6 +51,7 @@ class Mixer {
   };
   void add(const Pcm& p, double end, double dt, float volume, std::vector<float>& out, size_t n) const;
   Pcm recording_;
+  KeptOfType<AudioSource> sources_;  // walked for only when the scenes change
   std::vector<Voice> last_;
   double carry_ = 0;
 };

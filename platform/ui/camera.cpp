@@ -25,18 +25,17 @@ Camera::KeepMain::~KeepMain() {
 Camera* Camera::main() {
   if (!Engine::exists()) return nullptr;
   if (g_keeping > 0 && g_kept) return g_main.get();
-  Camera* found = nullptr;
+  // The cameras on active objects, walked for only when the scenes changed; whether each is
+  // enabled, its tag and its depth are read now (tags and depths change without the scenes).
+  static KeptOfType<Camera> cameras;
   Camera* first = nullptr;
   Camera* tagged = nullptr;
-  engine().visitAll([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (Camera* c : o.getAll<Camera>()) {
-      if (!c->enabled()) continue;
-      if (!first) first = c;
-      if (o.compareTag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
-    }
-  });
-  found = tagged ? tagged : first;
+  for (Camera* c : cameras.get()) {
+    if (!c->enabled()) continue;
+    if (!first) first = c;
+    if (c->go().compareTag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
+  }
+  Camera* found = tagged ? tagged : first;
   if (g_keeping > 0) {
     g_kept = true;
     g_main = found ? found->handle<Camera>() : Comp<Camera>();

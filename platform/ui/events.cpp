@@ -125,22 +125,35 @@ void EventSystem::click(Vec2 screen) {
 void EventSystem::typeText(std::string text) { queue_.push_back({Action::Text, {}, std::move(text)}); }
 
 std::vector<Graphic*> EventSystem::drawOrder() {
-  struct Layer {
-    int order;
-    std::vector<Graphic*> items;
-  };
-  std::vector<Layer> layers;
+  std::vector<Graphic*> out;
+  drawOrder(out);
+  return out;
+}
+
+void EventSystem::walkLayers() {
+  Layers& L = layers_;
+  L.layers.clear();
+  L.graphics.clear();
+  L.roots.clear();
+  L.nested.clear();
+  // Each layer's graphics in walk order; a nested canvas that sorts on its own starts a layer, and
+  // what follows it in its parent's layer goes on in a layer of the parent's canvas again.
+  std::vector<std::vector<Graphic*>> items;
   std::function<void(GameObject*, int)> walk = [&](GameObject* o, int layer) {
     if (o->destroyed() || !o->activeInHierarchy()) return;
-    if (Canvas* c = enabledCanvas(*o); c && (layer < 0 || c->overrideSorting)) {
-      if (layer < 0) c->fitToScreen();
-      layers.push_back({c->sortingOrder, {}});
-      layer = static_cast<int>(layers.size()) - 1;
+    if (Canvas* c = enabledCanvas(*o)) {
+      if (layer >= 0) L.nested.push_back({c, c->overrideSorting});
+      if (layer < 0 || c->overrideSorting) {
+        if (layer < 0) L.roots.push_back(c);
+        L.layers.push_back({c, 0, 0});
+        items.emplace_back();
+        layer = static_cast<int>(L.layers.size()) - 1;
+      }
     }
     if (layer >= 0)
       for (auto& c : o->components())
         if (auto* g = detail::castTo<Graphic>(c.get()); g && !g->destroyed() && g->enabled())
-          layers[static_cast<size_t>(layer)].items.push_back(g);
+          items[static_cast<size_t>(layer)].push_back(g);
     for (size_t i = 0; i < o->childCount(); ++i) walk(o->child(i), layer);
   };
   Engine& eng = engine();
@@ -148,10 +161,27 @@ std::vector<Graphic*> EventSystem::drawOrder() {
     if (Scene* s = eng.sceneAt(i))
       for (GameObject* r : s->roots()) walk(r, -1);
   for (GameObject* r : eng.persistentScene().roots()) walk(r, -1);
-  std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
-  std::vector<Graphic*> out;
-  for (auto& l : layers) out.insert(out.end(), l.items.begin(), l.items.end());
-  return out;
+  for (size_t i = 0; i < L.layers.size(); ++i) {
+    L.layers[i].begin = L.graphics.size();
+    L.graphics.insert(L.graphics.end(), items[i].begin(), items[i].end());
+    L.layers[i].end = L.graphics.size();
+  }
+  L.version = treeVersion();
+}
+
+void EventSystem::drawOrder(std::vector<Graphic*>& out) {
+  Layers& L = layers_;
+  bool fresh = L.version == treeVersion();
+  for (size_t i = 0; fresh && i < L.nested.size(); ++i) fresh = L.nested[i].first->overrideSorting == L.nested[i].second;
+  if (!fresh) walkLayers();
+  for (Canvas* c : L.roots) c->fitToScreen();
+  L.sorted.clear();
+  for (size_t i = 0; i < L.layers.size(); ++i) L.sorted.push_back({L.layers[i].canvas->sortingOrder, i});
+  std::stable_sort(L.sorted.begin(), L.sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  out.clear();
+  for (const auto& [order, i] : L.sorted)
+    out.insert(out.end(), L.graphics.begin() + static_cast<long>(L.layers[i].begin),
+               L.graphics.begin() + static_cast<long>(L.layers[i].end));
 }
 
 bool EventSystem::hits(Graphic* g, Vec2 pos, bool askFilters) const {

@@ -101,6 +101,8 @@ class EventSystem : public Module {
   // --- reading the screen ---
   // Every enabled graphic on an active object under an enabled canvas, in draw order (bottom first).
   std::vector<Graphic*> drawOrder();
+  // The same into `out`, whose room is kept (for a reader that asks every frame).
+  void drawOrder(std::vector<Graphic*>& out);
   // The raycast targets under the point, topmost first. `askFilters` false leaves the hit filters
   // out (they may change state when asked): what a reader of the screen, not a press, wants.
   std::vector<RaycastResult> raycastAll(Vec2 screen, bool askFilters = true);
@@ -145,6 +147,23 @@ class EventSystem : public Module {
   void deselectIfChanged(GameObject* over);
   bool hits(Graphic* g, Vec2 pos, bool askFilters = true) const;
   void sendMouse(GameObject* o, int which);
+
+  // The canvases' layers of graphics as a walk over the scenes found them, kept while the scenes
+  // stay as they are (treeVersion) and no nested canvas changed whether it sorts on its own; the
+  // layers' sorting orders are read at each call.
+  struct Layer {
+    Canvas* canvas;
+    size_t begin, end;  // its graphics in `graphics`
+  };
+  struct Layers {
+    uint64_t version = 0;
+    std::vector<Layer> layers;
+    std::vector<Graphic*> graphics;
+    std::vector<Canvas*> roots;  // fitted to the screen at each call
+    std::vector<std::pair<Canvas*, bool>> nested;  // each nested canvas and its overrideSorting
+    std::vector<std::pair<int, size_t>> sorted;    // (sorting order, layer), at each call
+  } layers_;
+  void walkLayers();
 
   std::vector<Action> queue_;
   PointerEvent ev_;

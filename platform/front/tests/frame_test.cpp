@@ -130,11 +130,46 @@ std::vector<Change> changes(const std::function<Image*(const char*)>& image) {
       {"the piece's colour again", [image] { image("Peca")->color = kBotao; }, true},
       {"a button's colour", [image] { image("Btn")->color = kPainel; }, true},
       {"the title's text", [] { engine().find("Titulo")->get<Text>()->text = "Outro título"; }, true},
+      // A text kept as it was last drawn: each of its settings changed alone shows at once.
+      {"the title's size", [] { engine().find("Titulo")->get<Text>()->fontSize = 40; }, true},
+      {"the title's colour", [] { engine().find("Titulo")->get<Text>()->color = kBarra; }, true},
+      {"the title in bold", [] { engine().find("Titulo")->get<Text>()->fontStyle = FontStyle::Bold; }, true},
+      {"the title to the left", [] { engine().find("Titulo")->get<Text>()->alignment = TextAnchor::MiddleLeft; }, true},
+      {"the title's rich text", [] { engine().find("Titulo")->get<Text>()->text = "<b>Mais</b> um"; }, true},
+      {"the title's tags shown", [] { engine().find("Titulo")->get<Text>()->supportRichText = false; }, true},
+      {"the title's box narrowed", [] { engine().find("Titulo")->setSizeDelta({300, 120}); }, true},
+      {"the title drawn last, moved down",
+       [] {
+         GameObject* t = engine().find("Titulo");
+         t->setAsLastSibling();
+         t->setAnchoredPosition(t->anchoredPosition() + Vec2{0, -60});
+       },
+       true},
       {"the bar's fill", [image] { image("Barra")->fillAmount = 0.8f; }, true},
       {"the group's alpha", [] { engine().find("Grupo")->get<CanvasGroup>()->alpha = 0.9f; }, true},
+      {"the group switched off", [] { engine().find("Grupo")->get<CanvasGroup>()->setEnabled(false); }, true},
+      {"a group on what it holds, and the group on again",
+       [] {
+         engine().find("Meio")->add<CanvasGroup>()->alpha = 0.7f;
+         engine().find("Grupo")->get<CanvasGroup>()->setEnabled(true);
+       },
+       true},
+      {"what it holds ignores the group", [] { engine().find("Meio")->get<CanvasGroup>()->ignoreParentGroups = true; },
+       true},
+      {"the group on a canvas of its own that sorts on its own, below the background",
+       [] {
+         auto* c = engine().find("Grupo")->add<Canvas>();
+         c->sortingOrder = -1;
+         c->overrideSorting = true;
+       },
+       false},
+      {"the group's canvas back among the others", [] { engine().find("Grupo")->get<Canvas>()->overrideSorting = false; },
+       false},
       {"a mask on the group", [] { engine().find("Grupo")->add<RectMask2D>(); }, true},
       {"what the mask holds moved half out of it",
        [] { engine().find("Meio")->setPosition(engine().find("Meio")->position() + Vec3{100, 50, 0}); },
+       true},
+      {"the mask moved with what it holds", [] { engine().find("Grupo")->setPosition(engine().find("Grupo")->position() + Vec3{-60, 30, 0}); },
        true},
       {"the panel hidden", [] { engine().find("Painel")->setActive(false); }, true},
       {"the background's colour", [image] { image("Fundo")->color = kBotao; }, false},

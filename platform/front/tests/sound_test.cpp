@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -106,6 +107,54 @@ TEST_F(Mixing, AClipSoundsForItsLengthAtItsVolumeAndPauseHoldsIt) {
   auto rest = run(0.6);
   auto [f2, l2] = soundingSpan(rest);
   EXPECT_NEAR((l2 - f2) / 44100.0, 0.3, 0.03);  // what was left of the clip
+}
+
+// The mixer keeps the sources it found until the scenes change: each change below, made after it
+// ran, is heard (or goes quiet) in the next frames.
+TEST_F(Mixing, SourcesMadeOrChangedAfterTheMixerRanAreHeardAndDestroyedOnesGoQuiet) {
+  Registry::addScene("Mais", [this](Scene& s) {
+    auto* a = s.create("Outro")->add<AudioSource>();
+    a->clip = clip;
+  });
+  auto playing = [this](AudioSource* a) {
+    a->clip = clip;
+    a->play();
+  };
+  auto oneFrame = [this] {
+    std::vector<float> part;
+    app.runFrames(1);
+    mixer.mix(0.02, part);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool heard;
+  };
+  const std::vector<Case> cases = {
+      {"a source on an object made now",
+       [&] { playing(engine().activeScene()->create("Tarde")->add<AudioSource>()); }, true},
+      {"a source on an object switched back on",
+       [&] {
+         src->go().setActive(false);
+         oneFrame();
+         src->go().setActive(true);
+         playing(src);
+       },
+       true},
+      {"a source of a scene loaded now", [&] { engine().loadSceneNow("Mais", LoadMode::Additive); }, true},
+      {"a playing source destroyed", [&] {
+         playing(src);
+         oneFrame();
+         engine().destroy(engine().find("Falante"));
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run(0.6);  // the mixer has run, nothing sounds
+    c.change();
+    auto out = run(0.3);
+    EXPECT_EQ(soundingSpan(out).first >= 0, c.heard);
+  }
 }
 
 TEST_F(Mixing, AClipWithoutAFileIsSilentWithOneLogLine) {

@@ -2,6 +2,7 @@
 // redraws, canvas size, layout, native size and the camera's conversions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -275,6 +276,51 @@ TEST_F(UiTest, MainCameraConvertsBetweenScreenAndScene) {
   EXPECT_NEAR(back.y, 340, 1e-3);
   eng.find("Main")->setActive(false);
   EXPECT_EQ(Camera::main()->name(), "Other");
+}
+
+// The main camera is asked for every frame: each change of the scenes below gives the new answer
+// at once, in the same frame and in the next.
+TEST_F(UiTest, MainCameraFollowsEveryChangeOfTheScenes) {
+  auto camera = [](Scene& s, const std::string& name, bool tagged, float depth, GameObject* parent = nullptr) {
+    GameObject* o = s.create(name, parent);
+    if (tagged) o->setTag("MainCamera");
+    o->add<Camera>()->depth = depth;
+    return o;
+  };
+  Registry::addScene("More", [&](Scene& s) { camera(s, "Deeper", true, 5); });
+  load([&](Scene& s) {
+    camera(s, "Plain", false, 0);
+    camera(s, "Main", true, 0);
+    camera(s, "Second", true, 0);
+  });
+  auto cam = [&](const char* name) { return eng.find(name)->get<Camera>(); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* main;  // "" for none
+  };
+  const std::vector<Step> steps = {
+      {"at the start, the first of two tagged of one depth", [] {}, "Main"},
+      {"its camera disabled", [&] { cam("Main")->setEnabled(false); }, "Second"},
+      {"enabled again", [&] { cam("Main")->setEnabled(true); }, "Main"},
+      {"the second moved before it", [&] { eng.find("Second")->setSiblingIndex(0); }, "Second"},
+      {"a scene loaded with a deeper one", [&] { eng.loadSceneNow("More", LoadMode::Additive); }, "Deeper"},
+      {"its depth lowered", [&] { cam("Deeper")->depth = -3; }, "Second"},
+      {"its object switched off", [&] { eng.find("Deeper")->setActive(false); }, "Second"},
+      {"the second untagged", [&] { eng.find("Second")->setTag("Untagged"); }, "Main"},
+      {"the tagged one destroyed: the first camera", [&] { eng.destroy(eng.find("Main")); }, "Second"},
+      {"a camera made now, tagged", [&] { camera(*eng.activeScene(), "Late", true, 1, eng.find("Plain")); }, "Late"},
+      {"its parent switched off", [&] { eng.find("Plain")->setActive(false); }, "Second"},
+      {"the last camera's component destroyed", [&] { eng.destroy(cam("Second")); }, ""},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Camera* now = Camera::main();
+    EXPECT_EQ(now ? now->name() : "", step.main) << step.what << ", in the same frame";
+    eng.runFrames(1);
+    now = Camera::main();
+    EXPECT_EQ(now ? now->name() : "", step.main) << step.what << ", in the next frame";
+  }
 }
 
 }  // namespace
