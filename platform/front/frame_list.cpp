@@ -727,11 +727,11 @@ const uint8_t* Renderer::tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& 
   k.used = frame_;
   if (!k.px.empty()) return k.px.data();
   // Kept once drawn in frames close together for a while (not an opening's layer sliding past),
-  // within a third of the output's own bytes.
+  // within half the output's own bytes.
   if (before < frame_ - kTileGapFrames) k.since = frame_;
   if (frame_ - k.since < kTileBusyFrames) return nullptr;
   const size_t pitch = static_cast<size_t>(part.w) * 4, bytes = pitch * kTileRows;
-  const size_t budget = direct_ ? static_cast<size_t>(direct_->w) * static_cast<size_t>(direct_->h) * 4 / 3 : 0;
+  const size_t budget = direct_ ? static_cast<size_t>(direct_->w) * static_cast<size_t>(direct_->h) * 4 / 2 : 0;
   if (tileBytes_ + bytes > budget) return nullptr;
   const int top = t * kTileRows, y0 = std::max(top, part.y - dst.y), y1 = std::min(top + kTileRows, part.y + part.h - dst.y);
   if (y1 <= y0) return nullptr;

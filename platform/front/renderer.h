@@ -248,7 +248,7 @@ class Renderer {
     uint32_t opaqueRows = 0;      // bit y: row y is opaque all across
   };
   static constexpr int kTileRows = 32;
-  static constexpr int64_t kTileGapFrames = 5, kTileBusyFrames = 8;
+  static constexpr int64_t kTileGapFrames = 5, kTileBusyFrames = 25;
   std::map<TileKey, Tile> tiles_;
   size_t tileBytes_ = 0;
   // The pixels of tile `t` of the copy `m` drawn to `dst`, cut to `part`; null when it is not kept
