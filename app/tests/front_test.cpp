@@ -485,6 +485,19 @@ TEST_F(FrontApp, TheSampleActivityInAWindowPlaysTheQuestionThroughTheAudioDevice
   EXPECT_NEAR(heard, clipSeconds, 512.0 / 44100 + 0.01 * clipSeconds);
 }
 
+// The app run in a window off screen (the dummy sound device), each frame drawn and its sound
+// played; the runner goes before the window.
+struct InWindow {
+  plat::front::Window win{{}};
+  app::Runner runner;
+  explicit InWindow(const app::RunnerOptions& o) : runner(o) {
+    runner.setFrameHook([this](double dt) {
+      win.present(dt);
+      return true;
+    });
+  }
+};
+
 // The pictures drawn now: those of the images and raw images switched on and not faded out.
 std::set<std::string> picturesShown() {
   std::set<std::string> names;
@@ -504,13 +517,9 @@ TEST_F(FrontApp, TheSampleActivityDecodesThePicturesItShowsAndTheQuestionsClipWh
   ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "SampleOuvirClicar"}, o, err));
   plat::ContentCache& cache = plat::ContentCache::shared();
   {
-    plat::front::Window win({});  // off screen, the dummy sound device
-    ASSERT_TRUE(win.ok());
-    app::Runner r(o);
-    r.setFrameHook([&win](double dt) {
-      win.present(dt);
-      return true;
-    });
+    InWindow w(o);
+    ASSERT_TRUE(w.win.ok());
+    app::Runner& r = w.runner;
     std::ostringstream out;
     r.command("wait 0.5", out);
     std::set<std::string> shown = picturesShown();
@@ -541,13 +550,9 @@ TEST_F(FrontApp, TheLoginScreenHoldsNoneOfTheOpeningsPicturesOnceItsPanelShows) 
   ASSERT_TRUE(app::parseOptions({"--data", (dir / "data").string(), "--scene", "menu"}, o, err));
   plat::ContentCache& cache = plat::ContentCache::shared();
   {
-    plat::front::Window win({});  // off screen, the dummy sound device
-    ASSERT_TRUE(win.ok());
-    app::Runner r(o);
-    r.setFrameHook([&win](double dt) {
-      win.present(dt);
-      return true;
-    });
+    InWindow w(o);
+    ASSERT_TRUE(w.win.ok());
+    app::Runner& r = w.runner;
     std::ostringstream out;
     r.command("wait 3", out);
     const std::set<std::string> opening = picturesShown();

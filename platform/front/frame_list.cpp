@@ -51,6 +51,10 @@ SDL_Rect around(float x0, float y0, float x1, float y1) {
   int a = static_cast<int>(std::floor(x0)) - 1, b = static_cast<int>(std::floor(y0)) - 1;
   return {a, b, static_cast<int>(std::ceil(x1)) + 1 - a, static_cast<int>(std::ceil(y1)) + 1 - b};
 }
+// The pixel (x, y) of 4-byte pixels whose rows are `pitch` bytes apart.
+const uint8_t* pixelAt(const void* pixels, int pitch, int x, int y) {
+  return static_cast<const uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch + 4 * static_cast<std::ptrdiff_t>(x);
+}
 bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool sameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -528,14 +532,11 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
   if (clip) area = meet(area, *clip);
   const SDL_Rect shown = meet(dst, area);
   if (empty(shown)) return true;  // none of it shows
-  SDL_Texture* band = bandTexture(format, shown.w);
   void* pixels = nullptr;
   int pitch = 0;
-  if (!band || SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) != 0) return false;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(m.tex, &blend);
-  SDL_SetTextureBlendMode(band, blend);
-  SDL_SetTextureColorMod(band, m.col.r, m.col.g, m.col.b);
   // A see-through picture drawn fainter: the band's pixels take on its alpha (a × alpha / 255, as
   // SDL works it in) and the band is drawn at full alpha, which SDL blends several times faster.
   int bits = 0;
@@ -565,9 +566,8 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
       void* keptPixels = nullptr;
       int keptPitch = 0;
       if (SDL_LockTexture(kept, nullptr, &keptPixels, &keptPitch) == 0) {
-        const bool done = directCopy(static_cast<const uint8_t*>(keptPixels) + static_cast<std::ptrdiff_t>(from.y) * keptPitch +
-                                         4 * static_cast<std::ptrdiff_t>(from.x),
-                                     keptPitch, shown, blend == SDL_BLENDMODE_BLEND, fainter ? 255 : m.col.a, withAlpha);
+        const bool done = directCopy(pixelAt(keptPixels, keptPitch, from.x, from.y), keptPitch, shown,
+                                     blend == SDL_BLENDMODE_BLEND, fainter ? 255 : m.col.a, withAlpha);
         SDL_UnlockTexture(kept);
         if (done) return true;
       }
@@ -588,9 +588,9 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
         const int t = (y - dst.y) / kTileRows, top = dst.y + t * kTileRows;  // y >= dst.y
         rows = std::min(top + kTileRows, shown.y + shown.h) - y;
         if (const uint8_t* px = tile(m, in, dst, part, t)) {
-          const int pitch = part.w * 4;
-          directCopy(px + static_cast<std::ptrdiff_t>(y - top) * pitch + 4 * static_cast<std::ptrdiff_t>(shown.x - part.x), pitch,
-                     {shown.x, y, shown.w, rows}, blend == SDL_BLENDMODE_BLEND, m.col.a, withAlpha);
+          const int tilePitch = part.w * 4;
+          directCopy(pixelAt(px, tilePitch, shown.x - part.x, y - top), tilePitch, {shown.x, y, shown.w, rows},
+                     blend == SDL_BLENDMODE_BLEND, m.col.a, withAlpha);
           continue;
         }
       }
@@ -602,6 +602,13 @@ bool Renderer::copyInPart(const Cmd& m, const SDL_Rect* clip, int outW, int outH
     SDL_UnlockTexture(m.tex);
     return true;
   }
+  SDL_Texture* band = bandTexture(format, shown.w);
+  if (!band) {
+    SDL_UnlockTexture(m.tex);
+    return false;
+  }
+  SDL_SetTextureBlendMode(band, blend);
+  SDL_SetTextureColorMod(band, m.col.r, m.col.g, m.col.b);
   SDL_SetTextureAlphaMod(band, fainter ? 255 : m.col.a);
   for (int y = shown.y; y < shown.y + shown.h; y += kBandRows) {
     const int rows = std::min(kBandRows, shown.y + shown.h - y);
@@ -849,7 +856,7 @@ bool Renderer::directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, 
   SDL_Rect r = to;
   uint8_t* out = nullptr;
   if (!directArea(r, out)) return true;  // none of it shows
-  src += static_cast<std::ptrdiff_t>(r.y - to.y) * srcPitch + 4 * static_cast<std::ptrdiff_t>(r.x - to.x);
+  src = pixelAt(src, srcPitch, r.x - to.x, r.y - to.y);
   // An opaque copy into an output with no alpha of its own is copied as it is.
   const bool plain = !blend && (srcAlpha || direct_->format->format == SDL_PIXELFORMAT_RGB888);
   if (plain)
@@ -875,9 +882,8 @@ bool Renderer::directUnscaled(const Cmd& m) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) != 0) return false;
-  const bool done = directCopy(static_cast<const uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(m.src.y) * pitch +
-                                   4 * static_cast<std::ptrdiff_t>(m.src.x),
-                               pitch, to, blend == SDL_BLENDMODE_BLEND, m.col.a, format == SDL_PIXELFORMAT_ARGB8888);
+  const bool done = directCopy(pixelAt(pixels, pitch, m.src.x, m.src.y), pitch, to, blend == SDL_BLENDMODE_BLEND, m.col.a,
+                               format == SDL_PIXELFORMAT_ARGB8888);
   SDL_UnlockTexture(m.tex);
   return done;
 }
