@@ -196,8 +196,13 @@ void Mixer::mix(double dt, std::vector<float>& out) {
 
 AudioOut::AudioOut() {
   bool up = false;
+  quietly([&] { up = initAudio(); });
+  have_ = up && start();
+  if (!have_) log(std::string("front: no sound device (") + (up ? SDL_GetError() : "no audio") + "); the app is silent");
+}
+
+bool AudioOut::start() {
   quietly([&] {
-    if (!(up = initAudio())) return;
     SDL_AudioSpec want{}, have{};
     want.freq = Mixer::kRate;
     want.format = AUDIO_S16SYS;
@@ -205,22 +210,35 @@ AudioOut::AudioOut() {
     want.samples = 512;
     dev_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   });
-  if (dev_ == 0) {
-    log(std::string("front: no sound device (") + (up ? SDL_GetError() : "no audio") + "); the app is silent");
-    return;
-  }
+  if (dev_ == 0) return false;
   // A little silence ahead, so that a frame that comes a bit late does not leave a gap.
   std::vector<int16_t> lead(static_cast<size_t>(Mixer::kRate / 20) * 2, 0);
   SDL_QueueAudio(dev_, lead.data(), static_cast<Uint32>(lead.size() * sizeof(int16_t)));
   SDL_PauseAudioDevice(dev_, 0);
+  quiet_ = 0;
+  return true;
 }
 
-AudioOut::~AudioOut() {
+void AudioOut::close() {
   if (dev_) quietly([this] { SDL_CloseAudioDevice(dev_); });
+  dev_ = 0;
+}
+
+AudioOut::~AudioOut() { close(); }
+
+void AudioOut::wake() {
+  if (have_ && !dev_ && !start()) {
+    log(std::string("front: the sound device did not open again (") + SDL_GetError() + "); the app is silent");
+    have_ = false;
+  }
 }
 
 void AudioOut::frame(double dt) {
   mixer_.mix(dt, buf_);
+  const bool sounds = mixer_.sounding();
+  quiet_ = sounds ? 0 : quiet_ + std::max(dt, 0.0);
+  if (sounds) wake();
+  if (dev_ && quiet_ >= kCloseAfter) close();
   if (!dev_ || buf_.empty()) return;
   // Keeps the queue short: a frame that comes late drops sound rather than delay what follows.
   constexpr Uint32 kMaxQueued = Mixer::kRate / 4 * 2 * sizeof(int16_t);

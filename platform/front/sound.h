@@ -40,6 +40,8 @@ class Mixer {
   // The decoded sound of a clip, as played by scene `scene` (a handle; 0 none); null when it has
   // none. A file's clip is decoded when it first sounds and kept in plat::ContentCache.
   const Pcm* sound(const AudioClip& c, int scene = 0);
+  // Whether anything sounded in the last mix.
+  bool sounding() const { return !last_.empty(); }
 
  private:
   struct Voice {
@@ -57,19 +59,33 @@ class Mixer {
 };
 
 // The speakers: an SDL audio device fed from the mixer each frame. Without a device it is silent.
+//
+// After kCloseAfter seconds of game time in which nothing sounded the device is closed (its thread
+// would wake every few milliseconds to play silence); it opens again when the person touches the
+// window (`wake`, before the sound a tap makes) or when something sounds.
 class AudioOut {
  public:
+  static constexpr double kCloseAfter = 2.0;
   AudioOut();
   ~AudioOut();
   AudioOut(const AudioOut&) = delete;
   AudioOut& operator=(const AudioOut&) = delete;
-  bool ok() const { return dev_ != 0; }
+  // Whether there is a device to play on (open, or closed while all is quiet).
+  bool ok() const { return have_; }
+  // Whether the device is open now.
+  bool open() const { return dev_ != 0; }
   // After each frame of `dt` seconds of game time.
   void frame(double dt);
+  // Opens the device if it was closed while all was quiet.
+  void wake();
 
  private:
+  bool start();
+  void close();
   Mixer mixer_;
+  bool have_ = false;
   uint32_t dev_ = 0;
+  double quiet_ = 0;  // game time since something last sounded
   std::vector<float> buf_;
   std::vector<int16_t> pcm_;
 };

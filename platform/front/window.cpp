@@ -136,6 +136,7 @@ bool Window::handle(const SDL_Event& e, const View& v) {
   input_.handle(e, v);
   if (!fromPerson(e)) return false;
   lastInput_ = Clock::now();
+  if (audio_) audio_->wake();
   return true;
 }
 

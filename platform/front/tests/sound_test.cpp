@@ -180,6 +180,22 @@ TEST_F(Mixing, AClipWithoutAFileIsSilentWithOneLogLine) {
   std::filesystem::remove_all(dir);
 }
 
+// How long the left channel of what the disk driver wrote to `file` (removed) is not silent.
+double loudSeconds(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string bytes = ss.str();
+  std::filesystem::remove(file);
+  long loud = 0;
+  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    int16_t v;
+    std::memcpy(&v, &bytes[i], 2);
+    loud += std::fabs(v / 32768.0f) > 1e-3f;
+  }
+  return loud / 44100.0;
+}
+
 // The disk driver writes what the device plays to a file, at the pace of the wall clock.
 TEST_F(Mixing, TheDevicesOutputHoldsTheClip) {
   auto file = std::filesystem::temp_directory_path() / ("zelto-disk-" + std::to_string(::getpid()) + ".raw");
@@ -200,22 +216,51 @@ TEST_F(Mixing, TheDevicesOutputHoldsTheClip) {
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  std::string bytes = ss.str();
-  std::filesystem::remove(file);
-  std::vector<float> stereo(bytes.size() / 2);
-  for (size_t i = 0; i < stereo.size(); ++i) {
-    int16_t v;
-    std::memcpy(&v, &bytes[2 * i], 2);
-    stereo[i] = v / 32768.0f;
-  }
   // Counted, not spanned: where a late frame left the device nothing, it played silence.
-  long loud = 0;
-  for (size_t i = 0; i < stereo.size(); i += 2) loud += std::fabs(stereo[i]) > 1e-3f;
+  const double loud = loudSeconds(file);
   ASSERT_GT(loud, 0) << "the device played silence only";
-  EXPECT_NEAR(loud / 44100.0, 0.5, 512 / 44100.0);
+  EXPECT_NEAR(loud, 0.5, 512 / 44100.0);
+}
+
+// The device's thread wakes every few milliseconds while it is open: after two quiet seconds it is
+// closed, a touch or a sound opens it again, and what sounds then is played whole.
+TEST_F(Mixing, TheDeviceClosesWhileAllIsQuietAndOpensForTheNextSound) {
+  auto file = std::filesystem::temp_directory_path() / ("zelto-disk-" + std::to_string(::getpid()) + ".raw");
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  {
+    front::AudioOut out;
+    ASSERT_TRUE(out.open());
+    auto quiet = [&](int frames) {
+      for (int i = 0; i < frames; ++i) {
+        app.runFrames(1);
+        out.frame(0.02);
+      }
+    };
+    quiet(99);
+    EXPECT_TRUE(out.open()) << "closed before two quiet seconds";
+    quiet(2);
+    EXPECT_FALSE(out.open());
+    EXPECT_TRUE(out.ok());
+    out.wake();
+    EXPECT_TRUE(out.open()) << "a touch did not open it";
+    quiet(101);
+    EXPECT_FALSE(out.open());
+    src->play();
+    auto tick = std::chrono::steady_clock::now();
+    for (int i = 0; i < 40; ++i) {
+      app.runFrames(1);
+      out.frame(0.02);
+      EXPECT_TRUE(out.open());
+      tick += std::chrono::milliseconds(20);
+      std::this_thread::sleep_until(tick);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The driver starts its file again when the device opens: it holds what played after the sound began.
+  EXPECT_NEAR(loudSeconds(file), 0.5, 512 / 44100.0);
 }
 
 // Restarts SDL's audio on another driver (the environment is read when audio starts).
