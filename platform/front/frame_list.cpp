@@ -28,8 +28,9 @@ namespace plat::front {
 
 namespace {
 
-constexpr size_t kMostAreas = 24;      // more changed rectangles than this: one around them all
+constexpr size_t kMostAreas = 64;      // more changed rectangles than this: one around them all
 constexpr double kWholeShare = 0.6;  // changed rectangles covering more of the output: draw it whole
+constexpr int64_t kCoverLeast = 1024;  // an opaque picture smaller than this hides nothing worth cutting away
 constexpr int kBandRows = 32;          // rows of a scaled copy drawn at a time (see copyInPart)
 
 bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -82,25 +83,30 @@ SDL_Rect within(const SDL_FRect& d) {
 // Adds `r` to a set of rectangles that do not overlap: the parts of it that none of them holds yet,
 // so that two pictures moving side by side or across each other repaint the pixels they cover,
 // not the box around both.
+// The rectangles of `parts` with what of them lies in `a` cut away: what of each lies above a,
+// below it, and beside it on the rows they share.
+void cutAway(std::vector<SDL_Rect>& parts, const SDL_Rect& a, std::vector<SDL_Rect>& next) {
+  next.clear();
+  for (const SDL_Rect& p : parts) {
+    if (!overlap(p, a)) {
+      next.push_back(p);
+      continue;
+    }
+    const int px1 = p.x + p.w, py1 = p.y + p.h, ax1 = a.x + a.w, ay1 = a.y + a.h;
+    if (a.y > p.y) next.push_back({p.x, p.y, p.w, a.y - p.y});
+    if (ay1 < py1) next.push_back({p.x, ay1, p.w, py1 - ay1});
+    const int y0 = std::max(p.y, a.y), y1 = std::min(py1, ay1);
+    if (a.x > p.x) next.push_back({p.x, y0, a.x - p.x, y1 - y0});
+    if (ax1 < px1) next.push_back({ax1, y0, px1 - ax1, y1 - y0});
+  }
+  parts.swap(next);
+}
+
 void addArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
   if (empty(r)) return;
   std::vector<SDL_Rect> parts{r}, next;
   for (const SDL_Rect& a : areas) {
-    next.clear();
-    for (const SDL_Rect& p : parts) {
-      if (!overlap(p, a)) {
-        next.push_back(p);
-        continue;
-      }
-      // What of p lies above a, below it, and beside it on the rows they share.
-      const int px1 = p.x + p.w, py1 = p.y + p.h, ax1 = a.x + a.w, ay1 = a.y + a.h;
-      if (a.y > p.y) next.push_back({p.x, p.y, p.w, a.y - p.y});
-      if (ay1 < py1) next.push_back({p.x, ay1, p.w, py1 - ay1});
-      const int y0 = std::max(p.y, a.y), y1 = std::min(py1, ay1);
-      if (a.x > p.x) next.push_back({p.x, y0, a.x - p.x, y1 - y0});
-      if (ax1 < px1) next.push_back({ax1, y0, px1 - ax1, y1 - y0});
-    }
-    parts.swap(next);
+    cutAway(parts, a, next);
     if (parts.empty()) return;
   }
   areas.insert(areas.end(), parts.begin(), parts.end());
@@ -815,6 +821,9 @@ void Renderer::eraseScaled(std::map<ScaledKey, Scaled>::iterator it) {
 
 void Renderer::dropScaled(const SDL_Texture* tex) {
   if (!baked_.empty()) dropBaked(tex, false);
+  for (auto it = interiors_.lower_bound(InteriorKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+       it != interiors_.end() && std::get<0>(it->first) == tex;)
+    it = interiors_.erase(it);
   for (auto it = profiles_.lower_bound(ProfileKey{tex, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
        it != profiles_.end() && std::get<0>(it->first) == tex;)
     it = profiles_.erase(it);
@@ -953,7 +962,101 @@ bool Renderer::fillByCopy(const SDL_FRect& d, SDL_Color c) {
 // turned picture drawn in several frames at the same place within a pixel (it stands still, or
 // moves by whole pixels) is drawn once into a see-through picture of its own and copied from it
 // after, the same pixels blended the same way.
-bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
+namespace {
+// The largest rectangle about the middle of `w` × `h` pixels (rows `pitch` bytes apart, each
+// pixel's alpha at byte `alphaAt` of it) whose pixels are all opaque; empty when the middle pixel
+// is not. A panel, a card or a picture with round corners holds most of itself in one.
+SDL_Rect opaqueAboutCentre(const uint8_t* px, int pitch, int w, int h, int alphaAt) {
+  if (w <= 0 || h <= 0) return {0, 0, 0, 0};
+  const int cx = w / 2, cy = h / 2;
+  auto opaque = [&](int x, int y) { return pixelAt(px, pitch, x, y)[alphaAt] == 255; };
+  // Each row's run of opaque pixels through the middle column.
+  std::vector<int> l(static_cast<size_t>(h)), r(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) {
+    int a = cx, b = cx;
+    if (opaque(cx, y)) {
+      while (a > 0 && opaque(a - 1, y)) --a;
+      b = cx + 1;
+      while (b < w && opaque(b, y)) ++b;
+    }
+    l[static_cast<size_t>(y)] = a, r[static_cast<size_t>(y)] = b;
+  }
+  SDL_Rect best{0, 0, 0, 0};
+  int64_t most = 0;
+  int upL = 0, upR = w;
+  for (int t = cy; t >= 0; --t) {
+    upL = std::max(upL, l[static_cast<size_t>(t)]), upR = std::min(upR, r[static_cast<size_t>(t)]);
+    if (upR <= upL) break;
+    int L = upL, R = upR;
+    for (int b = cy + 1; b <= h; ++b) {
+      if (b - 1 > cy) L = std::max(L, l[static_cast<size_t>(b - 1)]), R = std::min(R, r[static_cast<size_t>(b - 1)]);
+      if (R <= L) break;
+      const int64_t area = static_cast<int64_t>(R - L) * (b - t);
+      if (area > most) most = area, best = {L, t, R - L, b - t};
+    }
+  }
+  return best;
+}
+}  // namespace
+
+SDL_Rect Renderer::interior(const Cmd& m) {
+  const InteriorKey key{m.tex, m.src.x, m.src.y, m.src.w, m.src.h};
+  if (auto it = interiors_.find(key); it != interiors_.end()) return {it->second[0], it->second[1], it->second[2], it->second[3]};
+  SDL_Rect found{0, 0, 0, 0};
+  Uint32 format = 0;
+  int access = 0, texW = 0, texH = 0, bpp = 0;
+  Uint32 rm = 0, gm = 0, bm = 0, am = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(m.tex, &format, &access, &texW, &texH) == 0 && access == SDL_TEXTUREACCESS_STREAMING &&
+      SDL_PixelFormatEnumToMasks(format, &bpp, &rm, &gm, &bm, &am) == SDL_TRUE && bpp == 32 &&
+      (am == 0xFF000000u || am == 0x000000FFu) && !empty(m.src) && m.src.x >= 0 && m.src.y >= 0 &&
+      m.src.x + m.src.w <= texW && m.src.y + m.src.h <= texH && SDL_LockTexture(m.tex, nullptr, &pixels, &pitch) == 0) {
+    const int alphaAt = (am == 0xFF000000u) == bgraInMemory() ? 3 : 0;
+    found = opaqueAboutCentre(pixelAt(pixels, pitch, m.src.x, m.src.y), pitch, m.src.w, m.src.h, alphaAt);
+    SDL_UnlockTexture(m.tex);
+  }
+  interiors_[key] = {found.x, found.y, found.w, found.h};
+  return found;
+}
+
+SDL_Rect Renderer::opaqueCover(const List& l, const Item& it) {
+  SDL_Rect best{0, 0, 0, 0};
+  for (int k = 0; k < it.nc; ++k) {
+    const Cmd& m = l.cmds[static_cast<size_t>(it.c0 + k)];
+    SDL_Rect c{0, 0, 0, 0};
+    if (m.kind == Cmd::Kind::Fill && m.col.a == 255) {
+      c = within(m.dst);
+    } else if (m.kind == Cmd::Kind::Copy && m.tex && m.angle == 0 && m.col.a == 255 && !empty(m.src)) {
+      SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+      if (opaqueTexture(m.tex)) {
+        c = within(m.dst);
+      } else if (SDL_GetTextureBlendMode(m.tex, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
+        SDL_Rect in = interior(m);
+        if (m.flip & SDL_FLIP_HORIZONTAL) in.x = m.src.w - in.x - in.w;
+        if (m.flip & SDL_FLIP_VERTICAL) in.y = m.src.h - in.y - in.h;
+        // Scaled smoothly, a pixel takes in its neighbours: one picture pixel in from each side.
+        const float sx = m.dst.w / static_cast<float>(m.src.w), sy = m.dst.h / static_cast<float>(m.src.h);
+        if (in.w > 2 && in.h > 2)
+          c = within({m.dst.x + static_cast<float>(in.x + 1) * sx, m.dst.y + static_cast<float>(in.y + 1) * sy,
+                      static_cast<float>(in.w - 2) * sx, static_cast<float>(in.h - 2) * sy});
+      }
+    } else if (m.kind == Cmd::Kind::Geometry && m.tex && !baked_.empty()) {
+      std::string key;
+      SDL_Rect box;
+      if (bakedKey(l, m, key, box))
+        if (auto b = baked_.find(key); b != baked_.end() && b->second.tex) {
+          const std::array<int, 4>& o = b->second.opaque;
+          c = {box.x + o[0], box.y + o[1], o[2], o[3]};
+        }
+    }
+    if (static_cast<int64_t>(c.w) * c.h > static_cast<int64_t>(best.w) * best.h) best = c;
+  }
+  if (it.clipped) best = meet(best, it.clip);
+  return best;
+}
+
+bool Renderer::bakedKey(const List& l, const Cmd& m, std::string& key, SDL_Rect& box) const {
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (int v = 0; v < m.nv; ++v) {
     const SDL_FPoint& p = l.verts[static_cast<size_t>(m.v0 + v)].position;
@@ -962,11 +1065,24 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
   const int ox = static_cast<int>(std::floor(x0)), oy = static_cast<int>(std::floor(y0));
   const int w = static_cast<int>(std::ceil(x1)) - ox + 1, h = static_cast<int>(std::ceil(y1)) - oy + 1;
   if (w <= 0 || h <= 0 || static_cast<size_t>(w) * static_cast<size_t>(h) * 4 > kScaledOneBytes) return false;
+  box = {ox, oy, w, h};
+  key.assign(reinterpret_cast<const char*>(&m.tex), sizeof m.tex);
+  for (int v = 0; v < m.nv; ++v) {
+    SDL_Vertex at = l.verts[static_cast<size_t>(m.v0 + v)];
+    at.position.x -= static_cast<float>(ox), at.position.y -= static_cast<float>(oy);
+    key.append(reinterpret_cast<const char*>(&at), sizeof at);
+  }
+  key.append(reinterpret_cast<const char*>(l.idx.data() + m.i0), static_cast<size_t>(m.ni) * sizeof(int));
+  return true;
+}
+
+bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
+  std::string key;
+  SDL_Rect box;
+  if (!bakedKey(l, m, key, box)) return false;
+  const int ox = box.x, oy = box.y, w = box.w, h = box.h;
   std::vector<SDL_Vertex> vs(l.verts.begin() + m.v0, l.verts.begin() + m.v0 + m.nv);
   for (SDL_Vertex& v : vs) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
-  std::string key(reinterpret_cast<const char*>(&m.tex), sizeof m.tex);
-  key.append(reinterpret_cast<const char*>(vs.data()), vs.size() * sizeof(SDL_Vertex));
-  key.append(reinterpret_cast<const char*>(l.idx.data() + m.i0), static_cast<size_t>(m.ni) * sizeof(int));
   auto [it, fresh] = baked_.try_emplace(key);
   Baked& b = it->second;
   const int64_t before = b.used;
@@ -1000,6 +1116,8 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
     if (kept && SDL_UpdateTexture(kept, nullptr, px.data(), w * 4) == 0) {
       SDL_DestroyTexture(b.tex);
       b.tex = kept;
+      const SDL_Rect o = opaqueAboutCentre(px.data(), w * 4, w, h, 3);
+      b.opaque = {o.x, o.y, o.w, o.h};
     } else if (kept) {
       SDL_DestroyTexture(kept);
     }
@@ -1260,12 +1378,30 @@ void Renderer::draw(int outW, int outH) {
   std::vector<SDL_Rect> areas;
   if (!whole) {
     size_t n = std::max(now.items.size(), was.items.size());
+    // An item's change shows only where no opaque picture in front of it hides it in this frame:
+    // what that picture shows there is this frame's as much as the last's (had it changed or
+    // moved, its own change holds those pixels).
+    std::vector<std::pair<size_t, SDL_Rect>> covers;
+    bool coversFound = false;
+    std::vector<SDL_Rect> mine, next;
     for (size_t i = 0; i < n; ++i) {
       bool inNow = i < now.items.size(), inWas = i < was.items.size();
       if (inNow && inWas && now.same(now.items[i], was, was.items[i])) continue;
-      if (inNow && inWas && software_ && movedAreas(now.items[i], was.items[i], areas)) continue;
-      if (inNow) addArea(areas, now.items[i].bounds);
-      if (inWas) addArea(areas, was.items[i].bounds);
+      mine.clear();
+      if (!(inNow && inWas && software_ && movedAreas(now.items[i], was.items[i], mine))) {
+        if (inNow) addArea(mine, now.items[i].bounds);
+        if (inWas) addArea(mine, was.items[i].bounds);
+      }
+      if (!coversFound && software_) {
+        coversFound = true;
+        for (size_t j = i + 1; j < now.items.size(); ++j) {
+          const SDL_Rect c = opaqueCover(now, now.items[j]);
+          if (static_cast<int64_t>(c.w) * c.h >= kCoverLeast) covers.emplace_back(j, c);
+        }
+      }
+      for (const auto& [j, c] : covers)
+        if (j > i && !mine.empty()) cutAway(mine, c, next);
+      for (const SDL_Rect& r : mine) addArea(areas, r);
     }
     int64_t changed = 0;
     for (const SDL_Rect& a : areas) changed += static_cast<int64_t>(a.w) * a.h;

@@ -292,10 +292,23 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     const SDL_Texture* of = nullptr;
     int w = 0, h = 0;
+    std::array<int, 4> opaque{0, 0, 0, 0};  // a rectangle of it that is opaque throughout: x, y, w, h
     int64_t used = 0;
   };
   std::map<std::string, Baked> baked_;
+  // The key of a mesh's baked picture and where it lies (its whole-pixel box); false when the
+  // mesh is too large to bake.
+  bool bakedKey(const List& l, const Cmd& m, std::string& key, SDL_Rect& box) const;
   bool bakedGeometry(const List& l, const Cmd& m);
+  // What lies under an opaque picture is not redrawn where something behind it changed. A
+  // rectangle each see-through texture's part holds opaque throughout (in the part's own pixels),
+  // found once per texture and part.
+  using InteriorKey = std::tuple<const SDL_Texture*, int, int, int, int>;
+  std::map<InteriorKey, std::array<int, 4>> interiors_;
+  SDL_Rect interior(const Cmd& m);
+  // The output pixels item `it` of list `l` surely paints opaquely, as one rectangle (empty when
+  // it has none).
+  SDL_Rect opaqueCover(const List& l, const Item& it);
   void dropBaked(const SDL_Texture* tex, bool unusedOnly);
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);

@@ -459,6 +459,63 @@ TEST_F(Frames, ALargePictureRedrawnInTheSameRowsKeepsOnlyThoseRowsScaled) {
   }
 }
 
+// A picture that moves behind an opaque one is redrawn only where it shows: moving about behind
+// the middle of an opaque picture, of a see-through one opaque there, or of one turned (a mesh),
+// it redraws nothing; coming out from behind it, the pixels are those of a whole repaint.
+TEST_F(Frames, WhatChangesBehindAnOpaquePictureIsRedrawnOnlyWhereItShows) {
+  {
+    // 16 × 16 in four colours, one corner pixel see-through.
+    SDL_Surface* f = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 256; ++i) {
+      SDL_Rect px{i % 16, i / 16, 1, 1};
+      SDL_FillRect(f, &px, SDL_MapRGBA(f->format, static_cast<Uint8>(i % 4 * 60), 90, static_cast<Uint8>(i / 64 * 60), i == 255 ? 0 : 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(f, (dir / "pics/furado.png").c_str()), 0);
+    SDL_FreeSurface(f);
+    assets().addPicture("pics/furado", 16, 16);
+  }
+  struct Case {
+    const char* what;
+    const char* picture;
+    float turn;
+  };
+  for (const Case& c : {Case{"opaque", "pics/mosaico", 0}, Case{"see-through at a corner", "pics/furado", 0},
+                        Case{"turned", "pics/mosaico", 4}}) {
+    SCOPED_TRACE(c.what);
+    GameObject* p = engine().find("Painel");
+    p->setSizeDelta({600, 400});
+    p->setAnchoredPosition({0, 0});
+    p->setRotationZ(c.turn);
+    image("Painel")->sprite = c.picture;
+    image("Painel")->color = Color::white();
+    GameObject* bola = &ui::image(engine().find("Canvas"), "Bola", {0, 0, 40, 40}, "", kBotao)->go();
+    bola->setSiblingIndex(p->siblingIndex());  // behind the panel
+    front::Offscreen kept(kW, kH);
+    std::string where;
+    for (int i = 0; i < 40; ++i) {
+      // About the panel's middle for 30 frames, then along its bottom edge behind the corner
+      // (see-through in one case) and out past it.
+      if (i < 30)
+        bola->setAnchoredPosition({6.0f * static_cast<float>(i % 10), 3.0f * static_cast<float>(i % 7)});
+      else
+        bola->setAnchoredPosition({250.0f + 12.0f * static_cast<float>(i - 30), -190.0f});
+      app.runFrames(1);
+      kept.draw();
+      const auto& work = kept.renderer().lastWork();
+      if (i >= 5 && i < 30) {
+        EXPECT_FALSE(work.whole) << "frame " << i;
+        EXPECT_EQ(work.pixels, 0) << "frame " << i << ": " << work.rects << " rectangles redrawn behind the panel";
+      }
+      if (i >= 30) {
+        EXPECT_GT(work.pixels, 0) << "frame " << i;
+      }
+      ASSERT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << "frame " << i << " " << where;
+    }
+    engine().destroy(bola);
+    app.runFrames(1);
+  }
+}
+
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
   front::Offscreen kept(kW, kH);
   kept.draw();
