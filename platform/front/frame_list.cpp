@@ -1077,19 +1077,32 @@ bool Renderer::bakedKey(const List& l, const Cmd& m, std::string& key, SDL_Rect&
 }
 
 bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
+  // A mesh drawn again in the same frame (in another redrawn rectangle) takes the picture the
+  // first drawing found for it.
+  const size_t at = static_cast<size_t>(&m - l.cmds.data());
+  const bool ours = &l == list_.get() && at < l.cmds.size();
+  if (ours && bakedSeenFrame_ != frame_) {
+    bakedSeen_.assign(l.cmds.size(), BakedSeen{});
+    bakedSeenFrame_ = frame_;
+  }
+  if (ours && at < bakedSeen_.size() && bakedSeen_[at].b) {
+    const BakedSeen& seen = bakedSeen_[at];
+    return seen.b->tex && drawBaked(*seen.b, seen.x, seen.y);
+  }
   std::string key;
   SDL_Rect box;
   if (!bakedKey(l, m, key, box)) return false;
   const int ox = box.x, oy = box.y, w = box.w, h = box.h;
-  std::vector<SDL_Vertex> vs(l.verts.begin() + m.v0, l.verts.begin() + m.v0 + m.nv);
-  for (SDL_Vertex& v : vs) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
   auto [it, fresh] = baked_.try_emplace(key);
   Baked& b = it->second;
   const int64_t before = b.used;
   b.used = frame_;
   b.of = m.tex;
+  if (ours && at < bakedSeen_.size()) bakedSeen_[at] = {&b, ox, oy};
   if (!b.tex) {
     if (fresh || before == frame_) return false;  // seen once: drawn as it is
+    std::vector<SDL_Vertex> vs(l.verts.begin() + m.v0, l.verts.begin() + m.v0 + m.nv);
+    for (SDL_Vertex& v : vs) v.position.x -= static_cast<float>(ox), v.position.y -= static_cast<float>(oy);
     SDL_Texture* now = SDL_GetRenderTarget(r_);
     b.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!b.tex || SDL_SetRenderTarget(r_, b.tex) != 0) {
@@ -1131,7 +1144,11 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
     b.h = h;
     scaledBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
   }
-  const SDL_Rect to{ox, oy, b.w, b.h};
+  return drawBaked(b, ox, oy);
+}
+
+bool Renderer::drawBaked(const Baked& b, int x, int y) {
+  const SDL_Rect to{x, y, b.w, b.h};
   void* pixels = nullptr;
   int pitch = 0;
   if (direct_ && SDL_LockTexture(b.tex, nullptr, &pixels, &pitch) == 0) {
@@ -1144,6 +1161,7 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
 }
 
 void Renderer::dropBaked(const SDL_Texture* tex, bool unusedOnly) {
+  bakedSeen_.clear();
   for (auto it = baked_.begin(); it != baked_.end();) {
     const bool go = unusedOnly ? frame_ - it->second.used > kScaledKeepFrames : it->second.of == tex;
     if (!go) {
@@ -1171,8 +1189,17 @@ SDL_Texture* Renderer::bandTexture(uint32_t format, int w) {
 
 namespace {
 constexpr uint64_t kFnvBasis = 14695981039346656037ull, kFnvPrime = 1099511628211ull;
+// FNV-1a taken eight bytes at a time (a row of a picture is hashed every frame it is checked),
+// the bytes left over one at a time.
 uint64_t hashBytes(uint64_t h, const uint8_t* p, size_t n) {
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * kFnvPrime;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w = 0;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * kFnvPrime;
+    h ^= h >> 32;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * kFnvPrime;
   return h;
 }
 constexpr size_t kProfileMostBytes = size_t{16} << 20;  // larger pictures are redrawn where they lay

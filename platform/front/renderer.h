@@ -300,6 +300,15 @@ class Renderer {
   // mesh is too large to bake.
   bool bakedKey(const List& l, const Cmd& m, std::string& key, SDL_Rect& box) const;
   bool bakedGeometry(const List& l, const Cmd& m);
+  bool drawBaked(const Baked& b, int x, int y);
+  // The baked picture each mesh of this frame's list found when it was first drawn in the frame
+  // (by its command), and where it lies.
+  struct BakedSeen {
+    Baked* b = nullptr;
+    int x = 0, y = 0;
+  };
+  std::vector<BakedSeen> bakedSeen_;
+  int64_t bakedSeenFrame_ = -1;
   // What lies under an opaque picture is not redrawn where something behind it changed. A
   // rectangle each see-through texture's part holds opaque throughout (in the part's own pixels),
   // found once per texture and part.
