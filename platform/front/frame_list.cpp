@@ -751,31 +751,40 @@ const uint8_t* Renderer::tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& 
   k.px.resize(bytes);
   stretchPart(in, dst.w, dst.h, (m.flip & SDL_FLIP_HORIZONTAL) != 0, (m.flip & SDL_FLIP_VERTICAL) != 0, part.x - dst.x, y0,
               part.x - dst.x + part.w, y1, k.px.data() + static_cast<size_t>(y0 - top) * pitch, static_cast<int>(pitch));
-  // Its rows that are opaque from end to end (what lies under them there is not drawn).
-  k.opaqueRows = 0;
+  // Where its rows are opaque (what lies under them there is not drawn).
+  k.opaqueIn.assign(static_cast<size_t>((part.w + kOpaqueChunk - 1) / kOpaqueChunk), 0);
   for (int y = y0; y < y1; ++y) {
     const uint8_t* row = k.px.data() + static_cast<size_t>(y - top) * pitch;
-    bool opaque = true;
-    for (int x = 0; x < part.w && opaque; ++x) opaque = row[4 * x + 3] == 255;
-    if (opaque) k.opaqueRows |= uint32_t{1} << (y - top);
+    for (size_t c = 0; c < k.opaqueIn.size(); ++c) {
+      const int x0 = static_cast<int>(c) * kOpaqueChunk, x1 = std::min(part.w, x0 + kOpaqueChunk);
+      bool opaque = true;
+      for (int x = x0; x < x1 && opaque; ++x) opaque = row[4 * x + 3] == 255;
+      if (opaque) k.opaqueIn[c] |= uint32_t{1} << (y - top);
+    }
   }
   tileBytes_ += bytes;
   return k.px.data();
 }
 
-bool Renderer::opaqueInTiles(const Cmd& m, const SDL_Rect& a) const {
+bool Renderer::opaqueRowsInTiles(const Cmd& m, const SDL_Rect& a, std::vector<uint8_t>& rows) const {
   const SDL_Rect dst{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w), static_cast<int>(m.dst.h)};
   const SDL_Rect part = meet(dst, {0, 0, direct_ ? direct_->w : 0, direct_ ? direct_->h : 0});
-  if (empty(part) || !inside(a, part)) return false;
-  for (int y = a.y; y < a.y + a.h;) {
-    const int t = (y - dst.y) / kTileRows, top = dst.y + t * kTileRows;
+  if (empty(part) || empty(a) || a.x < part.x || a.x + a.w > part.x + part.w) return false;
+  const size_t c0 = static_cast<size_t>((a.x - part.x) / kOpaqueChunk), c1 = static_cast<size_t>((a.x + a.w - 1 - part.x) / kOpaqueChunk);
+  bool any = false;
+  for (int y = std::max(a.y, part.y); y < std::min(a.y + a.h, part.y + part.h);) {
+    const int t = (y - dst.y) / kTileRows, top = dst.y + t * kTileRows, end = std::min(top + kTileRows, a.y + a.h);
     auto it = tiles_.find(TileKey{m.tex, m.src.x, m.src.y, m.src.w, m.src.h, dst.w, dst.h, m.flip, part.x - dst.x, part.w, t});
-    if (it == tiles_.end() || it->second.px.empty()) return false;
-    const int end = std::min(top + kTileRows, a.y + a.h);
+    if (it == tiles_.end() || it->second.px.empty() || c1 >= it->second.opaqueIn.size()) {
+      y = end;
+      continue;
+    }
+    uint32_t bits = ~uint32_t{0};
+    for (size_t c = c0; c <= c1; ++c) bits &= it->second.opaqueIn[c];
     for (; y < end; ++y)
-      if (!(it->second.opaqueRows & (uint32_t{1} << (y - top)))) return false;
+      if (bits & (uint32_t{1} << (y - top))) rows[static_cast<size_t>(y - a.y)] = 1, any = true;
   }
-  return true;
+  return any;
 }
 
 void Renderer::eraseTiles(const SDL_Texture* tex, bool unusedOnly) {
@@ -1328,43 +1337,63 @@ void Renderer::drawWhole() {
   work_.pixels = static_cast<int64_t>(l.outW) * l.outH;
 }
 
-// Whether item `it` surely paints every pixel of `a` opaquely: one copy of an opaque picture, at
-// full alpha, unturned, over the whole of it (a place with a fraction of a pixel counts only the
-// pixels it surely covers).
-bool Renderer::coversOpaquely(const List& l, const Item& it, const SDL_Rect& a) const {
-  if (it.nc != 1 || (it.clipped && !inside(a, it.clip))) return false;
+// The rows of `a` that item `it` surely paints opaquely all across: one copy of a picture at full
+// alpha, unturned, of an opaque picture where it covers the whole of those rows (a place with a
+// fraction of a pixel counts only the pixels it surely covers), or of a see-through one whose rows
+// kept scaled are opaque there.
+bool Renderer::opaqueRows(const List& l, const Item& it, const SDL_Rect& a, std::vector<uint8_t>& rows) const {
+  if (it.nc != 1 || !overlap(it.bounds, a) || (it.clipped && !inside(a, it.clip))) return false;
   const Cmd& m = l.cmds[static_cast<size_t>(it.c0)];
   if (m.kind != Cmd::Kind::Copy || m.angle != 0 || m.col.a != 255 || !m.tex) return false;
-  // A see-through picture whose rows kept scaled are opaque over the whole rectangle.
   if (!opaqueTexture(m.tex)) {
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     return direct_ && !tiles_.empty() && SDL_GetTextureBlendMode(m.tex, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
-           opaqueInTiles(m, a);
+           opaqueRowsInTiles(m, a, rows);
   }
   const bool whole = m.dst.x == std::floor(m.dst.x) && m.dst.y == std::floor(m.dst.y) && m.dst.w == std::floor(m.dst.w) &&
                      m.dst.h == std::floor(m.dst.h);
   const SDL_Rect sure = whole ? SDL_Rect{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w),
                                          static_cast<int>(m.dst.h)}
                               : within(m.dst);
-  return inside(a, sure);
+  const int y0 = std::max(a.y, sure.y), y1 = std::min(a.y + a.h, sure.y + sure.h);
+  if (sure.x > a.x || sure.x + sure.w < a.x + a.w || y1 <= y0) return false;
+  std::fill(rows.begin() + (y0 - a.y), rows.begin() + (y1 - a.y), 1);
+  return true;
 }
 
 void Renderer::drawAreas(const std::vector<SDL_Rect>& areas) {
   const List& l = *list_;
+  const size_t n = l.items.size();
+  std::vector<uint8_t> rows;
+  std::vector<size_t> from;  // for each row of a rectangle, the item it is drawn from (n: the background)
   for (const SDL_Rect& a : areas) {
-    setClip(&a);
-    // What lies under an opaque picture that covers the whole rectangle is not drawn.
-    size_t first = l.items.size();
-    while (first > 0 && !coversOpaquely(l, l.items[first - 1], a)) --first;
-    if (first > 0) {
-      --first;
-    } else if (!directFill(a, {l.bg.r, l.bg.g, l.bg.b, 255})) {
-      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(r_, l.bg.r, l.bg.g, l.bg.b, 255);
-      SDL_RenderFillRect(r_, &a);
-      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    // Each row is drawn from the topmost picture that covers it opaquely from side to side: what
+    // lies under that is not drawn.
+    from.assign(static_cast<size_t>(a.h), n);
+    for (size_t j = 0; j < n; ++j) {
+      rows.assign(static_cast<size_t>(a.h), 0);
+      if (opaqueRows(l, l.items[j], a, rows))
+        for (size_t r = 0; r < rows.size(); ++r)
+          if (rows[r]) from[r] = j;
     }
-    for (size_t i = first; i < l.items.size(); ++i) run(l, l.items[i], &a);
+    for (int r0 = 0; r0 < a.h;) {
+      int r1 = r0 + 1;
+      while (r1 < a.h && from[static_cast<size_t>(r1)] == from[static_cast<size_t>(r0)]) ++r1;
+      const SDL_Rect part{a.x, a.y + r0, a.w, r1 - r0};
+      size_t first = from[static_cast<size_t>(r0)];
+      setClip(&part);
+      if (first == n) {
+        first = 0;
+        if (!directFill(part, {l.bg.r, l.bg.g, l.bg.b, 255})) {
+          SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(r_, l.bg.r, l.bg.g, l.bg.b, 255);
+          SDL_RenderFillRect(r_, &part);
+          SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        }
+      }
+      for (size_t i = first; i < n; ++i) run(l, l.items[i], &part);
+      r0 = r1;
+    }
     if (banded(view_)) {
       setClip(nullptr);
       fillBands(r_, view_, &a);

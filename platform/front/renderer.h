@@ -245,8 +245,10 @@ class Renderer {
   struct Tile {
     std::vector<uint8_t> px;  // kTileRows rows of the part's width; empty: only marked
     int64_t used = 0, since = 0;  // last drawn; first of the frames close together up to then
-    uint32_t opaqueRows = 0;      // bit y: row y is opaque all across
+    // For each kOpaqueChunk columns of it, bit y: row y is opaque across them.
+    std::vector<uint32_t> opaqueIn;
   };
+  static constexpr int kOpaqueChunk = 16;
   static constexpr int kTileRows = 32;
   static constexpr int64_t kTileGapFrames = 5, kTileBusyFrames = 25;
   std::map<TileKey, Tile> tiles_;
@@ -256,7 +258,11 @@ class Renderer {
   const uint8_t* tile(const Cmd& m, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part, int t);
   void eraseTiles(const SDL_Texture* tex, bool unusedOnly);
   // Whether the copy `m` is opaque all over `a` by its kept rows.
-  bool opaqueInTiles(const Cmd& m, const SDL_Rect& a) const;
+  // Where the rows of `a` lie in the kept rows of the copy `m`, `rows[y - a.y]` is set for each
+  // row of it that those rows hold opaque from one side of `a` to the other; false when none is.
+  bool opaqueRowsInTiles(const Cmd& m, const SDL_Rect& a, std::vector<uint8_t>& rows) const;
+  // The same for an item: the rows of `a` it paints opaquely all across.
+  bool opaqueRows(const List& l, const Item& it, const SDL_Rect& a, std::vector<uint8_t>& rows) const;
   size_t scaledBytes_ = 0;
   // `m` scaled to dst's size, the part of it at `part` (output pixels), kept; null when it is not.
   SDL_Texture* scaledCopy(const Cmd& m, uint32_t format, const PixelsIn& in, const SDL_Rect& dst, const SDL_Rect& part,
@@ -412,7 +418,6 @@ class Renderer {
   // output) straight into the output, copied or blended; false when it cannot (SDL draws it).
   bool directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha);
   bool directFill(const SDL_Rect& r, SDL_Color c);
-  bool coversOpaquely(const List& l, const Item& it, const SDL_Rect& a) const;
   // A copy at its own size, unturned and unmirrored, written straight; false when SDL draws it.
   bool directUnscaled(const Cmd& m);
   // The output rect `r` cut to the clip and the output, and its first pixel; false when none shows.

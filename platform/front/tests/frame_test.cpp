@@ -516,6 +516,32 @@ TEST_F(Frames, WhatChangesBehindAnOpaquePictureIsRedrawnOnlyWhereItShows) {
   }
 }
 
+// A piece bobbing over a large see-through picture across the edge of its clear corner: the rows
+// the picture covers opaquely are drawn from it, the others from what lies under it, and every
+// frame shows the pixels of a whole repaint.
+TEST_F(Frames, RowsUnderAPictureOpaqueThereAreDrawnFromIt) {
+  saveMosaic("pics/mosaico_furado", 0);
+  GameObject* p = engine().find("Painel");
+  p->setSizeDelta({1920, 1080});
+  p->setAnchoredPosition({0, 0});
+  image("Painel")->sprite = "pics/mosaico_furado";
+  image("Painel")->color = Color::white();
+  GameObject* bola = &ui::image(engine().find("Canvas"), "Bola", {0, 0, 160, 160}, "", kBotao)->go();
+  front::Offscreen kept(kW, kH);
+  std::string where;
+  for (int i = 0; i < 60; ++i) {
+    // The clear corner is the picture's bottom right quarter of a quarter: the piece's rows lie
+    // above and below its top edge.
+    bola->setAnchoredPosition({560, -270 + 8 * static_cast<float>(i % 10)});
+    app.runFrames(1);
+    kept.draw();
+    if (i >= 30) {
+      ASSERT_EQ(differing(kept.frame(), front::renderFrame(kW, kH), 0, where), 0) << "frame " << i << " " << where;
+    }
+  }
+  EXPECT_GT(kept.renderer().tileBytes(), 0u) << "the picture's rows were not kept";
+}
+
 TEST_F(Frames, AnUnchangedFrameDrawsNothingAndKeepsItsPixels) {
   front::Offscreen kept(kW, kH);
   kept.draw();
