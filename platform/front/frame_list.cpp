@@ -80,6 +80,13 @@ SDL_Rect within(const SDL_FRect& d) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The whole pixels a copy to `d` surely covers: all of it where it lies on whole pixels, else those
+// within() gives.
+SDL_Rect surelyCopied(const SDL_FRect& d) {
+  const bool whole = d.x == std::floor(d.x) && d.y == std::floor(d.y) && d.w == std::floor(d.w) && d.h == std::floor(d.h);
+  return whole ? SDL_Rect{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)} : within(d);
+}
+
 // Adds `r` to a set of rectangles that do not overlap: the parts of it that none of them holds yet,
 // so that two pictures moving side by side or across each other repaint the pixels they cover,
 // not the box around both.
@@ -1039,7 +1046,7 @@ SDL_Rect Renderer::opaqueCover(const List& l, const Item& it) {
     } else if (m.kind == Cmd::Kind::Copy && m.tex && m.angle == 0 && m.col.a == 255 && !empty(m.src)) {
       SDL_BlendMode mode = SDL_BLENDMODE_NONE;
       if (opaqueTexture(m.tex)) {
-        c = within(m.dst);
+        c = surelyCopied(m.dst);
       } else if (SDL_GetTextureBlendMode(m.tex, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
         SDL_Rect in = interior(m);
         if (m.flip & SDL_FLIP_HORIZONTAL) in.x = m.src.w - in.x - in.w;
@@ -1350,11 +1357,7 @@ bool Renderer::opaqueRows(const List& l, const Item& it, const SDL_Rect& a, std:
     return direct_ && !tiles_.empty() && SDL_GetTextureBlendMode(m.tex, &mode) == 0 && mode == SDL_BLENDMODE_BLEND &&
            opaqueRowsInTiles(m, a, rows);
   }
-  const bool whole = m.dst.x == std::floor(m.dst.x) && m.dst.y == std::floor(m.dst.y) && m.dst.w == std::floor(m.dst.w) &&
-                     m.dst.h == std::floor(m.dst.h);
-  const SDL_Rect sure = whole ? SDL_Rect{static_cast<int>(m.dst.x), static_cast<int>(m.dst.y), static_cast<int>(m.dst.w),
-                                         static_cast<int>(m.dst.h)}
-                              : within(m.dst);
+  const SDL_Rect sure = surelyCopied(m.dst);
   const int y0 = std::max(a.y, sure.y), y1 = std::min(a.y + a.h, sure.y + sure.h);
   if (sure.x > a.x || sure.x + sure.w < a.x + a.w || y1 <= y0) return false;
   std::fill(rows.begin() + (y0 - a.y), rows.begin() + (y1 - a.y), 1);

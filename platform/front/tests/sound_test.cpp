@@ -80,6 +80,19 @@ class Mixing : public ::testing::Test {
     }
     return all;
   }
+  // Feeds the device `n` frames of 0.02 s, each after `each(i)`; `paced`: at the wall clock's pace
+  // (the disk driver plays at it), else as fast as they come.
+  void feed(front::AudioOut& out, int n, bool paced, const std::function<void(int)>& each = {}) {
+    auto tick = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+      if (each) each(i);
+      app.runFrames(1);
+      out.frame(0.02);
+      if (!paced) continue;
+      tick += std::chrono::milliseconds(20);
+      std::this_thread::sleep_until(tick);
+    }
+  }
   TestApp app;
   AudioSource* src = nullptr;
   AudioClip clip;
@@ -180,6 +193,20 @@ TEST_F(Mixing, AClipWithoutAFileIsSilentWithOneLogLine) {
   std::filesystem::remove_all(dir);
 }
 
+// Restarts SDL's audio on another driver (the environment is read when audio starts).
+void audioDriver(const char* name) {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  setenv("SDL_AUDIODRIVER", name, 1);
+}
+
+// Restarts SDL's audio on the disk driver, which writes what the device plays to the file returned.
+std::filesystem::path diskDriver() {
+  auto file = std::filesystem::temp_directory_path() / ("zelto-disk-" + std::to_string(::getpid()) + ".raw");
+  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  audioDriver("disk");
+  return file;
+}
+
 // How long the left channel of what the disk driver wrote to `file` (removed) is not silent.
 double loudSeconds(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -198,24 +225,16 @@ double loudSeconds(const std::filesystem::path& file) {
 
 // The disk driver writes what the device plays to a file, at the pace of the wall clock.
 TEST_F(Mixing, TheDevicesOutputHoldsTheClip) {
-  auto file = std::filesystem::temp_directory_path() / ("zelto-disk-" + std::to_string(::getpid()) + ".raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const auto file = diskDriver();
   {
     front::AudioOut out;
     ASSERT_TRUE(out.ok());
-    auto tick = std::chrono::steady_clock::now();
-    for (int i = 0; i < 60; ++i) {
+    feed(out, 60, true, [&](int i) {
       if (i == 5) src->play();
-      app.runFrames(1);
-      out.frame(0.02);
-      tick += std::chrono::milliseconds(20);
-      std::this_thread::sleep_until(tick);
-    }
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audioDriver("dummy");
   // Counted, not spanned: where a late frame left the device nothing, it played silence.
   const double loud = loudSeconds(file);
   ASSERT_GT(loud, 0) << "the device played silence only";
@@ -225,18 +244,11 @@ TEST_F(Mixing, TheDevicesOutputHoldsTheClip) {
 // The device's thread wakes every few milliseconds while it is open: after two quiet seconds it is
 // closed, a touch or a sound opens it again, and what sounds then is played whole.
 TEST_F(Mixing, TheDeviceClosesWhileAllIsQuietAndOpensForTheNextSound) {
-  auto file = std::filesystem::temp_directory_path() / ("zelto-disk-" + std::to_string(::getpid()) + ".raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  const auto file = diskDriver();
   {
     front::AudioOut out;
     ASSERT_TRUE(out.open());
-    auto quiet = [&](int frames) {
-      for (int i = 0; i < frames; ++i) {
-        app.runFrames(1);
-        out.frame(0.02);
-      }
-    };
+    auto quiet = [&](int frames) { feed(out, frames, false); };
     quiet(99);
     EXPECT_TRUE(out.open()) << "closed before two quiet seconds";
     quiet(2);
@@ -247,27 +259,20 @@ TEST_F(Mixing, TheDeviceClosesWhileAllIsQuietAndOpensForTheNextSound) {
     quiet(101);
     EXPECT_FALSE(out.open());
     src->play();
-    auto tick = std::chrono::steady_clock::now();
-    for (int i = 0; i < 40; ++i) {
-      app.runFrames(1);
-      out.frame(0.02);
-      EXPECT_TRUE(out.open());
-      tick += std::chrono::milliseconds(20);
-      std::this_thread::sleep_until(tick);
-    }
+    // Open after each frame from the first on.
+    feed(out, 40, true, [&](int i) {
+      if (i > 0) {
+        EXPECT_TRUE(out.open()) << "frame " << i - 1;
+      }
+    });
+    EXPECT_TRUE(out.open());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  audioDriver("dummy");
   // The driver starts its file again when the device opens: it holds what played after the sound began.
   EXPECT_NEAR(loudSeconds(file), 0.5, 512 / 44100.0);
 }
 
-// Restarts SDL's audio on another driver (the environment is read when audio starts).
-void audioDriver(const char* name) {
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  setenv("SDL_AUDIODRIVER", name, 1);
-}
 
 TEST_F(Mixing, WithoutAnAudioDeviceTheAppIsSilentAndSaysSoOnce) {
   audioDriver("no-such-driver");
