@@ -206,7 +206,8 @@ TEST(WindowUnderXvfb, AtTheEndOfItsInputTheWindowStaysUntilItIsClosed) {
 }
 
 // A display named but not there (no server at :359): the app says so, not SDL's silent
-// off-screen window, and answers its commands in the terminal.
+// off-screen window, and answers its commands in the terminal. It starts on the menu, which stays
+// (the opening moves on by itself after a while, on a busy machine before the first answer).
 TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedIsSaidAndTheTerminalAnswers) {
   if (fs::exists("/tmp/.X11-unix/X359")) GTEST_SKIP() << "a display :359 is there";
   fs::path dir = fs::temp_directory_path() / ("zelto-nodisplay-" + std::to_string(::getpid()));
@@ -216,11 +217,11 @@ TEST(WindowWithoutDisplay, ADisplayThatCannotBeOpenedIsSaidAndTheTerminalAnswers
   const std::string cmd = "printf 'scenes\\nquit\\n' | env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:359 "
                           "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=print_suppressions=0:suppressions='" +
                           (dir / "lsan.supp").string() + "' timeout -k 5 60 '" + ZELTO_BIN_DIR +
-                          "/zelto' --window --data '" + (dir / "app").string() + "' >'" + (dir / "out.txt").string() +
+                          "/zelto' --window --scene menu --data '" + (dir / "app").string() + "' >'" + (dir / "out.txt").string() +
                           "' 2>'" + (dir / "err.txt").string() + "'";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   EXPECT_EQ(readAll(dir / "err.txt"), "zelto: cannot open display :359; running in the terminal\n");
-  EXPECT_EQ(readAll(dir / "out.txt"), "0 Abertura\n");
+  EXPECT_EQ(readAll(dir / "out.txt"), "0 menu\n");
   fs::remove_all(dir);
 }
 
