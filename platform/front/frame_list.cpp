@@ -876,7 +876,8 @@ bool Renderer::directArea(SDL_Rect& r, uint8_t*& first) {
   return true;
 }
 
-bool Renderer::directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha) {
+bool Renderer::directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha,
+                          const std::array<int, 2>* shows) {
   if (!direct_) return false;
   SDL_Rect r = to;
   uint8_t* out = nullptr;
@@ -884,10 +885,24 @@ bool Renderer::directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, 
   src = pixelAt(src, srcPitch, r.x - to.x, r.y - to.y);
   // An opaque copy into an output with no alpha of its own is copied as it is.
   const bool plain = !blend && (srcAlpha || direct_->format->format == SDL_PIXELFORMAT_RGB888);
-  if (plain)
-    copyPixels(src, srcPitch, out, direct_->pitch, r.w, r.h);
-  else
-    blendPixels(src, srcPitch, out, direct_->pitch, r.w, r.h, blend ? alpha : 255, srcAlpha);
+  auto put = [&](const uint8_t* from, uint8_t* at, int w, int h) {
+    if (plain)
+      copyPixels(from, srcPitch, at, direct_->pitch, w, h);
+    else
+      blendPixels(from, srcPitch, at, direct_->pitch, w, h, blend ? alpha : 255, srcAlpha);
+  };
+  if (!shows) {
+    put(src, out, r.w, r.h);
+    return true;
+  }
+  // Row by row, only where the row is not clear.
+  for (int y = 0; y < r.h; ++y) {
+    const std::array<int, 2>& s = shows[r.y + y - to.y];
+    const int x0 = std::max(r.x, to.x + s[0]), x1 = std::min(r.x + r.w, to.x + s[1]);
+    if (x0 < x1)
+      put(src + static_cast<std::ptrdiff_t>(y) * srcPitch + 4 * (x0 - r.x),
+          out + static_cast<std::ptrdiff_t>(y) * direct_->pitch + 4 * (x0 - r.x), x1 - x0, 1);
+  }
   return true;
 }
 
@@ -1036,7 +1051,7 @@ SDL_Rect Renderer::interior(const Cmd& m) {
   return found;
 }
 
-SDL_Rect Renderer::opaqueCover(const List& l, const Item& it) {
+SDL_Rect Renderer::opaqueCover(const List& l, const Item& it, std::vector<SDL_Rect>& bands) {
   SDL_Rect best{0, 0, 0, 0};
   for (int k = 0; k < it.nc; ++k) {
     const Cmd& m = l.cmds[static_cast<size_t>(it.c0 + k)];
@@ -1064,6 +1079,11 @@ SDL_Rect Renderer::opaqueCover(const List& l, const Item& it) {
         if (auto b = baked_.find(key); b != baked_.end() && b->second.tex) {
           const std::array<int, 4>& o = b->second.opaque;
           c = {box.x + o[0], box.y + o[1], o[2], o[3]};
+          for (const std::array<int, 4>& ob : b->second.opaqueBands) {
+            const SDL_Rect r = it.clipped ? meet({box.x + ob[0], box.y + ob[1], ob[2], ob[3]}, it.clip)
+                                          : SDL_Rect{box.x + ob[0], box.y + ob[1], ob[2], ob[3]};
+            if (static_cast<int64_t>(r.w) * r.h >= kCoverLeast) bands.push_back(r);
+          }
         }
     }
     if (static_cast<int64_t>(c.w) * c.h > static_cast<int64_t>(best.w) * best.h) best = c;
@@ -1147,6 +1167,34 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
       b.tex = kept;
       const SDL_Rect o = opaqueAboutCentre(px.data(), w * 4, w, h, 3);
       b.opaque = {o.x, o.y, o.w, o.h};
+      b.shows.resize(static_cast<size_t>(h));
+      b.opaqueBands.clear();
+      int bx0 = 0, bx1 = w;  // the columns opaque in every row of the band so far
+      for (int y = 0; y < h; ++y) {
+        const uint8_t* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+        int x0 = 0, x1 = w;
+        while (x0 < w && row[4 * x0 + 3] == 0) ++x0;
+        while (x1 > x0 && row[4 * x1 - 1] == 0) --x1;
+        b.shows[static_cast<size_t>(y)] = {x0, x1};
+        // The longest run of opaque pixels in the row.
+        int r0 = 0, r1 = 0;
+        for (int x = x0; x < x1;) {
+          if (row[4 * x + 3] != 255) {
+            ++x;
+            continue;
+          }
+          int e = x + 1;
+          while (e < x1 && row[4 * e + 3] == 255) ++e;
+          if (e - x > r1 - r0) r0 = x, r1 = e;
+          x = e;
+        }
+        if (y % kCoverRows == 0) bx0 = 0, bx1 = w;
+        bx0 = std::max(bx0, r0), bx1 = std::min(bx1, r1);
+        if (y % kCoverRows == kCoverRows - 1 || y == h - 1) {
+          const int top = y - y % kCoverRows;
+          if (bx1 > bx0) b.opaqueBands.push_back({bx0, top, bx1 - bx0, y + 1 - top});
+        }
+      }
     } else if (kept) {
       SDL_DestroyTexture(kept);
     }
@@ -1168,7 +1216,8 @@ bool Renderer::drawBaked(const Baked& b, int x, int y) {
   void* pixels = nullptr;
   int pitch = 0;
   if (direct_ && SDL_LockTexture(b.tex, nullptr, &pixels, &pitch) == 0) {
-    const bool done = directCopy(static_cast<const uint8_t*>(pixels), pitch, to, true, 255, true);
+    const bool done = directCopy(static_cast<const uint8_t*>(pixels), pitch, to, true, 255, true,
+                                 b.shows.size() == static_cast<size_t>(b.h) ? b.shows.data() : nullptr);
     SDL_UnlockTexture(b.tex);
     if (done) return true;
   }
@@ -1442,7 +1491,7 @@ void Renderer::draw(int outW, int outH) {
     // moved, its own change holds those pixels).
     std::vector<std::pair<size_t, SDL_Rect>> covers;
     bool coversFound = false;
-    std::vector<SDL_Rect> mine, next;
+    std::vector<SDL_Rect> mine, next, bands;
     for (size_t i = 0; i < n; ++i) {
       bool inNow = i < now.items.size(), inWas = i < was.items.size();
       if (inNow && inWas && now.same(now.items[i], was, was.items[i])) continue;
@@ -1454,8 +1503,10 @@ void Renderer::draw(int outW, int outH) {
       if (!coversFound && software_) {
         coversFound = true;
         for (size_t j = i + 1; j < now.items.size(); ++j) {
-          const SDL_Rect c = opaqueCover(now, now.items[j]);
+          bands.clear();
+          const SDL_Rect c = opaqueCover(now, now.items[j], bands);
           if (static_cast<int64_t>(c.w) * c.h >= kCoverLeast) covers.emplace_back(j, c);
+          for (const SDL_Rect& r : bands) covers.emplace_back(j, r);
         }
       }
       for (const auto& [j, c] : covers)

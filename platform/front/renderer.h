@@ -299,6 +299,12 @@ class Renderer {
     const SDL_Texture* of = nullptr;
     int w = 0, h = 0;
     std::array<int, 4> opaque{0, 0, 0, 0};  // a rectangle of it that is opaque throughout: x, y, w, h
+    // For each row, the columns from its first pixel that is not clear to past its last (a turned
+    // card is clear in the corners of its box).
+    std::vector<std::array<int, 2>> shows;
+    // Rectangles it is opaque throughout, kCoverRows rows each: a turned card hides much more than
+    // the one upright rectangle inside it.
+    std::vector<std::array<int, 4>> opaqueBands;
     int64_t used = 0;
   };
   std::map<std::string, Baked> baked_;
@@ -322,8 +328,10 @@ class Renderer {
   std::map<InteriorKey, std::array<int, 4>> interiors_;
   SDL_Rect interior(const Cmd& m);
   // The output pixels item `it` of list `l` surely paints opaquely, as one rectangle (empty when
-  // it has none).
-  SDL_Rect opaqueCover(const List& l, const Item& it);
+  // it has none); a turned picture's bands opaque throughout (Baked::opaqueBands) are added to
+  // `bands`.
+  SDL_Rect opaqueCover(const List& l, const Item& it, std::vector<SDL_Rect>& bands);
+  static constexpr int kCoverRows = 32;
   void dropBaked(const SDL_Texture* tex, bool unusedOnly);
   void drawWhole();
   void drawAreas(const std::vector<SDL_Rect>& areas);
@@ -416,7 +424,9 @@ class Renderer {
   std::vector<uint8_t> scratch_;  // rows of a scaled copy on their way to the output
   // Draws `w` × `h` pixels of rows `srcPitch` apart to `to` (within the clip SDL has and the
   // output) straight into the output, copied or blended; false when it cannot (SDL draws it).
-  bool directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha);
+  // With `shows`, only columns shows[y][0] to shows[y][1] of each row y of it (from to.x, to.y).
+  bool directCopy(const uint8_t* src, int srcPitch, const SDL_Rect& to, bool blend, int alpha, bool srcAlpha,
+                  const std::array<int, 2>* shows = nullptr);
   bool directFill(const SDL_Rect& r, SDL_Color c);
   // A copy at its own size, unturned and unmirrored, written straight; false when SDL draws it.
   bool directUnscaled(const Cmd& m);

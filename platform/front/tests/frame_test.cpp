@@ -461,7 +461,8 @@ TEST_F(Frames, ALargePictureRedrawnInTheSameRowsKeepsOnlyThoseRowsScaled) {
 
 // A picture that moves behind an opaque one is redrawn only where it shows: moving about behind
 // the middle of an opaque picture, of a see-through one opaque there, or of one turned (a mesh),
-// it redraws nothing; coming out from behind it, the pixels are those of a whole repaint.
+// also behind its end, it redraws nothing; coming out from behind it, the pixels are those of a
+// whole repaint.
 TEST_F(Frames, WhatChangesBehindAnOpaquePictureIsRedrawnOnlyWhereItShows) {
   {
     // 16 × 16 in four colours, one corner pixel see-through.
@@ -478,9 +479,11 @@ TEST_F(Frames, WhatChangesBehindAnOpaquePictureIsRedrawnOnlyWhereItShows) {
     const char* what;
     const char* picture;
     float turn;
+    float along;  // where the piece moves behind the panel, along its long side from the middle
   };
-  for (const Case& c : {Case{"opaque", "pics/mosaico", 0}, Case{"see-through at a corner", "pics/furado", 0},
-                        Case{"turned", "pics/mosaico", 4}}) {
+  // Turned further, the panel's ends lie outside the upright rectangle within it.
+  for (const Case& c : {Case{"opaque", "pics/mosaico", 0, 0}, Case{"see-through at a corner", "pics/furado", 0, 0},
+                        Case{"turned", "pics/mosaico", 4, 0}, Case{"turned, behind its end", "pics/mosaico", 25, -235}}) {
     SCOPED_TRACE(c.what);
     GameObject* p = engine().find("Painel");
     p->setSizeDelta({600, 400});
@@ -495,8 +498,10 @@ TEST_F(Frames, WhatChangesBehindAnOpaquePictureIsRedrawnOnlyWhereItShows) {
     for (int i = 0; i < 40; ++i) {
       // About the panel's middle for 30 frames, then along its bottom edge behind the corner
       // (see-through in one case) and out past it.
+      const float a = c.turn * 3.14159265f / 180;
       if (i < 30)
-        bola->setAnchoredPosition({6.0f * static_cast<float>(i % 10), 3.0f * static_cast<float>(i % 7)});
+        bola->setAnchoredPosition({c.along * std::cos(a) + 6.0f * static_cast<float>(i % 10),
+                                   c.along * std::sin(a) + 3.0f * static_cast<float>(i % 7)});
       else
         bola->setAnchoredPosition({250.0f + 12.0f * static_cast<float>(i - 30), -190.0f});
       app.runFrames(1);
