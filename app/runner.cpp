@@ -45,6 +45,7 @@ namespace app {
 
 namespace {
 constexpr plat::Micros kFrame = 20000;
+constexpr std::chrono::milliseconds kMostBehind{100};  // on the wall clock, before the frames skip ahead
 
 bool toInt(const std::string& s, int& out) {
   try {
@@ -935,6 +936,14 @@ void Runner::step(double seconds) {
   while (m.engine->now() < end) {
     if (m.opts.realtime) {
       auto due = m.wallStart + std::chrono::microseconds(m.engine->now() + kFrame);
+      // Far behind the wall clock (a scene that took long to load, a machine busy with other
+      // work), the frames go on from now instead of running the missed ones one after another:
+      // what those played would reach the sound device all at once, and its queue drops what
+      // does not fit (a word's start, heard cut).
+      if (const auto now = std::chrono::steady_clock::now(); now - due > kMostBehind) {
+        m.wallStart += now - due;
+        due = now;
+      }
       if (m.waitHook)
         m.waitHook(due);
       else

@@ -643,6 +643,29 @@ TEST_F(RunnerTest, RealTimeRunsWhileTheRunnerWaitsForALine) {
   EXPECT_EQ(notes2.str(), "") << "no prompt without a terminal";
 }
 
+// Far behind the wall clock (here a stall of 0.3 s before the first frame, as a slow scene load
+// leaves it), the frames go on at their pace from now: run one after another, what they played
+// would reach the sound device at once and the end of it be dropped.
+TEST_F(RunnerTest, RealTimeFarBehindTheWallClockGoesOnFromNowInsteadOfRunningTheMissedFrames) {
+  plat::Registry::addScene("Fixture", &buildFixture);
+  std::filesystem::create_directories(dir);
+  app::RunnerOptions o;
+  o.data = (dir / "data").string();
+  o.scene = "Fixture";
+  o.realtime = true;
+  std::ostringstream out, notes2;
+  app::Runner r(o, true, &notes2);
+  std::vector<std::chrono::steady_clock::time_point> ran;
+  r.setFrameHook([&ran](double) {
+    ran.push_back(std::chrono::steady_clock::now());
+    return true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  r.command("wait 0.2", out);
+  ASSERT_EQ(ran.size(), 10u);
+  EXPECT_GE(ran.back() - ran.front(), std::chrono::milliseconds(150)) << "the missed frames ran in a burst";
+}
+
 TEST(RunnerOptions, TimeOutsAndStore) {
   app::RunnerOptions o;
   std::string err;
