@@ -105,6 +105,16 @@ class RunnerTest : public ::testing::Test {
     plat::Statics::resetAll();
     std::filesystem::remove_all(dir);
   }
+  // The fixture scene on the wall clock.
+  app::RunnerOptions realTime() {
+    plat::Registry::addScene("Fixture", &buildFixture);
+    std::filesystem::create_directories(dir);
+    app::RunnerOptions o;
+    o.data = (dir / "data").string();
+    o.scene = "Fixture";
+    o.realtime = true;
+    return o;
+  }
   std::string run(const std::string& script, const std::string& scene = "Fixture") {
     plat::Registry::addScene("Fixture", &buildFixture);
     plat::Registry::addScene("Vazia", &buildEmpty);
@@ -619,12 +629,7 @@ TEST_F(RunnerTest, DeveloperDomainGatesTheTestersShortcut) {
 }
 
 TEST_F(RunnerTest, RealTimeRunsWhileTheRunnerWaitsForALine) {
-  plat::Registry::addScene("Fixture", &buildFixture);
-  std::filesystem::create_directories(dir);
-  app::RunnerOptions o;
-  o.data = (dir / "data").string();
-  o.scene = "Fixture";
-  o.realtime = true;
+  const app::RunnerOptions o = realTime();
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
   std::ostringstream out, notes2;
@@ -647,12 +652,7 @@ TEST_F(RunnerTest, RealTimeRunsWhileTheRunnerWaitsForALine) {
 // leaves it), the frames go on at their pace from now: run one after another, what they played
 // would reach the sound device at once and the end of it be dropped.
 TEST_F(RunnerTest, RealTimeFarBehindTheWallClockGoesOnFromNowInsteadOfRunningTheMissedFrames) {
-  plat::Registry::addScene("Fixture", &buildFixture);
-  std::filesystem::create_directories(dir);
-  app::RunnerOptions o;
-  o.data = (dir / "data").string();
-  o.scene = "Fixture";
-  o.realtime = true;
+  const app::RunnerOptions o = realTime();
   std::ostringstream out, notes2;
   app::Runner r(o, true, &notes2);
   std::vector<std::chrono::steady_clock::time_point> ran;
