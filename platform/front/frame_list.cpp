@@ -1080,8 +1080,8 @@ SDL_Rect Renderer::opaqueCover(const List& l, const Item& it, std::vector<SDL_Re
           const std::array<int, 4>& o = b->second.opaque;
           c = {box.x + o[0], box.y + o[1], o[2], o[3]};
           for (const std::array<int, 4>& ob : b->second.opaqueBands) {
-            const SDL_Rect r = it.clipped ? meet({box.x + ob[0], box.y + ob[1], ob[2], ob[3]}, it.clip)
-                                          : SDL_Rect{box.x + ob[0], box.y + ob[1], ob[2], ob[3]};
+            SDL_Rect r{box.x + ob[0], box.y + ob[1], ob[2], ob[3]};
+            if (it.clipped) r = meet(r, it.clip);
             if (static_cast<int64_t>(r.w) * r.h >= kCoverLeast) bands.push_back(r);
           }
         }
@@ -1110,6 +1110,39 @@ bool Renderer::bakedKey(const List& l, const Cmd& m, std::string& key, SDL_Rect&
   }
   key.append(reinterpret_cast<const char*>(l.idx.data() + m.i0), static_cast<size_t>(m.ni) * sizeof(int));
   return true;
+}
+
+// Where a baked picture of `w` × `h` pixels (ARGB, rows w * 4 bytes apart) shows and where it is
+// opaque: each row's columns from its first pixel that is not clear to past its last, and bands of
+// kCoverRows rows, each the columns opaque in every row of it (in each row, its longest opaque run).
+void Renderer::shapeOf(const uint8_t* px, int w, int h, Baked& b) {
+  b.shows.resize(static_cast<size_t>(h));
+  b.opaqueBands.clear();
+  int bx0 = 0, bx1 = w;  // the columns opaque in every row of the band so far
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* row = px + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
+    int x0 = 0, x1 = w;
+    while (x0 < w && row[4 * x0 + 3] == 0) ++x0;
+    while (x1 > x0 && row[4 * x1 - 1] == 0) --x1;
+    b.shows[static_cast<size_t>(y)] = {x0, x1};
+    int r0 = 0, r1 = 0;
+    for (int x = x0; x < x1;) {
+      if (row[4 * x + 3] != 255) {
+        ++x;
+        continue;
+      }
+      int e = x + 1;
+      while (e < x1 && row[4 * e + 3] == 255) ++e;
+      if (e - x > r1 - r0) r0 = x, r1 = e;
+      x = e;
+    }
+    if (y % kCoverRows == 0) bx0 = 0, bx1 = w;
+    bx0 = std::max(bx0, r0), bx1 = std::min(bx1, r1);
+    if (y % kCoverRows == kCoverRows - 1 || y == h - 1) {
+      const int top = y - y % kCoverRows;
+      if (bx1 > bx0) b.opaqueBands.push_back({bx0, top, bx1 - bx0, y + 1 - top});
+    }
+  }
 }
 
 bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
@@ -1167,34 +1200,7 @@ bool Renderer::bakedGeometry(const List& l, const Cmd& m) {
       b.tex = kept;
       const SDL_Rect o = opaqueAboutCentre(px.data(), w * 4, w, h, 3);
       b.opaque = {o.x, o.y, o.w, o.h};
-      b.shows.resize(static_cast<size_t>(h));
-      b.opaqueBands.clear();
-      int bx0 = 0, bx1 = w;  // the columns opaque in every row of the band so far
-      for (int y = 0; y < h; ++y) {
-        const uint8_t* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-        int x0 = 0, x1 = w;
-        while (x0 < w && row[4 * x0 + 3] == 0) ++x0;
-        while (x1 > x0 && row[4 * x1 - 1] == 0) --x1;
-        b.shows[static_cast<size_t>(y)] = {x0, x1};
-        // The longest run of opaque pixels in the row.
-        int r0 = 0, r1 = 0;
-        for (int x = x0; x < x1;) {
-          if (row[4 * x + 3] != 255) {
-            ++x;
-            continue;
-          }
-          int e = x + 1;
-          while (e < x1 && row[4 * e + 3] == 255) ++e;
-          if (e - x > r1 - r0) r0 = x, r1 = e;
-          x = e;
-        }
-        if (y % kCoverRows == 0) bx0 = 0, bx1 = w;
-        bx0 = std::max(bx0, r0), bx1 = std::min(bx1, r1);
-        if (y % kCoverRows == kCoverRows - 1 || y == h - 1) {
-          const int top = y - y % kCoverRows;
-          if (bx1 > bx0) b.opaqueBands.push_back({bx0, top, bx1 - bx0, y + 1 - top});
-        }
-      }
+      shapeOf(px.data(), w, h, b);
     } else if (kept) {
       SDL_DestroyTexture(kept);
     }

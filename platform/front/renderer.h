@@ -313,6 +313,7 @@ class Renderer {
   bool bakedKey(const List& l, const Cmd& m, std::string& key, SDL_Rect& box) const;
   bool bakedGeometry(const List& l, const Cmd& m);
   bool drawBaked(const Baked& b, int x, int y);
+  static void shapeOf(const uint8_t* px, int w, int h, Baked& b);
   // The baked picture each mesh of this frame's list found when it was first drawn in the frame
   // (by its command), and where it lies.
   struct BakedSeen {
