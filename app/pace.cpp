@@ -8,10 +8,11 @@
 namespace app {
 
 void Pace::wait(Clock::time_point due) {
-  if (!owed_) {
+  if (owed_ == 0) {
     resting_ = !s_.needsEveryFrame() && s_.now() - s_.lastInput() >= kRestAfter;
-    // At rest the frame runs with the one after it; input before then wakes the window for it.
-    if (resting_ && s_.waitFor(due + kFrame)) resting_ = false;
+    // At rest the frame runs with the ones after it; input before then wakes the window for it.
+    if (resting_ && s_.waitFor(due + (kRestStride - 1) * kFrame)) resting_ = false;
+    if (resting_) owed_ = kRestStride;
   }
   s_.sleepUntil(due);
   s_.pump();
@@ -19,11 +20,7 @@ void Pace::wait(Clock::time_point due) {
 
 void Pace::frame(double dt) {
   s_.play(dt);
-  if (resting_ && !owed_) {
-    owed_ = true;
-    return;
-  }
-  owed_ = false;
+  if (owed_ > 0 && --owed_ > 0) return;
   s_.show();
 }
 

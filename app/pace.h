@@ -1,10 +1,12 @@
 #pragma once
 // How often the window wakes. A person who looks at a still screen needs it shown less often than
-// one who taps and drags: after `kRestAfter` without input the window rests, waking for two engine
-// frames at a time and showing only the second (25 pictures a second). The frames stay 20 ms of
-// engine time each and all of them play, so the engine's clock, tweens, physics and sound run as
-// ever. Input during the wait wakes the window at once, and from that event on it shows every frame
-// again. While something sounds, the microphone records or a quick video plays, every frame shows.
+// one who taps and drags: after `kRestAfter` without input the window rests, waking for
+// `kRestStride` engine frames at a time and showing only the last (16.7 pictures a second: a ground
+// that bobs, a cloud that drifts, at a third of the cost of every frame on a battery). The frames
+// stay 20 ms of engine time each and all of them play, so the engine's clock, tweens, physics and
+// sound run as ever. Input during the wait wakes the window at once, and from that event on it shows
+// every frame again. While something sounds, the microphone records or a video plays faster than
+// the window shows at rest, every frame shows.
 #include <chrono>
 
 namespace plat::front {
@@ -20,6 +22,7 @@ class Pace {
   using Clock = std::chrono::steady_clock;
   static constexpr Clock::duration kFrame = std::chrono::milliseconds(20);
   static constexpr Clock::duration kRestAfter = std::chrono::seconds(2);
+  static constexpr int kRestStride = 3;
 
   // What the pace drives: the window (a stand-in in tests).
   struct Screen {
@@ -38,8 +41,8 @@ class Pace {
   };
 
   explicit Pace(Screen& screen) : s_(screen) {}
-  // Before a frame due at `due`: waits for it (at rest, for the one after it too, unless input
-  // comes first) and reads the input it applies.
+  // Before a frame due at `due`: waits for it (at rest, for the ones after it that run with it,
+  // unless input comes first) and reads the input it applies.
   void wait(Clock::time_point due);
   // After the frame, of `dt` seconds: its sound, and its picture unless the next frame follows at
   // once.
@@ -49,7 +52,7 @@ class Pace {
  private:
   Screen& s_;
   bool resting_ = false;
-  bool owed_ = false;  // a frame ran at rest and is not shown: the next one follows at once
+  int owed_ = 0;  // at rest, the frames still to run at once before the one that is shown
 };
 
 // The window as the pace drives it.

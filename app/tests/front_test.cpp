@@ -1,7 +1,7 @@
 // The app on the front end: a `shot` of the login screen shows the panel and its title where the
 // model has them, fades and switched-off buttons draw as a person would see them, the opening's cloud
 // bank meets the sky with round clouds; at rest, a frame repaints and puts on the display only where
-// pictures move, and a window shows every other frame; the sample activity in a window plays the question's clip through the audio device
+// pictures move, and a window shows every third frame; the sample activity in a window plays the question's clip through the audio device
 // (SDL's disk driver).
 #include <gtest/gtest.h>
 
@@ -317,9 +317,9 @@ TEST_F(FrontApp, AWindowAtRestPresentsOnlyTheRectanglesItsMovingPicturesCover) {
 }
 
 // The app in a window on the wall clock: two seconds after the last input (its opening counts as
-// one) the window rests and shows every other frame, while the engine still runs 50 frames a second
+// one) the window rests and shows every third frame, while the engine still runs 50 frames a second
 // on the wall clock; the pointer moved at rest brings every frame back from then on.
-TEST_F(FrontApp, AWindowAtRestShowsEveryOtherFrameOnTheWallClockAndInputBringsEveryFrameBack) {
+TEST_F(FrontApp, AWindowAtRestShowsEveryThirdFrameOnTheWallClockAndInputBringsEveryFrameBack) {
   plat::front::Window::Options wo;
   wo.width = 640;
   wo.height = 360;
@@ -355,9 +355,10 @@ TEST_F(FrontApp, AWindowAtRestShowsEveryOtherFrameOnTheWallClockAndInputBringsEv
   r.command("wait 1.2", out);
   const Second rest = second([] {});
   EXPECT_TRUE(pace.resting());
-  EXPECT_NEAR(rest.shown, 25, 1) << "every other frame";
+  EXPECT_NEAR(rest.shown, 50.0 / 3, 1) << "every third frame";
   EXPECT_DOUBLE_EQ(rest.engine, 1.0) << "the engine's frames all run";
-  EXPECT_GE(rest.wall, 0.98) << "on the wall clock";
+  // On the wall clock; the frames of the last command's wake that were due already run at once.
+  EXPECT_GE(rest.wall, 1 - (app::Pace::kRestStride - 1) * 0.02 - 0.005) << "on the wall clock";
   EXPECT_LT(rest.wall, 1.3);
   const Uint32 id = SDL_GetWindowID(win.sdl());
   const Second woken = second([id] {
@@ -369,7 +370,7 @@ TEST_F(FrontApp, AWindowAtRestShowsEveryOtherFrameOnTheWallClockAndInputBringsEv
     SDL_PushEvent(&e);
   });
   EXPECT_FALSE(pace.resting());
-  EXPECT_GE(woken.shown, 25 * 0.3 + 50 * 0.6) << "every frame from the input on";
+  EXPECT_GE(woken.shown, 50.0 / 3 * 0.3 + 50 * 0.6) << "every frame from the input on";
   EXPECT_DOUBLE_EQ(woken.engine, 1.0);
   EXPECT_LT(woken.wall, 1.3);
 }

@@ -1,4 +1,4 @@
-// The window's pace on a clock of the test's own: at rest it shows every other frame while the
+// The window's pace on a clock of the test's own: at rest it shows every third frame while the
 // engine keeps 50 frames a second on the wall clock; a person's input at rest is applied and shown
 // within one frame, every frame is shown from then on, and two seconds after the last input it rests
 // again; while the window needs every frame (a sound, a recording, a quick video) every frame is shown.
@@ -76,25 +76,28 @@ struct Loop {
   }
 };
 
-TEST(WindowPace, AtRestEveryOtherFrameIsShownWhileTheEngineKeepsTheWallClock) {
+TEST(WindowPace, AtRestEveryThirdFrameIsShownWhileTheEngineKeepsTheWallClock) {
   Loop l;
   l.runUntil(5);
   EXPECT_EQ(l.screen.played, 250) << "every frame plays";
   EXPECT_EQ(l.ran.size(), 250u);
   EXPECT_EQ(l.screen.shownBetween(0, 2), 100) << "the first two seconds count as input";
-  EXPECT_EQ(l.screen.shownBetween(3, 4), 25) << "at rest";
-  // Each frame runs when its engine time has come, at most one frame late (the first of a pair).
+  EXPECT_NEAR(l.screen.shownBetween(3, 4), 50.0 / 3, 1) << "at rest";
+  // Shown at rest 60 ms apart, never further.
+  for (size_t i = 1; i < l.screen.shown.size(); ++i)
+    ASSERT_LE(l.screen.shown[i] - l.screen.shown[i - 1], 3 * app::Pace::kFrame) << "shown " << i;
+  // Each frame runs when its engine time has come, at most two frames late (the first of three).
   for (size_t i = 0; i < l.ran.size(); ++i) {
     const Clock::time_point engineTime = Clock::time_point{} + app::Pace::kFrame * static_cast<int>(i + 1);
     ASSERT_GE(l.ran[i], engineTime) << "frame " << i;
-    ASSERT_LE(l.ran[i], engineTime + app::Pace::kFrame) << "frame " << i;
+    ASSERT_LE(l.ran[i], engineTime + 2 * app::Pace::kFrame) << "frame " << i;
   }
 }
 
 // Input at any point of a rest's wait: just after a frame shown, in the middle, just before the
-// pair is due, on the due time itself.
+// three are due, on the due time itself.
 TEST(WindowPace, InputAtRestIsAppliedAndShownWithinAFrameAndEveryFrameIsShownFromThen) {
-  for (double input : {4.0005, 4.011, 4.0199, 4.039, 4.040}) {
+  for (double input : {4.0005, 4.011, 4.0199, 4.039, 4.040, 4.059, 4.060}) {
     SCOPED_TRACE(input);
     Loop l;
     const Clock::time_point came = Clock::time_point{} + std::chrono::microseconds(std::llround(input * 1e6));
@@ -107,7 +110,7 @@ TEST(WindowPace, InputAtRestIsAppliedAndShownWithinAFrameAndEveryFrameIsShownFro
     EXPECT_TRUE(std::find(l.screen.shown.begin(), l.screen.shown.end(), applied) != l.screen.shown.end())
         << "and shown at once";
     EXPECT_EQ(l.screen.shownBetween(input + 0.04, input + 1.04), 50) << "every frame from the input on";
-    EXPECT_EQ(l.screen.shownBetween(input + 2.1, input + 3.1), 25) << "two seconds later it rests again";
+    EXPECT_NEAR(l.screen.shownBetween(input + 2.1, input + 3.1), 50.0 / 3, 1) << "two seconds later it rests again";
   }
 }
 
@@ -118,7 +121,7 @@ TEST(WindowPace, WhileTheWindowNeedsEveryFrameEveryFrameIsShown) {
   EXPECT_EQ(l.screen.shownBetween(3, 4), 50);
   l.screen.everyFrame = false;
   l.runUntil(7);
-  EXPECT_EQ(l.screen.shownBetween(6, 7), 25) << "once it ends";
+  EXPECT_NEAR(l.screen.shownBetween(6, 7), 50.0 / 3, 1) << "once it ends";
 }
 
 }  // namespace

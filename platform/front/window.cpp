@@ -183,7 +183,7 @@ bool Window::needsEveryFrame() const {
     if (Microphone::isRecording(d)) return true;
   if (!Engine::exists()) return false;
   const MediaSystem* media = engine().findModule<MediaSystem>();
-  if (media && media->fastestPlaying() > 25) return true;
+  if (media && media->fastestPlaying() > kShownAtRest) return true;
   // The speakers are fed a frame's sound at a time, a little ahead: two frames' at once would
   // leave them too little ahead to play on without a gap on a busy machine.
   const AudioSystem* sources = engine().findModule<AudioSystem>();

@@ -131,13 +131,13 @@ TEST_F(WindowWait, TheWindowFollowsEveryFrameWhileTheMicrophoneRecordsOrAQuickVi
   EXPECT_FALSE(win->needsEveryFrame()) << "the recording ended";
 
   VideoPlayer::setResolver([](const std::string& url) {
-    return VideoSource{true, "", 600, url == "quick.mp4" ? 30.0 : 24.0, 0.1};
+    return VideoSource{true, "", 600, url == "quick.mp4" ? 30.0 : url == "film.mp4" ? 24.0 : 12.0, 0.1};
   });
   struct Case {
     const char* url;
     bool playing;
     bool every;
-  } cases[] = {{"quick.mp4", true, true}, {"quick.mp4", false, false}, {"film.mp4", true, false}};
+  } cases[] = {{"quick.mp4", true, true}, {"quick.mp4", false, false}, {"film.mp4", true, true}, {"slides.mp4", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.url) + (c.playing ? " playing" : " paused"));
     auto* v = scene->create("Video")->add<VideoPlayer>();
