@@ -28,7 +28,7 @@ void WindowScreen::sleepUntil(Pace::Clock::time_point t) { std::this_thread::sle
 bool WindowScreen::waitFor(Pace::Clock::time_point until) { return w_.waitFor(until); }
 void WindowScreen::pump() { w_.pump(); }
 Pace::Clock::time_point WindowScreen::lastInput() const { return w_.lastInput(); }
-bool WindowScreen::needsEveryFrame() const { return w_.needsEveryFrame(); }
+bool WindowScreen::needsEveryFrame() const { return w_.needsEveryFrame(Pace::kShownAtRest); }
 void WindowScreen::play(double dt) { w_.play(dt); }
 void WindowScreen::show() { w_.show(); }
 

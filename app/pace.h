@@ -23,6 +23,8 @@ class Pace {
   static constexpr Clock::duration kFrame = std::chrono::milliseconds(20);
   static constexpr Clock::duration kRestAfter = std::chrono::seconds(2);
   static constexpr int kRestStride = 3;
+  // Frames shown a second at rest.
+  static constexpr double kShownAtRest = 1 / std::chrono::duration<double>(kRestStride * kFrame).count();
 
   // What the pace drives: the window (a stand-in in tests).
   struct Screen {

@@ -178,12 +178,12 @@ bool Window::waitFor(Clock::time_point until) {
   return true;
 }
 
-bool Window::needsEveryFrame() const {
+bool Window::needsEveryFrame(double shownAtRest) const {
   for (const std::string& d : Microphone::devices())
     if (Microphone::isRecording(d)) return true;
   if (!Engine::exists()) return false;
   const MediaSystem* media = engine().findModule<MediaSystem>();
-  if (media && media->fastestPlaying() > kShownAtRest) return true;
+  if (media && media->fastestPlaying() > shownAtRest) return true;
   // The speakers are fed a frame's sound at a time, a little ahead: two frames' at once would
   // leave them too little ahead to play on without a gap on a busy machine.
   const AudioSystem* sources = engine().findModule<AudioSystem>();

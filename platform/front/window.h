@@ -63,11 +63,9 @@ class Window {
   bool waitFor(Clock::time_point until);
   // When the person last gave input; the window's opening before any.
   Clock::time_point lastInput() const { return lastInput_; }
-  // Whether the window must follow every frame: the microphone records, a video plays at more
-  // than `kShownAtRest` frames a second (the most a window showing every third frame of 50 shows of
-  // it), or the speakers play something.
-  bool needsEveryFrame() const;
-  static constexpr double kShownAtRest = 50.0 / 3;
+  // Whether the window must follow every frame, when at rest it shows `shownAtRest` frames a
+  // second: the microphone records, a video plays faster than that, or the speakers play something.
+  bool needsEveryFrame(double shownAtRest) const;
   // After each frame: feeds `dt` seconds of sound to the speakers; the microphone opens and closes
   // as the model starts and ends recordings, and collects what it heard.
   void play(double dt);

@@ -22,6 +22,9 @@ using std::chrono::milliseconds;
 
 namespace {
 
+// What the app's window shows a second at rest: every third frame of 50.
+constexpr double kShownAtRest = 50.0 / 3;
+
 class WindowWait : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -122,13 +125,13 @@ TEST_F(WindowWait, APersonsInputEndsTheWaitAtOnceAndTheSystemsEventsOnlyRepaint)
 }
 
 TEST_F(WindowWait, TheWindowFollowsEveryFrameWhileTheMicrophoneRecordsOrAQuickVideoPlays) {
-  EXPECT_FALSE(win->needsEveryFrame()) << "a still screen";
+  EXPECT_FALSE(win->needsEveryFrame(kShownAtRest)) << "a still screen";
   Microphone::setDevices({"Mic"});
   ASSERT_TRUE(Microphone::start("Mic", false, 2, 8000));
   app.runFrames(2);
-  EXPECT_TRUE(win->needsEveryFrame()) << "recording";
+  EXPECT_TRUE(win->needsEveryFrame(kShownAtRest)) << "recording";
   Microphone::end("Mic");
-  EXPECT_FALSE(win->needsEveryFrame()) << "the recording ended";
+  EXPECT_FALSE(win->needsEveryFrame(kShownAtRest)) << "the recording ended";
 
   VideoPlayer::setResolver([](const std::string& url) {
     return VideoSource{true, "", 600, url == "quick.mp4" ? 30.0 : url == "film.mp4" ? 24.0 : 12.0, 0.1};
@@ -146,9 +149,9 @@ TEST_F(WindowWait, TheWindowFollowsEveryFrameWhileTheMicrophoneRecordsOrAQuickVi
     app.advance(0.3);
     ASSERT_TRUE(v->isPlaying());
     if (!c.playing) v->pause();
-    EXPECT_EQ(win->needsEveryFrame(), c.every);
+    EXPECT_EQ(win->needsEveryFrame(kShownAtRest), c.every);
     v->stop();
-    EXPECT_FALSE(win->needsEveryFrame());
+    EXPECT_FALSE(win->needsEveryFrame(kShownAtRest));
   }
 }
 
@@ -161,9 +164,9 @@ TEST_F(WindowWait, TheWindowFollowsEveryFrameWhileTheSpeakersPlay) {
   a->clip = AudioClip::create("bip", 8000, 1, 8000);
   a->play();
   app.runFrames(2);
-  EXPECT_TRUE(win->needsEveryFrame()) << "a second of sound";
+  EXPECT_TRUE(win->needsEveryFrame(kShownAtRest)) << "a second of sound";
   app.advance(1.2);
-  EXPECT_FALSE(win->needsEveryFrame()) << "it ended";
+  EXPECT_FALSE(win->needsEveryFrame(kShownAtRest)) << "it ended";
   win.reset();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
